@@ -12,6 +12,9 @@
 namespace platform {
 
 namespace {
+// A wait ends when the clock reaches its end, allowing for rounding in the clock's running sum.
+constexpr double kClockTolerance = 1e-6;  // s
+
 // The scheduler whose routine is running now; waits register with it.
 thread_local RoutineScheduler* g_current = nullptr;
 }  // namespace
@@ -132,9 +135,9 @@ bool RoutineScheduler::Due(const Record& record, wait::Kind phase) const {
     case Kind::kNextFrame:
       return phase == Kind::kNextFrame && time_.frameCount > record.frame;
     case Kind::kSeconds:
-      return phase == Kind::kNextFrame && time_.time >= record.due;
+      return phase == Kind::kNextFrame && time_.time + kClockTolerance >= record.due;
     case Kind::kRealSeconds:
-      return phase == Kind::kNextFrame && time_.realtimeSinceStartup >= record.due;
+      return phase == Kind::kNextFrame && time_.realtimeSinceStartup + kClockTolerance >= record.due;
     case Kind::kCondition:
       return phase == Kind::kNextFrame && time_.frameCount > record.frame && record.condition();
     case Kind::kFixedStep:

@@ -7,6 +7,11 @@
 
 namespace platform {
 
+namespace {
+// A call is due when the clock reaches its time, allowing for rounding in the clock's running sum.
+constexpr double kClockTolerance = 1e-6;  // s
+}  // namespace
+
 void TimedCalls::Add(Component* owner, std::function<void()> call, double due, double period) {
   calls_.push_back({Handle<Component>(owner), owner, std::move(call), due, period, next_sequence_++});
 }
@@ -27,7 +32,7 @@ void TimedCalls::Run(double now) {
     // The earliest live call that is due; calls added meanwhile take part when due.
     auto next = calls_.end();
     for (auto it = calls_.begin(); it != calls_.end(); ++it) {
-      if (it->cancelled || it->due > now) continue;
+      if (it->cancelled || it->due > now + kClockTolerance) continue;
       if (next == calls_.end() || std::tie(it->due, it->sequence) < std::tie(next->due, next->sequence)) next = it;
     }
     if (next == calls_.end()) break;

@@ -383,7 +383,8 @@ void World::RunFixedSteps() {
 
 void World::RunPhase(const PhaseList& list, void (Component::*callback)(), const char* name) {
   list.ForEach([&](Component& c) {
-    if (c.enabled_ && c.live_ && c.object_->active_in_hierarchy_) Guarded(c, name, [&] { (c.*callback)(); });
+    // Live means woken, enabled and in an active object: Settle keeps it so.
+    if (c.live_) Guarded(c, name, [&] { (c.*callback)(); });
   });
 }
 
@@ -435,8 +436,10 @@ void World::DestroyNow(Object& object) {
     // Out of the object list, by moving the last one into its place.
     const std::size_t index = o.storage_index_;
     retired_objects_.push_back(std::move(objects_[index]));
-    objects_[index] = std::move(objects_.back());
-    objects_[index]->storage_index_ = index;
+    if (index + 1 != objects_.size()) {
+      objects_[index] = std::move(objects_.back());
+      objects_[index]->storage_index_ = index;
+    }
     objects_.pop_back();
   }
   // Children were kept in their parents' lists until here; their memory goes with the retired objects.
