@@ -330,10 +330,10 @@ void World::RunFrame(float delta_seconds) {
   RunStarts();
   RunFixedSteps();
   RunStage(FrameStage::kPointerEvents);
-  RunPhase(updates_, &Component::Update, "Update");
+  RunPhase<&Component::Update>(updates_, "Update");
   routines_.ResumeFrameWaiters();
   timed_calls_.Run(time_.time);
-  RunPhase(late_updates_, &Component::LateUpdate, "LateUpdate");
+  RunPhase<&Component::LateUpdate>(late_updates_, "LateUpdate");
   RunStage(FrameStage::kDraw);
   routines_.ResumeEndOfFrameWaiters();
   DestroyPending();
@@ -371,7 +371,7 @@ void World::RunFixedSteps() {
   while (fixed_accumulator_ + kStepTolerance >= time_.fixedDeltaTime) {
     fixed_accumulator_ -= time_.fixedDeltaTime;
     time_.fixedTime += time_.fixedDeltaTime;
-    RunPhase(fixed_updates_, &Component::FixedUpdate, "FixedUpdate");
+    RunPhase<&Component::FixedUpdate>(fixed_updates_, "FixedUpdate");
     physics_->Step(time_.fixedDeltaTime);
     physics_->DispatchEvents();
     routines_.ResumeFixedStepWaiters();
@@ -381,7 +381,8 @@ void World::RunFixedSteps() {
   time_.deltaTime = frame_delta;
 }
 
-void World::RunPhase(const PhaseList& list, void (Component::*callback)(), const char* name) {
+template <void (Component::*callback)()>
+void World::RunPhase(const PhaseList& list, const char* name) {
   list.ForEach([&](Component& c) {
     // Live means woken, enabled and in an active object: Settle keeps it so.
     if (c.live_) Guarded(c, name, [&] { (c.*callback)(); });

@@ -133,7 +133,8 @@ class World {
   static bool RunsBefore(const Component* a, const Component* b);
   void RunStarts();
   void RunFixedSteps();
-  void RunPhase(const PhaseList& list, void (Component::*callback)(), const char* name);
+  template <void (Component::*callback)()>
+  void RunPhase(const PhaseList& list, const char* name);
   void RunStage(FrameStage stage);
   void DestroyPending();
   void DestroyNow(Object& object);
