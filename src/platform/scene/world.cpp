@@ -70,9 +70,22 @@ class World::BuildScope {
   World& world_;
 };
 
-World::World(WorldOptions options) : options_(options), random_(options.seed) {
-  time_.fixedDeltaTime = options.fixedDeltaTime;
+namespace {
+std::filesystem::path StoreFile(const std::filesystem::path& folder, const char* name) {
+  return folder.empty() ? std::filesystem::path() : folder / name;
+}
+}  // namespace
+
+World::World(WorldOptions options)
+    : options_(std::move(options)),
+      build_(LoadBuildSettings()),
+      device_(build_, {options_.dataFolder, options_.startProgram}),
+      settings_(StoreFile(options_.dataFolder, "settings.json")),
+      plain_settings_(StoreFile(options_.dataFolder, "plain_settings.json")),
+      random_(options_.seed) {
+  time_.fixedDeltaTime = options_.fixedDeltaTime;
   physics_ = std::make_unique<Physics>(*this);
+  device_.SetQuitHandler([this] { RequestQuit(); });
 }
 
 World::~World() {
@@ -307,13 +320,19 @@ void World::SetFocus(bool focused) {
       Guarded(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
     }
   }
-  if (!focused) RunStage(FrameStage::kSceneChange);  // the stores write what they hold
+  if (!focused) FlushStores();  // a phone may end a game in the background without a word
+}
+
+void World::FlushStores() {
+  settings_.Flush();
+  plain_settings_.Flush();
 }
 
 void World::RequestQuit() {
   if (quit_requested_) return;
   quit_requested_ = true;
   RunStage(FrameStage::kQuit);
+  FlushStores();
 }
 
 void World::RunFrame(float delta_seconds) {
@@ -339,6 +358,8 @@ void World::RunFrame(float delta_seconds) {
   DestroyPending();
   RunStage(FrameStage::kNetworkSend);
   SwitchScene();
+  settings_.Tick();
+  plain_settings_.Tick();
 }
 
 void World::RunStarts() {
@@ -493,6 +514,7 @@ void World::SwitchScene() {
   if (!pending_scene_) return;
   std::string name = std::exchange(pending_scene_, std::nullopt).value();
   RunStage(FrameStage::kSceneChange);
+  FlushStores();
   for (Object* root : std::vector<Object*>(roots_)) {
     if (!root->kept_across_scenes_) DestroyNow(*root);
   }

@@ -47,8 +47,11 @@ SettingsMap LoadLastGood(const fs::path& file) {
 
 }  // namespace
 
-StoredSettings::StoredSettings(fs::path file)
-    : file_(std::move(file)), values_(LoadLastGood(file_)), writer_(std::make_unique<SettingsWriter>(file_)) {}
+StoredSettings::StoredSettings(fs::path file) : file_(std::move(file)) {
+  if (file_.empty()) return;  // held in memory only
+  values_ = LoadLastGood(file_);
+  writer_ = std::make_unique<SettingsWriter>(file_);
+}
 
 StoredSettings::~StoredSettings() { Save(); }
 
@@ -123,13 +126,13 @@ void StoredSettings::Changed() {
 
 void StoredSettings::Save() {
   if (!unsaved_since_) return;
-  writer_->Submit(values_);
+  if (writer_) writer_->Submit(values_);
   unsaved_since_.reset();
 }
 
 void StoredSettings::Flush() {
   Save();
-  writer_->WriteNowAndWait();
+  if (writer_) writer_->WriteNowAndWait();
 }
 
 void StoredSettings::Tick() {

@@ -21,6 +21,7 @@ class SettingsWriter;
 
 class StoredSettings {
  public:
+  // An empty path keeps the values in memory only (tests, servers).
   explicit StoredSettings(std::filesystem::path file);
   StoredSettings(const StoredSettings&) = delete;
   StoredSettings& operator=(const StoredSettings&) = delete;

@@ -5,7 +5,7 @@
 
 #include "platform/device/data_folder.h"
 #include "platform/device/system_language.h"
-#include "platform/storage/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "platform/build/scoped_environment.h"
 #include "platform/storage/file_credentials.h"
-#include "platform/storage/temp_folder.h"
 #include "support/logged_errors.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <functional>
 #include <thread>
 
-#include "platform/storage/temp_folder.h"
 #include "support/logged_errors.h"
+#include "support/temp_folder.h"
 
 namespace {
 
