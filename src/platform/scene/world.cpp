@@ -4,6 +4,9 @@
 #include <exception>
 #include <tuple>
 
+#include "platform/ads/local_rewarded_videos.h"
+#include "platform/audio/audio.h"
+#include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics.h"
 
@@ -85,8 +88,15 @@ World::World(WorldOptions options)
       random_(options_.seed) {
   time_.fixedDeltaTime = options_.fixedDeltaTime;
   physics_ = std::make_unique<Physics>(*this);
+  input_ = std::make_unique<Input>();
+  audio_ = std::make_unique<Audio>(*this);
+  ads_ = std::make_unique<LocalRewardedVideos>();
+  AddStageHandler(FrameStage::kBegin, [this] { input_->BeginFrame(time_.unscaledDeltaTime); });
+  AddStageHandler(FrameStage::kDraw, [this] { audio_->Update(time_.unscaledDeltaTime); });
   device_.SetQuitHandler([this] { RequestQuit(); });
 }
+
+void World::SetAds(std::unique_ptr<RewardedVideos> provider) { ads_ = std::move(provider); }
 
 World::~World() {
   routines_.StopEverything();

@@ -31,7 +31,10 @@
 
 namespace platform {
 
+class Audio;
+class Input;
 class Physics;
+class RewardedVideos;
 
 // Points of the frame where platform services (network, interface, drawing) do their part.
 enum class FrameStage { kBegin, kPointerEvents, kDraw, kNetworkSend, kSceneChange, kQuit, kCount };
@@ -106,6 +109,11 @@ class World {
   RoutineScheduler& routines() { return routines_; }
   TimedCalls& timedCalls() { return timed_calls_; }
   Physics& physics() { return *physics_; }
+  Input& input() { return *input_; }
+  Audio& audio() { return *audio_; }
+  // The advertising provider; the local one unless the program installs another.
+  RewardedVideos& ads() { return *ads_; }
+  void SetAds(std::unique_ptr<RewardedVideos> provider);
   SettingsStore& settings() { return settings_; }
   PlainSettingsStore& plainSettings() { return plain_settings_; }
   Device& device() { return device_; }
@@ -166,6 +174,9 @@ class World {
   RoutineScheduler routines_{time_};
   TimedCalls timed_calls_;
   std::unique_ptr<Physics> physics_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<Audio> audio_;  // outlives the objects, whose sound sources leave it as they go
+  std::unique_ptr<RewardedVideos> ads_;
 
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Object*> roots_;
