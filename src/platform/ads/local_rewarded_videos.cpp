@@ -4,8 +4,7 @@
 
 namespace platform {
 
-LocalRewardedVideos::LocalRewardedVideos(float video_seconds)
-    : video_seconds_(video_seconds), thread_([this] { Run(); }) {}
+LocalRewardedVideos::LocalRewardedVideos(float video_seconds) : video_seconds_(video_seconds) {}
 
 LocalRewardedVideos::~LocalRewardedVideos() {
   {
@@ -13,7 +12,7 @@ LocalRewardedVideos::~LocalRewardedVideos() {
     quit_ = true;
   }
   wake_.notify_all();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 void LocalRewardedVideos::SetAutoCache(bool on) {
@@ -118,6 +117,7 @@ void LocalRewardedVideos::Drain() {
 }
 
 void LocalRewardedVideos::Post(Task task) {
+  if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });  // a world that never shows ads needs none
   tasks_.push_back(std::move(task));
   wake_.notify_one();
 }

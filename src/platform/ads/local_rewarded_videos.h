@@ -72,7 +72,7 @@ class LocalRewardedVideos : public RewardedVideos {
   bool loaded_ = false;
   int loads_to_fail_ = 0;
   std::optional<PlaceholderVideo> showing_;
-  std::thread thread_;  // last: starts once everything above is set up
+  std::thread thread_;  // started by the first report
 };
 
 }  // namespace platform

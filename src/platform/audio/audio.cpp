@@ -91,6 +91,7 @@ void Audio::Update(float dt) {
   heard.clear();
   for (AudioSource* source : sources_) {
     source->Advance(dt);
+    if (!source->main_.active && source->shots_.empty()) continue;
     const glm::vec3 offset = to_listener * (source->transform().position() - ear);
     const Spatial spatial = source->spatial();
     const float placed_gain = DistanceGain(glm::length(offset), spatial);

@@ -45,6 +45,9 @@ void Input::BeginFrame(float dt) {
   typed_.clear();
   mouse_delta_ = wheel_delta_ = glm::vec2(0);
   tracker_.BeginFrame();
+  if (std::exchange(release_keys_, false)) {
+    for (auto& [name, flags] : keys_) flags.Release();
+  }
 
   for (const InputEvent& event : std::exchange(queued_, {})) Apply(event);
   UpdateAxes(dt);
@@ -54,6 +57,7 @@ void Input::Apply(const InputEvent& event) {
   using Type = InputEvent::Type;
   switch (event.type) {
     case Type::kKeyDown:
+      if (keyboard_taken_) break;
       keys_[Lower(event.text)].Press();
       any_key_down_ = true;
       break;
@@ -132,6 +136,11 @@ void Input::ReleaseEverything() {
 }
 
 // --- Keys ---
+
+void Input::SetKeyboardTaken(bool taken) {
+  if (taken && !keyboard_taken_) release_keys_ = true;
+  keyboard_taken_ = taken;
+}
 
 const Input::Flags* Input::FindKey(std::string_view name) const {
   if (name.empty()) return nullptr;

@@ -37,6 +37,10 @@ class Input {
   bool anyKeyDown() const { return any_key_down_; }
   // What was typed this frame, UTF-8.
   const std::string& inputString() const { return typed_; }
+  // While an input field has the keyboard, keys do not reach the game (typed text still does); taking it
+  // releases the keys that are held, from the next frame.
+  void SetKeyboardTaken(bool taken);
+  bool keyboardTaken() const { return keyboard_taken_; }
 
   // --- Named axes and buttons ---
   // -1..1: keys eased in and out, controller inputs as they are. An unknown name reads 0, with one error logged.
@@ -111,6 +115,8 @@ class Input {
   std::vector<InputEvent> queued_;
   std::unordered_map<std::string, Flags> keys_;  // by lower-case name
   bool any_key_down_ = false;
+  bool keyboard_taken_ = false;
+  bool release_keys_ = false;  // at the next frame
   std::string typed_;
 
   std::unordered_map<std::string, AxisState> axes_;

@@ -51,6 +51,25 @@ TEST(InputKeys, APressAndReleaseBetweenTwoFramesIsSeenAsBoth) {
   EXPECT_EQ(input.inputString(), "ж");
 }
 
+TEST(InputKeys, AnInputFieldWithTheKeyboardKeepsKeysFromTheGame) {
+  Input input;
+  input.Feed(InputEvent::KeyDown("W"));
+  input.BeginFrame(kFrame);
+  input.SetKeyboardTaken(true);
+  input.Feed(InputEvent::KeyDown("S"));
+  input.Feed(InputEvent::Text("s"));
+  input.BeginFrame(kFrame);
+  EXPECT_TRUE(input.GetKeyUp("W"));
+  EXPECT_FALSE(input.GetKey("S"));
+  EXPECT_EQ(input.GetAxisRaw("Brake"), 0.0f);
+  EXPECT_EQ(input.inputString(), "s");
+
+  input.SetKeyboardTaken(false);
+  input.Feed(InputEvent::KeyDown("S"));
+  input.BeginFrame(kFrame);
+  EXPECT_TRUE(input.GetKey("S"));
+}
+
 TEST(InputKeys, LosingFocusReleasesEverything) {
   Input input;
   input.Feed(InputEvent::KeyDown("W"));

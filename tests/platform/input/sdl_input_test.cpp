@@ -78,3 +78,21 @@ TEST(SdlInput, ControllerSticksReadUpAsPositive) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SdlInput, FeedsTheServiceAndLendsItAHapticDeviceThatMayBeMissing) {
+  platform::Input input;
+  {
+    platform::SdlInput sdl(input);
+    sdl.SetScreenSize(kDense);
+    sdl.Handle(Key(SDL_KEYDOWN, SDLK_e));
+    sdl.Poll();
+    input.HapticPulse();  // no controller or vibrator here: nothing happens
+    input.BeginFrame(0.02f);
+    EXPECT_TRUE(input.GetButton("StartEngine"));
+  }
+  input.HapticPulse();  // the device is gone with the translator
+}
+
+}  // namespace
