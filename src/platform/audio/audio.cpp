@@ -27,9 +27,8 @@ struct Audio::Candidate {
 
 Audio::Audio(World& world) : world_(world) {}
 
-Audio::~Audio() {
-  for (int v = 0; v < voiceCount(); ++v) FreeVoice(v);
-}
+// By now every source has left and handed its voice back; the card goes with its voices.
+Audio::~Audio() = default;
 
 bool Audio::OpenDevice(int voices) { return UseDevice(AudioDevice::OpenDefault(voices), voices); }
 

@@ -113,7 +113,8 @@ void Input::ApplyMouse(const InputEvent& event) {
     wheel_delta_ += event.wheel;
     return;
   }
-  mouse_delta_ += event.position - mouse_position_;
+  // The first position tells where the pointer is, not how far it moved.
+  if (std::exchange(mouse_seen_, true)) mouse_delta_ += event.position - mouse_position_;
   mouse_position_ = event.position;
   const bool left = event.button == static_cast<int>(MouseButton::kLeft);
   if (event.type == Type::kMouseButtonDown) {

@@ -125,6 +125,7 @@ class Input {
   glm::vec2 mouse_position_{0}, mouse_delta_{0}, wheel_delta_{0};
   std::array<Flags, static_cast<std::size_t>(MouseButton::kCount)> mouse_buttons_{};
   bool mouse_is_finger_ = true;
+  bool mouse_seen_ = false;
 
   TouchTracker tracker_;
   glm::vec3 acceleration_{0, 0, -1};

@@ -113,3 +113,20 @@ TEST(Spatial, ASoundThatIsNotPlacedComesFromAhead) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SoundCard, WithOrWithoutOneTheGameRunsTheSame) {
+  platform::World world;
+  const bool opened = world.audio().OpenDevice();  // on a machine without a sound card: false, and silence
+  EXPECT_EQ(world.audio().hasDevice(), opened);
+  auto& source = world.CreateObject("horn").AddComponent<AudioSource>();
+  source.clip = Silence(0.5f);
+  source.Play();
+  world.RunFrame(kFrame);
+  EXPECT_EQ(world.audio().voicesInUse(), opened ? 1 : 0);
+  for (int i = 0; i < 5; ++i) world.RunFrame(kFrame);
+  EXPECT_FALSE(source.isPlaying());
+}
+
+}  // namespace

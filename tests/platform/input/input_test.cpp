@@ -163,6 +163,7 @@ TEST(InputMouse, MovesAndTheWheelFeedTheMouseAxesForOneFrame) {
   Input input;
   input.Feed(InputEvent::MouseMove({100, 100}));
   input.BeginFrame(kFrame);
+  EXPECT_EQ(input.GetAxis("Mouse X"), 0.0f);  // where the pointer first shows up is no movement
   input.Feed(InputEvent::MouseMove({130, 90}));
   input.Feed(InputEvent::Wheel({0, 2}));
   input.BeginFrame(kFrame);
