@@ -4,6 +4,7 @@
 // shown as it stands, a size tag cannot pass the cap, and broken UTF-8 reads as replacement marks.
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
