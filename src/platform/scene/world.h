@@ -17,6 +17,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/build/build_settings.h"
+#include "platform/device/device.h"
 #include "platform/math/random.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/dispatcher.h"
@@ -25,6 +27,7 @@
 #include "platform/scene/resources.h"
 #include "platform/scene/routine_scheduler.h"
 #include "platform/scene/timed_calls.h"
+#include "platform/storage/settings_store.h"
 
 namespace platform {
 
@@ -36,6 +39,9 @@ enum class FrameStage { kBegin, kPointerEvents, kDraw, kNetworkSend, kSceneChang
 struct WorldOptions {
   std::uint64_t seed = 1;
   float fixedDeltaTime = 0.02f;  // s
+  // Where the stores and the credentials are kept. Empty: the stores live in memory only (tests, servers).
+  std::filesystem::path dataFolder;
+  ProgramStarter startProgram;  // how web pages are opened; empty: the system's way
 };
 
 class World {
@@ -100,6 +106,10 @@ class World {
   RoutineScheduler& routines() { return routines_; }
   TimedCalls& timedCalls() { return timed_calls_; }
   Physics& physics() { return *physics_; }
+  SettingsStore& settings() { return settings_; }
+  PlainSettingsStore& plainSettings() { return plain_settings_; }
+  Device& device() { return device_; }
+  const BuildSettings& build() const { return build_; }
 
   // --- The frame ---
   void RunFrame(float delta_seconds);
@@ -133,7 +143,8 @@ class World {
   static bool RunsBefore(const Component* a, const Component* b);
   void RunStarts();
   void RunFixedSteps();
-  void RunPhase(const PhaseList& list, void (Component::*callback)(), const char* name);
+  template <void (Component::*callback)()>
+  void RunPhase(const PhaseList& list, const char* name);
   void RunStage(FrameStage stage);
   void DestroyPending();
   void DestroyNow(Object& object);
@@ -141,8 +152,13 @@ class World {
   void Retire(Component& component);
   void FreeRetired();
   void SwitchScene();
+  void FlushStores();
 
   WorldOptions options_;
+  BuildSettings build_;
+  Device device_;
+  SettingsStore settings_;
+  PlainSettingsStore plain_settings_;
   Time time_;
   Random random_;
   Resources resources_;
