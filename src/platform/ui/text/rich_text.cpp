@@ -1,12 +1,11 @@
 #include "platform/ui/text/rich_text.h"
 
-#include <utf8.h>
-
 #include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string>
 
+#include "platform/text/utf8.h"
 #include "platform/ui/text/ascii_case.h"
 
 namespace platform {
@@ -101,15 +100,6 @@ class TagStack {
 };
 
 }  // namespace
-
-std::u32string DecodeUtf8(std::string_view text) {
-  std::string valid;
-  utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid),
-                        static_cast<std::uint32_t>(kReplacementChar));
-  std::u32string codes;
-  utf8::unchecked::utf8to32(valid.begin(), valid.end(), std::back_inserter(codes));
-  return codes;
-}
 
 std::vector<StyledChar> ParseRichText(std::string_view text, const RichTextSettings& settings) {
   std::u32string codes = DecodeUtf8(text);

@@ -30,9 +30,6 @@ struct RichTextSettings {
   bool tags = true;                       // false: every character as it stands
 };
 
-// The characters of a UTF-8 text, with U+FFFD for each broken sequence.
-std::u32string DecodeUtf8(std::string_view text);
-
 std::vector<StyledChar> ParseRichText(std::string_view text, const RichTextSettings& settings);
 
 // The colour of a tag value: "#RRGGBB", "#RRGGBBAA" or a usual colour name, in any letter case.

@@ -29,7 +29,7 @@ int HexDigit(char32_t c) {
   return -1;
 }
 
-float Channel(std::uint32_t value, int shift) { return static_cast<float>((value >> shift) & 0xff) / 255.0f; }
+std::uint8_t Channel(std::uint32_t value, int shift) { return static_cast<std::uint8_t>(value >> shift & 0xff); }
 
 std::optional<Color> ParseHex(std::u32string_view digits) {
   if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
@@ -40,7 +40,7 @@ std::optional<Color> ParseHex(std::u32string_view digits) {
     value = value << 4 | static_cast<std::uint32_t>(digit);
   }
   if (digits.size() == 6) value = value << 8 | 0xff;
-  return Color{Channel(value, 24), Channel(value, 16), Channel(value, 8), Channel(value, 0)};
+  return ToColor(Color32{Channel(value, 24), Channel(value, 16), Channel(value, 8), Channel(value, 0)});
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ std::optional<Color> ParseTagColor(std::u32string_view value) {
   auto named = std::find_if(kNamedColors.begin(), kNamedColors.end(),
                             [&](const NamedColor& color) { return EqualsIgnoringAsciiCase(value, color.name); });
   if (named == kNamedColors.end()) return std::nullopt;
-  return Color{Channel(named->rgb, 16), Channel(named->rgb, 8), Channel(named->rgb, 0), 1};
+  return ToColor(Color32{Channel(named->rgb, 16), Channel(named->rgb, 8), Channel(named->rgb, 0), 255});
 }
 
 }  // namespace platform

@@ -8,10 +8,6 @@
 namespace platform {
 namespace {
 
-std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>(std::nearbyint(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
-}
-
 void Blend(std::uint8_t* pixel, const Color& color, float alpha) {
   const float source[4] = {color.r * 255.0f, color.g * 255.0f, color.b * 255.0f, 255.0f};
   for (int channel = 0; channel < 4; ++channel) {
@@ -39,7 +35,8 @@ void DrawQuad(const AtlasPage& page, const GlyphQuad& quad, RgbaBitmap& target) 
 
 RgbaBitmap::RgbaBitmap(int width, int height, const Color& background)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height * 4) {
-  const std::uint8_t fill[4] = {ToByte(background.r), ToByte(background.g), ToByte(background.b), ToByte(background.a)};
+  Color32 bytes = ToColor32(background);
+  const std::uint8_t fill[4] = {bytes.r, bytes.g, bytes.b, bytes.a};
   for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = fill[i % 4];
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/text/utf8.h"
 #include "text_fixture.h"
 
 namespace {
@@ -36,21 +37,6 @@ std::vector<std::u32string> LineTexts(const TextLayout& layout) {
   return lines;
 }
 
-std::string Utf8(std::u32string_view text) {
-  std::string out;
-  for (char32_t c : text) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += {static_cast<char>(0xc0 | c >> 6), static_cast<char>(0x80 | (c & 0x3f))};
-    } else {
-      out += {static_cast<char>(0xe0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3f)),
-              static_cast<char>(0x80 | (c & 0x3f))};
-    }
-  }
-  return out;
-}
-
 TEST(TextLayout, WrapsAtSpacesKeepingWordsWholeAndHonoursNewlines) {
   constexpr float kWidth = 160;  // px
   TextLayout layout = LayOutText(SharedFonts(), kSentence, {0, 0, kWidth, 400}, Sized(20));
@@ -75,7 +61,7 @@ TEST(TextLayout, WrapsAtSpacesKeepingWordsWholeAndHonoursNewlines) {
 
 TEST(TextLayout, AWordWiderThanTheLineBreaksBetweenCharacters) {
   for (float width : {100.0f, 1.0f}) {
-    TextLayout layout = LayOutText(SharedFonts(), Utf8(kLongWord32), {0, 0, width, 2000}, Sized(20));
+    TextLayout layout = LayOutText(SharedFonts(), platform::EncodeUtf8(kLongWord32), {0, 0, width, 2000}, Sized(20));
     std::vector<std::u32string> lines = LineTexts(layout);
     std::u32string joined;
     for (const std::u32string& line : lines) joined += line;
@@ -110,7 +96,7 @@ TEST(TextLayout, BestFitTakesTheLargestSizeThatFitsWithWordsWhole) {
   EXPECT_FALSE(larger.fits);
   EXPECT_EQ(LayOutText(SharedFonts(), "OK", rect, settings).font_size, 40);
   // A single long word has to shrink until it needs no cut.
-  TextLayout word = LayOutText(SharedFonts(), Utf8(kLongWord32), rect, settings);
+  TextLayout word = LayOutText(SharedFonts(), platform::EncodeUtf8(kLongWord32), rect, settings);
   EXPECT_EQ(word.line_count(), 1);
   EXPECT_TRUE(word.fits);
 }
