@@ -11,7 +11,8 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t kLongestTag = 32;  // characters between '<' and '>'; longer is plain text
+constexpr std::size_t kLongestTag = 32;      // characters between '<' and '>'; longer is plain text
+constexpr std::size_t kDeepestNesting = 32;  // open tags; one more is plain text, so styling stays cheap
 
 enum class TagKind { kColor, kSize, kBold, kItalic };
 
@@ -72,6 +73,7 @@ class TagStack {
 
   bool Apply(const Tag& tag) {
     if (!tag.closing) {
+      if (open_.size() == kDeepestNesting) return false;
       open_.push_back(tag);
       return true;
     }

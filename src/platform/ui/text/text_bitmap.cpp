@@ -3,7 +3,8 @@
 #include <png.h>
 
 #include <algorithm>
-#include <cmath>
+
+#include "platform/math/rounding.h"
 
 namespace platform {
 namespace {
@@ -12,17 +13,17 @@ void Blend(std::uint8_t* pixel, const Color& color, float alpha) {
   const float source[4] = {color.r * 255.0f, color.g * 255.0f, color.b * 255.0f, 255.0f};
   for (int channel = 0; channel < 4; ++channel) {
     float mixed = source[channel] * alpha + static_cast<float>(pixel[channel]) * (1 - alpha);
-    pixel[channel] = static_cast<std::uint8_t>(std::nearbyint(std::clamp(mixed, 0.0f, 255.0f)));
+    pixel[channel] = static_cast<std::uint8_t>(RoundToInt(std::clamp(mixed, 0.0f, 255.0f)));
   }
 }
 
-void DrawQuad(const AtlasPage& page, const GlyphQuad& quad, RgbaBitmap& target) {
-  auto x0 = static_cast<int>(std::nearbyint(quad.position.x));
-  auto y0 = static_cast<int>(std::nearbyint(quad.position.y));
-  auto width = static_cast<int>(std::nearbyint(quad.size.x));
-  auto height = static_cast<int>(std::nearbyint(quad.size.y));
-  auto u0 = static_cast<int>(std::nearbyint(quad.uv.x * static_cast<float>(page.width)));
-  auto v0 = static_cast<int>(std::nearbyint(quad.uv.y * static_cast<float>(page.height)));
+void DrawQuad(const AtlasPage& page, const GlyphQuad& quad, float scale, RgbaBitmap& target) {
+  int x0 = RoundToInt(quad.position.x * scale);
+  int y0 = RoundToInt(quad.position.y * scale);
+  int width = RoundToInt(quad.size.x * scale);
+  int height = RoundToInt(quad.size.y * scale);
+  int u0 = RoundToInt(quad.uv.x * static_cast<float>(page.width));
+  int v0 = RoundToInt(quad.uv.y * static_cast<float>(page.height));
   for (int y = std::max(0, -y0); y < height && y0 + y < target.height; ++y) {
     for (int x = std::max(0, -x0); x < width && x0 + x < target.width; ++x) {
       std::uint8_t coverage = page.coverage[static_cast<std::size_t>(v0 + y) * page.width + u0 + x];
@@ -40,8 +41,10 @@ RgbaBitmap::RgbaBitmap(int width, int height, const Color& background)
   for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = fill[i % 4];
 }
 
-void DrawGlyphQuads(const GlyphAtlas& atlas, std::span<const GlyphQuad> quads, RgbaBitmap& target) {
-  for (const GlyphQuad& quad : quads) DrawQuad(atlas.Pages()[static_cast<std::size_t>(quad.page)], quad, target);
+void DrawGlyphQuads(const GlyphAtlas& atlas, std::span<const GlyphQuad> quads, RgbaBitmap& target, float pixel_scale) {
+  for (const GlyphQuad& quad : quads) {
+    DrawQuad(atlas.Pages()[static_cast<std::size_t>(quad.page)], quad, pixel_scale, target);
+  }
 }
 
 bool WritePng(const RgbaBitmap& bitmap, const std::filesystem::path& file) {

@@ -24,8 +24,9 @@ struct RgbaBitmap {
   std::vector<std::uint8_t> pixels;
 };
 
-// Blends the quads over the bitmap in order; quads are taken as placed on whole pixels.
-void DrawGlyphQuads(const GlyphAtlas& atlas, std::span<const GlyphQuad> quads, RgbaBitmap& target);
+// Blends the quads over the bitmap in order, one atlas texel to a pixel; `pixel_scale` is the layout's.
+void DrawGlyphQuads(const GlyphAtlas& atlas, std::span<const GlyphQuad> quads, RgbaBitmap& target,
+                    float pixel_scale = 1);
 
 // Writes the bitmap as a PNG, top row first as the format wants. Returns false when the file cannot be written.
 bool WritePng(const RgbaBitmap& bitmap, const std::filesystem::path& file);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/rounding.h"
 #include "platform/ui/text/fonts.h"
 #include "platform/ui/text/line_breaker.h"
 #include "platform/ui/text/rich_text.h"
@@ -10,7 +11,8 @@
 namespace platform {
 namespace {
 
-constexpr float kFitTolerance = 0.5f;  // px that a text may pass its rectangle by and still count as fitting
+constexpr float kFitTolerance = 0.5f;    // px that a text may pass its rectangle by and still count as fitting
+constexpr float kSmallestScale = 0.05f;  // screen pixels per layout pixel
 
 struct LineBox {
   float height = 0;     // px, before line spacing
@@ -25,8 +27,6 @@ struct Block {
   std::vector<LineBox> boxes;
   float widest = 0;  // px
 };
-
-float Snap(float value) { return std::nearbyint(value); }
 
 // Pixels of height that the first `count` lines take, line spacing between them.
 float HeightOf(const Block& block, std::size_t count, float line_spacing) {
@@ -116,7 +116,7 @@ class TextShaper {
   int CharSize(const StyledChar& c, int size) const {
     if (c.size == 0 || size == settings_.font_size) return c.size == 0 ? size : c.size;
     float share = static_cast<float>(size) / static_cast<float>(std::max(settings_.font_size, 1));
-    return std::max(1, static_cast<int>(Snap(static_cast<float>(c.size) * share)));
+    return std::max(1, RoundToInt(static_cast<float>(c.size) * share));
   }
 
   Fonts& fonts_;
@@ -128,7 +128,7 @@ class TextShaper {
 class QuadPlacer {
  public:
   QuadPlacer(Fonts& fonts, const TextSettings& settings, const std::vector<StyledChar>& chars)
-      : fonts_(fonts), settings_(settings), chars_(chars) {}
+      : fonts_(fonts), settings_(settings), chars_(chars), scale_(std::max(settings.pixel_scale, kSmallestScale)) {}
 
   void Place(const Block& block, std::size_t shown, const TextRect& rect, TextLayout& out) {
     float height = HeightOf(block, shown, settings_.line_spacing);
@@ -155,21 +155,27 @@ class QuadPlacer {
     for (std::size_t i = line.begin; i < line.end; ++i) {
       const StyledChar& c = chars_[i];
       glm::vec2 origin{Snap(pen), baseline};
-      if (settings_.outline.width > 0) {
+      int size = RoundToInt(static_cast<float>(block.sizes[i]) * scale_);
+      int outline = RoundToInt(static_cast<float>(settings_.outline.width) * scale_);
+      if (outline > 0) {
         Color color = settings_.outline.color;
         color.a *= c.color.a;
-        Add(outlines_, fonts_.Draw(c.code, block.sizes[i], c.style, settings_.outline.width), origin, color);
+        Add(outlines_, fonts_.Draw(c.code, size, c.style, outline), origin, color);
       }
-      Add(fills_, fonts_.Draw(c.code, block.sizes[i], c.style), origin, c.color);
+      Add(fills_, fonts_.Draw(c.code, size, c.style), origin, c.color);
       pen += fonts_.Advance(c.code, static_cast<float>(block.sizes[i]), c.style);
     }
   }
 
   void Add(std::vector<GlyphQuad>& quads, const Glyph& glyph, glm::vec2 origin, const Color& color) {
     if (glyph.width == 0 || glyph.height == 0) return;
-    quads.push_back({origin + glm::vec2(glyph.left, glyph.bottom), glm::vec2(glyph.width, glyph.height),
-                     glyph.slot.page, fonts_.atlas().Uv(glyph.slot), color});
+    quads.push_back({origin + glm::vec2(glyph.left, glyph.bottom) / scale_,
+                     glm::vec2(glyph.width, glyph.height) / scale_, glyph.slot.page, fonts_.atlas().Uv(glyph.slot),
+                     color});
   }
+
+  // The nearest place on a whole screen pixel.
+  float Snap(float value) const { return RoundHalfEven(value * scale_) / scale_; }
 
   static void Include(TextRect& bounds, float left, float width, bool first) {
     float right = first ? left + width : std::max(bounds.x + bounds.width, left + width);
@@ -182,6 +188,7 @@ class QuadPlacer {
   const std::vector<StyledChar>& chars_;
   std::vector<GlyphQuad> outlines_;
   std::vector<GlyphQuad> fills_;
+  float scale_;
 };
 
 }  // namespace

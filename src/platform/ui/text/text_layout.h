@@ -58,6 +58,9 @@ struct TextSettings {
   int best_fit_min = 10;  // px
   int best_fit_max = 40;  // px
   TextOutline outline;
+  // Screen pixels per layout pixel: glyphs are drawn this much larger and placed on whole screen pixels, so
+  // text on a scaled canvas stays sharp. Quads and metrics stay in layout pixels.
+  float pixel_scale = 1;
 };
 
 struct GlyphQuad {

@@ -50,6 +50,9 @@ TEST(RichText, TagsThatAreNotWellFormedShowAsText) {
       {"<i></b></i>", U"</b>"},
   };
   for (const Case& c : cases) EXPECT_EQ(Shown(Parse(c.input)), c.shown) << c.input;
+  std::string deep;
+  for (int i = 0; i < 33; ++i) deep += "<i>";
+  EXPECT_EQ(Shown(Parse(deep + "x")), U"<i>x");  // nesting has a limit
   auto plain = ParseRichText("<b>x</b>", {kWhite, FontStyle::kRegular, kCap, false});
   EXPECT_EQ(Shown(plain), U"<b>x</b>");
 }

@@ -203,4 +203,52 @@ TEST(TextLayout, AnOutlineSurroundsTheLettersAndFadesWithThem) {
   EXPECT_NEAR(faded.At(stem - 2, row)[3], 128, 1);
 }
 
+TEST(TextLayout, HostileTextAndSettingsLayOutWithoutHarm) {
+  std::string nested;
+  for (int i = 0; i < 2000; ++i) nested += "<b><size=64><color=red>";
+  nested += "x";
+  std::string bytes;
+  for (int i = 0; i < 512; ++i) bytes += static_cast<char>(i * 37 % 256);
+  const std::string texts[] = {"", "<b></b>", "\r\n\t\x01\x7f", "<<<<>>>>", nested, bytes, std::string(5000, ' ')};
+  TextSettings zero = Sized(0);
+  zero.line_spacing = -1;
+  TextSettings fitting = Sized(14);
+  fitting.best_fit = true;
+  fitting.best_fit_min = 50;
+  fitting.best_fit_max = -5;
+  fitting.pixel_scale = 0;
+  for (const TextSettings& settings : {Sized(14), zero, fitting}) {
+    for (const TextRect& rect : {TextRect{0, 0, 0, 0}, TextRect{5, 5, -10, -10}, TextRect{0, 0, 300, 300}}) {
+      for (const std::string& text : texts) {
+        TextLayout layout = LayOutText(SharedFonts(), text, rect, settings);
+        EXPECT_LE(layout.quads.size(), 2 * layout.characters.size());
+        for (const platform::GlyphQuad& quad : layout.quads) {
+          EXPECT_TRUE(std::isfinite(quad.position.x) && std::isfinite(quad.position.y));
+          EXPECT_LE(quad.size.y, 1.5f * platform::Fonts::kMaxPixelSize);
+        }
+      }
+    }
+  }
+}
+
+TEST(TextLayout, APixelScaleDrawsFinerGlyphsInTheSamePlace) {
+  TextSettings settings = Sized(20);
+  const TextRect rect{10, 10, 200, 50};
+  TextLayout plain = LayOutText(SharedFonts(), "Ж", rect, settings);
+  settings.pixel_scale = 2;
+  TextLayout dense = LayOutText(SharedFonts(), "Ж", rect, settings);
+  ASSERT_EQ(plain.quads.size(), 1u);
+  ASSERT_EQ(dense.quads.size(), 1u);
+  EXPECT_NEAR(dense.quads[0].position.x, plain.quads[0].position.x, 1);
+  EXPECT_NEAR(dense.quads[0].position.y, plain.quads[0].position.y, 1);
+  EXPECT_NEAR(dense.quads[0].size.x, plain.quads[0].size.x, 1);
+  // Twice the texels for the same layout size.
+  Ink coarse = InkOf(Draw(plain, 240, 80));
+  platform::RgbaBitmap fine_bitmap(480, 160, {0, 0, 0, 0});
+  platform::DrawGlyphQuads(SharedFonts().atlas(), dense.quads, fine_bitmap, 2);
+  Ink fine = InkOf(fine_bitmap);
+  EXPECT_NEAR(fine.x1 - fine.x0, 2 * (coarse.x1 - coarse.x0), 2);
+  EXPECT_NEAR(fine.y0, 2 * coarse.y0, 2);
+}
+
 }  // namespace
