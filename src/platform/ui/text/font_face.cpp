@@ -40,7 +40,7 @@ struct FontFace::Impl {
 
 FontFace::FontFace(FontEngine& engine, const std::filesystem::path& file, bool slanted)
     : impl_(std::make_unique<Impl>()) {
-  if (FT_New_Face(engine.impl().library, file.c_str(), 0, &impl_->face) != 0) {
+  if (FT_New_Face(engine.impl_->library, file.c_str(), 0, &impl_->face) != 0) {
     throw FontError(fmt::format("the font file {} cannot be read", file.string()));
   }
   if (!FT_IS_SCALABLE(impl_->face)) {

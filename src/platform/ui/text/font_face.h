@@ -30,10 +30,9 @@ class FontEngine {
   FontEngine(const FontEngine&) = delete;
   FontEngine& operator=(const FontEngine&) = delete;
 
-  struct Impl;
-  Impl& impl() { return *impl_; }
-
  private:
+  friend class FontFace;
+  struct Impl;
   std::unique_ptr<Impl> impl_;
 };
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/ui/text/font_files.h"
 #include "platform/ui/text/rich_text.h"

@@ -1,7 +1,6 @@
 #include "platform/ui/text/text_layout.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/math/rounding.h"
 #include "platform/ui/text/fonts.h"
