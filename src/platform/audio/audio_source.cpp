@@ -21,9 +21,13 @@ void AudioSource::Stop() {
 
 void AudioSource::Pause() {
   if (main_.active) main_.paused = true;
+  for (auto& shot : shots_) shot->paused = true;
 }
 
-void AudioSource::UnPause() { main_.paused = false; }
+void AudioSource::UnPause() {
+  main_.paused = false;
+  for (auto& shot : shots_) shot->paused = false;
+}
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> shot, float volumeScale) {
   if (!shot) return;

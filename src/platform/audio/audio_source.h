@@ -32,8 +32,8 @@ class AudioSource : public Component {
   void Stop();  // also ends the one-shots
   void Pause();
   void UnPause();
-  // Plays `shot` once on top of the clip, at `volumeScale` of the source's volume; it ignores loop and Stop()
-  // of the main clip only by ending with it.
+  // Plays `shot` once on top of the clip, at `volumeScale` of the source's volume, whatever `loop` says.
+  // Pause() and Stop() hold and end it with the clip.
   void PlayOneShot(std::shared_ptr<const AudioClip> shot, float volumeScale = 1);
 
   bool isPlaying() const { return main_.active && !main_.paused; }

@@ -196,6 +196,10 @@ void SdlInput::Handle(const SDL_Event& event) {
 }
 
 void SdlInput::Poll() {
+  // Desktops always take text; a phone's keyboard covers the screen, so it comes only when asked for.
+  if (SDL_HasScreenKeyboardSupport() && input_.keyboardTaken() != static_cast<bool>(SDL_IsTextInputActive())) {
+    input_.keyboardTaken() ? SDL_StartTextInput() : SDL_StopTextInput();
+  }
   if (!devices_->accelerometer) return;
   float reading[3] = {0, 0, 0};  // m/s², the device's axes, gravity pushing back
   if (SDL_SensorGetData(devices_->accelerometer, reading, 3) != 0) return;

@@ -37,7 +37,8 @@ class SdlInput : public HapticDevice {
   void SetScreenSize(ScreenSize screen) { screen_ = screen; }
   // Feeds the event to the input service; also follows controllers coming and going.
   void Handle(const SDL_Event& event);
-  // Reads the accelerometer once per frame, when the device has one.
+  // Once per frame: reads the accelerometer, when the device has one, and shows the on-screen keyboard while
+  // an input field has the keyboard, where the device has one.
   void Poll();
 
   void Pulse(HapticImpact impact) override;

@@ -80,6 +80,14 @@ TEST_F(SilentWorld, OneShotsOverlapAndEndByThemselves) {
   Frames(2);
   EXPECT_EQ(source.oneShotsPlaying(), 0);
 
+  source.PlayOneShot(Silence(0.15f));
+  source.Pause();
+  Frames(3);
+  EXPECT_EQ(source.oneShotsPlaying(), 1);  // held with the source
+  source.UnPause();
+  Frames(3);
+  EXPECT_EQ(source.oneShotsPlaying(), 0);
+
   source.PlayOneShot(Silence(1));
   source.object().SetActive(false);  // disabling ends everything
   EXPECT_EQ(source.oneShotsPlaying(), 0);
