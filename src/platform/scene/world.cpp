@@ -122,19 +122,14 @@ Object& World::CreateObject(std::string name, Transform* parent) {
   return object;
 }
 
-Object* World::Instantiate(std::string_view path, Transform* parent) {
-  const Resources::TemplateBuilder* build = resources_.FindTemplate(path);
-  if (!build) {
-    log::Error("no template at \"{}\"", path);
-    return nullptr;
-  }
-  BuildScope scope(*this);
-  Object& root = CreateObject(std::string(LastSegment(path)), parent);
-  (*build)(root);
-  return &root;
-}
+Object* World::Instantiate(std::string_view path, Transform* parent) { return Build(path, parent, nullptr); }
 
 Object* World::Instantiate(std::string_view path, glm::vec3 position, glm::quat rotation, Transform* parent) {
+  const std::pair<glm::vec3, glm::quat> pose{position, rotation};
+  return Build(path, parent, &pose);
+}
+
+Object* World::Build(std::string_view path, Transform* parent, const std::pair<glm::vec3, glm::quat>* pose) {
   const Resources::TemplateBuilder* build = resources_.FindTemplate(path);
   if (!build) {
     log::Error("no template at \"{}\"", path);
@@ -143,7 +138,7 @@ Object* World::Instantiate(std::string_view path, glm::vec3 position, glm::quat 
   BuildScope scope(*this);
   Object& root = CreateObject(std::string(LastSegment(path)), parent);
   (*build)(root);
-  root.transform().SetPositionAndRotation(position, rotation);
+  if (pose) root.transform().SetPositionAndRotation(pose->first, pose->second);
   return &root;
 }
 

@@ -136,7 +136,8 @@ class World {
   // While a template or scene is built, its objects wait to wake until it stands.
   class BuildScope;
 
-  void Register(Object& object);
+  // An instance of a template, placed at `pose` (world position and rotation) when one is given.
+  Object* Build(std::string_view path, Transform* parent, const std::pair<glm::vec3, glm::quat>* pose);
   void Adopted(Component& component);
   void NameChanged(Object& object, const std::string& old_name);
   void Reparented(Object& object);
