@@ -13,9 +13,7 @@ struct Physics::Engine {
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
 };
 
-Physics::Physics(World& world) : world_(world), engine_(std::make_unique<Engine>()) {
-  engine_->dynamics.setGravity(btVector3(0, -9.81f, 0));
-}
+Physics::Physics(World& world) : world_(world), engine_(std::make_unique<Engine>()) { SetGravity(gravity_); }
 
 Physics::~Physics() = default;
 
@@ -25,5 +23,10 @@ void Physics::Step(float seconds) {
 }
 
 void Physics::DispatchEvents() {}
+
+void Physics::SetGravity(glm::vec3 gravity) {
+  gravity_ = gravity;
+  engine_->dynamics.setGravity(btVector3(gravity.x, gravity.y, gravity.z));
+}
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 // The world's rigid-body physics.
 
+#include <glm/glm.hpp>
+
 #include <memory>
 
 namespace platform {
@@ -19,11 +21,15 @@ class Physics {
   // Trigger and collision events of the last step, to the components of the objects involved.
   void DispatchEvents();
 
+  glm::vec3 gravity() const { return gravity_; }  // m/s²
+  void SetGravity(glm::vec3 gravity);
+
  private:
   struct Engine;
 
   World& world_;
   std::unique_ptr<Engine> engine_;
+  glm::vec3 gravity_{0, -9.81f, 0};
 };
 
 }  // namespace platform
