@@ -1,5 +1,7 @@
 #include "content/kit/mesh/body_loft.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <algorithm>
 
 #include "platform/math/curve.h"
@@ -63,10 +65,20 @@ enum Point {
   kHalfPoints
 };
 
+// How far the outline draws in near the ends: a quarter circle of the end rounding's radius.
+float EndInset(const BodyShape& shape, float z) {
+  const float r = shape.end_rounding;
+  const float from_end = std::min(z - shape.top.front().x, shape.top.back().x - z);
+  if (r <= 0.0f || from_end >= r) return 0.0f;
+  const float d = r - std::max(from_end, 0.0f);
+  return r - std::sqrt(r * r - d * d);
+}
+
 std::array<glm::vec2, kHalfPoints> RightHalf(const BodyShape& shape, float z) {
-  const float w = At(shape.half_width, z);
-  const float top = At(shape.top, z);
-  const float bottom = std::min(Bottom(shape, z), top - 0.02f);
+  const float inset = EndInset(shape, z);
+  const float w = At(shape.half_width, z) - inset;
+  const float top = At(shape.top, z) - 0.5f * inset;
+  const float bottom = std::min(Bottom(shape, z) + 0.5f * inset, top - 0.02f);
   const float belt = platform::Clamp(At(shape.belt, z), bottom + 0.01f, top);
   const float lower = belt - bottom, upper = top - belt;
   // Where the glasshouse rises, the top narrows from the bonnet's shoulders to the roof's width.
@@ -133,8 +145,69 @@ std::vector<LoftSection> BodySections(const BodyShape& shape) {
   return sections;
 }
 
+namespace {
+
+// A rounded box of `size` centred at `centre`, in submesh `material`.
+void AddBlock(MeshData& body, const glm::vec3& size, const glm::vec3& centre, int material) {
+  const float rounding = 0.3f * std::min({size.x, size.y, size.z});
+  Append(body, Transformed(RoundedBox(size, rounding, 3), glm::translate(glm::mat4(1.0f), centre)), material);
+}
+
+// Bumper, a lamp at each corner and, at the front, a grille between the lamps. `end` is the z of the tip and
+// `outwards` +1 at the nose and -1 at the tail.
+void AddEnd(MeshData& body, const BodyShape& shape, float end, float outwards, int lamp_material) {
+  const BodyFittings& f = shape.fittings;
+  const float w = At(shape.half_width, end - outwards * shape.end_rounding);
+  const float lamp_y = At(shape.top, end) - f.lamp_drop;
+  const float face = end - outwards * 0.04f;  // a few centimetres in, so the parts sit on the rounded tip
+  AddBlock(body, {2.0f * w + 0.04f, f.bumper_thickness, 0.2f}, {0.0f, f.bumper_height, end - outwards * 0.06f},
+           kBodyBumper);
+  const float lamp_x = w - 0.5f * f.lamp_size.x - 0.1f;
+  for (const float side : {-1.0f, 1.0f}) {
+    AddBlock(body, {f.lamp_size.x, f.lamp_size.y, 0.1f}, {side * lamp_x, lamp_y, face}, lamp_material);
+  }
+  const float grille_width = 2.0f * (lamp_x - 0.5f * f.lamp_size.x) - 0.08f;
+  if (lamp_material == kBodyHeadlamp && grille_width > 0.1f) {
+    AddBlock(body, {grille_width, f.lamp_size.y, 0.09f}, {0.0f, lamp_y, face}, kBodyTrim);
+  }
+}
+
+void AddMirrors(MeshData& body, const BodyShape& shape) {
+  const float z = std::max(shape.windscreen.from, shape.windscreen.to) - 0.12f;  // just behind the windscreen's foot
+  const float y = At(shape.belt, z) + 0.07f;
+  const float x = At(shape.half_width, z) - 0.02f + 0.5f * shape.fittings.mirror_reach;
+  for (const float side : {-1.0f, 1.0f})
+    AddBlock(body, {shape.fittings.mirror_reach + 0.04f, 0.1f, 0.07f}, {side * x, y, z}, kBodyPaint);
+}
+
+}  // namespace
+
 MeshData BuildBody(const BodyShape& shape) {
-  return Loft(BodySections(shape), {.cap_material = kBodyPaint, .crease_degrees = 55.0f});
+  MeshData body = Loft(BodySections(shape), {.cap_material = kBodyPaint, .crease_degrees = 55.0f});
+  if (!shape.fittings.fitted) return body;
+  AddEnd(body, shape, shape.top.back().x, 1.0f, kBodyHeadlamp);
+  AddEnd(body, shape, shape.top.front().x, -1.0f, kBodyTailLamp);
+  AddMirrors(body, shape);
+  return body;
+}
+
+BodyShape SampleSaloon() {
+  return {.top = {{-2.2f, 0.95f},
+                  {-1.9f, 1.0f},
+                  {-1.3f, 1.05f},
+                  {-0.9f, 1.42f},
+                  {0.5f, 1.45f},
+                  {1.1f, 1.05f},
+                  {2.0f, 0.85f},
+                  {2.2f, 0.75f}},
+          .bottom = {{-2.2f, 0.35f}, {-1.9f, 0.22f}, {1.9f, 0.22f}, {2.2f, 0.35f}},
+          .belt = {{-2.2f, 0.95f}, {-1.3f, 1.02f}, {1.1f, 1.0f}, {2.2f, 0.74f}},
+          .half_width = {{-2.2f, 0.7f}, {-1.9f, 0.86f}, {1.8f, 0.88f}, {2.2f, 0.72f}},
+          .arches = {{.z = -1.35f, .centre_height = 0.31f}, {.z = 1.35f, .centre_height = 0.31f}},
+          .side_glass = {-1.25f, 1.05f},
+          .windscreen = {0.5f, 1.1f},
+          .rear_window = {-1.3f, -0.9f},
+          .pillars = {{-0.25f, -0.15f}}};
 }
 
 MeshData RoundedBox(const glm::vec3& size, float radius, int steps, int material) {

@@ -1,3 +1,5 @@
+#include "content/kit/sound/effect_sounds.h"
+
 #include <cmath>
 
 #include "content/kit/sound/envelope.h"
@@ -5,7 +7,6 @@
 #include "content/kit/sound/loop_parts.h"
 #include "content/kit/sound/mixing.h"
 #include "content/kit/sound/oscillator.h"
-#include "content/kit/sound/ready_sounds.h"
 #include "platform/math/random.h"
 #include "platform/math/scalar.h"
 

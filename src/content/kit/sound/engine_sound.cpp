@@ -1,9 +1,11 @@
+#include "content/kit/sound/engine_sound.h"
+
 #include <cmath>
+#include <numbers>
 
 #include "content/kit/sound/filters.h"
 #include "content/kit/sound/loop_parts.h"
 #include "content/kit/sound/mixing.h"
-#include "content/kit/sound/ready_sounds.h"
 #include "platform/math/random.h"
 #include "platform/math/scalar.h"
 
@@ -34,6 +36,31 @@ std::vector<Harmonic> Harmonics(const EngineLayerRecipe& r, float cycle_hz, plat
   return harmonics;
 }
 
+// Adds the harmonics over the whole loop. Each is a turning phasor, restarted from an exact sine every so
+// often so that rounding never builds up; every harmonic makes a whole number of turns in the loop.
+void AddHarmonics(Sound& tone, const std::vector<Harmonic>& harmonics, int cycles) {
+  constexpr int kRestartEvery = 2048;  // frames
+  const int frames = tone.Frames();
+  for (const Harmonic& h : harmonics) {
+    const double turns_per_frame = h.order * cycles / static_cast<double>(frames);
+    const double step = 2.0 * std::numbers::pi * turns_per_frame;
+    const double step_cos = std::cos(step), step_sin = std::sin(step);
+    double c = 0.0, s = 0.0;
+    for (int n = 0; n < frames; ++n) {
+      if (n % kRestartEvery == 0) {
+        const double turns = turns_per_frame * n;
+        const double angle = 2.0 * std::numbers::pi * (turns - std::floor(turns)) + h.phase;
+        c = std::cos(angle);
+        s = std::sin(angle);
+      }
+      tone.samples[n] += h.amplitude * static_cast<float>(s);
+      const double next_c = c * step_cos - s * step_sin;
+      s = s * step_cos + c * step_sin;
+      c = next_c;
+    }
+  }
+}
+
 }  // namespace
 
 float FiringFrequency(float rpm, int cylinders) { return rpm / 60.0f * static_cast<float>(cylinders) / 2.0f; }
@@ -44,22 +71,15 @@ Sound EngineLayer(const EngineLayerRecipe& recipe) {
   const float cycle_seconds = 120.0f / recipe.rpm;
   const int cycles = std::max(1, static_cast<int>(std::lround(recipe.seconds / cycle_seconds)));
   const int frames = static_cast<int>(std::lround(static_cast<float>(cycles) * cycle_seconds * kSampleRate));
-  const double cycle_hz = static_cast<double>(cycles) * kSampleRate / frames;
+  const double cycle_hz = static_cast<double>(cycles) * kSampleRate / frames;  // a hair off 1 / cycle_seconds
   const std::vector<Harmonic> harmonics = Harmonics(recipe, static_cast<float>(cycle_hz), random);
   const float wobble_phase = random.Range(0.0f, kTwoPi);
 
   Sound tone{kSampleRate, 1, std::vector<float>(frames)};
+  AddHarmonics(tone, harmonics, cycles);
   for (int n = 0; n < frames; ++n) {
-    const double loop_turn = static_cast<double>(n) / frames;  // 0..1 through the loop
-    float sum = 0.0f;
-    for (const Harmonic& h : harmonics) {
-      // Whole turns are taken out in double precision before the sine, so the phase stays exact.
-      const double turns = loop_turn * cycles * h.order;
-      sum += h.amplitude * std::sin(static_cast<float>(kTwoPi * (turns - std::floor(turns))) + h.phase);
-    }
-    const float swell =
-        1.0f + 0.25f * recipe.roughness * std::sin(kTwoPi * kWobbles * static_cast<float>(loop_turn) + wobble_phase);
-    tone.samples[n] = sum * swell;
+    const float loop_turn = static_cast<float>(n) / static_cast<float>(frames);  // 0..1 through the loop
+    tone.samples[n] *= 1.0f + 0.25f * recipe.roughness * std::sin(kTwoPi * kWobbles * loop_turn + wobble_phase);
   }
 
   // Combustion hiss, pulsing with each firing.

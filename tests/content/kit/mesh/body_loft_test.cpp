@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "content/kit/mesh/fixtures.h"
 #include "content/kit/mesh/wheel.h"
 
 namespace talvyn::kit {
 namespace {
 
 TEST(BodyLoft, ArchesLeaveRoomForTheWheelsAndTheGlassSitsInItsBand) {
-  const BodyShape shape = testing::Saloon();
+  const BodyShape shape = SampleSaloon();
   const MeshData body = BuildBody(shape);
-  ASSERT_EQ(body.submeshes.size(), 3u);
+  ASSERT_EQ(body.submeshes.size(), 6u);
 
   for (const glm::vec3& p : body.positions) {
     for (const WheelArch& arch : shape.arches) {
@@ -37,17 +36,34 @@ TEST(BodyLoft, ArchesLeaveRoomForTheWheelsAndTheGlassSitsInItsBand) {
   EXPECT_LT(highest_trim, 0.8f);
 }
 
-TEST(BodyLoft, LeftAndRightAreMirrorImages) {
-  const MeshData body = BuildBody(testing::Saloon());
+// The lowest and highest corner of what the submesh's triangles touch.
+std::pair<glm::vec3, glm::vec3> Extent(const MeshData& mesh, int submesh) {
   glm::vec3 low(1e9f), high(-1e9f);
-  for (const glm::vec3& p : body.positions) {
-    low = glm::min(low, p);
-    high = glm::max(high, p);
+  for (std::uint32_t index : mesh.submeshes[submesh].indices) {
+    low = glm::min(low, mesh.positions[index]);
+    high = glm::max(high, mesh.positions[index]);
   }
-  EXPECT_NEAR(low.x, -high.x, 1e-5f);
+  return {low, high};
+}
+
+TEST(BodyLoft, TheShellSpansItsProfilesAndTheFittingsSitAtItsEnds) {
+  BodyShape shape = SampleSaloon();
+  shape.fittings.fitted = false;
+  const auto [low, high] = Extent(BuildBody(shape), kBodyPaint);
+  EXPECT_NEAR(low.x, -high.x, 1e-5f) << "left and right are mirror images";
   EXPECT_NEAR(high.x, 0.88f, 1e-3f);
   EXPECT_NEAR(low.z, -2.2f, 1e-5f);
   EXPECT_NEAR(high.z, 2.2f, 1e-5f);
+
+  const MeshData fitted = BuildBody(SampleSaloon());
+  const auto [bumper_low, bumper_high] = Extent(fitted, kBodyBumper);
+  EXPECT_GT(bumper_high.z, 2.2f) << "the bumpers stand proud of the shell";
+  EXPECT_LT(bumper_low.z, -2.2f);
+  EXPECT_GT(Extent(fitted, kBodyHeadlamp).first.z, 2.0f);
+  EXPECT_LT(Extent(fitted, kBodyTailLamp).second.z, -2.0f);
+  const auto [lamp_low, lamp_high] = Extent(fitted, kBodyHeadlamp);
+  EXPECT_NEAR(lamp_low.x, -lamp_high.x, 1e-5f);
+  EXPECT_GT(lamp_low.y, bumper_high.y) << "lamps above the bumper";
 }
 
 TEST(Wheel, TurnsAboutTheXAxisWithItsFaceOutwards) {

@@ -61,5 +61,37 @@ TEST(Sheet, FollowsItsHeightsAndFacesUp) {
   }
 }
 
+TEST(Tangents, RunAlongUWithTheBitangentAlongV) {
+  // On the sheet u grows with x and v with z; cross(normal, tangent) * w must point where v grows.
+  const MeshData sheet = Sheet({.size = {4, 4}, .cells = {4, 4}});
+  for (std::size_t i = 0; i < sheet.positions.size(); ++i) {
+    const glm::vec3 t(sheet.tangents[i]);
+    EXPECT_NEAR(glm::dot(t, glm::vec3(1, 0, 0)), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(glm::cross(sheet.normals[i], t) * sheet.tangents[i].w, glm::vec3(0, 0, 1)), 1.0f, 1e-5f);
+  }
+}
+
+TEST(BoxUvs, GiveEveryFaceTheSameTextureDensity) {
+  MeshData ball = Sphere(1.5f, 16, 8);
+  BoxUvs(ball, 0.5f);  // two repeats a metre
+  for (std::size_t t = 0; t < ball.submeshes[0].indices.size(); t += 3) {
+    const std::uint32_t a = ball.submeshes[0].indices[t], b = ball.submeshes[0].indices[t + 1],
+                        c = ball.submeshes[0].indices[t + 2];
+    // Only triangles whose corners all project along one axis are one flat patch of the texture.
+    const auto axis_of = [](const glm::vec3& v) {
+      const glm::vec3 m = glm::abs(v);
+      return m.x >= m.y && m.x >= m.z ? 0 : (m.y >= m.z ? 1 : 2);
+    };
+    if (axis_of(ball.normals[a]) != axis_of(ball.normals[b]) || axis_of(ball.normals[a]) != axis_of(ball.normals[c]))
+      continue;
+    const glm::vec2 du = ball.uvs[b] - ball.uvs[a], dv = ball.uvs[c] - ball.uvs[a];
+    const float uv_area = 0.5f * std::abs(du.x * dv.y - du.y * dv.x);
+    // The projected area of the triangle onto the plane it is mapped from, times 4 repeats per square metre.
+    const glm::vec3 face = glm::cross(ball.positions[b] - ball.positions[a], ball.positions[c] - ball.positions[a]);
+    const float projected = 0.5f * std::abs(face[axis_of(ball.normals[a])]);
+    EXPECT_NEAR(uv_area, 4.0f * projected, 1e-4f);
+  }
+}
+
 }  // namespace
 }  // namespace talvyn::kit

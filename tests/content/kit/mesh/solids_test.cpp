@@ -3,7 +3,6 @@
 
 #include "content/kit/mesh/body_loft.h"
 #include "content/kit/mesh/extrude.h"
-#include "content/kit/mesh/fixtures.h"
 #include "content/kit/mesh/lathe.h"
 #include "content/kit/mesh/mesh_checks.h"
 #include "content/kit/mesh/primitives.h"
@@ -58,7 +57,7 @@ std::vector<Solid> Solids() {
   solids.push_back(
       {"rounded box", RoundedBox({2, 1, 0.5f}, 0.1f), 1.0f - 0.1f * 0.1f * (4 - pi) * (2 + 1 + 0.5f) * 0.97f, 0.01f});
   solids.push_back({"wheel", BuildWheel({}), 0, 0});
-  solids.push_back({"saloon body", BuildBody(testing::Saloon()), 0, 0});
+  solids.push_back({"saloon body", BuildBody(SampleSaloon()), 0, 0});
   return solids;
 }
 

@@ -1,9 +1,9 @@
-#include "content/kit/sound/ready_sounds.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "content/kit/sound/effect_sounds.h"
+#include "content/kit/sound/engine_sound.h"
 #include "content/kit/sound/mixing.h"
 #include "content/kit/sound/signal_checks.h"
 

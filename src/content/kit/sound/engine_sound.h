@@ -1,6 +1,6 @@
 #pragma once
-// The game's stock sounds, made from oscillators, noise and filters. Loops join without a click and every
-// sound peaks at kSafePeak. One seed gives one sound on every machine.
+// Engine notes, made from the harmonics of the firing frequency. Each layer loops without a click and peaks at
+// kSafePeak; one seed gives one sound on every machine.
 
 #include <cstdint>
 
@@ -19,15 +19,6 @@ struct EngineLayerRecipe {
   std::uint64_t seed = 1;
 };
 Sound EngineLayer(const EngineLayerRecipe& recipe);
-
-struct NoiseRecipe {
-  float seconds = 2.0f;
-  std::uint64_t seed = 1;
-};
-Sound TyreSqueal(const NoiseRecipe& recipe = {});  // a loop: a wavering shriek over scrubbing hiss
-Sound Wind(const NoiseRecipe& recipe = {});        // a loop: rushing air with slow gusts
-Sound Click(std::uint64_t seed = 1);               // an interface tap, about 30 ms
-Sound Crash(std::uint64_t seed = 1);               // stereo: a thump, crunching metal and ringing panels
 
 // The fundamental of an engine layer: cylinders fire rpm / 60 * cylinders / 2 times a second.
 float FiringFrequency(float rpm, int cylinders);
