@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/log/log.h"
 #include "platform/math/curve.h"
 #include "platform/math/scalar.h"
 
@@ -138,6 +139,11 @@ LoftSection Section(const BodyShape& shape, float z, float next_z) {
 }  // namespace
 
 std::vector<LoftSection> BodySections(const BodyShape& shape) {
+  if (shape.top.size() < 2 || shape.bottom.empty() || shape.belt.empty() || shape.half_width.empty() ||
+      shape.stations < 2 || shape.top.back().x <= shape.top.front().x) {
+    platform::log::Error("a car body needs a top line along z, a bottom line, a belt line and a half width");
+    return {};
+  }
   const std::vector<float> z = Stations(shape);
   std::vector<LoftSection> sections;
   for (std::size_t i = 0; i < z.size(); ++i)
@@ -183,7 +189,9 @@ void AddMirrors(MeshData& body, const BodyShape& shape) {
 }  // namespace
 
 MeshData BuildBody(const BodyShape& shape) {
-  MeshData body = Loft(BodySections(shape), {.cap_material = kBodyPaint, .crease_degrees = 55.0f});
+  const std::vector<LoftSection> sections = BodySections(shape);
+  if (sections.empty()) return {};
+  MeshData body = Loft(sections, {.cap_material = kBodyPaint, .crease_degrees = 55.0f});
   if (!shape.fittings.fitted) return body;
   AddEnd(body, shape, shape.top.back().x, 1.0f, kBodyHeadlamp);
   AddEnd(body, shape, shape.top.front().x, -1.0f, kBodyTailLamp);

@@ -2,6 +2,8 @@
 // Car bodies lofted from a side profile and a plan profile, with wheel arches shaped into the sills and a
 // glass band with pillars. Lengths along +z (front of the car at the high end), x across, y up from the road.
 
+#include <algorithm>
+
 #include "content/kit/mesh/loft.h"
 
 namespace talvyn::kit {

@@ -5,6 +5,7 @@
 #include "content/kit/mesh/grid.h"
 #include "content/kit/mesh/polygon.h"
 #include "content/kit/mesh/surface.h"
+#include "platform/log/log.h"
 #include "platform/math/rotation.h"
 #include "platform/math/vector.h"
 
@@ -36,13 +37,7 @@ SweepShape Oriented(SweepShape shape) {
   if (!shape.closed || SignedArea(shape.points) < 0.0f) return shape;
   std::reverse(shape.points.begin(), shape.points.end());
   std::reverse(shape.u.begin(), shape.u.end());
-  const int n = static_cast<int>(shape.points.size());
-  std::vector<int> materials(n, 0);
-  for (int k = 0; k < n; ++k) {
-    const int from = (2 * n - 2 - k) % n;
-    if (from < static_cast<int>(shape.materials.size())) materials[k] = shape.materials[from];
-  }
-  shape.materials = materials;
+  shape.materials = ReversedSegmentValues(shape.materials, static_cast<int>(shape.points.size()), true);
   return shape;
 }
 
@@ -63,6 +58,10 @@ float PathLength(const std::vector<glm::vec3>& points) {
 }
 
 MeshData Extrude(const SweepShape& given, const SweepPath& path) {
+  if (given.points.size() < 2 || path.points.size() < 2) {
+    platform::log::Error("a sweep needs two shape points and two path points or more");
+    return {};
+  }
   const SweepShape shape = Oriented(given);
   std::vector<glm::vec2> ring = shape.points;
   if (shape.closed) ring.push_back(ring.front());

@@ -5,6 +5,7 @@
 #include "content/kit/mesh/grid.h"
 #include "content/kit/mesh/polygon.h"
 #include "content/kit/mesh/surface.h"
+#include "platform/log/log.h"
 #include "platform/math/scalar.h"
 
 namespace talvyn::kit {
@@ -14,16 +15,9 @@ namespace {
 std::vector<glm::vec2> OrientedProfile(const LatheShape& shape, std::vector<int>& materials) {
   std::vector<glm::vec2> profile = shape.profile;
   materials = shape.materials;
-  materials.resize(profile.size(), 0);
   if (SignedArea(profile) < 0.0f) {
     std::reverse(profile.begin(), profile.end());
-    // Segment k now runs between reversed points, so it is the old segment n - 2 - k (open) or n - 1 - k (closed).
-    std::vector<int> old = materials;
-    const int n = static_cast<int>(profile.size());
-    for (int k = 0; k < n; ++k) {
-      const int from = shape.closed_profile ? (2 * n - 2 - k) % n : n - 2 - k;
-      materials[k] = from >= 0 ? old[from] : 0;
-    }
+    materials = ReversedSegmentValues(shape.materials, static_cast<int>(profile.size()), shape.closed_profile);
   }
   if (shape.closed_profile) profile.push_back(profile.front());
   return profile;
@@ -32,6 +26,10 @@ std::vector<glm::vec2> OrientedProfile(const LatheShape& shape, std::vector<int>
 }  // namespace
 
 MeshData Lathe(const LatheShape& shape) {
+  if (shape.profile.size() < 2 || shape.segments < 3) {
+    platform::log::Error("a lathe needs two profile points or more and three segments or more");
+    return {};
+  }
   std::vector<int> materials;
   const std::vector<glm::vec2> profile = OrientedProfile(shape, materials);
   const std::vector<float> lengths = RunningLengths(profile, false);
@@ -46,7 +44,7 @@ MeshData Lathe(const LatheShape& shape) {
       mesh.AddVertex({p.x * std::sin(angle), p.y, p.x * std::cos(angle)}, {}, {turn, lengths[j] / total});
     }
   }
-  AddGridQuads(mesh, grid, 0, [&](int, int j) { return materials[static_cast<std::size_t>(j) % materials.size()]; });
+  AddGridQuads(mesh, grid, 0, [&](int, int j) { return j < static_cast<int>(materials.size()) ? materials[j] : 0; });
   FinishShading(mesh, shape.crease_degrees);
   return mesh;
 }

@@ -44,6 +44,12 @@ MeshData Loft(const std::vector<LoftSection>& sections, const LoftOptions& optio
     return mesh;
   }
   const std::size_t n = sections.front().outline.size();
+  const bool matching =
+      std::all_of(sections.begin(), sections.end(), [&](const LoftSection& s) { return s.outline.size() == n; });
+  if (n < 3 || !matching) {
+    platform::log::Error("a loft's sections need the same number of outline points, three or more");
+    return mesh;
+  }
   // Rows run round the outline and columns along z: cross(outline direction, forward) faces out of a
   // counter-clockwise outline. A clockwise one is walked backwards.
   const bool forwards = CounterClockwise(sections);

@@ -1,5 +1,7 @@
 #include "content/kit/mesh/polygon.h"
 
+#include <algorithm>
+
 namespace talvyn::kit {
 namespace {
 
@@ -58,6 +60,17 @@ std::vector<float> RunningLengths(const std::vector<glm::vec2>& points, bool clo
     lengths[i] = lengths[i - 1] + glm::distance(points[i - 1], points[i % points.size()]);
   }
   return lengths;
+}
+
+std::vector<int> ReversedSegmentValues(const std::vector<int>& values, int points, bool closed) {
+  const int segments = closed ? points : std::max(points - 1, 0);
+  std::vector<int> reversed(segments, 0);
+  for (int k = 0; k < segments; ++k) {
+    // Reversed segment k joins old points n-1-k and n-2-k, which is old segment n-2-k (n-1 when closed and k = n-1).
+    const int from = closed ? (2 * points - 2 - k) % points : points - 2 - k;
+    if (from < static_cast<int>(values.size())) reversed[k] = values[from];
+  }
+  return reversed;
 }
 
 }  // namespace talvyn::kit

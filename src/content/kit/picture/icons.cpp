@@ -77,33 +77,34 @@ Shape Lock(const Frame& f) {
   return Union(std::move(body), std::move(shackle));
 }
 
+// How each icon is built: its drawing and how far that is turned (the arrows share one).
+struct IconRecipe {
+  IconKind kind;
+  Shape (*build)(const Frame&);
+  float turn;  // degrees, counter-clockwise
+};
+
+constexpr IconRecipe kRecipes[] = {
+    {IconKind::kArrowRight, ArrowRight, 0.0f},
+    {IconKind::kArrowUp, ArrowRight, 90.0f},
+    {IconKind::kArrowLeft, ArrowRight, 180.0f},
+    {IconKind::kArrowDown, ArrowRight, 270.0f},
+    {IconKind::kBack, Back, 0.0f},
+    {IconKind::kPlay, Play, 0.0f},
+    {IconKind::kStar, Star, 0.0f},
+    {IconKind::kGear, Gear, 0.0f},
+    {IconKind::kWheel, Wheel, 0.0f},
+    {IconKind::kPaintCan, PaintCan, 0.0f},
+    {IconKind::kLock, Lock, 0.0f},
+};
+
 }  // namespace
 
 Shape IconShape(IconKind kind, glm::vec2 centre, float size) {
-  const Frame f{centre, size};
-  switch (kind) {
-    case IconKind::kArrowRight:
-      return ArrowRight(f);
-    case IconKind::kArrowUp:
-      return Rotated(ArrowRight(f), centre, 90.0f);
-    case IconKind::kArrowLeft:
-      return Rotated(ArrowRight(f), centre, 180.0f);
-    case IconKind::kArrowDown:
-      return Rotated(ArrowRight(f), centre, 270.0f);
-    case IconKind::kBack:
-      return Back(f);
-    case IconKind::kPlay:
-      return Play(f);
-    case IconKind::kStar:
-      return Star(f);
-    case IconKind::kGear:
-      return Gear(f);
-    case IconKind::kWheel:
-      return Wheel(f);
-    case IconKind::kPaintCan:
-      return PaintCan(f);
-    case IconKind::kLock:
-      return Lock(f);
+  for (const IconRecipe& recipe : kRecipes) {
+    if (recipe.kind != kind) continue;
+    Shape shape = recipe.build({centre, size});
+    return recipe.turn == 0.0f ? shape : Rotated(std::move(shape), centre, recipe.turn);
   }
   return Circle(centre, 0.0f);
 }

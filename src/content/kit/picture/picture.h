@@ -14,7 +14,7 @@ struct Picture {
   std::vector<platform::Color32> pixels;  // width * height, bottom row first
 
   Picture() = default;
-  Picture(int width, int height, platform::Color32 fill = {0, 0, 0, 0});
+  Picture(int width, int height, platform::Color32 fill = {0, 0, 0, 0});  // a negative size counts as 0
 
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
   platform::Color32& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }

@@ -47,6 +47,7 @@ Shape Line(glm::vec2 from, glm::vec2 to, float thickness) {
 }
 
 Shape Polygon(std::vector<glm::vec2> points) {
+  if (points.empty()) return {[](glm::vec2) { return 1e30f; }, {}};  // covers nothing
   PixelBox bounds{points.front(), points.front()};
   for (const glm::vec2& p : points) bounds = Joined(bounds, {p, p});
   return {[points = std::move(points)](glm::vec2 p) {

@@ -1,5 +1,6 @@
 #include "content/kit/picture/tiling_noise.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -12,7 +13,11 @@ namespace {
 // Smoother than smoothstep: no kink in the slope where cells meet.
 float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
 
-int Wrap(int i, int period) { return ((i % period) + period) % period; }
+// A period below 1 is taken as 1: a flat, still valid pattern rather than a division by zero.
+int Wrap(int i, int period) {
+  period = std::max(period, 1);
+  return ((i % period) + period) % period;
+}
 
 // Eight directions round the circle, scaled so that the sum stays within -1..1.
 constexpr float kDiagonal = 0.70710678f;

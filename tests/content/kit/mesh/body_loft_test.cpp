@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/kit/mesh/wheel.h"
+#include "support/logged_errors.h"
 
 namespace talvyn::kit {
 namespace {
@@ -64,6 +65,17 @@ TEST(BodyLoft, TheShellSpansItsProfilesAndTheFittingsSitAtItsEnds) {
   const auto [lamp_low, lamp_high] = Extent(fitted, kBodyHeadlamp);
   EXPECT_NEAR(lamp_low.x, -lamp_high.x, 1e-5f);
   EXPECT_GT(lamp_low.y, bumper_high.y) << "lamps above the bumper";
+}
+
+TEST(BodyLoft, ShapesThatCannotBeBuiltAreErrorsAndBuildNothing) {
+  BodyShape shape = SampleSaloon();
+  shape.belt.clear();
+  EXPECT_EQ(BuildBody(shape).TriangleCount(), 0);
+  EXPECT_EQ(test_support::CurrentErrors().Take().size(), 1u);
+
+  const std::vector<glm::vec2> triangle = {{0, 0}, {1, 0}, {0, 1}}, square = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  EXPECT_EQ(Loft({{.z = 0, .outline = triangle}, {.z = 1, .outline = square}}).TriangleCount(), 0);
+  EXPECT_EQ(test_support::CurrentErrors().Take().size(), 1u);
 }
 
 TEST(Wheel, TurnsAboutTheXAxisWithItsFaceOutwards) {

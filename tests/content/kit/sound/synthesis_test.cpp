@@ -8,6 +8,9 @@
 #include "content/kit/sound/mixing.h"
 #include "content/kit/sound/oscillator.h"
 #include "content/kit/sound/signal_checks.h"
+#include "content/kit/sound/wav_file.h"
+#include "support/logged_errors.h"
+#include "support/temp_folder.h"
 
 namespace talvyn::kit {
 namespace {
@@ -99,6 +102,28 @@ TEST(Mixing, PanKeepsLoudnessAndNormaliseStaysBelowFullScale) {
   EXPECT_NEAR(right.At(100, 1), loud.At(100), 1e-6f);
   EXPECT_NEAR(centre.At(100, 0) * centre.At(100, 0) + centre.At(100, 1) * centre.At(100, 1),
               loud.At(100) * loud.At(100), 1e-5f);
+}
+
+TEST(SaveWav, WritesSixteenBitFramesAfterAPlainHeader) {
+  test_support::TempFolder folder;
+  const Sound stereo{8000, 2, {0.5f, -1.0f, 2.0f, 0.0f}};  // 2.0 is clamped to full scale
+  const auto path = folder.path() / "s.wav";
+  ASSERT_TRUE(SaveWav(stereo, path.string()));
+  const std::string bytes = test_support::ReadText(path);
+  ASSERT_EQ(bytes.size(), 44u + 8u);
+  EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+  EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+  const auto u16 = [&](std::size_t at) {
+    return static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8;
+  };
+  EXPECT_EQ(u16(22), 2);                                  // channels
+  EXPECT_EQ(u16(24) | u16(26) << 16, 8000);               // frames a second
+  EXPECT_EQ(static_cast<std::int16_t>(u16(44)), 16384);   // 0.5, left
+  EXPECT_EQ(static_cast<std::int16_t>(u16(46)), -32767);  // -1, right
+  EXPECT_EQ(static_cast<std::int16_t>(u16(48)), 32767);
+
+  EXPECT_FALSE(SaveWav(stereo, (folder.path() / "missing" / "s.wav").string()));
+  EXPECT_EQ(test_support::CurrentErrors().Take().size(), 1u);
 }
 
 }  // namespace
