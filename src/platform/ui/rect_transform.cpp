@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/math/rounding.h"
 #include "platform/scene/object.h"
 #include "platform/ui/canvas.h"
 
@@ -145,6 +146,21 @@ Rect RectTransform::ScreenRect() const {
     low = glm::min(low, glm::vec2(corner));
     high = glm::max(high, glm::vec2(corner));
   }
+  return Rect::FromMinMax(low, high);
+}
+
+Rect RectTransform::PixelAdjustedRect() const {
+  const Rect local = rect();
+  glm::vec2 low = local.min(), high = local.max();
+  auto snap = [&](glm::vec2& corner) {
+    const glm::vec2 screen = LocalPointToScreenPoint(corner);
+    glm::vec2 snapped_local;
+    if (ScreenPointToLocalPoint({RoundHalfEven(screen.x), RoundHalfEven(screen.y)}, snapped_local)) {
+      corner = snapped_local;
+    }
+  };
+  snap(low);
+  snap(high);
   return Rect::FromMinMax(low, high);
 }
 

@@ -51,6 +51,8 @@ class RectTransform : public Component {
   std::array<glm::vec3, 4> GetLocalCorners() const;
   // The screen rectangle that holds the world corners.
   Rect ScreenRect() const;
+  // rect() with its corners moved onto whole screen pixels, as it is really drawn.
+  Rect PixelAdjustedRect() const;
 
   // The local point (in rect() space) under a screen point; false when the rectangle is seen edge-on.
   bool ScreenPointToLocalPoint(glm::vec2 screen_point, glm::vec2& local_point) const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct FilterCase {
   std::string kept;
 };
 
+void PrintTo(const FilterCase& c, std::ostream* out) { *out << '"' << c.typed << "\" limit " << c.limit; }
+
 class InputFieldFilter : public InputFieldTest, public ::testing::WithParamInterface<FilterCase> {};
 
 TEST_P(InputFieldFilter, KeepsOnlyWhatTheContentTypeAndLimitAllow) {
@@ -66,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{Type::kStandard, 0,
                                  "a\tb\x01"
                                  "c",
-                                 "abc"}));
+                                 "abc"},
+                      // A broken byte comes in as the replacement character, never as half a letter.
+                      FilterCase{Type::kStandard, 3, "\xD0\xD0\x96ж", "\xEF\xBF\xBDЖж"}));
 
 TEST_F(InputFieldTest, EditsWholeCharactersAroundTheCaret) {
   Type("Ёжик");

@@ -148,6 +148,34 @@ TEST_F(PointerEventsTest, ADragThatAScrollViewTakesCancelsTheClickUnderIt) {
   EXPECT_NEAR(content.anchoredPosition().y, -580, 1e-3f);
 }
 
+TEST_F(PointerEventsTest, AButtonShowsItsStateUnderTheMouseAndItsFingers) {
+  Button& button = MakeButton("button", {100, 100}, {200, 100});
+  button.colors.highlightedColor = {0, 1, 0, 1};
+  button.colors.pressedColor = {1, 0, 0, 1};
+  const Graphic& look = *button.GetComponent<Graphic>();
+  auto mouse = [&](glm::vec2 at, PointerPhase phase) {
+    events().Feed({-1, at, phase, PointerKind::kMouse});
+    Frame();
+  };
+  mouse({150, 150}, PointerPhase::kMove);
+  EXPECT_EQ(look.tint(), button.colors.highlightedColor);
+  mouse({150, 150}, PointerPhase::kDown);
+  EXPECT_EQ(look.tint(), button.colors.pressedColor);
+  // A finger that lifts elsewhere leaves it pressed by the mouse.
+  driver.PressAt({120, 120}, 3);
+  driver.Release(3);
+  Frame();
+  EXPECT_EQ(look.tint(), button.colors.pressedColor);
+  mouse({150, 150}, PointerPhase::kUp);
+  EXPECT_EQ(look.tint(), button.colors.highlightedColor);  // the mouse still hovers
+  mouse({600, 150}, PointerPhase::kMove);
+  EXPECT_EQ(look.tint(), button.colors.selectedColor);  // the last one pressed
+  mouse({600, 150}, PointerPhase::kDown);
+  EXPECT_EQ(look.tint(), button.colors.normalColor);
+  button.SetInteractable(false);
+  EXPECT_EQ(look.tint(), button.colors.disabledColor);
+}
+
 struct Counter : Component {
   int calls = 0;
   void Count() { ++calls; }

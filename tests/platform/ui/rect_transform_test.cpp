@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ostream>
+
 #include "platform/ui/canvas_scaler.h"
 #include "ui_fixture.h"
 
@@ -24,6 +27,10 @@ struct ScreenCase {
   Rect bottom_strip;   // the lower half, 40 units in from each side
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+  *out << c.screen.x << "x" << c.screen.y << " matching " << c.match;
+}
+
 class ScaledCanvas : public UiTest, public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(ScaledCanvas, AnchorsAndPivotPlaceRectanglesOnAnyScreen) {
@@ -46,6 +53,11 @@ TEST_P(ScaledCanvas, AnchorsAndPivotPlaceRectanglesOnAnyScreen) {
 
   EXPECT_NEAR(canvas().scaleFactor(), c.scale, 1e-4f);
   ExpectRect(corner.ScreenRect(), c.corner_button);
+  // Snapped to whole pixels, the drawn size differs from the exact one by under a pixel.
+  const Rect snapped = corner.PixelAdjustedRect();
+  const glm::vec2 snapped_px = snapped.size() * c.scale;
+  EXPECT_NEAR(snapped_px.x, std::round(snapped_px.x), 1e-3f);
+  EXPECT_LT(std::abs(snapped_px.x - c.corner_button.width), 1.0f);
   ExpectRect(strip.ScreenRect(), c.bottom_strip);
 }
 

@@ -85,5 +85,16 @@ TEST_F(ScrollRectTest, ReleasedContentCoastsAndSlowsDown) {
   }
 }
 
+TEST_F(ScrollRectTest, TheWheelScrollsTheListUnderThePointerWithinItsEnds) {
+  scroll->movementType = ScrollRect::MovementType::kClamped;
+  events().FeedScroll({0, {250, 250}, {0, -2}});  // down two notches: further down the list
+  Frame();
+  EXPECT_EQ(contentBottom(), -640);
+  events().FeedScroll({0, {250, 250}, {0, 10}});
+  events().FeedScroll({0, {900, 250}, {0, -10}});  // beside the view: nothing
+  Frame();
+  EXPECT_EQ(contentBottom(), -700);
+}
+
 }  // namespace
 }  // namespace ui_test

@@ -34,6 +34,8 @@ void EventSystem::Process() {
     queued_.pop_front();
     if (const auto* sample = std::get_if<PointerSample>(&next)) {
       Apply(*sample);
+    } else if (const auto* scroll = std::get_if<ScrollSample>(&next)) {
+      Scroll(*scroll);
     } else if (TextInputReceiver* receiver = FocusedReceiver()) {
       if (const auto* text = std::get_if<std::string>(&next)) {
         receiver->OnTextInput(*text);
@@ -77,6 +79,17 @@ void EventSystem::Apply(const PointerSample& sample) {
       }
       break;
   }
+}
+
+void EventSystem::Scroll(const ScrollSample& sample) {
+  PointerEventData event;
+  event.pointerId = sample.id;
+  event.position = sample.position;
+  event.scrollDelta = sample.delta;
+  Graphic* hit = Raycast(sample.position);
+  event.hovered = hit ? &hit->object() : nullptr;
+  Object* target = NearestImplementing<ScrollHandler>(event.hovered.get());
+  Send<ScrollHandler>(target, [&](ScrollHandler& h) { h.OnScroll(event); });
 }
 
 void EventSystem::Press(PointerEventData& pointer) {

@@ -32,6 +32,12 @@ struct PointerSample {
   PointerKind kind = PointerKind::kTouch;
 };
 
+struct ScrollSample {
+  int id = 0;
+  glm::vec2 position{0};  // screen px
+  glm::vec2 delta{0};     // wheel notches, up and right positive
+};
+
 class EventSystem {
  public:
   explicit EventSystem(UiSystem& ui) : ui_(ui) {}
@@ -40,6 +46,7 @@ class EventSystem {
 
   // The input service's side: samples wait for the pointer stage, in the order given.
   void Feed(const PointerSample& sample) { queued_.push_back(sample); }
+  void FeedScroll(const ScrollSample& sample) { queued_.push_back(sample); }
   void FeedText(std::string utf8) { queued_.push_back(std::move(utf8)); }
   void FeedKey(EditKey key) { queued_.push_back(key); }
   void Process();
@@ -59,9 +66,10 @@ class EventSystem {
   bool IsPointerOverInterface(int id) const;
 
  private:
-  using Queued = std::variant<PointerSample, std::string, EditKey>;
+  using Queued = std::variant<PointerSample, ScrollSample, std::string, EditKey>;
 
   void Apply(const PointerSample& sample);
+  void Scroll(const ScrollSample& sample);
   void Move(PointerEventData& pointer);
   void Press(PointerEventData& pointer);
   void Release(PointerEventData& pointer, bool cancelled);

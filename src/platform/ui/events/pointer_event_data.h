@@ -18,6 +18,7 @@ struct PointerEventData {
   bool dragging = false;
   bool eligibleForClick = false;  // down, and no drag has taken the press away yet
   int clickCount = 0;
+  glm::vec2 scrollDelta{0};  // wheel notches of a scroll event, up and right positive
 
   Handle<Object> hovered;       // front-most object under the pointer
   Handle<Object> pointerPress;  // took the pointer down

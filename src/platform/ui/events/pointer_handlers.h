@@ -50,6 +50,12 @@ class EndDragHandler {
   virtual ~EndDragHandler() = default;
   virtual void OnEndDrag(const PointerEventData& event) = 0;
 };
+// The mouse wheel turned over it.
+class ScrollHandler {
+ public:
+  virtual ~ScrollHandler() = default;
+  virtual void OnScroll(const PointerEventData& event) = 0;
+};
 // The selected object changed: pressing a selectable selects it, pressing anything else deselects.
 class SelectHandler {
  public:

@@ -53,10 +53,10 @@ void GraphicEntry::Draw(std::vector<UiQuad>& quads) const {
   Color color = graphic->color * graphic->tint();
   color.a *= alpha;
   if (color.a <= 0) return;
+  graphic->rectTransform().Sync();
   const std::size_t first = quads.size();
   graphic->PopulateMesh(quads);
   const Transform& transform = graphic->transform();
-  graphic->rectTransform().Sync();
   for (std::size_t i = first; i < quads.size(); ++i) {
     UiQuad& quad = quads[i];
     for (glm::vec2& corner : quad.position) corner = glm::vec2(transform.TransformPoint(glm::vec3(corner, 0)));

@@ -75,20 +75,29 @@ void LinearLayoutGroup::ArrangeAlong(int axis, const std::vector<RectTransform*>
   const float content_min = total.min - padding.along(axis);
   const float content_preferred = total.preferred - padding.along(axis);
   // Short of room: every child shrinks from preferred towards minimum alike. With room to spare: the
-  // flexible ones share it.
+  // flexible ones share it, growing when the group sets their size, else spreading out.
   const float squeeze =
       content_preferred > content_min ? Clamp01((available - content_min) / (content_preferred - content_min)) : 1.0f;
   const float spare = std::max(0.0f, available - content_preferred);
-  const float used = total.flexible > 0 ? std::max(available, content_preferred) : content_preferred;
-  float at = AlignedStart(axis, available, std::min(used, std::max(available, used)));
+  struct Slot {
+    float length;
+    float gap;  // spare room beside a child whose size the group leaves alone
+  };
+  std::vector<Slot> slots;
+  float used = spacing * static_cast<float>(children.size() - 1);
   for (RectTransform* child : children) {
     LayoutSize size = MeasureLayout(child->object(), axis);
     if (expands(axis)) size.flexible = std::max(size.flexible, 1.0f);
-    float length = controls(axis) ? LerpUnclamped(size.min, size.preferred, squeeze) : child->rect().size()[axis];
     const float extra = total.flexible > 0 ? spare * size.flexible / total.flexible : 0.0f;
-    if (controls(axis)) length += extra;
-    PlaceChild(*child, axis, at + (controls(axis) ? 0.0f : extra * 0.5f), length);
-    at += length + spacing + (controls(axis) ? 0.0f : extra);
+    Slot slot{child->rect().size()[axis], extra};
+    if (controls(axis)) slot = {LerpUnclamped(size.min, size.preferred, squeeze) + extra, 0};
+    used += slot.length + slot.gap;
+    slots.push_back(slot);
+  }
+  float at = AlignedStart(axis, available, used);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    PlaceChild(*children[i], axis, at + slots[i].gap * 0.5f, slots[i].length);
+    at += slots[i].length + slots[i].gap + spacing;
   }
 }
 

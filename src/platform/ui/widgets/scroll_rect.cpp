@@ -111,6 +111,19 @@ void ScrollRect::OnEndDrag(const PointerEventData& event) {
   if (event.pointerId == drag_pointer_) dragging_ = false;
 }
 
+void ScrollRect::OnScroll(const PointerEventData& event) {
+  if (!content || dragging_) return;
+  glm::vec2 delta = event.scrollDelta * scrollSensitivity;
+  // Turning the wheel up shows what is above: the content moves down. A wheel on a list that only
+  // scrolls sideways moves it sideways.
+  delta.y = -delta.y;
+  if (!vertical && horizontal && delta.x == 0) delta.x = delta.y;
+  glm::vec2 position = content->anchoredPosition() + delta;
+  if (movementType == MovementType::kClamped) position += Offset(position - content->anchoredPosition());
+  velocity_ = glm::vec2(0);
+  MoveContent(position);
+}
+
 void ScrollRect::LateUpdate() {
   if (!content) return;
   const float dt = world().time().deltaTime;

@@ -10,7 +10,11 @@
 
 namespace platform {
 
-class ScrollRect : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler {
+class ScrollRect : public Component,
+                   public BeginDragHandler,
+                   public DragHandler,
+                   public EndDragHandler,
+                   public ScrollHandler {
  public:
   enum class MovementType { kUnrestricted, kElastic, kClamped };
 
@@ -22,6 +26,7 @@ class ScrollRect : public Component, public BeginDragHandler, public DragHandler
   float elasticity = 0.1f;  // s to spring back
   bool inertia = true;
   float decelerationRate = 0.135f;         // the share of speed kept after one second
+  float scrollSensitivity = 30;            // view units per wheel notch
   CallbackList<glm::vec2> onValueChanged;  // the normalised position
 
   void LateUpdate() override;
@@ -35,6 +40,7 @@ class ScrollRect : public Component, public BeginDragHandler, public DragHandler
   void OnBeginDrag(const PointerEventData& event) override;
   void OnDrag(const PointerEventData& event) override;
   void OnEndDrag(const PointerEventData& event) override;
+  void OnScroll(const PointerEventData& event) override;
 
  private:
   RectTransform& View();
