@@ -15,6 +15,7 @@ class FixedWidthTextLayout : public platform::TextLayout {
     const float top = box.y > 0 ? box.y : cell;
     float x = 0, line = 0, widest = 0;
     for (char32_t c : platform::DecodeUtf8(text)) {
+      result.caretPositions.push_back({x, top - (line + 1) * cell});
       if (c == U'\n') {
         x = 0;
         ++line;
@@ -24,6 +25,8 @@ class FixedWidthTextLayout : public platform::TextLayout {
       x += cell;
       widest = std::max(widest, x);
     }
+    result.caretPositions.push_back({x, top - (line + 1) * cell});
+    result.lineHeight = cell;
     result.size = {widest, (line + 1) * cell};
     result.fontSize = settings.fontSize;
     return result;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "fixed_width_text_layout.h"
 #include "platform/text/utf8.h"
 #include "ui_fixture.h"
 
@@ -85,6 +87,35 @@ TEST_F(InputFieldTest, EditsWholeCharactersAroundTheCaret) {
   EXPECT_EQ(field->text(), "жёк");
   EXPECT_EQ(changes, (std::vector<std::string>{"Ёжик", "Ёжк", "Ёжёк", "жёк"}));
   EXPECT_EQ(shown->text(), "жёк");
+}
+
+TEST_F(InputFieldTest, TheCaretBlinksAtItsCharacterWhileTheFieldHasFocus) {
+  ui().SetTextLayout(std::make_shared<FixedWidthTextLayout>());
+  shown->settings.fontSize = 10;
+  Frame();
+  auto caret_quads = [&] {
+    std::vector<UiQuad> quads;
+    const std::vector<DrawList> lists = ui().BuildDrawLists();
+    for (const UiQuad& quad : lists[0].quads) {
+      if (quad.texture.empty() && quad.position[0].y > 100) quads.push_back(quad);  // not the field's box
+    }
+    return quads;
+  };
+  EXPECT_TRUE(caret_quads().empty());
+  Type("abc");
+  Key(EditKey::kLeft);
+  std::vector<UiQuad> lit = caret_quads();
+  ASSERT_EQ(lit.size(), 1u);
+  EXPECT_EQ(lit[0].position[0], glm::vec2(119, 130));  // two cells in, on the top line
+  EXPECT_EQ(lit[0].position[2], glm::vec2(121, 140));
+
+  // 0.85 blinks a second: dark from 0.59 s after the last key to 1.18 s, then lit again.
+  for (int frame = 0; frame < 40; ++frame) Frame();
+  EXPECT_TRUE(caret_quads().empty());
+  for (int frame = 0; frame < 35; ++frame) Frame();
+  EXPECT_EQ(caret_quads().size(), 1u);
+  field->DeactivateInputField();
+  EXPECT_TRUE(caret_quads().empty());
 }
 
 TEST_F(InputFieldTest, APasswordShowsOneMaskPerCharacterAndKeepsTheText) {

@@ -24,12 +24,16 @@ glm::vec2 Text::PreferredSize(float width) const {
   return layout->Layout(text_, measured, {width, 0}).size;
 }
 
-void Text::PopulateMesh(std::vector<UiQuad>& quads) const {
+TextLayoutResult Text::Layout() const {
   const TextLayout* layout = UiSystem::Of(world()).textLayout();
-  if (!layout || text_.empty()) return;
+  if (!layout) return {};
+  return layout->Layout(text_, Resolved(), rectTransform().rect().size());
+}
+
+void Text::PopulateMesh(std::vector<UiQuad>& quads) const {
+  if (text_.empty()) return;
   const Rect box = rectTransform().rect();
-  const TextLayoutResult result = layout->Layout(text_, Resolved(), box.size());
-  for (const GlyphQuad& glyph : result.glyphs) {
+  for (const GlyphQuad& glyph : Layout().glyphs) {
     const Rect at{box.x + glyph.rect.x, box.y + glyph.rect.y, glyph.rect.width, glyph.rect.height};
     quads.push_back(QuadFor(at, glyph.uv, glyph.color));
     quads.back().texture = glyph.texture;

@@ -19,6 +19,8 @@ class Text : public Graphic {
 
   // The size the whole text takes unwrapped, or wrapped at `width` when that is above 0.
   glm::vec2 PreferredSize(float width = 0) const;
+  // The text laid out in its rectangle; empty without a text layout.
+  TextLayoutResult Layout() const;
   glm::vec2 preferredSize() const override { return PreferredSize(); }
   void PopulateMesh(std::vector<UiQuad>& quads) const override;
 

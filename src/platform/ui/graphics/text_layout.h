@@ -55,6 +55,10 @@ struct TextLayoutResult {
   std::vector<GlyphQuad> glyphs;
   glm::vec2 size{0};  // the laid-out text's extent, canvas units
   int fontSize = 0;   // the size used (best fit may pick another)
+  // Where a caret stands before each character and after the last (characters + 1 entries): the bottom
+  // of its line, from the box's bottom left, canvas units. Empty when the layout does not say.
+  std::vector<glm::vec2> caretPositions;
+  float lineHeight = 0;  // canvas units
 };
 
 class TextLayout {

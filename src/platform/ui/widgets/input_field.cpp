@@ -5,6 +5,7 @@
 #include "platform/scene/world.h"
 #include "platform/text/utf8.h"
 #include "platform/ui/ui_system.h"
+#include "platform/ui/widgets/input_caret.h"
 
 namespace platform {
 namespace {
@@ -42,6 +43,11 @@ ContentRule RuleFor(InputField::ContentType type) {
 
 void InputField::Start() {
   Selectable::Start();
+  if (Text* shown = textComponent.get(); shown && !shown->GetComponent<InputCaret>()) {
+    InputCaret& caret = shown->object().AddComponent<InputCaret>();
+    caret.color = shown->color;
+    caret.Attach(*this, *shown);
+  }
   ShowText();
 }
 
@@ -116,6 +122,7 @@ void InputField::SetCaretPosition(std::size_t position) { caret_ = std::min(posi
 void InputField::ActivateInputField() {
   if (!IsInteractable() || !isActiveAndEnabled()) return;
   focused_ = true;
+  blink_start_ = world().time().unscaledTime;
   caret_ = characters_.size();
   UiSystem::Of(world()).events().SetSelected(&object());
 }
@@ -143,6 +150,7 @@ void InputField::OnDeselect() {
 
 void InputField::OnTextInput(std::string_view utf8) {
   if (readOnly || !focused_) return;
+  blink_start_ = world().time().unscaledTime;
   std::u32string typed = DecodeUtf8(utf8);
   if (lineType == LineType::kSingleLine) std::erase(typed, U'\n');
   if (Insert(typed)) Changed(true);
@@ -150,6 +158,7 @@ void InputField::OnTextInput(std::string_view utf8) {
 
 void InputField::OnEditKey(EditKey key) {
   if (!focused_) return;
+  blink_start_ = world().time().unscaledTime;
   const bool editable = !readOnly;
   switch (key) {
     case EditKey::kBackspace:

@@ -33,7 +33,7 @@ class InputField : public Selectable, public PointerClickHandler, public TextInp
   // Sees each typed character with the text and the character position it goes to; returns the character
   // to insert, or 0 to reject it.
   std::function<char32_t(const std::u32string& text, std::size_t position, char32_t c)> onValidateInput;
-  Handle<Text> textComponent;   // shows the text, masked for passwords
+  Handle<Text> textComponent;   // shows the text, masked for passwords, and the caret
   Handle<Graphic> placeholder;  // shown while the text is empty
   int characterLimit = 0;       // characters; 0: no limit
   LineType lineType = LineType::kSingleLine;
@@ -57,6 +57,8 @@ class InputField : public Selectable, public PointerClickHandler, public TextInp
   void SetInputType(InputType type);
 
   bool isFocused() const { return focused_; }
+  // The unscaled game clock when it took focus or was last edited; the caret blinks from then, lit first.
+  double blinkStart() const { return blink_start_; }
   void ActivateInputField();
   void DeactivateInputField();
   // Characters before the caret.
@@ -85,6 +87,7 @@ class InputField : public Selectable, public PointerClickHandler, public TextInp
   CharacterValidation validation_ = CharacterValidation::kNone;
   InputType input_type_ = InputType::kStandard;
   bool focused_ = false;
+  double blink_start_ = 0;  // s
 };
 
 }  // namespace platform
