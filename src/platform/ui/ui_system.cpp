@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphics/graphic.h"
 #include "platform/ui/graphics/graphic_walk.h"
+#include "platform/ui/graphics/text.h"
 #include "platform/ui/layout/layout_pass.h"
 
 namespace platform {
@@ -76,6 +77,25 @@ Graphic* UiSystem::Raycast(glm::vec2 screen_point) {
     }
   }
   return nullptr;
+}
+
+std::vector<std::string> UiSystem::VisibleTexts() {
+  UpdateLayout();
+  const Rect screen{0, 0, screen_size_.x, screen_size_.y};
+  std::vector<std::string> texts;
+  std::vector<GraphicEntry> entries;
+  for (Canvas* layer : LayersBackToFront()) {
+    entries.clear();
+    CollectGraphics(*layer, entries);
+    for (const GraphicEntry& entry : entries) {
+      const auto* text = dynamic_cast<const Text*>(entry.graphic);
+      if (!text || text->text().empty() || entry.drawnColor().a <= 0) continue;
+      Rect area = text->rectTransform().ScreenRect().Intersection(screen);
+      if (entry.clipped) area = area.Intersection(entry.clip);
+      if (area.width > 0 && area.height > 0) texts.push_back(text->text());
+    }
+  }
+  return texts;
 }
 
 void UiSystem::UpdateLayout() {

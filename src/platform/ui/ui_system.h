@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -46,6 +47,9 @@ class UiSystem : public Component {
   std::vector<Canvas*> LayersBackToFront();
 
   Graphic* Raycast(glm::vec2 screen_point);
+  // The strings of the texts a player can see now, back to front: on an active canvas, enabled, not
+  // empty, not fully transparent, and at least partly on the screen and inside their masks.
+  std::vector<std::string> VisibleTexts();
   // Lays out every canvas. The pointer stage and drawing do it; tests and tools call it after a change.
   void UpdateLayout();
   // The frame's geometry, one list per layer, back to front; the immediate layer comes last.

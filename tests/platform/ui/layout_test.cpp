@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "fixed_width_text_layout.h"
+#include "platform/ui/graphics/canvas_group.h"
+#include "platform/ui/graphics/rect_mask.h"
 #include "platform/ui/graphics/text.h"
 #include "platform/ui/layout/fitters.h"
 #include "platform/ui/layout/layout_group.h"
@@ -110,6 +112,24 @@ TEST_F(LayoutTest, AGridFillsRowsFromTheTopLeftAndAnAspectFitterKeepsItsShape) {
   fitter.aspectMode = AspectRatioFitter::Mode::kEnvelopeParent;
   ui().UpdateLayout();
   EXPECT_EQ(cells[0]->ScreenRect(), (Rect{0, -120, 1280, 960}));
+}
+
+TEST_F(LayoutTest, VisibleTextsAreThoseAPlayerCanSee) {
+  Object& page = MakeRect("page", {0, 0}, {1280, 720}).object();
+  MakeText("Гараж", 20, page);
+  MakeText("", 20, page);
+  MakeText("hidden", 20, page).object().SetActive(false);
+  MakeText("clear", 20, page).color.a = 0;
+  Text& off_screen = MakeText("off screen", 20, page);
+  off_screen.rectTransform().SetAnchoredPosition({2000, 0});
+  Object& faded = MakeRect("faded", {0, 0}, {100, 100}).object();
+  faded.AddComponent<CanvasGroup>().alpha = 0;
+  MakeText("faded", 20, faded);
+  Object& list = MakeRect("list", {0, 0}, {100, 100}).object();
+  list.AddComponent<RectMask>();
+  MakeText("scrolled away", 20, list).rectTransform().SetAnchoredPosition({0, 300});
+  MakeText("Drift", 20, MakeCanvas("menu", 5).object());  // a canvas in front
+  EXPECT_EQ(ui().VisibleTexts(), (std::vector<std::string>{"Гараж", "Drift"}));
 }
 
 }  // namespace

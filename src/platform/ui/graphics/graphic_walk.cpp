@@ -49,9 +49,14 @@ bool GraphicEntry::Hits(glm::vec2 screen_point) const {
   return graphic->rectTransform().ContainsScreenPoint(screen_point) && graphic->IsRaycastLocationValid(screen_point);
 }
 
-void GraphicEntry::Draw(std::vector<UiQuad>& quads) const {
+Color GraphicEntry::drawnColor() const {
   Color color = graphic->color * graphic->tint();
   color.a *= alpha;
+  return color;
+}
+
+void GraphicEntry::Draw(std::vector<UiQuad>& quads) const {
+  const Color color = drawnColor();
   if (color.a <= 0) return;
   graphic->rectTransform().Sync();
   const std::size_t first = quads.size();

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/math/color.h"
 #include "platform/ui/geometry.h"
 
 namespace platform {
@@ -19,6 +20,8 @@ struct GraphicEntry {
   bool blocksRaycasts = true;
 
   bool Hits(glm::vec2 screen_point) const;
+  // The graphic's colour with its tint and the groups' alpha.
+  Color drawnColor() const;
   // Appends its quads in screen pixels, coloured.
   void Draw(std::vector<UiQuad>& quads) const;
 };
