@@ -11,9 +11,9 @@ UiQuad QuadFor(const Rect& area, const Rect& uv, Color color) {
   return quad;
 }
 
-void ImmediateLayer::Label(const Rect& area, std::string text, const TextSettings& settings) {
+void ImmediateLayer::Label(const Rect& area, std::string text, const TextSettings& settings, Color color) {
   if (text.empty()) return;
-  items_.push_back({area, std::move(text), settings, {}, kWhite, {}});
+  items_.push_back({area, std::move(text), settings, {}, color, {}});
 }
 
 void ImmediateLayer::Picture(const Rect& area, std::string texture, Color color, const Rect& uv) {
@@ -32,7 +32,7 @@ void ImmediateLayer::Draw(const TextLayout* text_layout, std::vector<UiQuad>& qu
     if (!text_layout) continue;
     for (const GlyphQuad& glyph : text_layout->Layout(item.text, item.settings, item.area.size()).glyphs) {
       const Rect at{item.area.x + glyph.rect.x, item.area.y + glyph.rect.y, glyph.rect.width, glyph.rect.height};
-      quads.push_back(QuadFor(at, glyph.uv, glyph.color * item.settings.color));
+      quads.push_back(QuadFor(at, glyph.uv, glyph.color * item.color));
       quads.back().texture = glyph.texture;
     }
   }

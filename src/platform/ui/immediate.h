@@ -13,7 +13,7 @@ namespace platform {
 class ImmediateLayer {
  public:
   // `area` in screen pixels; the settings' sizes are pixels too.
-  void Label(const Rect& area, std::string text, const TextSettings& settings = {});
+  void Label(const Rect& area, std::string text, const TextSettings& settings = {}, Color color = kWhite);
   void Picture(const Rect& area, std::string texture, Color color = kWhite, const Rect& uv = {0, 0, 1, 1});
   void Clear();
   std::size_t size() const { return items_.size(); }

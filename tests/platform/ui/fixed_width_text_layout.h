@@ -21,7 +21,7 @@ class FixedWidthTextLayout : public platform::TextLayout {
         ++line;
         continue;
       }
-      result.glyphs.push_back({{x, top - (line + 1) * cell, cell, cell}, {0, 0, 1, 1}, settings.color, "font"});
+      result.glyphs.push_back({{x, top - (line + 1) * cell, cell, cell}, {0, 0, 1, 1}, platform::kWhite, "font"});
       x += cell;
       widest = std::max(widest, x);
     }

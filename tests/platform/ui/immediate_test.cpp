@@ -16,8 +16,7 @@ struct Readout : Component {
     ImmediateLayer& layer = UiSystem::Of(world()).immediate();
     TextSettings settings;
     settings.fontSize = 10;
-    settings.color = {1, 1, 0, 1};
-    layer.Label({20, 680, 200, 20}, "FPS 60", settings);
+    layer.Label({20, 680, 200, 20}, "FPS 60", settings, {1, 1, 0, 1});
     layer.Picture({600, 300, 80, 80}, "marker", {1, 1, 1, 0.5f});
   }
 };

@@ -9,8 +9,6 @@ namespace platform {
 
 TextSettings Text::Resolved() const {
   TextSettings resolved = settings;
-  // The colour is applied with the graphic's tint when drawn; the layout keeps rich-text colours apart.
-  resolved.color = kWhite;
   if (auto* canvas = object().GetComponentInParent<Canvas>()) resolved.pixelsPerUnit = canvas->scaleFactor();
   return resolved;
 }

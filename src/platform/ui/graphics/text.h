@@ -12,8 +12,6 @@ class Text : public Graphic {
  public:
   TextSettings settings;
 
-  Text() { raycastTarget = false; }
-
   const std::string& text() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
 

@@ -31,7 +31,6 @@ struct TextSettings {
   int fontSize = 14;  // canvas units
   FontStyle fontStyle = FontStyle::kNormal;
   TextAnchor alignment = TextAnchor::kUpperLeft;
-  Color color = kWhite;
   bool richText = true;
   bool wrap = true;           // lines break at the box's width; otherwise they run past it
   bool clipToHeight = false;  // lines below the box are left out; otherwise they run past it
@@ -47,7 +46,8 @@ struct TextSettings {
 struct GlyphQuad {
   Rect rect;  // canvas units, from the box's bottom left
   Rect uv;
-  Color color = kWhite;  // the text's colour, or a rich-text colour
+  // White, or a rich-text colour; the text's own colour multiplies it when drawn.
+  Color color = kWhite;
   std::string texture;
 };
 
