@@ -1,0 +1,22 @@
+#pragma once
+// The renderer without a screen: it builds every camera's draw list and counts, and draws nothing.
+#include "platform/render/renderer.h"
+
+namespace platform {
+
+class NullRenderer : public Renderer {
+ public:
+  explicit NullRenderer(glm::ivec2 screen_size = {1280, 720}) : screen_size_(screen_size) {}
+
+  void Render(World& world) override;
+  glm::ivec2 screenSize() const override { return screen_size_; }
+  Texture ReadScreen() override { return Texture(screen_size_.x, screen_size_.y); }
+  void ReadBack(Texture& /*target*/) override {}
+  const FrameStats& stats() const override { return stats_; }
+
+ private:
+  glm::ivec2 screen_size_;
+  FrameStats stats_;
+};
+
+}  // namespace platform

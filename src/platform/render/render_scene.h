@@ -1,0 +1,47 @@
+#pragma once
+// What one world draws: its enabled cameras, mesh renderers and lights, its render settings and its global
+// shader values. Components join while they are active and enabled. Each world has its own, kept with its
+// resources, so two games in one process draw apart.
+#include <span>
+#include <vector>
+
+#include "platform/render/property_block.h"
+#include "platform/render/render_settings.h"
+
+namespace platform {
+
+class Camera;
+class Light;
+class MeshRenderer;
+class World;
+
+class RenderScene {
+ public:
+  static RenderScene& Of(World& world);
+
+  RenderSettings& settings() { return settings_; }
+  // Values every material sees unless it sets its own ("_WindowsCorrection").
+  PropertyBlock& globals() { return globals_; }
+
+  std::span<Camera* const> cameras() const { return cameras_; }
+  std::span<MeshRenderer* const> renderers() const { return renderers_; }
+  std::span<Light* const> lights() const { return lights_; }
+  // The first enabled camera tagged "MainCamera", or null.
+  Camera* mainCamera() const;
+
+  void Add(Camera& camera) { cameras_.push_back(&camera); }
+  void Remove(Camera& camera) { std::erase(cameras_, &camera); }
+  void Add(MeshRenderer& renderer) { renderers_.push_back(&renderer); }
+  void Remove(MeshRenderer& renderer) { std::erase(renderers_, &renderer); }
+  void Add(Light& light) { lights_.push_back(&light); }
+  void Remove(Light& light) { std::erase(lights_, &light); }
+
+ private:
+  RenderSettings settings_;
+  PropertyBlock globals_;
+  std::vector<Camera*> cameras_;
+  std::vector<MeshRenderer*> renderers_;
+  std::vector<Light*> lights_;
+};
+
+}  // namespace platform

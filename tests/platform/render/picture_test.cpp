@@ -1,0 +1,163 @@
+// Pixel checks of the conventions a wrong sign would silently flip: which way is right and up, which faces
+// are front, where texture coordinates start, fog, and drawing into a texture.
+#include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
+
+#include "platform/render/light.h"
+#include "platform/render/render_scene.h"
+#include "platform/render/texture.h"
+#include "render_fixture.h"
+
+namespace render_test {
+namespace {
+
+using namespace platform;
+
+using Picture = DrawTest;
+
+// The colour at a point given in 0..1 of the picture, from its bottom left.
+Color At(const Texture& picture, float x, float y) {
+  return picture.GetPixel(static_cast<int>(x * static_cast<float>(picture.width())),
+                          static_cast<int>(y * static_cast<float>(picture.height())));
+}
+
+TEST_F(Picture, PlusXIsOnTheRightAndPlusYAtTheTop) {
+  World world;
+  AddCamera(world);
+  Place(world, Quad(2, 2), Flat(kRed), {1.5f, 0, 5});
+  Place(world, Quad(2, 2), Flat(kGreen), {0, 1.5f, 5});
+  Texture picture = DrawFrame(world);
+  Keep(picture, "handedness");
+  EXPECT_TRUE(Near(At(picture, 0.8f, 0.5f), kRed));
+  EXPECT_TRUE(Near(At(picture, 0.2f, 0.5f), kBlack));
+  EXPECT_TRUE(Near(At(picture, 0.5f, 0.8f), kGreen));
+  EXPECT_TRUE(Near(At(picture, 0.5f, 0.2f), kBlack));
+}
+
+TEST_F(Picture, BackFacesAreNotDrawnUnlessCullingIsInverted) {
+  World world;
+  Camera& camera = AddCamera(world);
+  // Turned half round, the quad shows its back to the camera.
+  Place(world, Quad(4, 4), Flat(kRed), {0, 0, 5}, glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
+  EXPECT_TRUE(Near(At(DrawFrame(world), 0.5f, 0.5f), kBlack));
+  camera.invertCulling = true;
+  EXPECT_TRUE(Near(At(DrawFrame(world), 0.5f, 0.5f), kRed));
+}
+
+TEST_F(Picture, TextureCoordinatesStartAtTheBottomLeft) {
+  World world;
+  AddCamera(world);
+  auto picture = std::make_shared<Texture>(2, 2, TextureOptions{.mipmaps = false, .filter = FilterMode::kPoint});
+  picture->Fill(kBlue);
+  picture->SetPixel(0, 0, kRed);
+  picture->Apply();
+  auto material = Flat({1, 1, 1, 1});
+  material->SetMainTexture(picture);
+  Place(world, Quad(4, 4), material, {0, 0, 1});  // fills the view
+  Texture drawn = DrawFrame(world);
+  Keep(drawn, "texture-origin");
+  EXPECT_TRUE(Near(At(drawn, 0.25f, 0.25f), kRed));
+  EXPECT_TRUE(Near(At(drawn, 0.75f, 0.25f), kBlue));
+  EXPECT_TRUE(Near(At(drawn, 0.25f, 0.75f), kBlue));
+}
+
+struct FogCase {
+  const char* name;
+  FogMode mode;
+  float density, start, end;
+};
+
+class Fog : public DrawTest, public testing::WithParamInterface<FogCase> {};
+
+TEST_P(Fog, FarObjectsTakeTheFogColourAndNearOnesKeepTheirOwn) {
+  const Color fog_color{0.6f, 0.7f, 0.8f, 1};
+  World world;
+  AddCamera(world).farClipPlane = 2000;
+  RenderSettings& settings = RenderScene::Of(world).settings();
+  settings.ambientLight = {1, 1, 1, 1};  // lit colour = own colour, with no sun
+  settings.fog = true;
+  settings.fogMode = GetParam().mode;
+  settings.fogColor = fog_color;
+  settings.fogDensity = GetParam().density;
+  settings.fogStartDistance = GetParam().start;
+  settings.fogEndDistance = GetParam().end;
+  Place(world, Quad(1, 1), Flat(kRed, "lit"), {-0.3f, 0, 2});            // near, left
+  Place(world, Quad(1000, 1000), Flat(kRed, "lit"), {500.3f, 0, 1000});  // far, right
+  Texture picture = DrawFrame(world);
+  Keep(picture, std::string("fog-") + GetParam().name);
+  Color near = At(picture, 0.3f, 0.5f);
+  EXPECT_TRUE(Near(near, kRed, 0.05f));
+  EXPECT_TRUE(Near(At(picture, 0.9f, 0.5f), fog_color, 0.05f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Fog,
+                         testing::Values(FogCase{"linear", FogMode::kLinear, 0, 10, 300},
+                                         FogCase{"exponential", FogMode::kExponential, 0.01f, 0, 0},
+                                         FogCase{"squared", FogMode::kExponentialSquared, 0.005f, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FogFactor, FollowsTheModesFormulas) {
+  RenderSettings settings{.fog = true, .fogMode = FogMode::kLinear, .fogStartDistance = 10, .fogEndDistance = 30};
+  EXPECT_FLOAT_EQ(FogFactor(settings, 5), 1);
+  EXPECT_FLOAT_EQ(FogFactor(settings, 20), 0.5f);
+  EXPECT_FLOAT_EQ(FogFactor(settings, 40), 0);
+  settings.fogMode = FogMode::kExponential;
+  settings.fogDensity = 0.1f;
+  EXPECT_NEAR(FogFactor(settings, 10), std::exp(-1.f), 1e-6);
+  settings.fog = false;
+  EXPECT_FLOAT_EQ(FogFactor(settings, 1000), 1);
+}
+
+TEST_F(Picture, ACameraDrawsIntoATextureThatOthersShow) {
+  World world;
+  auto target = std::make_shared<Texture>(32, 32, TextureOptions{.mipmaps = false, .renderTarget = true});
+  Camera& into_texture = AddCamera(world, {0, 100, 0});
+  into_texture.targetTexture = target;
+  into_texture.backgroundColor = kBlue;
+  into_texture.depth = -1;  // draws first, so the main camera sees this frame's picture
+  Place(world, Quad(2, 2), Flat(kRed), {1.5f, 100, 5});
+  AddCamera(world);
+  auto shows_it = Flat({1, 1, 1, 1});
+  shows_it->SetMainTexture(target);
+  // Exactly fills a 60 degree view at 1 m, so screen and texture coordinates agree.
+  float side = 2 * std::tan(glm::radians(30.f));
+  Place(world, Quad(side, side), shows_it, {0, 0, 1});
+
+  Texture screen = DrawFrame(world);
+  renderer_->ReadBack(*target);
+  Keep(*target, "render-texture");
+  EXPECT_TRUE(Near(target->GetPixel(26, 16), kRed));
+  EXPECT_TRUE(Near(target->GetPixel(6, 16), kBlue));
+  EXPECT_TRUE(Near(At(screen, 0.8f, 0.5f), kRed));
+  EXPECT_TRUE(Near(At(screen, 0.2f, 0.5f), kBlue));
+}
+
+TEST_F(Picture, LitSunSideIsBrighterAndMaskedLayersAreNotDrawn) {
+  World world;
+  Camera& camera = AddCamera(world, {0, 1, -4});
+  camera.backgroundColor = {0.5f, 0.6f, 0.8f, 1};
+  Object& sun = world.CreateObject("Sun");
+  // Light from the upper left, travelling right, down and forwards.
+  sun.transform().LookAt(glm::vec3(1, -1, 0.5f));
+  sun.AddComponent<Light>().intensity = 1;
+  RenderScene::Of(world).settings().ambientLight = {0.25f, 0.25f, 0.3f, 1};
+  auto ground = Flat({0.35f, 0.6f, 0.3f, 1}, "lit");
+  Place(world, Cube(), ground, {0, -0.5f, 5}).transform().SetLocalScale({20, 1, 20});
+  auto paint = Flat({0.8f, 0.2f, 0.15f, 1}, "lit");
+  paint->SetColor("_SpecColor", {1, 1, 1, 1});
+  paint->SetFloat("_Shininess", 40);
+  Place(world, Sphere(), paint, {0, 1, 2}).transform().SetLocalScale(glm::vec3(2));
+  MeshRenderer& hidden = Place(world, Cube(), Flat(kBlue), {0, 3, 2});
+  hidden.object().SetLayer(5);
+  camera.cullingMask = ~(1u << 5);
+
+  Texture picture = DrawFrame(world);
+  Keep(picture, "lit-scene");
+  Color lit_side = At(picture, 0.38f, 0.55f), shaded_side = At(picture, 0.62f, 0.45f);
+  EXPECT_GT(lit_side.r, shaded_side.r + 0.2f);
+  EXPECT_TRUE(Near(At(picture, 0.5f, 0.95f), camera.backgroundColor));  // the blue cube's place
+  EXPECT_EQ(renderer_->stats().drawCalls, 2);
+}
+
+}  // namespace
+}  // namespace render_test
