@@ -67,34 +67,30 @@ struct FogCase {
   float density, start, end;
 };
 
-class Fog : public DrawTest, public testing::WithParamInterface<FogCase> {};
-
-TEST_P(Fog, FarObjectsTakeTheFogColourAndNearOnesKeepTheirOwn) {
+TEST_F(Picture, FarObjectsTakeTheFogColourAndNearOnesKeepTheirOwn) {
   const Color fog_color{0.6f, 0.7f, 0.8f, 1};
-  World world;
-  AddCamera(world).farClipPlane = 2000;
-  RenderSettings& settings = RenderScene::Of(world).settings();
-  settings.ambientLight = {1, 1, 1, 1};  // lit colour = own colour, with no sun
-  settings.fog = true;
-  settings.fogMode = GetParam().mode;
-  settings.fogColor = fog_color;
-  settings.fogDensity = GetParam().density;
-  settings.fogStartDistance = GetParam().start;
-  settings.fogEndDistance = GetParam().end;
-  Place(world, Quad(1, 1), Flat(kRed, "lit"), {-0.3f, 0, 2});            // near, left
-  Place(world, Quad(1000, 1000), Flat(kRed, "lit"), {500.3f, 0, 1000});  // far, right
-  Texture picture = DrawFrame(world);
-  Keep(picture, std::string("fog-") + GetParam().name);
-  Color near = At(picture, 0.3f, 0.5f);
-  EXPECT_TRUE(Near(near, kRed, 0.05f));
-  EXPECT_TRUE(Near(At(picture, 0.9f, 0.5f), fog_color, 0.05f));
+  for (FogCase fog :
+       {FogCase{"linear", FogMode::kLinear, 0, 10, 300}, FogCase{"exponential", FogMode::kExponential, 0.01f, 0, 0},
+        FogCase{"squared", FogMode::kExponentialSquared, 0.005f, 0, 0}}) {
+    SCOPED_TRACE(fog.name);
+    World world;
+    AddCamera(world).farClipPlane = 2000;
+    RenderSettings& settings = RenderScene::Of(world).settings();
+    settings.ambientLight = {1, 1, 1, 1};  // lit colour = own colour, with no sun
+    settings.fog = true;
+    settings.fogMode = fog.mode;
+    settings.fogColor = fog_color;
+    settings.fogDensity = fog.density;
+    settings.fogStartDistance = fog.start;
+    settings.fogEndDistance = fog.end;
+    Place(world, Quad(1, 1), Flat(kRed, "lit"), {-0.3f, 0, 2});            // near, left
+    Place(world, Quad(1000, 1000), Flat(kRed, "lit"), {500.3f, 0, 1000});  // far, right
+    Texture picture = DrawFrame(world);
+    Keep(picture, std::string("fog-") + fog.name);
+    EXPECT_TRUE(Near(At(picture, 0.3f, 0.5f), kRed, 0.05f));
+    EXPECT_TRUE(Near(At(picture, 0.9f, 0.5f), fog_color, 0.05f));
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(Modes, Fog,
-                         testing::Values(FogCase{"linear", FogMode::kLinear, 0, 10, 300},
-                                         FogCase{"exponential", FogMode::kExponential, 0.01f, 0, 0},
-                                         FogCase{"squared", FogMode::kExponentialSquared, 0.005f, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FogFactor, FollowsTheModesFormulas) {
   RenderSettings settings{.fog = true, .fogMode = FogMode::kLinear, .fogStartDistance = 10, .fogEndDistance = 30};
@@ -157,6 +153,24 @@ TEST_F(Picture, LitSunSideIsBrighterAndMaskedLayersAreNotDrawn) {
   EXPECT_GT(lit_side.r, shaded_side.r + 0.2f);
   EXPECT_TRUE(Near(At(picture, 0.5f, 0.95f), camera.backgroundColor));  // the blue cube's place
   EXPECT_EQ(renderer_->stats().drawCalls, 2);
+}
+
+TEST_F(Picture, PaintMirrorsTheSkyMostAtGrazingAngles) {
+  World world;
+  Camera& camera = AddCamera(world, {0, 0, -3});
+  camera.backgroundColor = {0.55f, 0.7f, 0.9f, 1};
+  Object& sun = world.CreateObject("Sun");
+  sun.transform().LookAt(glm::vec3(-0.4f, -1, 0.6f));
+  sun.AddComponent<Light>();
+  RenderScene::Of(world).settings().ambientLight = {0.3f, 0.3f, 0.35f, 1};
+  auto paint = Flat({0.05f, 0.15f, 0.6f, 1}, "paint");
+  Place(world, Sphere(32, 64), paint, {0, 0, 0}).transform().SetLocalScale(glm::vec3(2.2f));
+  Texture picture = DrawFrame(world);
+  Keep(picture, "paint");
+  // Head-on the blue base shows; at the rim the bright horizon takes over.
+  Color centre = At(picture, 0.5f, 0.5f), rim = At(picture, 0.165f, 0.5f);
+  EXPECT_GT(centre.b, centre.r + 0.2f);
+  EXPECT_GT(rim.r + rim.g, centre.r + centre.g + 0.15f);
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+//! queue 2000
+//! keywords VERTEX_COLOR
+//! property _Color color 0.7 0.05 0.05 1
+//! property _MainTex texture white
+//! property _MainTex_ST vector 1 1 0 0
+//! property _SpecColor color 1 1 1 1
+//! property _Shininess float 90
+//! property _Reflection float 0.6
+//! property _ReflectColor color 1 1 1 1
+//! property _SkyTopColor color 0.25 0.45 0.85 1
+//! property _SkyHorizonColor color 0.8 0.87 0.95 1
+//! property _GroundColor color 0.28 0.27 0.25 1
+// Car paint: a lit base coat under a clear coat that mirrors the sky (stronger at grazing angles) and
+// shows a sharp sun highlight. The sky is the same gradient the sky draws, from global colours.
+#define LIGHTING
+#include "common.glsl"
+
+uniform vec4 _Color;
+uniform vec4 _MainTex_ST;
+
+#ifdef VERTEX
+out vec3 v_normal;
+out vec3 v_position;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  vec4 world = u_model * vec4(a_position, 1.0);
+  v_position = world.xyz;
+  v_normal = u_normalMatrix * a_normal;
+  v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
+  v_color = a_color;
+  gl_Position = u_viewProjection * world;
+}
+#endif
+
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform vec4 _SpecColor;
+uniform float _Shininess;
+uniform float _Reflection;
+uniform vec4 _ReflectColor;
+uniform vec4 _SkyTopColor;
+uniform vec4 _SkyHorizonColor;
+uniform vec4 _GroundColor;
+in vec3 v_normal;
+in vec3 v_position;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 fragColor;
+
+vec3 SkyAlong(vec3 direction) {
+  float up = direction.y;
+  if (up < 0.0) return mix(_SkyHorizonColor.rgb, _GroundColor.rgb, clamp(-up * 6.0, 0.0, 1.0));
+  return mix(_SkyHorizonColor.rgb, _SkyTopColor.rgb, pow(clamp(up, 0.0, 1.0), 0.6));
+}
+
+void main() {
+  vec3 normal = normalize(v_normal);
+  vec3 toEye = u_cameraPosition - v_position;
+  float dist = length(toEye);
+  toEye /= max(dist, 1e-4);
+  vec4 base = texture(_MainTex, v_uv) * _Color;
+#ifdef VERTEX_COLOR
+  base *= v_color;
+#endif
+  vec3 color = base.rgb * DiffuseLight(normal, v_position);
+  // Schlick's approximation with the clear coat's 4 % head-on reflectance.
+  float facing = clamp(dot(normal, toEye), 0.0, 1.0);
+  float fresnel = 0.04 + 0.96 * pow(1.0 - facing, 5.0);
+  vec3 reflected = SkyAlong(reflect(-toEye, normal)) * _ReflectColor.rgb;
+  color = mix(color, reflected, clamp(_Reflection * (0.25 + 0.75 * fresnel), 0.0, 1.0));
+  color += _SpecColor.rgb * SunHighlight(normal, toEye, _Shininess);
+  fragColor = vec4(ApplyFog(color, dist), base.a);
+}
+#endif

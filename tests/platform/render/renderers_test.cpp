@@ -1,0 +1,111 @@
+// The do-nothing renderer and the GL one walk the same scene: what one counts, the other draws.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/render/null_renderer.h"
+#include "platform/render/render_scene.h"
+#include "render_fixture.h"
+#include "support/logged_errors.h"
+
+namespace render_test {
+namespace {
+
+using namespace platform;
+
+// Five cubes in a row in front of the camera, one behind it, one on a layer the camera skips and one on a
+// layer it only draws up to 10 m; a second camera draws the row into a texture.
+void BuildScene(World& world) {
+  Camera& camera = AddCamera(world);
+  camera.cullingMask = ~(1u << 3);
+  camera.layerCullDistances[4] = 10;
+  auto material = Flat(kRed);
+  for (int i = 0; i < 5; ++i) Place(world, Cube(), material, {static_cast<float>(i) - 2, 0, 8});
+  Place(world, Cube(), material, {0, 0, -5});
+  Place(world, Cube(), material, {0, 1, 8}).object().SetLayer(3);
+  Place(world, Cube(), material, {0, -1, 20}).object().SetLayer(4);
+  Camera& mirror = AddCamera(world);
+  mirror.object().SetTag("Untagged");
+  mirror.targetTexture = std::make_shared<Texture>(16, 16, TextureOptions{.mipmaps = false, .renderTarget = true});
+}
+
+constexpr int kVisiblePerCamera = 5;
+constexpr int kTrianglesPerCube = 12;
+
+TEST(NullRenderer, CountsWhatTheCamerasWouldDraw) {
+  World world;
+  BuildScene(world);
+  NullRenderer renderer;
+  DrawEachFrame(world, renderer);
+  world.RunFrame(1.f / 60);
+  EXPECT_EQ(renderer.stats().cameras, 2);
+  // The mirror sees the same row; the layers masked or too far for the main camera are seen by the mirror.
+  int mirror_draws = kVisiblePerCamera + 2;
+  EXPECT_EQ(renderer.stats().drawCalls, kVisiblePerCamera + mirror_draws);
+  EXPECT_EQ(renderer.stats().triangles, (kVisiblePerCamera + mirror_draws) * kTrianglesPerCube);
+  EXPECT_EQ(renderer.ReadScreen().width(), 1280);
+}
+
+using GlRendererTest = DrawTest;
+
+TEST_F(GlRendererTest, DrawsWhatTheNullRendererCountsAndSavesScreenshots) {
+  World world;
+  BuildScene(world);
+  NullRenderer counting({kSize, kSize});
+  counting.Render(world);
+  renderer_->Render(world);
+  EXPECT_EQ(renderer_->stats().drawCalls, counting.stats().drawCalls);
+  EXPECT_EQ(renderer_->stats().triangles, counting.stats().triangles);
+
+  auto path = std::filesystem::temp_directory_path() / "talvyn-screenshot-test.png";
+  ASSERT_TRUE(renderer_->SaveScreenshot(path.string()));
+  auto saved = Texture::LoadPng(path.string());
+  ASSERT_TRUE(saved);
+  Texture screen = renderer_->ReadScreen();
+  EXPECT_EQ(saved->width(), kSize);
+  EXPECT_TRUE(std::equal(screen.pixels().begin(), screen.pixels().end(), saved->pixels().begin()));
+  std::filesystem::remove(path);
+}
+
+TEST_F(GlRendererTest, AShaderThatDoesNotBuildIsReportedOnceAndSkipped) {
+  World world;
+  AddCamera(world);
+  auto broken = Shader::FromSource("broken", "#ifdef FRAGMENT\nthis is not glsl\n#endif\n");
+  ASSERT_TRUE(broken);
+  Place(world, Quad(2, 2), std::make_shared<Material>(broken), {0, 0, 3});
+  renderer_->Render(world);
+  renderer_->Render(world);
+  auto errors = test_support::CurrentErrors().Take();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("broken"), std::string::npos);
+  EXPECT_EQ(renderer_->stats().drawCalls, 0);
+}
+
+TEST_F(GlRendererTest, TheScreenFollowsTheWindowsSize) {
+  World world;
+  AddCamera(world);
+  window_->SetSize({kSize * 2, kSize});
+  Texture picture = DrawFrame(world);
+  EXPECT_EQ(picture.width(), window_->drawableSize().x);
+  EXPECT_EQ(picture.height(), window_->drawableSize().y);
+  window_->SetSize({kSize, kSize});
+}
+
+TEST(Window, WithoutADisplayOpeningFailsWithOneLine) {
+  const char* before = std::getenv("SDL_VIDEODRIVER");
+  std::string kept = before ? before : "";
+  setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+  std::string error;
+  auto window = Window::Open({}, error);
+  if (before)
+    setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+  else
+    unsetenv("SDL_VIDEODRIVER");
+  EXPECT_FALSE(window);
+  EXPECT_NE(error.find("no display"), std::string::npos) << error;
+  EXPECT_EQ(error.find('\n'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace render_test
