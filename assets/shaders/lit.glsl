@@ -11,32 +11,13 @@
 #include "common.glsl"
 
 uniform vec4 _Color;
-uniform vec4 _MainTex_ST;
-
-#ifdef VERTEX
-out vec3 v_normal;
-out vec3 v_position;
-out vec2 v_uv;
-out vec4 v_color;
-void main() {
-  vec4 world = u_model * vec4(a_position, 1.0);
-  v_position = world.xyz;
-  v_normal = u_normalMatrix * a_normal;
-  v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
-  v_color = a_color;
-  gl_Position = u_viewProjection * world;
-}
-#endif
+#include "surface.glsl"
 
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;
 uniform vec4 _SpecColor;
 uniform float _Shininess;
 uniform vec4 _Emission;
-in vec3 v_normal;
-in vec3 v_position;
-in vec2 v_uv;
-in vec4 v_color;
 out vec4 fragColor;
 void main() {
   vec3 normal = normalize(v_normal);

@@ -1,0 +1,24 @@
+// The vertex stage of lit surfaces: world position, normal, tiled uv and vertex colour for the fragment stage.
+uniform vec4 _MainTex_ST;
+
+#ifdef VERTEX
+out vec3 v_normal;
+out vec3 v_position;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  vec4 world = u_model * vec4(a_position, 1.0);
+  v_position = world.xyz;
+  v_normal = u_normalMatrix * a_normal;
+  v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
+  v_color = a_color;
+  gl_Position = u_viewProjection * world;
+}
+#endif
+
+#ifdef FRAGMENT
+in vec3 v_normal;
+in vec3 v_position;
+in vec2 v_uv;
+in vec4 v_color;
+#endif
