@@ -12,6 +12,16 @@ layout(location = 2) in vec4 a_tangent;
 layout(location = 3) in vec4 a_color;
 layout(location = 4) in vec2 a_uv;
 layout(location = 5) in vec2 a_uv2;
+
+// Drawn one by one, an object's pose comes in uniforms; drawn as one of many instances, in attributes.
+#ifdef INSTANCING
+layout(location = 6) in mat4 a_instanceModel;
+mat4 ModelMatrix() { return a_instanceModel; }
+mat3 NormalMatrix() { return transpose(inverse(mat3(a_instanceModel))); }
+#else
+mat4 ModelMatrix() { return u_model; }
+mat3 NormalMatrix() { return u_normalMatrix; }
+#endif
 #endif
 
 #ifdef LIGHTING

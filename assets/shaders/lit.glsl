@@ -1,4 +1,5 @@
 //! queue 2000
+//! instancing on
 //! keywords VERTEX_COLOR
 //! property _Color color 1 1 1 1
 //! property _MainTex texture white

@@ -1,4 +1,5 @@
 //! queue 2000
+//! instancing on
 //! keywords VERTEX_COLOR
 //! property _Color color 0.7 0.05 0.05 1
 //! property _MainTex texture white

@@ -7,9 +7,9 @@ out vec3 v_position;
 out vec2 v_uv;
 out vec4 v_color;
 void main() {
-  vec4 world = u_model * vec4(a_position, 1.0);
+  vec4 world = ModelMatrix() * vec4(a_position, 1.0);
   v_position = world.xyz;
-  v_normal = u_normalMatrix * a_normal;
+  v_normal = NormalMatrix() * a_normal;
   v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
   v_color = a_color;
   gl_Position = u_viewProjection * world;

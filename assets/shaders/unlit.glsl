@@ -1,4 +1,5 @@
 //! queue 2000
+//! instancing on
 //! keywords VERTEX_COLOR FOG
 //! property _Color color 1 1 1 1
 //! property _MainTex texture white
@@ -14,7 +15,7 @@ out vec2 v_uv;
 out vec4 v_color;
 out float v_distance;
 void main() {
-  vec4 world = u_model * vec4(a_position, 1.0);
+  vec4 world = ModelMatrix() * vec4(a_position, 1.0);
   v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
   v_color = a_color;
   v_distance = length(world.xyz - u_cameraPosition);

@@ -69,6 +69,17 @@ std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& came
   return items;
 }
 
+std::size_t BatchEnd(std::span<const DrawItem> items, std::size_t first) {
+  const DrawItem& head = items[first];
+  std::size_t last = first + 1;
+  if (!head.material->shader()->state().instancing || head.queue >= render_queue::kTransparent) return last;
+  while (last < items.size() && items[last].material == head.material && items[last].mesh == head.mesh &&
+         items[last].submesh == head.submesh) {
+    ++last;
+  }
+  return last;
+}
+
 std::vector<Camera*> CamerasInOrder(const RenderScene& scene) {
   std::vector<Camera*> cameras(scene.cameras().begin(), scene.cameras().end());
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });

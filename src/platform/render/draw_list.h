@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -37,6 +38,10 @@ class Frustum {
 };
 
 std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& camera);
+
+// The end of the run of items from `first` that one instanced call can draw: opaque repeats of one mesh,
+// submesh and material whose shader takes instances. Transparent items keep their far-to-near order.
+std::size_t BatchEnd(std::span<const DrawItem> items, std::size_t first);
 
 // The cameras in drawing order: by depth, then by when they were enabled.
 std::vector<Camera*> CamerasInOrder(const RenderScene& scene);

@@ -4,6 +4,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <map>
+#include <span>
 
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
@@ -67,6 +68,12 @@ float FogModeCode(const RenderSettings& settings) {
   return 0;
 }
 
+// Added to a material's keywords for the variant that reads poses from instance attributes.
+constexpr const char* kInstancingKeyword = "INSTANCING";
+
+// Fewer repeats than this are drawn one by one: an instanced call has its own setup cost.
+constexpr std::size_t kMinInstances = 2;
+
 glm::vec3 Rgb(Color color, float scale = 1) { return glm::vec3(color.r, color.g, color.b) * scale; }
 
 }  // namespace
@@ -99,16 +106,19 @@ struct GlRenderer::State {
     normal = solid({128, 128, 255, 255});
   }
 
-  const gl::Program* ProgramFor(const Material& material);
+  const gl::Program* ProgramFor(const Material& material, bool instanced);
   void ApplyDrawState(const ShaderState& state);
   void SetCameraUniforms(const gl::Program& program);
   void SetMaterialUniforms(const gl::Program& program, const Material& material);
-  void Draw(const DrawItem& item);
+  // Draws items [first, last), which share mesh, submesh and material; several at once when the shader can.
+  void Draw(std::span<const DrawItem> items);
+  void StreamInstances(std::span<const DrawItem> items);
+  GLuint instance_buffer = 0;
   void DrawCamera(Camera& camera);
   GLuint BindTarget(Camera& camera);
 };
 
-const gl::Program* GlRenderer::State::ProgramFor(const Material& material) {
+const gl::Program* GlRenderer::State::ProgramFor(const Material& material, bool instanced) {
   const Shader& shader = *material.shader();
   auto* slot = dynamic_cast<ShaderSlot*>(shader.gpu().slot.get());
   if (!slot || slot->garbage != garbage) {
@@ -118,6 +128,7 @@ const gl::Program* GlRenderer::State::ProgramFor(const Material& material) {
     shader.gpu().slot = std::move(made);
   }
   std::vector<std::string> keywords = material.activeKeywords();
+  if (instanced) keywords.emplace_back(kInstancingKeyword);
   auto found = slot->variants.find(keywords);
   if (found != slot->variants.end()) return found->second.get();
   std::string error;
@@ -239,8 +250,28 @@ void GlRenderer::State::SetMaterialUniforms(const gl::Program& program, const Ma
   }
 }
 
-void GlRenderer::State::Draw(const DrawItem& item) {
-  const gl::Program* drawn_with = ProgramFor(*item.material);
+void GlRenderer::State::StreamInstances(std::span<const DrawItem> items) {
+  std::vector<glm::mat4> models;
+  models.reserve(items.size());
+  for (const DrawItem& item : items) models.push_back(item.renderer->transform().localToWorld());
+  if (!instance_buffer) glGenBuffers(1, &instance_buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, instance_buffer);
+  // A fresh store each time lets the driver keep drawing from the last one.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(models.size() * sizeof(glm::mat4)), models.data(),
+               GL_STREAM_DRAW);
+  for (std::uint32_t column = 0; column < gl::kInstanceModelSlots; ++column) {
+    GLuint slot = gl::kInstanceModel + column;
+    glEnableVertexAttribArray(slot);
+    glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                          reinterpret_cast<const void*>(column * sizeof(glm::vec4)));
+    glVertexAttribDivisor(slot, 1);
+  }
+}
+
+void GlRenderer::State::Draw(std::span<const DrawItem> items) {
+  const DrawItem& item = items.front();
+  bool instanced = items.size() >= kMinInstances;
+  const gl::Program* drawn_with = ProgramFor(*item.material, instanced);
   if (!drawn_with) return;
   const gl::MeshBuffers* buffers = gl::Upload(*item.mesh, garbage);
   if (!buffers || static_cast<std::size_t>(item.submesh) >= buffers->submeshes.size()) return;
@@ -253,15 +284,25 @@ void GlRenderer::State::Draw(const DrawItem& item) {
   }
   ApplyDrawState(item.material->shader()->state());
   SetMaterialUniforms(*drawn_with, *item.material);
-  const glm::mat4& model = item.renderer->transform().localToWorld();
-  glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(model)));
-  glUniformMatrix4fv(drawn_with->builtins().model, 1, GL_FALSE, glm::value_ptr(model));
-  glUniformMatrix3fv(drawn_with->builtins().normalMatrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));
   glBindVertexArray(buffers->vertexArray);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t)));
+  const void* first_index =
+      reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t));
+  if (instanced) {
+    StreamInstances(items);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT, first_index,
+                            static_cast<GLsizei>(items.size()));
+    for (std::uint32_t column = 0; column < gl::kInstanceModelSlots; ++column) {
+      glDisableVertexAttribArray(gl::kInstanceModel + column);
+    }
+  } else {
+    const glm::mat4& model = item.renderer->transform().localToWorld();
+    glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    glUniformMatrix4fv(drawn_with->builtins().model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(drawn_with->builtins().normalMatrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT, first_index);
+  }
   ++stats.drawCalls;
-  stats.triangles += static_cast<int>(range.count / 3);
+  stats.triangles += static_cast<int>(range.count / 3 * items.size());
 }
 
 GLuint GlRenderer::State::BindTarget(Camera& camera) {
@@ -299,7 +340,12 @@ void GlRenderer::State::DrawCamera(Camera& camera) {
   lights = ChooseLights(*scene, camera);
   invertCulling = camera.invertCulling;
   program = nullptr;
-  for (const DrawItem& item : BuildDrawList(*scene, camera)) Draw(item);
+  std::vector<DrawItem> items = BuildDrawList(*scene, camera);
+  for (std::size_t first = 0; first < items.size();) {
+    std::size_t last = BatchEnd(items, first);
+    Draw(std::span<const DrawItem>(items).subspan(first, last - first));
+    first = last;
+  }
   ++stats.cameras;
 }
 
@@ -308,6 +354,7 @@ GlRenderer::GlRenderer(Window& window) : state_(std::make_unique<State>(window))
 GlRenderer::~GlRenderer() {
   state_->window.MakeCurrent();
   state_->screen.Release();
+  if (state_->instance_buffer) glDeleteBuffers(1, &state_->instance_buffer);
   state_->garbage->Free();
 }
 

@@ -17,9 +17,13 @@ void NullRenderer::Render(World& world) {
                              ? glm::ivec2(camera->targetTexture->width(), camera->targetTexture->height())
                              : screen_size_);
     ++stats_.cameras;
-    for (const DrawItem& item : BuildDrawList(scene, *camera)) {
+    std::vector<DrawItem> items = BuildDrawList(scene, *camera);
+    for (std::size_t first = 0; first < items.size();) {
+      std::size_t last = BatchEnd(items, first);
+      const DrawItem& item = items[first];
       ++stats_.drawCalls;
-      stats_.triangles += static_cast<int>(item.mesh->triangles(item.submesh).size() / 3);
+      stats_.triangles += static_cast<int>(item.mesh->triangles(item.submesh).size() / 3 * (last - first));
+      first = last;
     }
   }
 }

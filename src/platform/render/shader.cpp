@@ -134,6 +134,8 @@ bool Shader::ReadHeaderLine(std::string_view line, std::string* error) {
       return fail("unknown cull");
   } else if (key == "zwrite") {
     state_.depthWrite = value == "on";
+  } else if (key == "instancing") {
+    state_.instancing = value == "on";
   } else if (key == "tag") {
     if (words.size() != 3) return fail("a tag takes a name and a value");
     tags_.emplace_back(std::string(words[1]), std::string(words[2]));

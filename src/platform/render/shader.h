@@ -5,6 +5,7 @@
 //   //! blend off|alpha|additive
 //   //! cull back|front|off
 //   //! zwrite on|off
+//   //! instancing on                  the shader reads its model matrix through ModelMatrix()
 //   //! keywords NAME ...               the keywords that select variants
 //   //! property NAME float 0.5         also: color r g b a, vector x y z w, texture white|black|normal
 //   //! tag NAME VALUE
@@ -37,6 +38,7 @@ struct ShaderState {
   BlendMode blend = BlendMode::kOff;
   CullMode cull = CullMode::kBack;
   bool depthWrite = true;
+  bool instancing = false;  // repeats of one mesh and material may be drawn in one call
 };
 
 class Shader {

@@ -155,6 +155,18 @@ TEST_F(Picture, LitSunSideIsBrighterAndMaskedLayersAreNotDrawn) {
   EXPECT_EQ(renderer_->stats().drawCalls, 2);
 }
 
+TEST_F(Picture, InstancedRepeatsEachKeepTheirOwnPose) {
+  World world;
+  AddCamera(world);
+  auto mesh = Quad(1, 1);
+  auto material = Flat(kRed);
+  for (float x : {-2.f, 0.f, 2.f}) Place(world, mesh, material, {x, 0, 5});
+  Texture picture = DrawFrame(world);
+  EXPECT_EQ(renderer_->stats().drawCalls, 1);
+  for (float x : {0.17f, 0.5f, 0.83f}) EXPECT_TRUE(Near(At(picture, x, 0.5f), kRed)) << x;
+  for (float x : {0.33f, 0.67f}) EXPECT_TRUE(Near(At(picture, x, 0.5f), kBlack)) << x;
+}
+
 TEST_F(Picture, PaintMirrorsTheSkyMostAtGrazingAngles) {
   World world;
   Camera& camera = AddCamera(world, {0, 0, -3});

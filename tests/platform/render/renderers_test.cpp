@@ -15,13 +15,16 @@ namespace {
 using namespace platform;
 
 // Five cubes in a row in front of the camera, one behind it, one on a layer the camera skips and one on a
-// layer it only draws up to 10 m; a second camera draws the row into a texture.
+// layer it only draws up to 10 m; a second camera draws the row into a texture. Three of the row are
+// repeats of one mesh and material, drawn in one instanced call.
 void BuildScene(World& world) {
   Camera& camera = AddCamera(world);
   camera.cullingMask = ~(1u << 3);
   camera.layerCullDistances[4] = 10;
   auto material = Flat(kRed);
-  for (int i = 0; i < 5; ++i) Place(world, Cube(), material, {static_cast<float>(i) - 2, 0, 8});
+  auto repeated = Cube();
+  for (int i = 0; i < 3; ++i) Place(world, repeated, material, {static_cast<float>(i) - 2, 0, 8});
+  for (int i = 3; i < 5; ++i) Place(world, Cube(), material, {static_cast<float>(i) - 2, 0, 8});
   Place(world, Cube(), material, {0, 0, -5});
   Place(world, Cube(), material, {0, 1, 8}).object().SetLayer(3);
   Place(world, Cube(), material, {0, -1, 20}).object().SetLayer(4);
@@ -31,6 +34,7 @@ void BuildScene(World& world) {
 }
 
 constexpr int kVisiblePerCamera = 5;
+constexpr int kCallsPerCamera = 3;  // the three repeats in one call
 constexpr int kTrianglesPerCube = 12;
 
 TEST(NullRenderer, CountsWhatTheCamerasWouldDraw) {
@@ -41,9 +45,9 @@ TEST(NullRenderer, CountsWhatTheCamerasWouldDraw) {
   world.RunFrame(1.f / 60);
   EXPECT_EQ(renderer.stats().cameras, 2);
   // The mirror sees the same row; the layers masked or too far for the main camera are seen by the mirror.
-  int mirror_draws = kVisiblePerCamera + 2;
-  EXPECT_EQ(renderer.stats().drawCalls, kVisiblePerCamera + mirror_draws);
-  EXPECT_EQ(renderer.stats().triangles, (kVisiblePerCamera + mirror_draws) * kTrianglesPerCube);
+  int mirror_extra = 2;
+  EXPECT_EQ(renderer.stats().drawCalls, 2 * kCallsPerCamera + mirror_extra);
+  EXPECT_EQ(renderer.stats().triangles, (2 * kVisiblePerCamera + mirror_extra) * kTrianglesPerCube);
   EXPECT_EQ(renderer.ReadScreen().width(), 1280);
 }
 

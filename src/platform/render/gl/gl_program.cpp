@@ -9,8 +9,8 @@
 namespace platform::gl {
 namespace {
 
-constexpr const char* kAttributeNames[kAttributeCount] = {"a_position", "a_normal", "a_tangent",
-                                                          "a_color",    "a_uv",     "a_uv2"};
+constexpr const char* kAttributeNames[kAttributeCount] = {"a_position", "a_normal", "a_tangent",      "a_color",
+                                                          "a_uv",       "a_uv2",    "a_instanceModel"};
 
 std::string Prelude(const char* stage, const std::vector<std::string>& keywords) {
   std::string text = "#version 300 es\n";

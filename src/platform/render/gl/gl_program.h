@@ -14,7 +14,9 @@ class Shader;
 namespace platform::gl {
 
 // Vertex attribute slots shared by every program and mesh.
-enum Attribute : std::uint32_t { kPosition, kNormal, kTangent, kColor, kUv, kUv2, kAttributeCount };
+// An instance's model matrix takes four slots from kInstanceModel.
+enum Attribute : std::uint32_t { kPosition, kNormal, kTangent, kColor, kUv, kUv2, kInstanceModel, kAttributeCount };
+inline constexpr std::uint32_t kInstanceModelSlots = 4;
 
 // Uniforms the renderer sets itself, by name in the shaders.
 struct Builtins {
