@@ -11,18 +11,15 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/primitives.h"
 #include "platform/scene/world.h"
 #include "platform/window/window.h"
 
 namespace render_test {
 
-// A width x height rectangle in the object's xy plane, its front towards -z (towards a camera behind it
-// looking along +z). Uv (0, 0) is its bottom left corner as that camera sees it.
-std::shared_ptr<platform::Mesh> Quad(float width = 1, float height = 1);
-// A unit cube centred on the origin, its faces outwards.
-std::shared_ptr<platform::Mesh> Cube();
-// A sphere of radius 0.5 with smooth normals.
-std::shared_ptr<platform::Mesh> Sphere(int rings = 16, int segments = 32);
+using platform::Cube;
+using platform::Quad;
+using platform::Sphere;
 
 std::shared_ptr<platform::Shader> LoadShader(const std::string& name);
 std::shared_ptr<platform::Material> Flat(platform::Color color, const std::string& shader = "unlit");
