@@ -49,19 +49,20 @@ void BuildForest(World& world) {
   eye.transform().SetPosition({0, 1.6f, -10});
   eye.transform().LookAt({0, 1.0f, 30});
   auto& camera = eye.AddComponent<Camera>();
-  camera.clearFlags = CameraClear::kSolidColor;
-  camera.backgroundColor = {0.72f, 0.8f, 0.9f, 1};
+  camera.clearFlags = CameraClear::kSkybox;
   camera.farClipPlane = 600;
 
   Object& sun = world.CreateObject("Sun");
-  sun.transform().LookAt({0.5f, -0.8f, 0.6f});
+  sun.transform().LookAt({0.3f, -0.35f, -0.8f});
   sun.AddComponent<Light>().color = {1, 0.95f, 0.85f, 1};
   RenderSettings& settings = RenderScene::Of(world).settings();
   settings.ambientLight = {0.35f, 0.38f, 0.45f, 1};
   settings.fog = true;
   settings.fogMode = FogMode::kExponentialSquared;
   settings.fogDensity = 0.006f;
-  settings.fogColor = camera.backgroundColor;
+  settings.fogColor = {0.8f, 0.87f, 0.95f, 1};  // the sky's horizon
+  std::string error;
+  RenderScene::Of(world).SetSkybox(std::make_shared<Material>(Shader::FromFile("sky", &error)));
 
   Place(world, Cube(), Lit({0.33f, 0.5f, 0.26f, 1}), {0, -0.5f, 100}, {400, 1, 400});
   Place(world, Cube(), Lit({0.25f, 0.25f, 0.27f, 1}), {0, -0.49f, 100}, {2 * kRoadHalfWidth, 1, 400});

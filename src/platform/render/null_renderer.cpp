@@ -1,6 +1,9 @@
 #include "platform/render/null_renderer.h"
 
+#include <list>
+
 #include "platform/render/camera.h"
+#include "platform/render/camera_hooks.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -8,16 +11,47 @@
 
 namespace platform {
 
+namespace {
+
+// Hands out pictures and draws nothing into them.
+class NoBlitter : public Blitter {
+ public:
+  void Blit(Texture&, Texture&, const Material*) override {}
+  Texture& Temporary(int width, int height) override {
+    return pictures_.emplace_back(width, height, TextureOptions{.mipmaps = false, .renderTarget = true});
+  }
+
+ private:
+  std::list<Texture> pictures_;
+};
+
+void RunEffects(const CameraHooks& hooks, glm::ivec2 size) {
+  if (hooks.effects.empty()) return;
+  NoBlitter blitter;
+  Texture* source = &blitter.Temporary(size.x, size.y);
+  for (ImageEffect* effect : hooks.effects) {
+    Texture& destination = blitter.Temporary(size.x, size.y);
+    effect->OnRenderImage(*source, destination, blitter);
+    source = &destination;
+  }
+}
+
+}  // namespace
+
 void NullRenderer::Render(World& world) {
   RenderScene& scene = RenderScene::Of(world);
   stats_ = {};
   for (MeshRenderer* renderer : scene.renderers()) renderer->SetVisible(false);
   for (Camera* camera : CamerasInOrder(scene)) {
-    camera->SetPixelSize(camera->targetTexture
-                             ? glm::ivec2(camera->targetTexture->width(), camera->targetTexture->height())
-                             : screen_size_);
+    glm::ivec2 size = camera->targetTexture
+                          ? glm::ivec2(camera->targetTexture->width(), camera->targetTexture->height())
+                          : screen_size_;
+    camera->SetPixelSize(size);
+    CameraHooks hooks = CameraHooks::Of(*camera);
+    hooks.PreCull(*camera);
     ++stats_.cameras;
     std::vector<DrawItem> items = BuildDrawList(scene, *camera);
+    hooks.PreRender(*camera);
     for (std::size_t first = 0; first < items.size();) {
       std::size_t last = BatchEnd(items, first);
       const DrawItem& item = items[first];
@@ -25,6 +59,8 @@ void NullRenderer::Render(World& world) {
       stats_.triangles += static_cast<int>(item.mesh->triangles(item.submesh).size() / 3 * (last - first));
       first = last;
     }
+    hooks.PostRender(*camera);
+    RunEffects(hooks, size);
   }
 }
 

@@ -2,6 +2,7 @@
 // What one world draws: its enabled cameras, mesh renderers and lights, its render settings and its global
 // shader values. Components join while they are active and enabled. Each world has its own, kept with its
 // resources, so two games in one process draw apart.
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace platform {
 
 class Camera;
 class Light;
+class Material;
 class MeshRenderer;
 class World;
 
@@ -22,6 +24,9 @@ class RenderScene {
   RenderSettings& settings() { return settings_; }
   // Values every material sees unless it sets its own ("_WindowsCorrection").
   PropertyBlock& globals() { return globals_; }
+  // What cameras that clear to the sky draw behind everything (a full-screen pass); none: their colour.
+  const std::shared_ptr<Material>& skybox() const { return skybox_; }
+  void SetSkybox(std::shared_ptr<Material> skybox) { skybox_ = std::move(skybox); }
 
   std::span<Camera* const> cameras() const { return cameras_; }
   std::span<MeshRenderer* const> renderers() const { return renderers_; }
@@ -39,6 +44,7 @@ class RenderScene {
  private:
   RenderSettings settings_;
   PropertyBlock globals_;
+  std::shared_ptr<Material> skybox_;
   std::vector<Camera*> cameras_;
   std::vector<MeshRenderer*> renderers_;
   std::vector<Light*> lights_;

@@ -82,6 +82,9 @@ std::optional<std::string> ResolveIncludes(const std::string& text, const std::f
 }  // namespace
 
 std::shared_ptr<Shader> Shader::FromSource(std::string name, std::string source, std::string* error) {
+  auto resolved = ResolveIncludes(source, ShaderDirectory(), error);
+  if (!resolved) return nullptr;
+  source = std::move(*resolved);
   std::shared_ptr<Shader> shader(new Shader());
   shader->name_ = std::move(name);
   std::istringstream lines(source);
@@ -179,9 +182,7 @@ std::shared_ptr<Shader> Shader::FromFile(std::string_view name, std::string* err
     if (error) *error = fmt::format("no shader file {}", path.string());
     return nullptr;
   }
-  auto resolved = ResolveIncludes(*text, folder, error);
-  if (!resolved) return nullptr;
-  return FromSource(std::string(name), std::move(*resolved), error);
+  return FromSource(std::string(name), std::move(*text), error);
 }
 
 bool Shader::HasKeyword(std::string_view keyword) const {

@@ -43,10 +43,10 @@ struct ShaderState {
 
 class Shader {
  public:
-  // Null, with the reason in `error`, when a header line cannot be read.
+  // Null, with the reason in `error`, when a header line cannot be read. Lines `#include "file"` take in a
+  // file of the base set's folder (common.glsl, surface.glsl, fullscreen.glsl).
   static std::shared_ptr<Shader> FromSource(std::string name, std::string source, std::string* error = nullptr);
-  // A file of the base set in the assets' shader folder ("lit" reads shaders/lit.glsl), with its
-  // `#include "file"` lines resolved.
+  // A file of the base set in the assets' shader folder ("lit" reads shaders/lit.glsl).
   static std::shared_ptr<Shader> FromFile(std::string_view name, std::string* error = nullptr);
 
   const std::string& name() const { return name_; }

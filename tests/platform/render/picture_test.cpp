@@ -15,12 +15,6 @@ using namespace platform;
 
 using Picture = DrawTest;
 
-// The colour at a point given in 0..1 of the picture, from its bottom left.
-Color At(const Texture& picture, float x, float y) {
-  return picture.GetPixel(static_cast<int>(x * static_cast<float>(picture.width())),
-                          static_cast<int>(y * static_cast<float>(picture.height())));
-}
-
 TEST_F(Picture, PlusXIsOnTheRightAndPlusYAtTheTop) {
   World world;
   AddCamera(world);

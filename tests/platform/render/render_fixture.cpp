@@ -45,6 +45,11 @@ Camera& AddCamera(World& world, glm::vec3 position) {
   return camera;
 }
 
+Color At(const Texture& picture, float x, float y) {
+  return picture.GetPixel(static_cast<int>(x * static_cast<float>(picture.width())),
+                          static_cast<int>(y * static_cast<float>(picture.height())));
+}
+
 testing::AssertionResult Near(Color actual, Color expected, float tolerance) {
   bool near = std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
               std::abs(actual.b - expected.b) <= tolerance;

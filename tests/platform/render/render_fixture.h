@@ -35,6 +35,9 @@ inline constexpr platform::Color kGreen{0, 1, 0, 1};
 inline constexpr platform::Color kBlue{0, 0, 1, 1};
 inline constexpr platform::Color kBlack{0, 0, 0, 1};
 
+// The colour at a point given in 0..1 of the picture, from its bottom left.
+platform::Color At(const platform::Texture& picture, float x, float y);
+
 // Compares colours to the nearest of 8 bits.
 testing::AssertionResult Near(platform::Color actual, platform::Color expected, float tolerance = 0.02f);
 

@@ -92,6 +92,7 @@ void Program::FindUniforms() {
   };
   static constexpr Named kBuiltins[] = {
       {"u_model", &Builtins::model},
+      {"u_inverseViewProjection", &Builtins::inverseViewProjection},
       {"u_viewProjection", &Builtins::viewProjection},
       {"u_normalMatrix", &Builtins::normalMatrix},
       {"u_cameraPosition", &Builtins::cameraPosition},

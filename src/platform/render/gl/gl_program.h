@@ -20,7 +20,7 @@ inline constexpr std::uint32_t kInstanceModelSlots = 4;
 
 // Uniforms the renderer sets itself, by name in the shaders.
 struct Builtins {
-  int model = -1, viewProjection = -1, normalMatrix = -1, cameraPosition = -1;
+  int model = -1, viewProjection = -1, inverseViewProjection = -1, normalMatrix = -1, cameraPosition = -1;
   int sunDirection = -1, sunColor = -1, ambient = -1, fogColor = -1, fogParams = -1;
   int spotCount = -1, spotPosition = -1, spotDirection = -1, spotColor = -1, spotParams = -1;
   int time = -1;
