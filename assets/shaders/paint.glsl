@@ -18,6 +18,7 @@
 
 uniform vec4 _Color;
 #include "surface.glsl"
+#include "sky_gradient.glsl"
 
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;
@@ -25,16 +26,7 @@ uniform vec4 _SpecColor;
 uniform float _Shininess;
 uniform float _Reflection;
 uniform vec4 _ReflectColor;
-uniform vec4 _SkyTopColor;
-uniform vec4 _SkyHorizonColor;
-uniform vec4 _GroundColor;
 out vec4 fragColor;
-
-vec3 SkyAlong(vec3 direction) {
-  float up = direction.y;
-  if (up < 0.0) return mix(_SkyHorizonColor.rgb, _GroundColor.rgb, clamp(-up * 6.0, 0.0, 1.0));
-  return mix(_SkyHorizonColor.rgb, _SkyTopColor.rgb, pow(clamp(up, 0.0, 1.0), 0.6));
-}
 
 void main() {
   vec3 normal = normalize(v_normal);
@@ -46,9 +38,7 @@ void main() {
   base *= v_color;
 #endif
   vec3 color = base.rgb * DiffuseLight(normal, v_position);
-  // Schlick's approximation with the clear coat's 4 % head-on reflectance.
-  float facing = clamp(dot(normal, toEye), 0.0, 1.0);
-  float fresnel = 0.04 + 0.96 * pow(1.0 - facing, 5.0);
+  float fresnel = Fresnel(normal, toEye);
   vec3 reflected = SkyAlong(reflect(-toEye, normal)) * _ReflectColor.rgb;
   color = mix(color, reflected, clamp(_Reflection * (0.25 + 0.75 * fresnel), 0.0, 1.0));
   color += _SpecColor.rgb * SunHighlight(normal, toEye, _Shininess);

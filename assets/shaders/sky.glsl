@@ -7,20 +7,16 @@
 #define LIGHTING
 #include "common.glsl"
 #include "fullscreen.glsl"
+#include "sky_gradient.glsl"
 
 #ifdef FRAGMENT
 uniform mat4 u_inverseViewProjection;
-uniform vec4 _SkyTopColor;
-uniform vec4 _SkyHorizonColor;
-uniform vec4 _GroundColor;
 uniform float _SunSize;  // cosine of the disc's angular radius
 out vec4 fragColor;
 void main() {
   vec4 far = u_inverseViewProjection * v_clip;
   vec3 direction = normalize(far.xyz / far.w - u_cameraPosition);
-  float up = direction.y;
-  vec3 color = up < 0.0 ? mix(_SkyHorizonColor.rgb, _GroundColor.rgb, clamp(-up * 6.0, 0.0, 1.0))
-                        : mix(_SkyHorizonColor.rgb, _SkyTopColor.rgb, pow(clamp(up, 0.0, 1.0), 0.6));
+  vec3 color = SkyAlong(direction);
   float toSun = dot(direction, -u_sunDirection);
   float disc = smoothstep(_SunSize - 0.0004, _SunSize, toSun);
   float glow = pow(max(toSun, 0.0), 64.0) * 0.35;

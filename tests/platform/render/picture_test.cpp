@@ -63,22 +63,23 @@ struct FogCase {
 
 TEST_F(Picture, FarObjectsTakeTheFogColourAndNearOnesKeepTheirOwn) {
   const Color fog_color{0.6f, 0.7f, 0.8f, 1};
+  World world;
+  AddCamera(world);
+  auto red = Flat(kRed, "lit");
+  Place(world, Quad(1, 1), red, {-0.3f, 0, 2});         // near, left
+  Place(world, Quad(400, 400), red, {200.3f, 0, 400});  // far, right
+  RenderSettings& settings = RenderScene::Of(world).settings();
+  settings.ambientLight = {1, 1, 1, 1};  // lit colour = own colour, with no sun
+  settings.fog = true;
+  settings.fogColor = fog_color;
   for (FogCase fog :
        {FogCase{"linear", FogMode::kLinear, 0, 10, 300}, FogCase{"exponential", FogMode::kExponential, 0.01f, 0, 0},
         FogCase{"squared", FogMode::kExponentialSquared, 0.005f, 0, 0}}) {
     SCOPED_TRACE(fog.name);
-    World world;
-    AddCamera(world).farClipPlane = 2000;
-    RenderSettings& settings = RenderScene::Of(world).settings();
-    settings.ambientLight = {1, 1, 1, 1};  // lit colour = own colour, with no sun
-    settings.fog = true;
     settings.fogMode = fog.mode;
-    settings.fogColor = fog_color;
     settings.fogDensity = fog.density;
     settings.fogStartDistance = fog.start;
     settings.fogEndDistance = fog.end;
-    Place(world, Quad(1, 1), Flat(kRed, "lit"), {-0.3f, 0, 2});            // near, left
-    Place(world, Quad(1000, 1000), Flat(kRed, "lit"), {500.3f, 0, 1000});  // far, right
     Texture picture = DrawFrame(world);
     Keep(picture, std::string("fog-") + fog.name);
     EXPECT_TRUE(Near(At(picture, 0.3f, 0.5f), kRed, 0.05f));
@@ -159,6 +160,30 @@ TEST_F(Picture, InstancedRepeatsEachKeepTheirOwnPose) {
   EXPECT_EQ(renderer_->stats().drawCalls, 1);
   for (float x : {0.17f, 0.5f, 0.83f}) EXPECT_TRUE(Near(At(picture, x, 0.5f), kRed)) << x;
   for (float x : {0.33f, 0.67f}) EXPECT_TRUE(Near(At(picture, x, 0.5f), kBlack)) << x;
+}
+
+TEST_F(Picture, GlassShowsWhatIsBehindAndCutOutsDropTheirClearPart) {
+  World world;
+  AddCamera(world);
+  RenderScene::Of(world).settings().ambientLight = {1, 1, 1, 1};
+  Place(world, Quad(4, 4), Flat(kRed, "lit"), {-1.2f, 0, 6});
+  Place(world, Quad(1, 1), Flat({0.1f, 0.12f, 0.14f, 0.35f}, "glass"), {-0.5f, 0, 3});
+  auto leaf = std::make_shared<Texture>(2, 1, TextureOptions{.mipmaps = false, .filter = FilterMode::kPoint});
+  leaf->SetPixel(0, 0, {0, 1, 0, 0});  // the left half is clear
+  leaf->SetPixel(1, 0, kGreen);
+  leaf->Apply();
+  auto foliage = Flat({1, 1, 1, 1}, "cutout");
+  foliage->SetMainTexture(leaf);
+  // Seen from behind: both sides are drawn, and the picture is mirrored.
+  Place(world, Quad(1, 1), foliage, {1.2f, 0, 3}, glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
+  Texture picture = DrawFrame(world);
+  Keep(picture, "see-through");
+  Color through_glass = At(picture, 0.35f, 0.5f);
+  EXPECT_GT(through_glass.r, 0.5f);  // the red quad shows, darkened by the tint
+  EXPECT_LT(through_glass.r, 0.9f);
+  EXPECT_TRUE(Near(At(picture, 0.1f, 0.5f), kRed));           // beside the glass
+  EXPECT_TRUE(Near(At(picture, 0.77f, 0.5f), kGreen, 0.1f));  // the leaf's solid half, mirrored
+  EXPECT_TRUE(Near(At(picture, 0.93f, 0.5f), kBlack));        // its clear half
 }
 
 TEST_F(Picture, PaintMirrorsTheSkyMostAtGrazingAngles) {
