@@ -22,10 +22,9 @@ uniform float _Shininess;
 uniform float _Reflection;
 out vec4 fragColor;
 void main() {
-  vec3 normal = normalize(v_normal);
-  vec3 toEye = u_cameraPosition - v_position;
-  float dist = length(toEye);
-  toEye /= max(dist, 1e-4);
+  View view = ViewOfSurface();
+  vec3 normal = view.normal, toEye = view.toEye;
+  float dist = view.dist;
   float fresnel = Fresnel(normal, toEye) * _Reflection;
   vec3 reflected = SkyAlong(reflect(-toEye, normal));
   vec3 highlight = _SpecColor.rgb * SunHighlight(normal, toEye, _Shininess);

@@ -21,14 +21,10 @@ uniform float _Shininess;
 uniform vec4 _Emission;
 out vec4 fragColor;
 void main() {
-  vec3 normal = normalize(v_normal);
-  vec3 toEye = u_cameraPosition - v_position;
-  float dist = length(toEye);
-  toEye /= max(dist, 1e-4);
-  vec4 albedo = texture(_MainTex, v_uv) * _Color;
-#ifdef VERTEX_COLOR
-  albedo *= v_color;
-#endif
+  View view = ViewOfSurface();
+  vec3 normal = view.normal, toEye = view.toEye;
+  float dist = view.dist;
+  vec4 albedo = Albedo(_MainTex, _Color);
   vec3 color = albedo.rgb * DiffuseLight(normal, v_position) + _Emission.rgb;
   color += _SpecColor.rgb * SunHighlight(normal, toEye, _Shininess);
   fragColor = vec4(ApplyFog(color, dist), albedo.a);

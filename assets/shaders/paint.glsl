@@ -29,14 +29,10 @@ uniform vec4 _ReflectColor;
 out vec4 fragColor;
 
 void main() {
-  vec3 normal = normalize(v_normal);
-  vec3 toEye = u_cameraPosition - v_position;
-  float dist = length(toEye);
-  toEye /= max(dist, 1e-4);
-  vec4 base = texture(_MainTex, v_uv) * _Color;
-#ifdef VERTEX_COLOR
-  base *= v_color;
-#endif
+  View view = ViewOfSurface();
+  vec3 normal = view.normal, toEye = view.toEye;
+  float dist = view.dist;
+  vec4 base = Albedo(_MainTex, _Color);
   vec3 color = base.rgb * DiffuseLight(normal, v_position);
   float fresnel = Fresnel(normal, toEye);
   vec3 reflected = SkyAlong(reflect(-toEye, normal)) * _ReflectColor.rgb;

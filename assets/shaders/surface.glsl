@@ -21,4 +21,25 @@ in vec3 v_normal;
 in vec3 v_position;
 in vec2 v_uv;
 in vec4 v_color;
+
+// The unit normal, the unit direction to the eye and the eye's distance, at this fragment.
+struct View {
+  vec3 normal;
+  vec3 toEye;
+  float dist;
+};
+View ViewOfSurface() {
+  vec3 toEye = u_cameraPosition - v_position;
+  float dist = length(toEye);
+  return View(normalize(v_normal), toEye / max(dist, 1e-4), dist);
+}
+
+// The picture times the colour, and the vertex colour where the variant takes it.
+vec4 Albedo(sampler2D picture, vec4 color) {
+  vec4 albedo = texture(picture, v_uv) * color;
+#ifdef VERTEX_COLOR
+  albedo *= v_color;
+#endif
+  return albedo;
+}
 #endif
