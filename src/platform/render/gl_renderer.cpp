@@ -17,34 +17,68 @@
 namespace platform {
 namespace {
 
-// The picture we draw into before it goes to the window.
-struct ScreenTarget {
+// One colour and depth framebuffer, multisampled or not.
+struct Framebuffer {
   GLuint framebuffer = 0, color = 0, depth = 0;
-  glm::ivec2 size{0};
 
-  void Fit(glm::ivec2 wanted) {
-    if (framebuffer && wanted == size) return;
-    Release();
-    size = wanted;
+  void Make(glm::ivec2 size, int samples, bool with_depth) {
     glGenFramebuffers(1, &framebuffer);
-    glGenRenderbuffers(1, &color);
-    glGenRenderbuffers(1, &depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glGenRenderbuffers(1, &color);
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    if (!with_depth) return;
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
   }
   void Release() {
-    if (!framebuffer) return;
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(1, &color);
-    glDeleteRenderbuffers(1, &depth);
-    framebuffer = color = depth = 0;
+    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+    if (color) glDeleteRenderbuffers(1, &color);
+    if (depth) glDeleteRenderbuffers(1, &depth);
+    *this = {};
   }
 };
+
+// The picture we draw into before it goes to the window. With multisampling, cameras draw into `drawn` and
+// it is resolved into `resolved` at the end of the frame; without, both are the same.
+struct ScreenTarget {
+  Framebuffer drawn, resolved;
+  glm::ivec2 size{0};
+  int samples = 0;
+
+  GLuint framebuffer() const { return drawn.framebuffer; }
+  GLuint picture() const { return samples ? resolved.framebuffer : drawn.framebuffer; }
+
+  void Fit(glm::ivec2 wanted, int wanted_samples) {
+    if (drawn.framebuffer && wanted == size && wanted_samples == samples) return;
+    Release();
+    size = wanted;
+    samples = wanted_samples;
+    drawn.Make(size, samples, true);
+    if (samples) resolved.Make(size, 0, false);
+  }
+  void Resolve() const {
+    if (!samples) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  void Release() {
+    drawn.Release();
+    resolved.Release();
+  }
+};
+
+// Multisampling per quality level. A software rasteriser pays about three times the time for it, so it
+// only multisamples at the two top levels.
+int SamplesFor(int quality, bool software, int most) {
+  constexpr int kHardware[kQualityLevels] = {0, 0, 2, 2, 4, 4, 4};
+  constexpr int kSoftware[kQualityLevels] = {0, 0, 0, 0, 0, 2, 4};
+  return std::min(software ? kSoftware[quality] : kHardware[quality], most);
+}
 
 // Render targets that effects borrow for one camera; kept between frames so they are made once.
 class TargetPool : public Blitter {
@@ -113,7 +147,17 @@ struct GlRenderer::State {
   const RenderScene* scene = nullptr;
   float time = 0;
 
-  explicit State(Window& w) : window(w) {}
+  bool software = false;  // a CPU rasteriser: multisampling is dear
+  int most_samples = 0;
+
+  explicit State(Window& w) : window(w) {
+    window.MakeCurrent();
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    std::string name = renderer ? renderer : "";
+    software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+               name.find("Software") != std::string::npos;
+    glGetIntegerv(GL_MAX_SAMPLES, &most_samples);
+  }
 
   void DrawCamera(Camera& camera);
   void Clear(const Camera& camera);
@@ -174,7 +218,7 @@ void GlRenderer::State::DrawCamera(Camera& camera) {
   glm::ivec2 size = target ? glm::ivec2(target->width(), target->height()) : screen.size;
   camera.SetPixelSize(size);
   hooks.PreCull(camera);
-  GLuint output = target ? gl::TargetFramebuffer(*target, garbage) : screen.framebuffer;
+  GLuint output = target ? gl::TargetFramebuffer(*target, garbage) : screen.framebuffer();
   // With effects, the camera draws into a picture of its own that the effects turn into its output.
   Texture* picture = hooks.effects.empty() ? nullptr : &pool.Temporary(size.x, size.y);
   glBindFramebuffer(GL_FRAMEBUFFER, picture ? gl::TargetFramebuffer(*picture, garbage) : output);
@@ -209,7 +253,7 @@ void GlRenderer::Render(World& world) {
   s.garbage->Free();
   s.stats = {};
   s.time = static_cast<float>(world.time().time);
-  s.screen.Fit(s.window.drawableSize());
+  s.screen.Fit(s.window.drawableSize(), SamplesFor(quality_, s.software, s.most_samples));
   s.scene = &RenderScene::Of(world);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -218,7 +262,8 @@ void GlRenderer::Render(World& world) {
   for (MeshRenderer* renderer : s.scene->renderers()) renderer->SetVisible(false);
   for (Camera* camera : CamerasInOrder(*s.scene)) s.DrawCamera(*camera);
   glBindVertexArray(0);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, s.screen.framebuffer);
+  s.screen.Resolve();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, s.screen.picture());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, s.screen.size.x, s.screen.size.y, 0, 0, s.screen.size.x, s.screen.size.y, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
@@ -227,7 +272,7 @@ void GlRenderer::Render(World& world) {
 }
 
 glm::ivec2 GlRenderer::screenSize() const {
-  return state_->screen.framebuffer ? state_->screen.size : state_->window.drawableSize();
+  return state_->screen.drawn.framebuffer ? state_->screen.size : state_->window.drawableSize();
 }
 
 namespace {
@@ -244,9 +289,9 @@ void ReadFramebuffer(GLuint framebuffer, Texture& into) {
 Texture GlRenderer::ReadScreen() {
   State& s = *state_;
   s.window.MakeCurrent();
-  s.screen.Fit(s.window.drawableSize());
+  s.screen.Fit(s.window.drawableSize(), SamplesFor(quality_, s.software, s.most_samples));
   Texture picture(s.screen.size.x, s.screen.size.y, TextureOptions{.mipmaps = false});
-  ReadFramebuffer(s.screen.framebuffer, picture);
+  ReadFramebuffer(s.screen.picture(), picture);
   return picture;
 }
 

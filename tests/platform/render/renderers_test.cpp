@@ -96,6 +96,21 @@ TEST_F(GlRendererTest, TheScreenFollowsTheWindowsSize) {
   window_->SetSize({kSize, kSize});
 }
 
+TEST_F(GlRendererTest, OnlyTheTopQualityLevelsSmoothEdgesInSoftware) {
+  World world;
+  AddCamera(world);
+  Place(world, Quad(2, 2), Flat(kRed), {0, 0, 5}, glm::angleAxis(glm::radians(30.f), glm::vec3(0, 0, 1)));
+  auto blended_pixels = [&](int quality) {
+    renderer_->SetQuality(quality);
+    Texture picture = DrawFrame(world);
+    return std::count_if(picture.pixels().begin(), picture.pixels().end(),
+                         [](Color32 c) { return c.r != 0 && c.r != 255; });
+  };
+  EXPECT_EQ(blended_pixels(4), 0);
+  EXPECT_GT(blended_pixels(6), 10);
+  renderer_->SetQuality(4);
+}
+
 TEST(Window, WithoutADisplayOpeningFailsWithOneLine) {
   const char* before = std::getenv("SDL_VIDEODRIVER");
   std::string kept = before ? before : "";
