@@ -55,7 +55,7 @@ std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& came
     Bounds bounds = renderer->bounds();
     float distance = glm::length(bounds.center - eye);
     if (!PassesLayer(camera, renderer->object().layer(), distance) || !frustum.Intersects(bounds)) continue;
-    renderer->SetVisible(true);
+    renderer->MarkDrawn();
     const auto& materials = renderer->sharedMaterials();
     for (int submesh = 0; submesh < mesh->subMeshCount(); ++submesh) {
       // Extra submeshes take the last material.
@@ -78,6 +78,12 @@ std::size_t BatchEnd(std::span<const DrawItem> items, std::size_t first) {
     ++last;
   }
   return last;
+}
+
+void SettleVisibility(const RenderScene& scene) {
+  // Listeners may disable renderers, which leaves the scene's list: walk a copy.
+  std::vector<MeshRenderer*> renderers(scene.renderers().begin(), scene.renderers().end());
+  for (MeshRenderer* renderer : renderers) renderer->SettleVisibility();
 }
 
 std::vector<Camera*> CamerasInOrder(const RenderScene& scene) {

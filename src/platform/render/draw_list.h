@@ -43,6 +43,9 @@ std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& came
 // submesh and material whose shader takes instances. Transparent items keep their far-to-near order.
 std::size_t BatchEnd(std::span<const DrawItem> items, std::size_t first);
 
+// After every camera has drawn: renderers learn whether any drew them, and tell their listeners of changes.
+void SettleVisibility(const RenderScene& scene);
+
 // The cameras in drawing order: by depth, then by when they were enabled.
 std::vector<Camera*> CamerasInOrder(const RenderScene& scene);
 

@@ -259,8 +259,8 @@ void GlRenderer::Render(World& world) {
   glDepthFunc(GL_LEQUAL);
   // Front faces wind clockwise.
   glFrontFace(GL_CW);
-  for (MeshRenderer* renderer : s.scene->renderers()) renderer->SetVisible(false);
   for (Camera* camera : CamerasInOrder(*s.scene)) s.DrawCamera(*camera);
+  SettleVisibility(*s.scene);
   glBindVertexArray(0);
   s.screen.Resolve();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, s.screen.picture());

@@ -1,6 +1,7 @@
 #include "platform/render/mesh_renderer.h"
 
 #include "platform/render/render_scene.h"
+#include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 
 namespace platform {
@@ -48,7 +49,26 @@ Bounds MeshRenderer::bounds() const {
   return sharedMesh->bounds().Transformed(transform().localToWorld());
 }
 
+void MeshRenderer::SettleVisibility() {
+  bool was = visible_;
+  visible_ = drawn_;
+  drawn_ = false;
+  if (visible_ == was) return;
+  for (VisibilityListener* listener : object().GetComponents<VisibilityListener>()) {
+    if (visible_) {
+      listener->OnBecameVisible();
+    } else {
+      listener->OnBecameInvisible();
+    }
+  }
+}
+
 void MeshRenderer::OnEnable() { RenderScene::Of(world()).Add(*this); }
-void MeshRenderer::OnDisable() { RenderScene::Of(world()).Remove(*this); }
+void MeshRenderer::OnDisable() {
+  RenderScene::Of(world()).Remove(*this);
+  // A renderer that stops drawing is no longer seen.
+  drawn_ = false;
+  SettleVisibility();
+}
 
 }  // namespace platform

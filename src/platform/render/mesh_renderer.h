@@ -11,6 +11,14 @@
 
 namespace platform {
 
+// Components on a renderer's object hear when some camera starts or stops drawing it.
+class VisibilityListener {
+ public:
+  virtual ~VisibilityListener() = default;
+  virtual void OnBecameVisible() {}
+  virtual void OnBecameInvisible() {}
+};
+
 class MeshRenderer : public Component {
  public:
   std::shared_ptr<Mesh> sharedMesh;
@@ -32,7 +40,10 @@ class MeshRenderer : public Component {
   Bounds bounds() const;
   // Whether some camera drew it in the last frame.
   bool isVisible() const { return visible_; }
-  void SetVisible(bool visible) { visible_ = visible; }
+  // Renderers mark what they draw during a frame and settle it at the frame's end, when listeners hear of
+  // changes.
+  void MarkDrawn() { drawn_ = true; }
+  void SettleVisibility();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -43,6 +54,7 @@ class MeshRenderer : public Component {
   std::vector<std::shared_ptr<Material>> materials_;
   std::vector<bool> own_;  // materials_[i] is this renderer's copy
   bool visible_ = false;
+  bool drawn_ = false;  // this frame
 };
 
 }  // namespace platform

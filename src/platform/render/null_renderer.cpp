@@ -41,7 +41,6 @@ void RunEffects(const CameraHooks& hooks, glm::ivec2 size) {
 void NullRenderer::Render(World& world) {
   RenderScene& scene = RenderScene::Of(world);
   stats_ = {};
-  for (MeshRenderer* renderer : scene.renderers()) renderer->SetVisible(false);
   for (Camera* camera : CamerasInOrder(scene)) {
     glm::ivec2 size = camera->targetTexture
                           ? glm::ivec2(camera->targetTexture->width(), camera->targetTexture->height())
@@ -62,6 +61,7 @@ void NullRenderer::Render(World& world) {
     hooks.PostRender(*camera);
     RunEffects(hooks, size);
   }
+  SettleVisibility(scene);
 }
 
 }  // namespace platform

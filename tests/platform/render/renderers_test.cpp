@@ -51,6 +51,30 @@ TEST(NullRenderer, CountsWhatTheCamerasWouldDraw) {
   EXPECT_EQ(renderer.ReadScreen().width(), 1280);
 }
 
+struct Watcher : Component, VisibilityListener {
+  std::vector<std::string> heard;
+  void OnBecameVisible() override { heard.push_back("visible"); }
+  void OnBecameInvisible() override { heard.push_back("invisible"); }
+};
+
+TEST(NullRenderer, RenderersHearWhenTheyComeIntoAndLeaveTheView) {
+  World world;
+  AddCamera(world);
+  MeshRenderer& renderer = Place(world, Cube(), Flat(kRed), {0, 0, 5});
+  Watcher& watcher = renderer.object().AddComponent<Watcher>();
+  NullRenderer drawing;
+  drawing.Render(world);
+  drawing.Render(world);
+  EXPECT_TRUE(renderer.isVisible());
+  renderer.transform().SetPosition({0, 0, -5});  // behind the camera
+  drawing.Render(world);
+  renderer.transform().SetPosition({0, 0, 5});
+  drawing.Render(world);
+  renderer.SetEnabled(false);
+  EXPECT_EQ(watcher.heard, (std::vector<std::string>{"visible", "invisible", "visible", "invisible"}));
+  EXPECT_FALSE(renderer.isVisible());
+}
+
 using GlRendererTest = DrawTest;
 
 TEST_F(GlRendererTest, DrawsWhatTheNullRendererCountsAndSavesScreenshots) {
