@@ -56,6 +56,13 @@ class Camera : public Component {
   // Screen points are in pixels of the target, from its bottom left.
   glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
 
+  // Draws the six faces of a cube render target from this camera's position on the next frame, with this
+  // camera's clip planes, mask and clearing. The camera itself may be disabled.
+  void RenderToCubemap(std::shared_ptr<Texture> cube);
+  // The view-projection of one face of such a picture. It mirrors left and right, as the graphics library's
+  // cube faces are laid out, so front faces wind the other way while it draws.
+  glm::mat4 CubeFaceViewProjection(int face) const;
+
   void OnEnable() override;
   void OnDisable() override;
 

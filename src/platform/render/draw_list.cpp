@@ -46,7 +46,11 @@ bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
 }  // namespace
 
 std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& camera) {
-  Frustum frustum(camera.projectionMatrix() * camera.worldToCameraMatrix());
+  return BuildDrawList(scene, camera, camera.projectionMatrix() * camera.worldToCameraMatrix());
+}
+
+std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& camera, const glm::mat4& view_projection) {
+  Frustum frustum(view_projection);
   glm::vec3 eye = camera.transform().position();
   std::vector<DrawItem> items;
   for (MeshRenderer* renderer : scene.renderers()) {

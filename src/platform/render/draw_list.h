@@ -38,6 +38,8 @@ class Frustum {
 };
 
 std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& camera);
+// The same through other matrices than the camera's own (a face of a cube picture).
+std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& camera, const glm::mat4& view_projection);
 
 // The end of the run of items from `first` that one instanced call can draw: opaque repeats of one mesh,
 // submesh and material whose shader takes instances. Transparent items keep their far-to-near order.

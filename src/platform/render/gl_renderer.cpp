@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <list>
+#include <utility>
 
 #include "platform/render/camera.h"
 #include "platform/render/camera_hooks.h"
@@ -160,6 +161,7 @@ struct GlRenderer::State {
   }
 
   void DrawCamera(Camera& camera);
+  void DrawCube(Camera& camera, Texture& cube);
   void Clear(const Camera& camera);
   void DrawItems(const Camera& camera, std::span<const DrawItem> items);
   void RunEffects(const CameraHooks& hooks, Texture& picture, GLuint framebuffer, glm::ivec2 size);
@@ -237,6 +239,26 @@ void GlRenderer::State::DrawCamera(Camera& camera) {
   ++stats.cameras;
 }
 
+void GlRenderer::State::DrawCube(Camera& camera, Texture& cube) {
+  camera.SetPixelSize({cube.width(), cube.height()});
+  glm::vec4 rect = std::exchange(camera.rect, glm::vec4(0, 0, 1, 1));
+  for (int face = 0; face < kCubeFaces; ++face) {
+    glBindFramebuffer(GL_FRAMEBUFFER, gl::TargetFramebuffer(cube, garbage, face));
+    Clear(camera);
+    glm::mat4 view_projection = camera.CubeFaceViewProjection(face);
+    std::vector<DrawItem> items = BuildDrawList(*scene, camera, view_projection);
+    drawer.Begin({.scene = scene,
+                  .viewProjection = view_projection,
+                  .eye = camera.transform().position(),
+                  .lights = ChooseLights(*scene, camera),
+                  .invertCulling = !camera.invertCulling,
+                  .time = time});
+    DrawItems(camera, items);
+  }
+  camera.rect = rect;
+  ++stats.cameras;
+}
+
 GlRenderer::GlRenderer(Window& window) : state_(std::make_unique<State>(window)) {}
 
 GlRenderer::~GlRenderer() {
@@ -259,6 +281,9 @@ void GlRenderer::Render(World& world) {
   glDepthFunc(GL_LEQUAL);
   // Front faces wind clockwise.
   glFrontFace(GL_CW);
+  for (auto& request : const_cast<RenderScene*>(s.scene)->TakeCubeRequests()) {
+    if (Camera* camera = request.camera.get()) s.DrawCube(*camera, *request.cube);
+  }
   for (Camera* camera : CamerasInOrder(*s.scene)) s.DrawCamera(*camera);
   SettleVisibility(*s.scene);
   glBindVertexArray(0);
@@ -298,7 +323,13 @@ Texture GlRenderer::ReadScreen() {
 void GlRenderer::ReadBack(Texture& target) {
   if (!target.isRenderTarget()) return;
   state_->window.MakeCurrent();
-  ReadFramebuffer(gl::TargetFramebuffer(target, state_->garbage), target);
+  std::size_t face_size = static_cast<std::size_t>(target.width()) * static_cast<std::size_t>(target.height());
+  for (int face = 0; face < target.faceCount(); ++face) {
+    glBindFramebuffer(GL_FRAMEBUFFER, gl::TargetFramebuffer(target, state_->garbage, face));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, target.width(), target.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 target.pixels().data() + static_cast<std::size_t>(face) * face_size);
+  }
 }
 
 const FrameStats& GlRenderer::stats() const { return state_->stats; }

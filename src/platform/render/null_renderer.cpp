@@ -8,6 +8,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_scene.h"
+#include "platform/render/texture.h"
 
 namespace platform {
 
@@ -38,9 +39,26 @@ void RunEffects(const CameraHooks& hooks, glm::ivec2 size) {
 
 }  // namespace
 
+void NullRenderer::Count(const std::vector<DrawItem>& items) {
+  for (std::size_t first = 0; first < items.size();) {
+    std::size_t last = BatchEnd(items, first);
+    const DrawItem& item = items[first];
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<int>(item.mesh->triangles(item.submesh).size() / 3 * (last - first));
+    first = last;
+  }
+}
+
 void NullRenderer::Render(World& world) {
   RenderScene& scene = RenderScene::Of(world);
   stats_ = {};
+  for (auto& request : scene.TakeCubeRequests()) {
+    if (Camera* camera = request.camera.get()) {
+      ++stats_.cameras;
+      for (int face = 0; face < kCubeFaces; ++face)
+        Count(BuildDrawList(scene, *camera, camera->CubeFaceViewProjection(face)));
+    }
+  }
   for (Camera* camera : CamerasInOrder(scene)) {
     glm::ivec2 size = camera->targetTexture
                           ? glm::ivec2(camera->targetTexture->width(), camera->targetTexture->height())
@@ -51,13 +69,7 @@ void NullRenderer::Render(World& world) {
     ++stats_.cameras;
     std::vector<DrawItem> items = BuildDrawList(scene, *camera);
     hooks.PreRender(*camera);
-    for (std::size_t first = 0; first < items.size();) {
-      std::size_t last = BatchEnd(items, first);
-      const DrawItem& item = items[first];
-      ++stats_.drawCalls;
-      stats_.triangles += static_cast<int>(item.mesh->triangles(item.submesh).size() / 3 * (last - first));
-      first = last;
-    }
+    Count(items);
     hooks.PostRender(*camera);
     RunEffects(hooks, size);
   }

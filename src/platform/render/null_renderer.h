@@ -1,8 +1,12 @@
 #pragma once
 // The renderer without a screen: it builds every camera's draw list and counts, and draws nothing.
+#include <vector>
+
 #include "platform/render/renderer.h"
 
 namespace platform {
+
+struct DrawItem;
 
 class NullRenderer : public Renderer {
  public:
@@ -15,6 +19,8 @@ class NullRenderer : public Renderer {
   const FrameStats& stats() const override { return stats_; }
 
  private:
+  void Count(const std::vector<DrawItem>& items);
+
   glm::ivec2 screen_size_;
   FrameStats stats_;
 };

@@ -19,6 +19,10 @@ RenderScene& RenderScene::Of(World& world) {
   return *resources.Load<RenderScene>(kAssetPath);
 }
 
+void RenderScene::RequestCube(Camera& camera, std::shared_ptr<Texture> cube) {
+  cube_requests_.push_back({&camera, std::move(cube)});
+}
+
 Camera* RenderScene::mainCamera() const {
   for (Camera* camera : cameras_) {
     if (camera->object().CompareTag("MainCamera")) return camera;

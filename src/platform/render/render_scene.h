@@ -4,16 +4,19 @@
 // resources, so two games in one process draw apart.
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/render/property_block.h"
 #include "platform/render/render_settings.h"
+#include "platform/scene/handle.h"
 
 namespace platform {
 
 class Camera;
 class Light;
 class Material;
+class Texture;
 class MeshRenderer;
 class World;
 
@@ -34,6 +37,13 @@ class RenderScene {
   // The first enabled camera tagged "MainCamera", or null.
   Camera* mainCamera() const;
 
+  struct CubeRequest {
+    Handle<Camera> camera;
+    std::shared_ptr<Texture> cube;
+  };
+  void RequestCube(Camera& camera, std::shared_ptr<Texture> cube);
+  std::vector<CubeRequest> TakeCubeRequests() { return std::exchange(cube_requests_, {}); }
+
   void Add(Camera& camera) { cameras_.push_back(&camera); }
   void Remove(Camera& camera) { std::erase(cameras_, &camera); }
   void Add(MeshRenderer& renderer) { renderers_.push_back(&renderer); }
@@ -45,6 +55,7 @@ class RenderScene {
   RenderSettings settings_;
   PropertyBlock globals_;
   std::shared_ptr<Material> skybox_;
+  std::vector<CubeRequest> cube_requests_;
   std::vector<Camera*> cameras_;
   std::vector<MeshRenderer*> renderers_;
   std::vector<Light*> lights_;

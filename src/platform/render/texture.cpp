@@ -30,9 +30,11 @@ Color ToColor(Color32 color) { return {color.r / 255.f, color.g / 255.f, color.b
 
 Texture::Texture(int width, int height, TextureOptions options)
     : width_(std::max(width, 1)),
-      height_(std::max(height, 1)),
+      height_(options.cube ? std::max(width, 1) : std::max(height, 1)),  // cube faces are square
       options_(options),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color32{255, 255, 255, 255}) {}
+      pixels_(
+          static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * static_cast<std::size_t>(faceCount()),
+          Color32{255, 255, 255, 255}) {}
 
 void Texture::SetFilterMode(FilterMode filter) {
   options_.filter = filter;
@@ -44,10 +46,48 @@ void Texture::SetWrapMode(WrapMode wrap) {
   Apply();
 }
 
-std::size_t Texture::IndexOf(int x, int y) const {
+std::size_t Texture::IndexOf(int x, int y, int face) const {
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
-  return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+  std::size_t face_size = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+  return static_cast<std::size_t>(face) * face_size + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+         static_cast<std::size_t>(x);
+}
+
+Color Texture::GetPixel(CubeFace face, int x, int y) const {
+  return ToColor(pixels_[IndexOf(x, y, options_.cube ? static_cast<int>(face) : 0)]);
+}
+
+void Texture::SetPixel(CubeFace face, int x, int y, Color color) {
+  if (!options_.cube || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  pixels_[IndexOf(x, y, static_cast<int>(face))] = ToColor32(color);
+}
+
+glm::vec3 CubeDirection(CubeFace face, float s, float t) {
+  // The graphics library's cube convention: on each face, s and t run along these axes.
+  float sc = s * 2 - 1, tc = t * 2 - 1;
+  glm::vec3 direction{0};
+  switch (face) {
+    case CubeFace::kPositiveX:
+      direction = {1, -tc, -sc};
+      break;
+    case CubeFace::kNegativeX:
+      direction = {-1, -tc, sc};
+      break;
+    case CubeFace::kPositiveY:
+      direction = {sc, 1, tc};
+      break;
+    case CubeFace::kNegativeY:
+      direction = {sc, -1, -tc};
+      break;
+    case CubeFace::kPositiveZ:
+      direction = {sc, -tc, 1};
+      break;
+    case CubeFace::kNegativeZ:
+      direction = {-sc, -tc, -1};
+      break;
+  }
+  return glm::normalize(direction);
 }
 
 Color Texture::GetPixel(int x, int y) const { return ToColor(pixels_[IndexOf(x, y)]); }
@@ -84,8 +124,10 @@ void Texture::Fill(Color color) { std::fill(pixels_.begin(), pixels_.end(), ToCo
 
 void Texture::Reinitialize(int width, int height) {
   width_ = std::max(width, 1);
-  height_ = std::max(height, 1);
-  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color32{});
+  height_ = options_.cube ? width_ : std::max(height, 1);
+  pixels_.assign(
+      static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * static_cast<std::size_t>(faceCount()),
+      Color32{});
   Apply();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A picture: RGBA pixels that the game can read and write, uploaded when Apply() is called. A texture can
 // also be a render target that cameras draw into; its pixels are then filled by reading it back.
+#include <glm/glm.hpp>
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -21,6 +23,14 @@ Color32 ToColor32(Color color);
 Color ToColor(Color32 color);
 
 enum class FilterMode { kPoint, kBilinear, kTrilinear };
+
+// The six faces of a cube texture, in the graphics library's order.
+enum class CubeFace { kPositiveX, kNegativeX, kPositiveY, kNegativeY, kPositiveZ, kNegativeZ };
+inline constexpr int kCubeFaces = 6;
+
+// The world direction that a cube texture shows at (s, t) (0..1 from the bottom left) of a face. Code that
+// paints a cube texture (a sky) fills each texel with what lies that way.
+glm::vec3 CubeDirection(CubeFace face, float s, float t);
 enum class WrapMode { kRepeat, kClamp };
 
 struct TextureOptions {
@@ -29,6 +39,7 @@ struct TextureOptions {
   WrapMode wrap = WrapMode::kRepeat;
   bool renderTarget = false;  // cameras may draw into it
   bool depth = true;          // a render target's depth buffer
+  bool cube = false;          // six square faces, sampled by direction ("_Cube")
 };
 
 class Texture {
@@ -49,6 +60,11 @@ class Texture {
   Color32 GetPixel32(int x, int y) const;
   void SetPixel(int x, int y, Color color);
   void SetPixel32(int x, int y, Color32 color);
+  // The same on one face of a cube texture (the plain forms read face +x).
+  Color GetPixel(CubeFace face, int x, int y) const;
+  void SetPixel(CubeFace face, int x, int y, Color color);
+  bool isCube() const { return options_.cube; }
+  int faceCount() const { return options_.cube ? kCubeFaces : 1; }
   // Bilinear sample at texture coordinates 0..1.
   Color GetPixelBilinear(float u, float v) const;
   std::span<const Color32> pixels() const { return pixels_; }
@@ -70,7 +86,7 @@ class Texture {
   GpuCache& gpu() const { return gpu_; }
 
  private:
-  std::size_t IndexOf(int x, int y) const;
+  std::size_t IndexOf(int x, int y, int face = 0) const;
 
   int width_;
   int height_;

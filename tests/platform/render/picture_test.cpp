@@ -186,6 +186,59 @@ TEST_F(Picture, GlassShowsWhatIsBehindAndCutOutsDropTheirClearPart) {
   EXPECT_TRUE(Near(At(picture, 0.93f, 0.5f), kBlack));        // its clear half
 }
 
+TEST_F(Picture, CubeFacesShowWhatLiesTheirWayAndSampleBackByDirection) {
+  World world;
+  // Coloured walls on three sides of an otherwise black room, each facing its middle and filling exactly
+  // the quarter of the view around its axis.
+  Place(world, Quad(10, 10), Flat(kRed), {5, 0, 0}, glm::angleAxis(glm::radians(90.f), glm::vec3(0, 1, 0)));
+  Place(world, Quad(10, 10), Flat(kGreen), {0, 5, 0}, glm::angleAxis(glm::radians(-90.f), glm::vec3(1, 0, 0)));
+  Place(world, Quad(10, 10), Flat(kBlue), {0, 0, -5}, glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
+  Camera& probe = AddCamera(world, {0, 0, 0});
+  probe.SetEnabled(false);
+  auto cube = std::make_shared<Texture>(16, 16, TextureOptions{.mipmaps = false, .renderTarget = true, .cube = true});
+  probe.RenderToCubemap(cube);
+  DrawFrame(world);
+  renderer_->ReadBack(*cube);
+
+  auto expected = [](glm::vec3 d) {
+    glm::vec3 size = glm::abs(d);
+    if (size.x > size.y && size.x > size.z) return d.x > 0 ? kRed : kBlack;
+    if (size.y > size.z) return d.y > 0 ? kGreen : kBlack;
+    return d.z < 0 ? kBlue : kBlack;
+  };
+  for (int face = 0; face < kCubeFaces; ++face) {
+    for (auto [s, t] : {std::pair{0.5f, 0.5f}, {0.2f, 0.8f}, {0.8f, 0.3f}}) {
+      glm::vec3 direction = CubeDirection(static_cast<CubeFace>(face), s, t);
+      EXPECT_TRUE(Near(cube->GetPixel(static_cast<CubeFace>(face), static_cast<int>(s * 16), static_cast<int>(t * 16)),
+                       expected(direction)))
+          << "face " << face << " at " << s << ", " << t;
+    }
+  }
+
+  // A shader looking the cube up by direction finds the same.
+  auto shader = Shader::FromSource("probe", R"(#include "common.glsl"
+uniform vec4 _Direction;
+#ifdef VERTEX
+void main() { gl_Position = u_viewProjection * (ModelMatrix() * vec4(a_position, 1.0)); }
+#endif
+#ifdef FRAGMENT
+uniform samplerCube _Cube;
+out vec4 fragColor;
+void main() { fragColor = texture(_Cube, _Direction.xyz); }
+#endif
+)");
+  ASSERT_TRUE(shader);
+  World viewing;
+  AddCamera(viewing);
+  auto looks_up = std::make_shared<Material>(shader);
+  looks_up->SetTexture("_Cube", cube);
+  Place(viewing, Quad(4, 4), looks_up, {0, 0, 1});
+  for (glm::vec3 direction : {glm::vec3(1, 0.2f, -0.1f), glm::vec3(0.1f, 1, 0.3f), glm::vec3(-0.2f, 0.1f, -1)}) {
+    looks_up->SetVector("_Direction", glm::vec4(direction, 0));
+    EXPECT_TRUE(Near(At(DrawFrame(viewing), 0.5f, 0.5f), expected(glm::normalize(direction)))) << direction.x;
+  }
+}
+
 TEST_F(Picture, PaintMirrorsTheSkyMostAtGrazingAngles) {
   World world;
   Camera& camera = AddCamera(world, {0, 0, -3});

@@ -39,6 +39,7 @@ struct TextureSlot : GpuSlot {
   std::uint32_t texture = 0;
   std::uint32_t framebuffer = 0, depth = 0;
   int width = 0, height = 0;
+  int face = 0;  // of a cube, the one the framebuffer draws into
 
   ~TextureSlot() override {
     garbage->textures.push_back(texture);
@@ -113,6 +114,12 @@ void FillBuffers(const Mesh& mesh, MeshSlot& slot) {
   glBindVertexArray(0);
 }
 
+}  // namespace
+
+std::uint32_t BindingOf(const Texture& texture) { return texture.isCube() ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D; }
+
+namespace {
+
 GLint MinFilter(const Texture& texture) {
   bool mipmaps = texture.options().mipmaps && !texture.isRenderTarget();
   switch (texture.filterMode()) {
@@ -127,12 +134,14 @@ GLint MinFilter(const Texture& texture) {
 }
 
 void SetSampling(const Texture& texture) {
-  GLint wrap = texture.wrapMode() == WrapMode::kRepeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(texture));
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
-                  texture.filterMode() == FilterMode::kPoint ? GL_NEAREST : GL_LINEAR);
+  GLenum kind = BindingOf(texture);
+  // Cube faces must not repeat, or their seams show.
+  GLint wrap = texture.wrapMode() == WrapMode::kRepeat && !texture.isCube() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(kind, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(kind, GL_TEXTURE_WRAP_T, wrap);
+  if (texture.isCube()) glTexParameteri(kind, GL_TEXTURE_WRAP_R, wrap);
+  glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, MinFilter(texture));
+  glTexParameteri(kind, GL_TEXTURE_MAG_FILTER, texture.filterMode() == FilterMode::kPoint ? GL_NEAREST : GL_LINEAR);
 }
 
 }  // namespace
@@ -162,31 +171,39 @@ std::uint32_t Upload(const Texture& texture, const GarbageQueue& garbage) {
   // A render target's picture lives on the card: upload its pixels only when it is new or resized.
   bool upload = texture.isRenderTarget() ? resized : slot.version != texture.version();
   if (!upload && slot.version == texture.version()) return slot.texture;
-  glBindTexture(GL_TEXTURE_2D, slot.texture);
+  GLenum kind = BindingOf(texture);
+  glBindTexture(kind, slot.texture);
   if (upload) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.pixels().data());
+    std::size_t face_size = static_cast<std::size_t>(texture.width()) * static_cast<std::size_t>(texture.height());
+    for (int face = 0; face < texture.faceCount(); ++face) {
+      GLenum image = texture.isCube() ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face) : GL_TEXTURE_2D;
+      glTexImage2D(image, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   texture.pixels().data() + static_cast<std::size_t>(face) * face_size);
+    }
     slot.width = texture.width();
     slot.height = texture.height();
   }
   SetSampling(texture);
-  if (texture.options().mipmaps && !texture.isRenderTarget()) glGenerateMipmap(GL_TEXTURE_2D);
+  if (texture.options().mipmaps && !texture.isRenderTarget()) glGenerateMipmap(kind);
   slot.version = texture.version();
   return slot.texture;
 }
 
-std::uint32_t TargetFramebuffer(const Texture& texture, const GarbageQueue& garbage) {
+std::uint32_t TargetFramebuffer(const Texture& texture, const GarbageQueue& garbage, int face) {
   bool resized = true;
   if (auto* slot = dynamic_cast<TextureSlot*>(texture.gpu().slot.get())) {
     resized = slot->garbage != garbage || slot->width != texture.width() || slot->height != texture.height();
   }
   std::uint32_t name = Upload(texture, garbage);
   auto& slot = *static_cast<TextureSlot*>(texture.gpu().slot.get());
-  if (slot.framebuffer && !resized) return slot.framebuffer;
+  GLenum image = texture.isCube() ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face) : GL_TEXTURE_2D;
+  if (slot.framebuffer && !resized && slot.face == face) return slot.framebuffer;
   if (!slot.framebuffer) glGenFramebuffers(1, &slot.framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, slot.framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, image, name, 0);
+  slot.face = face;
+  if (!resized) return slot.framebuffer;
   if (texture.options().depth) {
     if (!slot.depth) glGenRenderbuffers(1, &slot.depth);
     glBindRenderbuffer(GL_RENDERBUFFER, slot.depth);

@@ -28,7 +28,10 @@ const MeshBuffers* Upload(const Mesh& mesh, const GarbageQueue& garbage);
 // The GL texture name, uploaded or refreshed as needed. Render targets keep what cameras drew.
 std::uint32_t Upload(const Texture& texture, const GarbageQueue& garbage);
 
-// The framebuffer that draws into a render target texture, made to its size.
-std::uint32_t TargetFramebuffer(const Texture& texture, const GarbageQueue& garbage);
+// The framebuffer that draws into a render target texture (into one face of a cube), made to its size.
+std::uint32_t TargetFramebuffer(const Texture& texture, const GarbageQueue& garbage, int face = 0);
+
+// GL_TEXTURE_2D or GL_TEXTURE_CUBE_MAP.
+std::uint32_t BindingOf(const Texture& texture);
 
 }  // namespace platform::gl

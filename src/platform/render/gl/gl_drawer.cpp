@@ -144,12 +144,15 @@ void Drawer::SetMaterialUniforms(const Program& program, const Material& materia
       if (value) {
         if (const auto* held = std::get_if<std::shared_ptr<Texture>>(value)) texture = *held;
       }
+      bool wants_cube = uniform.type == GL_SAMPLER_CUBE;
+      if (texture && texture->isCube() != wants_cube) texture.reset();  // the wrong kind reads as missing
+      if (!texture && wants_cube) texture = grey_cube_;
       if (!texture) {
         DefaultTexture fallback = material.shader()->defaultTexture(uniform.property);
         texture = fallback == DefaultTexture::kBlack ? black_ : fallback == DefaultTexture::kNormal ? normal_ : white_;
       }
       glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(uniform.unit));
-      glBindTexture(GL_TEXTURE_2D, Upload(*texture, garbage_));
+      glBindTexture(BindingOf(*texture), Upload(*texture, garbage_));
       continue;
     }
     PropertyBlock probe;
@@ -250,6 +253,9 @@ Drawer::Drawer(GarbageQueue garbage) : garbage_(std::move(garbage)) {
   white_ = solid({255, 255, 255, 255});
   black_ = solid({0, 0, 0, 255});
   normal_ = solid({128, 128, 255, 255});
+  grey_cube_ = std::make_shared<Texture>(1, 1, TextureOptions{.mipmaps = false, .cube = true});
+  for (int face = 0; face < kCubeFaces; ++face)
+    grey_cube_->SetPixel(static_cast<CubeFace>(face), 0, 0, {0.5f, 0.5f, 0.5f, 1});
   // Corners at -1..1: full-screen shaders pass them straight to clip space.
   screen_quad_ = Quad(2, 2);
 }

@@ -61,7 +61,7 @@ class Drawer {
   glm::mat4 inverse_view_projection_{1};
   const Program* program_ = nullptr;  // in use, to skip repeats
   std::uint32_t instance_buffer_ = 0;
-  std::shared_ptr<Texture> white_, black_, normal_;
+  std::shared_ptr<Texture> white_, black_, normal_, grey_cube_;
   std::shared_ptr<Mesh> screen_quad_;
 };
 
