@@ -54,7 +54,9 @@ void BuildForest(World& world) {
 
   Object& sun = world.CreateObject("Sun");
   sun.transform().LookAt({0.3f, -0.35f, -0.8f});
-  sun.AddComponent<Light>().color = {1, 0.95f, 0.85f, 1};
+  auto& light = sun.AddComponent<Light>();
+  light.color = {1, 0.95f, 0.85f, 1};
+  light.shadows = LightShadows::kSoft;
   RenderSettings& settings = RenderScene::Of(world).settings();
   settings.ambientLight = {0.35f, 0.38f, 0.45f, 1};
   settings.fog = true;

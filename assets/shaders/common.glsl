@@ -34,9 +34,29 @@ uniform vec3 u_spotDirection[4];
 uniform vec3 u_spotColor[4];
 uniform vec4 u_spotParams[4];  // range, cosine of the cone's edge, cosine where it is at full strength
 
-// Diffuse light reaching a surface with this normal at this point: ambient, sun and spots.
+#ifdef SHADOWS
+uniform highp sampler2DShadow u_shadowMap;
+uniform mat4 u_shadowMatrix;  // world to the map's 0..1 coordinates and depth
+uniform vec4 u_shadowParams;  // x: one texel
+
+// How much sunlight reaches this point: 0 in full shadow, 1 in the open or outside the map.
+float SunShadow(vec3 position) {
+  vec4 p = u_shadowMatrix * vec4(position, 1.0);
+  vec3 c = p.xyz / p.w;
+  if (any(lessThan(c, vec3(0.0))) || any(greaterThan(c, vec3(1.0)))) return 1.0;
+  float t = u_shadowParams.x;
+  c.z -= t * 0.5;  // keeps lit surfaces from shadowing themselves
+  return 0.25 * (texture(u_shadowMap, c + vec3(-t, -t, 0.0)) + texture(u_shadowMap, c + vec3(t, -t, 0.0)) +
+                 texture(u_shadowMap, c + vec3(-t, t, 0.0)) + texture(u_shadowMap, c + vec3(t, t, 0.0)));
+}
+#else
+float SunShadow(vec3 position) { return 1.0; }
+#endif
+
+// Diffuse light reaching a surface with this normal at this point: ambient, sun (where it is not shadowed)
+// and spots.
 vec3 DiffuseLight(vec3 normal, vec3 position) {
-  vec3 light = u_ambient + u_sunColor * max(dot(normal, -u_sunDirection), 0.0);
+  vec3 light = u_ambient + u_sunColor * max(dot(normal, -u_sunDirection), 0.0) * SunShadow(position);
   for (int i = 0; i < 4; ++i) {
     if (i >= u_spotCount) break;
     vec3 toLight = u_spotPosition[i] - position;

@@ -1,5 +1,6 @@
 //! queue 2450
 //! instancing on
+//! shadows on
 //! cull off
 //! keywords VERTEX_COLOR
 //! property _Color color 1 1 1 1

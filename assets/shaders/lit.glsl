@@ -1,5 +1,6 @@
 //! queue 2000
 //! instancing on
+//! shadows on
 //! keywords VERTEX_COLOR
 //! property _Color color 1 1 1 1
 //! property _MainTex texture white
@@ -26,7 +27,7 @@ void main() {
   float dist = view.dist;
   vec4 albedo = Albedo(_MainTex, _Color);
   vec3 color = albedo.rgb * DiffuseLight(normal, v_position) + _Emission.rgb;
-  color += _SpecColor.rgb * SunHighlight(normal, toEye, _Shininess);
+  color += _SpecColor.rgb * SunHighlight(normal, toEye, _Shininess) * SunShadow(v_position);
   fragColor = vec4(ApplyFog(color, dist), albedo.a);
 }
 #endif

@@ -1,5 +1,6 @@
 //! queue 2000
 //! instancing on
+//! shadows on
 //! keywords VERTEX_COLOR CUBE_REFLECTION
 //! property _Color color 0.7 0.05 0.05 1
 //! property _MainTex texture white
@@ -44,7 +45,7 @@ void main() {
   vec3 reflected = SkyAlong(reflect(-toEye, normal)) * _ReflectColor.rgb;
 #endif
   color = mix(color, reflected, clamp(_Reflection * (0.25 + 0.75 * fresnel), 0.0, 1.0));
-  color += _SpecColor.rgb * SunHighlight(normal, toEye, _Shininess);
+  color += _SpecColor.rgb * SunHighlight(normal, toEye, _Shininess) * SunShadow(v_position);
   fragColor = vec4(ApplyFog(color, dist), base.a);
 }
 #endif

@@ -1,6 +1,7 @@
 #include "platform/render/gl_renderer.h"
 
 #include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <list>
 #include <utility>
@@ -10,8 +11,11 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/gl/gl_assets.h"
 #include "platform/render/gl/gl_drawer.h"
+#include "platform/render/gl/gl_shadows.h"
+#include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_scene.h"
+#include "platform/render/shadow_view.h"
 #include "platform/scene/world.h"
 #include "platform/window/window.h"
 
@@ -126,14 +130,15 @@ class TargetPool : public Blitter {
   std::list<Entry> entries_;  // a list: handed-out references stay valid as it grows
 };
 
-std::shared_ptr<Material> CopyMaterial() {
+// A shader of the base set the renderer itself needs; a missing one is an error, and draws nothing.
+std::shared_ptr<Shader> LoadBase(const char* name) {
   std::string error;
-  auto shader = Shader::FromFile("blit", &error);
+  auto shader = Shader::FromFile(name, &error);
   if (!shader) {
-    log::Error("no copy shader: {}", error);
-    shader = Shader::FromSource("blit", "");
+    log::Error("the renderer's {} shader is missing: {}", name, error);
+    shader = Shader::FromSource(name, "");
   }
-  return std::make_shared<Material>(shader);
+  return shader;
 }
 
 }  // namespace
@@ -142,10 +147,10 @@ struct GlRenderer::State {
   Window& window;
   gl::GarbageQueue garbage = std::make_shared<gl::Garbage>();
   gl::Drawer drawer{garbage};
-  TargetPool pool{drawer, CopyMaterial()};
+  TargetPool pool{drawer, std::make_shared<Material>(LoadBase("blit"))};
   ScreenTarget screen;
   FrameStats stats;
-  const RenderScene* scene = nullptr;
+  RenderScene* scene = nullptr;
   float time = 0;
 
   bool software = false;  // a CPU rasteriser: multisampling is dear
@@ -161,6 +166,11 @@ struct GlRenderer::State {
   }
 
   void DrawCamera(Camera& camera);
+  // Draws the sun's shadow map for this camera; the view's shadow fields say what the lit pass reads.
+  void DrawShadows(const Camera& camera, const LightSet& lights, gl::Drawer::View& view);
+  gl::ShadowMap shadow_map;
+  std::shared_ptr<Material> caster = std::make_shared<Material>(LoadBase("shadow_caster"));
+  int quality = 4;
   void DrawCube(Camera& camera, Texture& cube);
   void Clear(const Camera& camera);
   void DrawItems(const Camera& camera, std::span<const DrawItem> items);
@@ -223,20 +233,45 @@ void GlRenderer::State::DrawCamera(Camera& camera) {
   GLuint output = target ? gl::TargetFramebuffer(*target, garbage) : screen.framebuffer();
   // With effects, the camera draws into a picture of its own that the effects turn into its output.
   Texture* picture = hooks.effects.empty() ? nullptr : &pool.Temporary(size.x, size.y);
-  glBindFramebuffer(GL_FRAMEBUFFER, picture ? gl::TargetFramebuffer(*picture, garbage) : output);
-  Clear(camera);
   std::vector<DrawItem> items = BuildDrawList(*scene, camera);
   hooks.PreRender(camera);
-  drawer.Begin({.scene = scene,
-                .viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix(),
-                .eye = camera.transform().position(),
-                .lights = ChooseLights(*scene, camera),
-                .invertCulling = camera.invertCulling,
-                .time = time});
+  gl::Drawer::View view{.scene = scene,
+                        .viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix(),
+                        .eye = camera.transform().position(),
+                        .lights = ChooseLights(*scene, camera),
+                        .invertCulling = camera.invertCulling,
+                        .time = time};
+  DrawShadows(camera, view.lights, view);
+  glBindFramebuffer(GL_FRAMEBUFFER, picture ? gl::TargetFramebuffer(*picture, garbage) : output);
+  Clear(camera);
+  drawer.Begin(view);
   DrawItems(camera, items);
   hooks.PostRender(camera);
   if (picture) RunEffects(hooks, *picture, output, size);
   ++stats.cameras;
+}
+
+void GlRenderer::State::DrawShadows(const Camera& camera, const LightSet& lights, gl::Drawer::View& view) {
+  std::optional<ShadowView> shadows = ChooseShadowCasters(*scene, camera, lights, quality);
+  if (!shadows) return;
+  int size = ShadowMapSize(quality);
+  shadow_map.Begin(size);
+  drawer.Begin({.scene = scene, .viewProjection = shadows->viewProjection, .time = time});
+  // Pushes depths back a little, so lit faces do not shadow themselves.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2, 4);
+  std::span<const DrawItem> casters = shadows->casters;
+  for (std::size_t first = 0; first < casters.size();) {
+    std::size_t last = BatchEnd(casters, first);
+    drawer.DrawWith(*caster, casters.subspan(first, last - first), stats);
+    first = last;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  // From -1..1 clip space to the map's 0..1.
+  glm::mat4 to_texture = glm::translate(glm::mat4(1), glm::vec3(0.5f)) * glm::scale(glm::mat4(1), glm::vec3(0.5f));
+  view.shadowMap = shadow_map.texture();
+  view.shadowMatrix = to_texture * shadows->viewProjection;
+  view.shadowTexel = 1.f / static_cast<float>(size);
 }
 
 void GlRenderer::State::DrawCube(Camera& camera, Texture& cube) {
@@ -264,6 +299,7 @@ GlRenderer::GlRenderer(Window& window) : state_(std::make_unique<State>(window))
 GlRenderer::~GlRenderer() {
   state_->window.MakeCurrent();
   state_->screen.Release();
+  state_->shadow_map.Release();
   gl::GarbageQueue garbage = state_->garbage;
   state_.reset();
   garbage->Free();
@@ -276,12 +312,13 @@ void GlRenderer::Render(World& world) {
   s.stats = {};
   s.time = static_cast<float>(world.time().time);
   s.screen.Fit(s.window.drawableSize(), SamplesFor(quality_, s.software, s.most_samples));
+  s.quality = quality_;
   s.scene = &RenderScene::Of(world);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   // Front faces wind clockwise.
   glFrontFace(GL_CW);
-  for (auto& request : const_cast<RenderScene*>(s.scene)->TakeCubeRequests()) {
+  for (auto& request : s.scene->TakeCubeRequests()) {
     if (Camera* camera = request.camera.get()) s.DrawCube(*camera, *request.cube);
   }
   for (Camera* camera : CamerasInOrder(*s.scene)) s.DrawCamera(*camera);

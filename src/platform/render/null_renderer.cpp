@@ -8,6 +8,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_scene.h"
+#include "platform/render/shadow_view.h"
 #include "platform/render/texture.h"
 
 namespace platform {
@@ -69,6 +70,8 @@ void NullRenderer::Render(World& world) {
     ++stats_.cameras;
     std::vector<DrawItem> items = BuildDrawList(scene, *camera);
     hooks.PreRender(*camera);
+    if (auto shadows = ChooseShadowCasters(scene, *camera, ChooseLights(scene, *camera), quality_))
+      Count(shadows->casters);
     Count(items);
     hooks.PostRender(*camera);
     RunEffects(hooks, size);

@@ -25,8 +25,10 @@ class RenderScene {
   static RenderScene& Of(World& world);
 
   RenderSettings& settings() { return settings_; }
+  const RenderSettings& settings() const { return settings_; }
   // Values every material sees unless it sets its own ("_WindowsCorrection").
   PropertyBlock& globals() { return globals_; }
+  const PropertyBlock& globals() const { return globals_; }
   // What cameras that clear to the sky draw behind everything (a full-screen pass); none: their colour.
   const std::shared_ptr<Material>& skybox() const { return skybox_; }
   void SetSkybox(std::shared_ptr<Material> skybox) { skybox_ = std::move(skybox); }

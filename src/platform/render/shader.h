@@ -6,6 +6,7 @@
 //   //! cull back|front|off
 //   //! zwrite on|off
 //   //! instancing on                  the shader reads its model matrix through ModelMatrix()
+//   //! shadows on                     the shader darkens sunlight by SunShadow()
 //   //! keywords NAME ...               the keywords that select variants
 //   //! property NAME float 0.5         also: color r g b a, vector x y z w, texture white|black|normal
 //   //! tag NAME VALUE
@@ -39,6 +40,7 @@ struct ShaderState {
   CullMode cull = CullMode::kBack;
   bool depthWrite = true;
   bool instancing = false;  // repeats of one mesh and material may be drawn in one call
+  bool shadows = false;     // it darkens what the sun cannot see (reads SunShadow())
 };
 
 class Shader {

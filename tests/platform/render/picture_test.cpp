@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/light.h"
+#include "platform/render/null_renderer.h"
 #include "platform/render/render_scene.h"
 #include "platform/render/texture.h"
 #include "render_fixture.h"
@@ -237,6 +238,36 @@ void main() { fragColor = texture(_Cube, _Direction.xyz); }
     looks_up->SetVector("_Direction", glm::vec4(direction, 0));
     EXPECT_TRUE(Near(At(DrawFrame(viewing), 0.5f, 0.5f), expected(glm::normalize(direction)))) << direction.x;
   }
+}
+
+TEST_F(Picture, TheSunCastsShadowsAtQualityLevelsThatHaveThem) {
+  World world;
+  Camera& camera = AddCamera(world, {0, 4, -6});
+  camera.transform().LookAt({0, 0, 2});
+  Object& sun = world.CreateObject("Sun");
+  sun.transform().LookAt({0.1f, -1, 0.05f});  // nearly overhead
+  auto& light = sun.AddComponent<Light>();
+  light.shadows = LightShadows::kHard;
+  RenderScene::Of(world).settings().ambientLight = {0.2f, 0.2f, 0.2f, 1};
+  Place(world, Cube(), Flat({0.8f, 0.8f, 0.8f, 1}, "lit"), {0, -0.5f, 2}).transform().SetLocalScale({20, 1, 20});
+  Place(world, Cube(), Flat(kRed, "lit"), {0, 1.5f, 2});
+  NullRenderer counting({kSize, kSize});
+
+  auto ground_under_and_beside = [&](int quality) {
+    renderer_->SetQuality(quality);
+    counting.SetQuality(quality);
+    Texture picture = DrawFrame(world);
+    Keep(picture, fmt::format("shadow-quality-{}", quality));
+    counting.Render(world);
+    EXPECT_EQ(renderer_->stats().drawCalls, counting.stats().drawCalls);
+    glm::vec3 under = camera.WorldToViewportPoint({0.15f, 0, 2}), beside = camera.WorldToViewportPoint({2.5f, 0, 2});
+    return std::pair{At(picture, under.x, under.y).r, At(picture, beside.x, beside.y).r};
+  };
+  auto [dark, open] = ground_under_and_beside(4);
+  EXPECT_LT(dark, open * 0.5f);
+  auto [unshadowed, also_open] = ground_under_and_beside(2);
+  EXPECT_NEAR(unshadowed, also_open, 0.05f);
+  renderer_->SetQuality(4);
 }
 
 TEST_F(Picture, PaintMirrorsTheSkyMostAtGrazingAngles) {

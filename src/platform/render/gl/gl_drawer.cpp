@@ -21,6 +21,8 @@ namespace {
 
 // Added to a material's keywords for the variant that reads poses from instance attributes.
 constexpr const char* kInstancingKeyword = "INSTANCING";
+// Added for the variant that reads the sun's shadow map, while there is one.
+constexpr const char* kShadowsKeyword = "SHADOWS";
 
 // Fewer repeats than this are drawn one by one: an instanced call has its own setup cost.
 constexpr std::size_t kMinInstances = 2;
@@ -59,6 +61,7 @@ const Program* Drawer::ProgramFor(const Material& material, bool instanced) {
   }
   std::vector<std::string> keywords = material.activeKeywords();
   if (instanced) keywords.emplace_back(kInstancingKeyword);
+  if (view_.shadowMap && shader.state().shadows) keywords.emplace_back(kShadowsKeyword);
   auto found = slot->variants.find(keywords);
   if (found != slot->variants.end()) return found->second.get();
   std::string error;
@@ -93,7 +96,7 @@ void Drawer::ApplyDrawState(const ShaderState& state) {
 
 void Drawer::SetCameraUniforms(const Program& program) {
   const Builtins& b = program.builtins();
-  const RenderSettings& settings = const_cast<RenderScene*>(view_.scene)->settings();
+  const RenderSettings& settings = view_.scene->settings();
   glUniformMatrix4fv(b.viewProjection, 1, GL_FALSE, glm::value_ptr(view_.viewProjection));
   glUniformMatrix4fv(b.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse_view_projection_));
   glUniform3fv(b.cameraPosition, 1, glm::value_ptr(view_.eye));
@@ -111,6 +114,12 @@ void Drawer::SetCameraUniforms(const Program& program) {
   glUniform4f(b.fogParams, FogModeCode(settings), settings.fogDensity, settings.fogStartDistance,
               settings.fogEndDistance);
   glUniform1f(b.time, view_.time);
+  if (view_.shadowMap) {
+    glUniformMatrix4fv(b.shadowMatrix, 1, GL_FALSE, glm::value_ptr(view_.shadowMatrix));
+    glUniform4f(b.shadowParams, view_.shadowTexel, 0, 0, 0);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, view_.shadowMap);
+  }
   std::array<glm::vec3, LightSet::kMaxSpots> positions{}, directions{}, colors{};
   std::array<glm::vec4, LightSet::kMaxSpots> params{};
   for (std::size_t i = 0; i < view_.lights.spots.size(); ++i) {
@@ -132,7 +141,7 @@ void Drawer::SetCameraUniforms(const Program& program) {
 
 void Drawer::SetMaterialUniforms(const Program& program, const Material& material, const PropertyBlock* overrides) {
   const PropertyBlock& own = material.values();
-  const PropertyBlock& globals = const_cast<RenderScene*>(view_.scene)->globals();
+  const PropertyBlock& globals = view_.scene->globals();
   const PropertyBlock& defaults = material.shader()->defaults();
   for (const Program::Uniform& uniform : program.properties()) {
     const PropertyValue* value = overrides ? overrides->Find(uniform.property) : nullptr;
@@ -215,14 +224,18 @@ bool Drawer::Use(const Material& material, bool instanced) {
 }
 
 void Drawer::Draw(std::span<const DrawItem> items, FrameStats& stats) {
+  DrawWith(*items.front().material, items, stats);
+}
+
+void Drawer::DrawWith(const Material& material, std::span<const DrawItem> items, FrameStats& stats) {
   const DrawItem& item = items.front();
   bool instanced = items.size() >= kMinInstances;
   const MeshBuffers* buffers = Upload(*item.mesh, garbage_);
   if (!buffers || static_cast<std::size_t>(item.submesh) >= buffers->submeshes.size()) return;
   const auto& range = buffers->submeshes[static_cast<std::size_t>(item.submesh)];
-  if (range.count == 0 || !Use(*item.material, instanced)) return;
-  ApplyDrawState(item.material->shader()->state());
-  SetMaterialUniforms(*program_, *item.material, nullptr);
+  if (range.count == 0 || !Use(material, instanced)) return;
+  ApplyDrawState(material.shader()->state());
+  SetMaterialUniforms(*program_, material, nullptr);
   glBindVertexArray(buffers->vertexArray);
   const void* first_index =
       reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t));

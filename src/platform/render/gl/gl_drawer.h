@@ -37,11 +37,17 @@ class Drawer {
     LightSet lights;
     bool invertCulling = false;
     float time = 0;  // s
+    // The sun's shadow map (0: none), the matrix from world to its texture, and the size of one texel.
+    std::uint32_t shadowMap = 0;
+    glm::mat4 shadowMatrix{1};
+    float shadowTexel = 0;
   };
   void Begin(const View& view);
 
   // Items sharing mesh, submesh and material; several at once when the shader takes instances.
   void Draw(std::span<const DrawItem> items, FrameStats& stats);
+  // The same through another material for all (the shadow casters' depth-only one).
+  void DrawWith(const Material& material, std::span<const DrawItem> items, FrameStats& stats);
   // A full-screen pass through the material, `overrides` first. With depth testing, it fills only what
   // nothing nearer covers (the sky); without, all of it (effects).
   void DrawFullScreen(const Material& material, const PropertyBlock* overrides, bool depth_test);

@@ -107,6 +107,8 @@ void Program::FindUniforms() {
       {"u_spotColor[0]", &Builtins::spotColor},
       {"u_spotParams[0]", &Builtins::spotParams},
       {"u_time", &Builtins::time},
+      {"u_shadowMatrix", &Builtins::shadowMatrix},
+      {"u_shadowParams", &Builtins::shadowParams},
   };
   GLint count = 0;
   glGetProgramiv(id_, GL_ACTIVE_UNIFORMS, &count);
@@ -119,6 +121,10 @@ void Program::FindUniforms() {
     glGetActiveUniform(id_, static_cast<GLuint>(i), sizeof name, nullptr, &size, &type, name);
     std::string_view text(name);
     GLint location = glGetUniformLocation(id_, name);
+    if (text == "u_shadowMap") {
+      glUniform1i(location, kShadowUnit);
+      continue;
+    }
     if (text.starts_with("u_")) {
       for (const Named& builtin : kBuiltins) {
         std::string_view wanted(builtin.name);

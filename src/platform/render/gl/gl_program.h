@@ -24,7 +24,11 @@ struct Builtins {
   int sunDirection = -1, sunColor = -1, ambient = -1, fogColor = -1, fogParams = -1;
   int spotCount = -1, spotPosition = -1, spotDirection = -1, spotColor = -1, spotParams = -1;
   int time = -1;
+  int shadowMatrix = -1, shadowParams = -1;
 };
+
+// The texture unit of the sun's shadow map, above those that materials use.
+inline constexpr int kShadowUnit = 15;
 
 class Program {
  public:
