@@ -64,7 +64,7 @@ void Camera::RenderToCubemap(std::shared_ptr<Texture> cube) {
   if (cube && cube->isCube() && cube->isRenderTarget()) RenderScene::Of(world()).RequestCube(*this, std::move(cube));
 }
 
-glm::mat4 Camera::CubeFaceViewProjection(int face) const {
+glm::mat4 Camera::CubeFaceView(int face) const {
   // Each face's view direction and the way its picture's top points.
   static constexpr glm::vec3 kForward[kCubeFaces] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
                                                      {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
@@ -72,9 +72,12 @@ glm::mat4 Camera::CubeFaceViewProjection(int face) const {
   glm::vec3 forward = kForward[face], up = kUp[face];
   glm::vec3 right = glm::cross(up, forward);  // left-handed
   glm::mat4 pose(glm::vec4(right, 0), glm::vec4(up, 0), glm::vec4(forward, 0), glm::vec4(transform().position(), 1));
-  glm::mat4 view = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(pose);
-  glm::mat4 projection = glm::perspective(glm::radians(90.f), 1.f, nearClipPlane, farClipPlane);
-  return glm::scale(glm::mat4(1), glm::vec3(-1, 1, 1)) * projection * view;
+  return glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(pose);
+}
+
+glm::mat4 Camera::CubeFaceProjection() const {
+  return glm::scale(glm::mat4(1), glm::vec3(-1, 1, 1)) *
+         glm::perspective(glm::radians(90.f), 1.f, nearClipPlane, farClipPlane);
 }
 
 void Camera::OnEnable() { RenderScene::Of(world()).Add(*this); }

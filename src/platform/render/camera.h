@@ -61,7 +61,9 @@ class Camera : public Component {
   void RenderToCubemap(std::shared_ptr<Texture> cube);
   // The view-projection of one face of such a picture. It mirrors left and right, as the graphics library's
   // cube faces are laid out, so front faces wind the other way while it draws.
-  glm::mat4 CubeFaceViewProjection(int face) const;
+  glm::mat4 CubeFaceViewProjection(int face) const { return CubeFaceProjection() * CubeFaceView(face); }
+  glm::mat4 CubeFaceView(int face) const;
+  glm::mat4 CubeFaceProjection() const;
 
   void OnEnable() override;
   void OnDisable() override;

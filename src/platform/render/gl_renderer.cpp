@@ -236,6 +236,8 @@ void GlRenderer::State::DrawCamera(Camera& camera) {
   std::vector<DrawItem> items = BuildDrawList(*scene, camera);
   hooks.PreRender(camera);
   gl::Drawer::View view{.scene = scene,
+                        .view = camera.worldToCameraMatrix(),
+                        .projection = camera.projectionMatrix(),
                         .viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix(),
                         .eye = camera.transform().position(),
                         .lights = ChooseLights(*scene, camera),
@@ -283,6 +285,8 @@ void GlRenderer::State::DrawCube(Camera& camera, Texture& cube) {
     glm::mat4 view_projection = camera.CubeFaceViewProjection(face);
     std::vector<DrawItem> items = BuildDrawList(*scene, camera, view_projection);
     drawer.Begin({.scene = scene,
+                  .view = camera.CubeFaceView(face),
+                  .projection = camera.CubeFaceProjection(),
                   .viewProjection = view_projection,
                   .eye = camera.transform().position(),
                   .lights = ChooseLights(*scene, camera),

@@ -98,6 +98,8 @@ void Drawer::SetCameraUniforms(const Program& program) {
   const Builtins& b = program.builtins();
   const RenderSettings& settings = view_.scene->settings();
   glUniformMatrix4fv(b.viewProjection, 1, GL_FALSE, glm::value_ptr(view_.viewProjection));
+  glUniformMatrix4fv(b.view, 1, GL_FALSE, glm::value_ptr(view_.view));
+  glUniformMatrix4fv(b.projection, 1, GL_FALSE, glm::value_ptr(view_.projection));
   glUniformMatrix4fv(b.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse_view_projection_));
   glUniform3fv(b.cameraPosition, 1, glm::value_ptr(view_.eye));
   glm::vec3 sun_direction(0, -1, 0), sun_color(0);

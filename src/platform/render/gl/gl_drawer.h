@@ -32,7 +32,8 @@ class Drawer {
   // What every draw of one camera shares. Call before its draws.
   struct View {
     const RenderScene* scene = nullptr;
-    glm::mat4 viewProjection{1};
+    glm::mat4 view{1}, projection{1};
+    glm::mat4 viewProjection{1};  // projection × view
     glm::vec3 eye{0};
     LightSet lights;
     bool invertCulling = false;

@@ -109,6 +109,8 @@ void Program::FindUniforms() {
       {"u_time", &Builtins::time},
       {"u_shadowMatrix", &Builtins::shadowMatrix},
       {"u_shadowParams", &Builtins::shadowParams},
+      {"u_view", &Builtins::view},
+      {"u_projection", &Builtins::projection},
   };
   GLint count = 0;
   glGetProgramiv(id_, GL_ACTIVE_UNIFORMS, &count);

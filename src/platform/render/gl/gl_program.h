@@ -25,6 +25,7 @@ struct Builtins {
   int spotCount = -1, spotPosition = -1, spotDirection = -1, spotColor = -1, spotParams = -1;
   int time = -1;
   int shadowMatrix = -1, shadowParams = -1;
+  int view = -1, projection = -1;
 };
 
 // The texture unit of the sun's shadow map, above those that materials use.
