@@ -4,6 +4,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/lod_group.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_scene.h"
 #include "platform/scene/object.h"
@@ -59,6 +60,7 @@ std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& came
     Bounds bounds = renderer->bounds();
     float distance = glm::length(bounds.center - eye);
     if (!PassesLayer(camera, renderer->object().layer(), distance) || !frustum.Intersects(bounds)) continue;
+    if (const LodGroup* group = renderer->lodGroup(); group && !group->Draws(camera, *renderer)) continue;
     renderer->MarkDrawn();
     const auto& materials = renderer->sharedMaterials();
     for (int submesh = 0; submesh < mesh->subMeshCount(); ++submesh) {

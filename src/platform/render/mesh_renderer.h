@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "platform/render/bounds.h"
+#include "platform/render/lod_group.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/component.h"
+#include "platform/scene/handle.h"
 
 namespace platform {
 
@@ -45,6 +47,10 @@ class MeshRenderer : public Component {
   void MarkDrawn() { drawn_ = true; }
   void SettleVisibility();
 
+  // The detail-level group that decides which cameras draw it, if any (its LodGroup sets this).
+  LodGroup* lodGroup() const { return lod_group_.get(); }
+  void SetLodGroup(LodGroup* group) { lod_group_ = group; }
+
   void OnEnable() override;
   void OnDisable() override;
 
@@ -55,6 +61,7 @@ class MeshRenderer : public Component {
   std::vector<bool> own_;  // materials_[i] is this renderer's copy
   bool visible_ = false;
   bool drawn_ = false;  // this frame
+  Handle<LodGroup> lod_group_;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/render/lod_group.h"
 #include "platform/render/null_renderer.h"
 #include "platform/render/render_scene.h"
 #include "render_fixture.h"
@@ -73,6 +74,29 @@ TEST(NullRenderer, RenderersHearWhenTheyComeIntoAndLeaveTheView) {
   renderer.SetEnabled(false);
   EXPECT_EQ(watcher.heard, (std::vector<std::string>{"visible", "invisible", "visible", "invisible"}));
   EXPECT_FALSE(renderer.isVisible());
+}
+
+TEST(NullRenderer, ADetailGroupDrawsTheLevelThatFitsItsSizeOnScreen) {
+  World world;
+  Camera& camera = AddCamera(world);
+  Object& tree = world.CreateObject("Tree");
+  MeshRenderer& fine = Place(world, Cube(), Flat(kGreen), {0, 0, 0});
+  MeshRenderer& coarse = Place(world, Cube(), Flat(kGreen), {0, 0, 0});
+  fine.transform().SetParent(&tree.transform());
+  coarse.transform().SetParent(&tree.transform());
+  auto& group = tree.AddComponent<LodGroup>();
+  group.size = 1;  // m
+  group.SetLevels(
+      {{.screenRelativeHeight = 0.2f, .renderers = {&fine}}, {.screenRelativeHeight = 0.05f, .renderers = {&coarse}}});
+  NullRenderer drawing;
+  // At 60 degrees the view is 1.15 m high per metre away: 1 m fills 0.2 of it at 4.3 m, 0.05 at 17 m.
+  for (auto [distance, level] : {std::pair{3.f, 0}, {10.f, 1}, {40.f, -1}}) {
+    tree.transform().SetPosition({0, 0, distance});
+    drawing.Render(world);
+    EXPECT_EQ(group.LevelFor(camera), level) << distance;
+    EXPECT_EQ(fine.isVisible(), level == 0) << distance;
+    EXPECT_EQ(coarse.isVisible(), level == 1) << distance;
+  }
 }
 
 using GlRendererTest = DrawTest;
