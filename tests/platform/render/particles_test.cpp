@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/lens_flare.h"
 #include "platform/render/null_renderer.h"
 #include "platform/render/particle_system.h"
 #include "render_fixture.h"
@@ -91,6 +92,33 @@ TEST_F(ParticleDrawing, CardsFaceTheCameraAndFade) {
   EXPECT_GT(centre.r, 0.8f);
   EXPECT_GT(centre.r, edge.r + 0.2f);  // soft towards the card's edge
   EXPECT_TRUE(Near(At(picture, 0.9f, 0.9f), kBlack));
+}
+
+TEST_F(ParticleDrawing, ALensFlareGlowsBrighterWithBrightnessAndNearerThingsHideIt) {
+  World world;
+  AddCamera(world);
+  Object& lamp = world.CreateObject("Lamp");
+  lamp.transform().SetPosition({-0.8f, 0, 4});
+  auto& flare = lamp.AddComponent<LensFlare>();
+  flare.material = std::make_shared<Material>(LoadShader("flare"));
+  flare.color = {1, 0.8f, 0.5f, 1};
+  flare.size = 2;
+  Object& hidden = world.CreateObject("Hidden lamp");
+  hidden.transform().SetPosition({0.8f, 0, 6});
+  auto& hidden_flare = hidden.AddComponent<LensFlare>();
+  hidden_flare.material = flare.material;
+  Place(world, Quad(1, 1), Flat(kBlue), {0.8f, 0, 3});  // in front of the second lamp
+  auto glow_at_lamp = [&](float brightness) {
+    flare.brightness = brightness;
+    world.RunFrame(kFrame);
+    Texture picture = DrawFrame(world);
+    Keep(picture, fmt::format("flare-{}", brightness));
+    return At(picture, 0.3f, 0.5f).r;
+  };
+  float dim = glow_at_lamp(0.3f), bright = glow_at_lamp(1);
+  EXPECT_GT(bright, dim + 0.2f);
+  EXPECT_NEAR(glow_at_lamp(0), 0, 0.01f);
+  EXPECT_TRUE(Near(At(DrawFrame(world), 0.7f, 0.5f), kBlue));
 }
 
 }  // namespace
