@@ -22,10 +22,11 @@ void TuneProcessForDrawing() {
   std::call_once(once, [] {
     mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
     mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
-    // Mesa's software driver and its EGL vendor library leak a little each time they are unloaded and
-    // loaded again (the leak checker sees it): keep both loaded for good. Not finding them is fine: another
-    // driver is in use.
-    dlopen("libEGL_mesa.so.0", RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    // Keep the EGL libraries and Mesa's software driver loaded for good. SDL unloads them when the last
+    // window closes, and loading them again leaks a little each time (the leak checker sees it). Not
+    // finding one is fine: another driver is in use.
+    for (const char* library : {"libEGL.so.1", "libEGL_mesa.so.0"})
+      dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
     for (const char* path :
          {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so"}) {
       if (dlopen(path, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE)) break;
