@@ -149,10 +149,14 @@ struct GlRenderer::State {
   gl::Drawer drawer{garbage};
   TargetPool pool{drawer, std::make_shared<Material>(LoadBase("blit"))};
   ScreenTarget screen;
+  gl::ShadowMap shadow_map;
+  std::shared_ptr<Material> caster = std::make_shared<Material>(LoadBase("shadow_caster"));
   FrameStats stats;
+  // Of the frame being drawn:
   RenderScene* scene = nullptr;
-  float time = 0;
-
+  float time = 0;  // s
+  int quality = 4;
+  // Of the driver:
   bool software = false;  // a CPU rasteriser: multisampling is dear
   int most_samples = 0;
 
@@ -168,9 +172,6 @@ struct GlRenderer::State {
   void DrawCamera(Camera& camera);
   // Draws the sun's shadow map for this camera; the view's shadow fields say what the lit pass reads.
   void DrawShadows(const Camera& camera, const LightSet& lights, gl::Drawer::View& view);
-  gl::ShadowMap shadow_map;
-  std::shared_ptr<Material> caster = std::make_shared<Material>(LoadBase("shadow_caster"));
-  int quality = 4;
   void DrawCube(Camera& camera, Texture& cube);
   void Clear(const Camera& camera);
   void DrawItems(const Camera& camera, std::span<const DrawItem> items);

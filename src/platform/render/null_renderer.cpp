@@ -40,6 +40,13 @@ void RunEffects(const CameraHooks& hooks, glm::ivec2 size) {
 
 }  // namespace
 
+Texture NullRenderer::ReadScreen() {
+  // Nothing was drawn: a black screen.
+  Texture screen(screen_size_.x, screen_size_.y, TextureOptions{.mipmaps = false});
+  screen.Fill({0, 0, 0, 1});
+  return screen;
+}
+
 void NullRenderer::Count(const std::vector<DrawItem>& items) {
   for (std::size_t first = 0; first < items.size();) {
     std::size_t last = BatchEnd(items, first);

@@ -14,7 +14,7 @@ class NullRenderer : public Renderer {
 
   void Render(World& world) override;
   glm::ivec2 screenSize() const override { return screen_size_; }
-  Texture ReadScreen() override { return Texture(screen_size_.x, screen_size_.y); }
+  Texture ReadScreen() override;
   void ReadBack(Texture& /*target*/) override {}
   const FrameStats& stats() const override { return stats_; }
 
