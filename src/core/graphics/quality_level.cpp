@@ -1,0 +1,16 @@
+#include "core/graphics/quality_level.h"
+
+#include "platform/render/renderer.h"
+#include "platform/scene/world.h"
+
+namespace talvyn {
+
+QualityLevel* FindQualityLevel(platform::World& world) { return world.Find<QualityLevel>(kGraphicsObjectName); }
+
+int RendererQualityLevel::CurrentQualityLevel() const { return renderer_.quality(); }
+
+// The renderer rebuilds what a level decides before its next picture, which is the soonest it can matter, so
+// an expensive change needs nothing more.
+void RendererQualityLevel::SetQualityLevel(int level, bool /*apply_expensive_changes*/) { renderer_.SetQuality(level); }
+
+}  // namespace talvyn
