@@ -12,9 +12,11 @@ struct Range {
   int low, high;
 };
 
-constexpr std::array<Range, 6> kRanges{{
+constexpr std::array<Range, 8> kRanges{{
     {"quality", 0, 6},            // the engine's quality levels
     {"factorymission", 0, 15},    // the factory missions
+    {"steerbuttons", 0, 1},       // yes or no
+    {"autodetail", 0, 1},         // yes or no
     {"mincutdistance", 0, 2000},  // m
     {"trees", 0, 2000},           // m
     {"farclip", -1, 1200},        // m; -1 leaves the camera's own

@@ -10,6 +10,7 @@
 #include "platform/math/number_parse.h"
 #include "platform/scene/world.h"
 #include "platform/text/case.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/graphics/text.h"
 #include "platform/ui/widgets/input_field.h"
 
@@ -77,7 +78,7 @@ std::optional<std::string> TalvynConsole::Reply(std::string_view entry) {
   const std::size_t space = entry.find(' ');
   if (space == std::string_view::npos) return ReplyToWord(entry);
   const std::string_view word = entry.substr(0, space);
-  if (word.size() < kShortestWord) return texts_.error;
+  if (platform::CharacterCount(word) < kShortestWord) return texts_.error;
   const std::string_view rest = entry.substr(space);
   if (std::optional<std::string> reply = ReplyToAction(word, Trim(rest))) return reply;
   return ReplyToSetting(word, rest);

@@ -71,8 +71,9 @@ class ConsoleTest : public ::testing::Test {
     input.textComponent = &w.CreateObject("Typed", &field.transform()).AddComponent<platform::Text>();
     console = &field.AddComponent<TalvynConsole>();
     console->textList = &list.AddComponent<platform::Text>();
-    console->vars = {"quality", "factorymission", "steerbuttons", "autodetail", "mincutdistance", "trees", "farclip",
-                     "sky",     "mirrorquality",  "mirror",       "fps"};
+    console->vars = {"quality",        "factorymission", "steerbuttons", "autodetail",
+                     "mincutdistance", "trees",          "farclip",      "sky",
+                     "mirrorquality",  "mirror",         "fps",          "ж"};
   }
 
   void Open(const std::string& scene = "garage", const std::string& lang = "EN") {
@@ -193,7 +194,7 @@ TEST_F(ConsoleTest, ValuesAreHeldToTheirRangesStoredAndEchoed) {
 TEST_F(ConsoleTest, MalformedEntriesAreRefusedAndChangeNothing) {
   Open();
   world.settings().SetInt("quality", 3);
-  for (const char* typed : {"q 5", "quality high", "quality 2.5", "unknown 3", "colour", "color", "xyz"}) {
+  for (const char* typed : {"q 5", "ж 5", "quality high", "quality 2.5", "unknown 3", "colour", "color", "xyz"}) {
     SCOPED_TRACE(typed);
     EXPECT_EQ(Reply(typed), kError);
   }
