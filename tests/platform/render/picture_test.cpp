@@ -270,6 +270,31 @@ TEST_F(Picture, TheSunCastsShadowsAtQualityLevelsThatHaveThem) {
   renderer_->SetQuality(4);
 }
 
+TEST_F(Picture, TheInterfaceDrawsOverTheSceneInPixelUnits) {
+  World world;
+  AddCamera(world);
+  Place(world, Quad(0.5f, 0.5f), Flat(kRed), {0, 0, 1});  // pixels 18 to 46 across, close by
+  // An interface camera: orthographic, one unit a pixel, drawing only its layer after the scene.
+  Camera& screen = AddCamera(world, {kSize / 2.f, kSize / 2.f, -10});
+  screen.object().SetTag("Untagged");
+  screen.orthographic = true;
+  screen.orthographicSize = kSize / 2.f;
+  screen.clearFlags = CameraClear::kDepth;
+  screen.depth = 1;
+  constexpr int kInterfaceLayer = 5;
+  screen.cullingMask = 1u << kInterfaceLayer;
+  world.FindObjectsOfType<Camera>().front()->cullingMask = ~(1u << kInterfaceLayer);
+  auto panel = Flat({0, 0, 1, 0.5f}, "interface");
+  // A 16 x 16 pixel half-see-through blue panel, its bottom left corner at pixel (8, 24).
+  Place(world, Quad(16, 16), panel, {16, 32, 0}).object().SetLayer(kInterfaceLayer);
+  Texture picture = DrawFrame(world);
+  Keep(picture, "interface");
+  EXPECT_TRUE(Near(picture.GetPixel(21, 32), {0.5f, 0, 0.5f, 1}));  // over the red, half and half
+  EXPECT_TRUE(Near(picture.GetPixel(12, 32), {0, 0, 0.5f, 1}));     // over the black
+  EXPECT_TRUE(Near(picture.GetPixel(4, 32), kBlack));               // left of the panel
+  EXPECT_TRUE(Near(picture.GetPixel(32, 32), kRed));
+}
+
 TEST_F(Picture, PaintMirrorsTheSkyMostAtGrazingAngles) {
   World world;
   Camera& camera = AddCamera(world, {0, 0, -3});

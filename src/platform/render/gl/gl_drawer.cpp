@@ -79,6 +79,11 @@ void Drawer::ApplyDrawState(const ShaderState& state) {
     glCullFace(back ? GL_BACK : GL_FRONT);
   }
   glDepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);
+  if (state.depthTest) {
+    glEnable(GL_DEPTH_TEST);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
   switch (state.blend) {
     case BlendMode::kOff:
       glDisable(GL_BLEND);
@@ -291,12 +296,11 @@ void Drawer::DrawFullScreen(const Material& material, const PropertyBlock* overr
   ShaderState state = material.shader()->state();
   state.cull = CullMode::kOff;
   state.depthWrite = false;
+  state.depthTest = depth_test;
   ApplyDrawState(state);
-  if (!depth_test) glDisable(GL_DEPTH_TEST);
   SetMaterialUniforms(*program_, material, overrides);
   glBindVertexArray(buffers->vertexArray);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(buffers->submeshes[0].count), GL_UNSIGNED_INT, nullptr);
-  glEnable(GL_DEPTH_TEST);
 }
 
 }  // namespace platform::gl
