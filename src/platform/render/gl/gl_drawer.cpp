@@ -168,7 +168,7 @@ void Drawer::SetMaterialUniforms(const Program& program, const Material& materia
         texture = fallback == DefaultTexture::kBlack ? black_ : fallback == DefaultTexture::kNormal ? normal_ : white_;
       }
       glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(uniform.unit));
-      glBindTexture(BindingOf(*texture), Upload(*texture, garbage_));
+      glBindTexture(BindingOf(*texture), Upload(*texture, garbage_, view_.filtering));
       continue;
     }
     PropertyBlock probe;
