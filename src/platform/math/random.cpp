@@ -1,5 +1,8 @@
 #include "platform/math/random.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -48,5 +51,14 @@ float Random::Value() {
 }
 
 float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+
+// A height drawn evenly in -1..1 and an even turn about the vertical cover the sphere evenly (Archimedes).
+glm::vec3 Random::OnUnitSphere() {
+  constexpr float kTurn = 6.28318531f;
+  const float y = Range(-1.0f, 1.0f);
+  const float angle = Range(0.0f, kTurn);
+  const float ring = std::sqrt(std::max(0.0f, 1.0f - y * y));
+  return {ring * std::cos(angle), y, ring * std::sin(angle)};
+}
 
 }  // namespace platform

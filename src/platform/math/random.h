@@ -1,6 +1,8 @@
 #pragma once
 // The world's seedable random source. One seed gives one sequence on every machine.
 
+#include <glm/glm.hpp>
+
 #include <cstdint>
 
 namespace platform {
@@ -16,6 +18,8 @@ class Random {
   float Range(float min, float max);
   // A float in [0, 1].
   float Value();
+  // A direction of length 1, every direction equally likely.
+  glm::vec3 OnUnitSphere();
 
  private:
   std::uint64_t NextBits();

@@ -1,36 +1,38 @@
 #include "platform/scene/phase_list.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace platform {
 
-namespace {
-bool Before(int order, std::uint64_t creation, int other_order, std::uint64_t other_creation) {
-  return std::tie(order, creation) < std::tie(other_order, other_creation);
+std::size_t PhaseList::Position(Key key) const {
+  return static_cast<std::size_t>(std::lower_bound(keys_.begin(), keys_.end(), key) - keys_.begin());
 }
-}  // namespace
 
 void PhaseList::Insert(Component& component, int order, std::uint64_t creation) {
-  auto at =
-      std::upper_bound(entries_.begin(), entries_.end(), Entry{order, creation, nullptr},
-                       [](const Entry& a, const Entry& b) { return Before(a.order, a.creation, b.order, b.creation); });
-  entries_.insert(at, {order, creation, &component});
+  const Key key{order, creation};
+  const auto at = static_cast<std::ptrdiff_t>(Position(key));
+  keys_.insert(keys_.begin() + at, key);
+  members_.insert(members_.begin() + at, &component);
 }
 
 void PhaseList::Remove(const Component& component, int order, std::uint64_t creation) {
-  auto at =
-      std::lower_bound(entries_.begin(), entries_.end(), Entry{order, creation, nullptr},
-                       [](const Entry& a, const Entry& b) { return Before(a.order, a.creation, b.order, b.creation); });
-  if (at != entries_.end() && at->component == &component) {
-    at->component = nullptr;
+  const std::size_t at = Position({order, creation});
+  if (at < members_.size() && members_[at] == &component) {
+    members_[at] = nullptr;
     ++gaps_;
   }
 }
 
 void PhaseList::Compact() {
   if (gaps_ == 0) return;
-  std::erase_if(entries_, [](const Entry& e) { return e.component == nullptr; });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < members_.size(); ++i) {
+    if (!members_[i]) continue;
+    keys_[kept] = keys_[i];
+    members_[kept++] = members_[i];
+  }
+  keys_.resize(kept);
+  members_.resize(kept);
   gaps_ = 0;
 }
 

@@ -18,20 +18,24 @@ class PhaseList {
   template <class Visit>
   void ForEach(Visit&& visit) const {
     // By index: a visit may remove entries (they turn null), never insert.
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-      if (Component* component = entries_[i].component) visit(*component);
+    for (std::size_t i = 0; i < members_.size(); ++i) {
+      if (Component* component = members_[i]) visit(*component);
     }
   }
-  std::size_t size() const { return entries_.size() - gaps_; }
+  std::size_t size() const { return members_.size() - gaps_; }
 
  private:
-  struct Entry {
+  struct Key {
     int order;
     std::uint64_t creation;
-    Component* component;
+    friend auto operator<=>(const Key&, const Key&) = default;
   };
 
-  std::vector<Entry> entries_;
+  std::size_t Position(Key key) const;
+
+  // Two parallel arrays: the hot loop reads only the members.
+  std::vector<Key> keys_;
+  std::vector<Component*> members_;
   std::size_t gaps_ = 0;
 };
 

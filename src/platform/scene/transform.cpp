@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/math/rotation.h"
 #include "platform/scene/object.h"
 
 namespace platform {
@@ -45,6 +46,14 @@ void Transform::SetLocalPositionAndRotation(glm::vec3 position, glm::quat rotati
   local_rotation_ = glm::normalize(rotation);
   PoseChanged();
 }
+
+glm::vec3 Transform::localEulerAngles() const { return EulerAngles(local_rotation_); }
+
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(Euler(degrees)); }
+
+glm::vec3 Transform::eulerAngles() const { return EulerAngles(rotation()); }
+
+void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(Euler(degrees)); }
 
 const glm::mat4& Transform::localToWorld() const {
   if (world_stale_) {
@@ -105,20 +114,17 @@ void Transform::Rotate(glm::quat rotation, Space space) {
   }
 }
 
+void Transform::Rotate(glm::vec3 euler_degrees, Space space) { Rotate(Euler(euler_degrees), space); }
+
 void Transform::RotateAround(glm::vec3 point, glm::vec3 axis, float degrees) {
-  const glm::quat turn = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+  const glm::quat turn = AngleAxis(degrees, axis);
   SetPositionAndRotation(point + turn * (position() - point), turn * rotation());
 }
 
 void Transform::LookAt(glm::vec3 target, glm::vec3 up) {
   const glm::vec3 forward = target - position();
-  if (glm::length(forward) < 1e-5f) return;
-  const glm::vec3 z = glm::normalize(forward);
-  glm::vec3 x = glm::cross(up, z);
-  if (glm::length(x) < 1e-5f) x = glm::cross(glm::vec3(0, 0, 1), z);  // looking straight up or down
-  x = glm::normalize(x);
-  const glm::vec3 y = glm::cross(z, x);
-  SetRotation(glm::quat_cast(glm::mat3(x, y, z)));
+  if (glm::length(forward) < 1e-5f) return;  // already there: no direction to look in
+  SetRotation(LookRotation(forward, up));
 }
 
 Transform& Transform::root() {

@@ -30,6 +30,9 @@ class Transform {
   void SetLocalRotation(glm::quat rotation);
   void SetLocalScale(glm::vec3 scale);
   void SetLocalPositionAndRotation(glm::vec3 position, glm::quat rotation);
+  // Degrees about z, then x, then y; read back in 0..360.
+  glm::vec3 localEulerAngles() const;
+  void SetLocalEulerAngles(glm::vec3 degrees);
 
   // In the world.
   glm::vec3 position() const;
@@ -38,6 +41,8 @@ class Transform {
   void SetPosition(glm::vec3 position);
   void SetRotation(glm::quat rotation);
   void SetPositionAndRotation(glm::vec3 position, glm::quat rotation);
+  glm::vec3 eulerAngles() const;
+  void SetEulerAngles(glm::vec3 degrees);
 
   glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
   glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
@@ -55,6 +60,7 @@ class Transform {
 
   void Translate(glm::vec3 offset, Space space = Space::kSelf);
   void Rotate(glm::quat rotation, Space space = Space::kSelf);
+  void Rotate(glm::vec3 euler_degrees, Space space = Space::kSelf);
   void RotateAround(glm::vec3 point, glm::vec3 axis, float degrees);
   // Turns +z towards the target, keeping +y as close to `up` as it can.
   void LookAt(glm::vec3 target, glm::vec3 up = {0, 1, 0});

@@ -4,6 +4,9 @@
 #include <exception>
 #include <tuple>
 
+#include "platform/ads/local_rewarded_videos.h"
+#include "platform/audio/audio.h"
+#include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics.h"
 
@@ -70,10 +73,30 @@ class World::BuildScope {
   World& world_;
 };
 
-World::World(WorldOptions options) : options_(options), random_(options.seed) {
-  time_.fixedDeltaTime = options.fixedDeltaTime;
-  physics_ = std::make_unique<Physics>(*this);
+namespace {
+std::filesystem::path StoreFile(const std::filesystem::path& folder, const char* name) {
+  return folder.empty() ? std::filesystem::path() : folder / name;
 }
+}  // namespace
+
+World::World(WorldOptions options)
+    : options_(std::move(options)),
+      build_(LoadBuildSettings()),
+      device_(build_, {options_.dataFolder, options_.startProgram}),
+      settings_(StoreFile(options_.dataFolder, "settings.json")),
+      plain_settings_(StoreFile(options_.dataFolder, "plain_settings.json")),
+      random_(options_.seed) {
+  time_.fixedDeltaTime = options_.fixedDeltaTime;
+  physics_ = std::make_unique<Physics>(*this);
+  input_ = std::make_unique<Input>();
+  audio_ = std::make_unique<Audio>(*this);
+  ads_ = std::make_unique<LocalRewardedVideos>();
+  AddStageHandler(FrameStage::kBegin, [this] { input_->BeginFrame(time_.unscaledDeltaTime); });
+  AddStageHandler(FrameStage::kDraw, [this] { audio_->Update(time_.unscaledDeltaTime); });
+  device_.SetQuitHandler([this] { RequestQuit(); });
+}
+
+void World::SetAds(std::unique_ptr<RewardedVideos> provider) { ads_ = std::move(provider); }
 
 World::~World() {
   routines_.StopEverything();
@@ -99,19 +122,14 @@ Object& World::CreateObject(std::string name, Transform* parent) {
   return object;
 }
 
-Object* World::Instantiate(std::string_view path, Transform* parent) {
-  const Resources::TemplateBuilder* build = resources_.FindTemplate(path);
-  if (!build) {
-    log::Error("no template at \"{}\"", path);
-    return nullptr;
-  }
-  BuildScope scope(*this);
-  Object& root = CreateObject(std::string(LastSegment(path)), parent);
-  (*build)(root);
-  return &root;
-}
+Object* World::Instantiate(std::string_view path, Transform* parent) { return Build(path, parent, nullptr); }
 
 Object* World::Instantiate(std::string_view path, glm::vec3 position, glm::quat rotation, Transform* parent) {
+  const std::pair<glm::vec3, glm::quat> pose{position, rotation};
+  return Build(path, parent, &pose);
+}
+
+Object* World::Build(std::string_view path, Transform* parent, const std::pair<glm::vec3, glm::quat>* pose) {
   const Resources::TemplateBuilder* build = resources_.FindTemplate(path);
   if (!build) {
     log::Error("no template at \"{}\"", path);
@@ -120,7 +138,7 @@ Object* World::Instantiate(std::string_view path, glm::vec3 position, glm::quat 
   BuildScope scope(*this);
   Object& root = CreateObject(std::string(LastSegment(path)), parent);
   (*build)(root);
-  root.transform().SetPositionAndRotation(position, rotation);
+  if (pose) root.transform().SetPositionAndRotation(pose->first, pose->second);
   return &root;
 }
 
@@ -307,13 +325,19 @@ void World::SetFocus(bool focused) {
       Guarded(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
     }
   }
-  if (!focused) RunStage(FrameStage::kSceneChange);  // the stores write what they hold
+  if (!focused) FlushStores();  // a phone may end a game in the background without a word
+}
+
+void World::FlushStores() {
+  settings_.Flush();
+  plain_settings_.Flush();
 }
 
 void World::RequestQuit() {
   if (quit_requested_) return;
   quit_requested_ = true;
   RunStage(FrameStage::kQuit);
+  FlushStores();
 }
 
 void World::RunFrame(float delta_seconds) {
@@ -330,15 +354,17 @@ void World::RunFrame(float delta_seconds) {
   RunStarts();
   RunFixedSteps();
   RunStage(FrameStage::kPointerEvents);
-  RunPhase(updates_, &Component::Update, "Update");
+  RunPhase<&Component::Update>(updates_, "Update");
   routines_.ResumeFrameWaiters();
   timed_calls_.Run(time_.time);
-  RunPhase(late_updates_, &Component::LateUpdate, "LateUpdate");
+  RunPhase<&Component::LateUpdate>(late_updates_, "LateUpdate");
   RunStage(FrameStage::kDraw);
   routines_.ResumeEndOfFrameWaiters();
   DestroyPending();
   RunStage(FrameStage::kNetworkSend);
   SwitchScene();
+  settings_.Tick();
+  plain_settings_.Tick();
 }
 
 void World::RunStarts() {
@@ -371,7 +397,7 @@ void World::RunFixedSteps() {
   while (fixed_accumulator_ + kStepTolerance >= time_.fixedDeltaTime) {
     fixed_accumulator_ -= time_.fixedDeltaTime;
     time_.fixedTime += time_.fixedDeltaTime;
-    RunPhase(fixed_updates_, &Component::FixedUpdate, "FixedUpdate");
+    RunPhase<&Component::FixedUpdate>(fixed_updates_, "FixedUpdate");
     physics_->Step(time_.fixedDeltaTime);
     physics_->DispatchEvents();
     routines_.ResumeFixedStepWaiters();
@@ -381,7 +407,8 @@ void World::RunFixedSteps() {
   time_.deltaTime = frame_delta;
 }
 
-void World::RunPhase(const PhaseList& list, void (Component::*callback)(), const char* name) {
+template <void (Component::*callback)()>
+void World::RunPhase(const PhaseList& list, const char* name) {
   list.ForEach([&](Component& c) {
     // Live means woken, enabled and in an active object: Settle keeps it so.
     if (c.live_) Guarded(c, name, [&] { (c.*callback)(); });
@@ -492,6 +519,7 @@ void World::SwitchScene() {
   if (!pending_scene_) return;
   std::string name = std::exchange(pending_scene_, std::nullopt).value();
   RunStage(FrameStage::kSceneChange);
+  FlushStores();
   for (Object* root : std::vector<Object*>(roots_)) {
     if (!root->kept_across_scenes_) DestroyNow(*root);
   }

@@ -17,6 +17,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/build/build_settings.h"
+#include "platform/device/device.h"
 #include "platform/math/random.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/dispatcher.h"
@@ -25,10 +27,14 @@
 #include "platform/scene/resources.h"
 #include "platform/scene/routine_scheduler.h"
 #include "platform/scene/timed_calls.h"
+#include "platform/storage/settings_store.h"
 
 namespace platform {
 
+class Audio;
+class Input;
 class Physics;
+class RewardedVideos;
 
 // Points of the frame where platform services (network, interface, drawing) do their part.
 enum class FrameStage { kBegin, kPointerEvents, kDraw, kNetworkSend, kSceneChange, kQuit, kCount };
@@ -36,6 +42,9 @@ enum class FrameStage { kBegin, kPointerEvents, kDraw, kNetworkSend, kSceneChang
 struct WorldOptions {
   std::uint64_t seed = 1;
   float fixedDeltaTime = 0.02f;  // s
+  // Where the stores and the credentials are kept. Empty: the stores live in memory only (tests, servers).
+  std::filesystem::path dataFolder;
+  ProgramStarter startProgram;  // how web pages are opened; empty: the system's way
 };
 
 class World {
@@ -100,6 +109,15 @@ class World {
   RoutineScheduler& routines() { return routines_; }
   TimedCalls& timedCalls() { return timed_calls_; }
   Physics& physics() { return *physics_; }
+  Input& input() { return *input_; }
+  Audio& audio() { return *audio_; }
+  // The advertising provider; the local one unless the program installs another.
+  RewardedVideos& ads() { return *ads_; }
+  void SetAds(std::unique_ptr<RewardedVideos> provider);
+  SettingsStore& settings() { return settings_; }
+  PlainSettingsStore& plainSettings() { return plain_settings_; }
+  Device& device() { return device_; }
+  const BuildSettings& build() const { return build_; }
 
   // --- The frame ---
   void RunFrame(float delta_seconds);
@@ -118,7 +136,8 @@ class World {
   // While a template or scene is built, its objects wait to wake until it stands.
   class BuildScope;
 
-  void Register(Object& object);
+  // An instance of a template, placed at `pose` (world position and rotation) when one is given.
+  Object* Build(std::string_view path, Transform* parent, const std::pair<glm::vec3, glm::quat>* pose);
   void Adopted(Component& component);
   void NameChanged(Object& object, const std::string& old_name);
   void Reparented(Object& object);
@@ -133,7 +152,8 @@ class World {
   static bool RunsBefore(const Component* a, const Component* b);
   void RunStarts();
   void RunFixedSteps();
-  void RunPhase(const PhaseList& list, void (Component::*callback)(), const char* name);
+  template <void (Component::*callback)()>
+  void RunPhase(const PhaseList& list, const char* name);
   void RunStage(FrameStage stage);
   void DestroyPending();
   void DestroyNow(Object& object);
@@ -141,8 +161,13 @@ class World {
   void Retire(Component& component);
   void FreeRetired();
   void SwitchScene();
+  void FlushStores();
 
   WorldOptions options_;
+  BuildSettings build_;
+  Device device_;
+  SettingsStore settings_;
+  PlainSettingsStore plain_settings_;
   Time time_;
   Random random_;
   Resources resources_;
@@ -150,6 +175,9 @@ class World {
   RoutineScheduler routines_{time_};
   TimedCalls timed_calls_;
   std::unique_ptr<Physics> physics_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<Audio> audio_;  // outlives the objects, whose sound sources leave it as they go
+  std::unique_ptr<RewardedVideos> ads_;
 
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Object*> roots_;

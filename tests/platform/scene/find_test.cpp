@@ -6,6 +6,7 @@ namespace {
 
 using platform::Handle;
 using platform::Object;
+using platform::Transform;
 using platform::World;
 
 struct Shape : platform::Component {
@@ -74,6 +75,20 @@ TEST(Transforms, ChildFollowsParentAndKeepsItsWorldPoseWhenReparented) {
   EXPECT_EQ(world.roots().size(), 2u);
   parent.transform().SetPosition({0, 0, 0});
   EXPECT_NEAR(child.transform().position().x, 11, 1e-5);
+}
+
+TEST(Transforms, EulerAnglesAndLookAtFollowTheGamesAxes) {
+  World world;
+  Transform& t = world.CreateObject("cam").transform();
+  t.SetEulerAngles({0, 90, 0});  // yaw right: forward becomes +x
+  EXPECT_NEAR(glm::distance(t.forward(), glm::vec3(1, 0, 0)), 0, 1e-5);
+  t.SetEulerAngles({-30, 0, 0});  // negative pitch raises the nose
+  EXPECT_GT(t.forward().y, 0.49f);
+  EXPECT_NEAR(t.eulerAngles().x, 330, 1e-3);
+  t.SetPosition({0, 0, 0});
+  t.LookAt({0, 0, -5});
+  EXPECT_NEAR(glm::distance(t.forward(), glm::vec3(0, 0, -1)), 0, 1e-5);
+  EXPECT_NEAR(glm::distance(t.up(), glm::vec3(0, 1, 0)), 0, 1e-5);
 }
 
 }  // namespace

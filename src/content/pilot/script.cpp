@@ -1,0 +1,100 @@
+#include "content/pilot/script.h"
+
+#include <algorithm>
+#include <array>
+
+namespace talvyn::pilot {
+
+namespace {
+
+// A step's name, how many words it takes, and whether its last argument runs to the end of the line.
+struct Grammar {
+  std::string_view verb;
+  int min_arguments;
+  int max_arguments;
+  bool rest_of_line;
+};
+
+constexpr std::array kGrammar = {
+    Grammar{"store", 2, 2, true},        Grammar{"plain-store", 2, 2, true},   Grammar{"start", 0, 1, false},
+    Grammar{"wait", 1, 1, false},        Grammar{"wait-real", 1, 1, false},    Grammar{"click", 1, 1, true},
+    Grammar{"tap", 1, 1, false},         Grammar{"press", 1, 1, false},        Grammar{"release", 1, 1, false},
+    Grammar{"drag", 3, 3, false},        Grammar{"hud-press", 1, 1, false},    Grammar{"hud-release", 1, 1, false},
+    Grammar{"key-down", 1, 1, false},    Grammar{"key-up", 1, 1, false},       Grammar{"type", 1, 1, true},
+    Grammar{"follow-road", 2, 2, false}, Grammar{"shot", 1, 1, false},         Grammar{"measure", 1, 1, false},
+    Grammar{"state", 0, 0, false},       Grammar{"expect-scene", 1, 1, false}, Grammar{"expect-page", 1, 1, false},
+    Grammar{"expect-text", 1, 1, true},
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The next blank-separated word, taken off the front of `text`.
+std::string_view NextWord(std::string_view& text) {
+  text = Trim(text);
+  const auto end = std::find_if(text.begin(), text.end(), IsBlank);
+  const std::string_view word(text.data(), static_cast<std::size_t>(end - text.begin()));
+  text.remove_prefix(word.size());
+  return word;
+}
+
+// A comment starts at a `#` that begins the line or follows a blank, so colours such as "#FF0000" in free text
+// and JSON strings survive.
+std::string_view WithoutComment(std::string_view line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '#' && (i == 0 || IsBlank(line[i - 1]))) return line.substr(0, i);
+  }
+  return line;
+}
+
+std::optional<ScriptError> ParseLine(std::string_view line, int number, std::vector<Step>& steps) {
+  std::string_view rest = Trim(WithoutComment(line));
+  if (rest.empty()) return std::nullopt;
+  const std::string_view verb = NextWord(rest);
+  const auto grammar = std::find_if(kGrammar.begin(), kGrammar.end(), [&](const Grammar& g) { return g.verb == verb; });
+  if (grammar == kGrammar.end()) return ScriptError{number, "unknown step \"" + std::string(verb) + "\""};
+
+  Step step{number, std::string(verb), {}};
+  while (!Trim(rest).empty()) {
+    const bool last = static_cast<int>(step.arguments.size()) + 1 == grammar->max_arguments;
+    if (last && grammar->rest_of_line) {
+      step.arguments.emplace_back(Trim(rest));
+      break;
+    }
+    step.arguments.emplace_back(NextWord(rest));
+  }
+  const int count = static_cast<int>(step.arguments.size());
+  if (count < grammar->min_arguments || count > grammar->max_arguments) {
+    return ScriptError{
+        number,
+        "\"" + step.verb + "\" takes " + std::to_string(grammar->min_arguments) +
+            (grammar->min_arguments == grammar->max_arguments ? "" : " to " + std::to_string(grammar->max_arguments)) +
+            " arguments"};
+  }
+  steps.push_back(std::move(step));
+  return std::nullopt;
+}
+
+}  // namespace
+
+ParsedScript ParseScript(std::string_view text) {
+  ParsedScript parsed;
+  int number = 0;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    ++number;
+    if (auto error = ParseLine(text.substr(0, end), number, parsed.steps)) {
+      parsed.error = std::move(error);
+      return parsed;
+    }
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return parsed;
+}
+
+}  // namespace talvyn::pilot

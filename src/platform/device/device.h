@@ -1,0 +1,57 @@
+#pragma once
+// What the game asks of the machine it runs on: memory, language, version, its data folder, the network, the
+// browser and quitting. The world owns one; tests give it their own data folder and program starter.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/build/build_settings.h"
+#include "platform/device/system_language.h"
+#include "platform/device/web_page.h"
+
+namespace platform {
+
+struct DeviceOptions {
+  std::filesystem::path data_folder;  // empty: DefaultDataFolder()
+  ProgramStarter start_program;       // empty: StartDetached
+};
+
+class Device {
+ public:
+  explicit Device(const BuildSettings& build, DeviceOptions options = {});
+
+  int SystemMemoryMb() const;
+  // What the renderer reported; until it does, the system memory, which is what an integrated or software
+  // renderer draws from.
+  int GraphicsMemoryMb() const;
+  void ReportGraphicsMemoryMb(int megabytes) { graphics_memory_mb_ = megabytes; }
+
+  SystemLanguage Language() const;
+  const std::string& Version() const { return version_; }
+  const std::string& InstallerName() const { return installer_; }
+
+  // Created, readable by the user only, on first use (a failure is logged once; writers create it again).
+  const std::filesystem::path& DataFolder();
+
+  bool NetworkReachable() const;
+
+  // Only http and https addresses; false, with nothing started, for any other.
+  bool OpenUrl(std::string_view address) const;
+
+  // The world installs what ends the game; Quit() runs it.
+  void SetQuitHandler(std::function<void()> handler) { quit_ = std::move(handler); }
+  void Quit();
+
+ private:
+  std::string version_;
+  std::string installer_;
+  std::filesystem::path data_folder_;
+  bool data_folder_asked_ = false;
+  ProgramStarter start_program_;
+  int graphics_memory_mb_ = 0;
+  std::function<void()> quit_;
+};
+
+}  // namespace platform

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace platform {
+
+// The machine's memory in MB (2^20 bytes); 0 when the system does not say.
+int SystemMemoryMb();
+
+}  // namespace platform
