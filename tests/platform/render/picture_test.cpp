@@ -238,6 +238,20 @@ void main() { fragColor = texture(_Cube, _Direction.xyz); }
     looks_up->SetVector("_Direction", glm::vec4(direction, 0));
     EXPECT_TRUE(Near(At(DrawFrame(viewing), 0.5f, 0.5f), expected(glm::normalize(direction)))) << direction.x;
   }
+
+  // Paint mirrors it: a grey ball's right rim, which reflects the +x side, turns red, its top rim green.
+  World shiny;
+  AddCamera(shiny, {0, 0, -3});
+  auto paint = Flat({0.2f, 0.2f, 0.2f, 1}, "paint");
+  paint->EnableKeyword("CUBE_REFLECTION");
+  paint->SetTexture("_Cube", cube);
+  paint->SetFloat("_Reflection", 1);
+  Place(shiny, Sphere(32, 64), paint, {0, 0, 0}).transform().SetLocalScale(glm::vec3(2));
+  Texture ball = DrawFrame(shiny);
+  Keep(ball, "paint-cube");
+  Color right = At(ball, 0.75f, 0.5f), top = At(ball, 0.5f, 0.75f);
+  EXPECT_GT(right.r, right.g + 0.2f);
+  EXPECT_GT(top.g, top.r + 0.2f);
 }
 
 TEST_F(Picture, TheSunCastsShadowsAtQualityLevelsThatHaveThem) {
