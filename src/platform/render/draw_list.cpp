@@ -78,9 +78,12 @@ std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& came
 std::size_t BatchEnd(std::span<const DrawItem> items, std::size_t first) {
   const DrawItem& head = items[first];
   std::size_t last = first + 1;
-  if (!head.material->shader()->state().instancing || head.queue >= render_queue::kTransparent) return last;
+  auto plain = [](const DrawItem& item) { return item.renderer->properties().empty(); };
+  if (!head.material->shader()->state().instancing || head.queue >= render_queue::kTransparent || !plain(head)) {
+    return last;
+  }
   while (last < items.size() && items[last].material == head.material && items[last].mesh == head.mesh &&
-         items[last].submesh == head.submesh) {
+         items[last].submesh == head.submesh && plain(items[last])) {
     ++last;
   }
   return last;

@@ -161,6 +161,15 @@ TEST_F(Picture, InstancedRepeatsEachKeepTheirOwnPose) {
   EXPECT_EQ(renderer_->stats().drawCalls, 1);
   for (float x : {0.17f, 0.5f, 0.83f}) EXPECT_TRUE(Near(At(picture, x, 0.5f), kRed)) << x;
   for (float x : {0.33f, 0.67f}) EXPECT_TRUE(Near(At(picture, x, 0.5f), kBlack)) << x;
+
+  // One of them takes its own colour without a material of its own; it leaves the batch.
+  auto renderers = world.FindObjectsOfType<MeshRenderer>();
+  renderers.back()->properties().Set(PropertyToId("_Color"), kGreen);
+  picture = DrawFrame(world);
+  EXPECT_EQ(renderer_->stats().drawCalls, 2);
+  EXPECT_TRUE(Near(At(picture, 0.83f, 0.5f), kGreen));
+  EXPECT_TRUE(Near(At(picture, 0.5f, 0.5f), kRed));
+  EXPECT_EQ(material->color(), kRed);
 }
 
 TEST_F(Picture, GlassShowsWhatIsBehindAndCutOutsDropTheirClearPart) {

@@ -242,7 +242,8 @@ void Drawer::DrawWith(const Material& material, std::span<const DrawItem> items,
   const auto& range = buffers->submeshes[static_cast<std::size_t>(item.submesh)];
   if (range.count == 0 || !Use(material, instanced)) return;
   ApplyDrawState(material.shader()->state());
-  SetMaterialUniforms(*program_, material, nullptr);
+  const PropertyBlock& own = item.renderer->properties();
+  SetMaterialUniforms(*program_, material, own.empty() ? nullptr : &own);
   glBindVertexArray(buffers->vertexArray);
   const void* first_index =
       reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t));
