@@ -108,7 +108,7 @@ LightSet ChooseLights(const RenderScene& scene, const Camera& camera) {
   for (const Light* light : scene.lights()) {
     if (light->type == LightType::kDirectional) {
       if (!set.sun || light->intensity > set.sun->intensity) set.sun = light;
-    } else if (light->type == LightType::kSpot) {
+    } else {
       float gap = glm::length(light->transform().position() - eye) - light->range;
       spots.emplace_back(gap, light);
     }

@@ -318,6 +318,35 @@ TEST_F(Picture, TheInterfaceDrawsOverTheSceneInPixelUnits) {
   EXPECT_TRUE(Near(picture.GetPixel(32, 32), kRed));
 }
 
+TEST_F(Picture, SpotsLightTheirConeAndPointsAllAround) {
+  World world;
+  AddCamera(world, {0, 6, 0}).transform().LookAt({0, 0, 0.01f});
+  RenderScene::Of(world).settings().ambientLight = {0, 0, 0, 1};
+  Place(world, Cube(), Flat({1, 1, 1, 1}, "lit"), {0, -0.5f, 0}).transform().SetLocalScale({20, 1, 20});
+  Object& spot = world.CreateObject("Headlamp");
+  spot.transform().SetPosition({-1.5f, 1, 0});
+  spot.transform().LookAt({-1.5f, 0, 0});  // straight down
+  auto& cone = spot.AddComponent<Light>();
+  cone.type = LightType::kSpot;
+  cone.spotAngle = 40;
+  cone.range = 5;
+  Object& bulb = world.CreateObject("Bulb");
+  bulb.transform().SetPosition({1.5f, 1, 0});
+  auto& point = bulb.AddComponent<Light>();
+  point.type = LightType::kPoint;
+  point.range = 5;
+  Texture picture = DrawFrame(world);
+  Keep(picture, "lamps");
+  auto brightness = [&](glm::vec3 at) {
+    glm::vec3 p = world.Find<Camera>("Camera")->WorldToViewportPoint(at);
+    return At(picture, p.x, p.y).r;
+  };
+  EXPECT_GT(brightness({-1.5f, 0, 0}), 0.3f);      // under the spot
+  EXPECT_LT(brightness({-1.5f, 0, 1.2f}), 0.05f);  // beside its cone
+  EXPECT_GT(brightness({1.5f, 0, 0.6f}), 0.2f);    // around the point, on every side
+  EXPECT_GT(brightness({1.5f, 0, -0.6f}), 0.2f);
+}
+
 TEST_F(Picture, PaintMirrorsTheSkyMostAtGrazingAngles) {
   World world;
   Camera& camera = AddCamera(world, {0, 0, -3});
