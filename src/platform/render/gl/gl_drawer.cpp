@@ -135,8 +135,10 @@ void Drawer::SetCameraUniforms(const Program& program) {
     directions[i] = spot.transform().forward();
     colors[i] = Rgb(spot.color, spot.intensity);
     float half_angle = glm::radians(spot.spotAngle * 0.5f);
-    // The cone's edge softens over its outer fifth.
-    params[i] = {spot.range, std::cos(half_angle), std::cos(half_angle * 0.8f), 0};
+    // The cone's edge softens over its outer fifth; a point light's "cone" takes in every direction.
+    params[i] = spot.type == LightType::kPoint
+                    ? glm::vec4(spot.range, -3, -2, 0)
+                    : glm::vec4(spot.range, std::cos(half_angle), std::cos(half_angle * 0.8f), 0);
   }
   auto count = static_cast<GLsizei>(LightSet::kMaxSpots);
   glUniform1i(b.spotCount, static_cast<GLint>(view_.lights.spots.size()));
@@ -242,7 +244,8 @@ void Drawer::DrawWith(const Material& material, std::span<const DrawItem> items,
   const auto& range = buffers->submeshes[static_cast<std::size_t>(item.submesh)];
   if (range.count == 0 || !Use(material, instanced)) return;
   ApplyDrawState(material.shader()->state());
-  SetMaterialUniforms(*program_, material, nullptr);
+  const PropertyBlock& own = item.renderer->properties();
+  SetMaterialUniforms(*program_, material, own.empty() ? nullptr : &own);
   glBindVertexArray(buffers->vertexArray);
   const void* first_index =
       reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t));
