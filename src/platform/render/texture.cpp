@@ -16,17 +16,11 @@ namespace {
 constexpr png_uint_32 kMaxPngSide = 8192;                 // px
 constexpr png_uint_32 kMaxPngPixels = 4096u * 4096u * 2;  // 128 MB of RGBA
 
-std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255.f)); }
-
 void SetError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
 }
 
 }  // namespace
-
-Color32 ToColor32(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
-
-Color ToColor(Color32 color) { return {color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f}; }
 
 Texture::Texture(int width, int height, TextureOptions options)
     : width_(std::max(width, 1)),

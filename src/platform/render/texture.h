@@ -14,14 +14,6 @@
 
 namespace platform {
 
-struct Color32 {
-  std::uint8_t r = 0, g = 0, b = 0, a = 255;
-  friend bool operator==(const Color32&, const Color32&) = default;
-};
-
-Color32 ToColor32(Color color);
-Color ToColor(Color32 color);
-
 enum class FilterMode { kPoint, kBilinear, kTrilinear };
 
 // The six faces of a cube texture, in the graphics library's order.
