@@ -50,7 +50,7 @@ Object& Place(World& world, const char* name, std::shared_ptr<platform::Mesh> me
 void AddCameraSunAndSky(World& world) {
   Object& eye = world.CreateObject("Cam");
   eye.SetTag("MainCamera");
-  eye.transform().SetPosition({-5.2f, 1.7f, -3.8f});
+  eye.transform().SetPosition({-4.6f, 1.6f, 7.6f});  // ahead of the car and to its left
   eye.transform().LookAt({0.2f, 0.7f, 1.5f});
   auto& camera = eye.AddComponent<platform::Camera>();
   camera.fieldOfView = 55;
