@@ -60,6 +60,18 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
   return {(rect.x + viewport.x * rect.z) * size.x, (rect.y + viewport.y * rect.w) * size.y, viewport.z};
 }
 
+glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
+  glm::vec2 size(pixel_size_);
+  glm::vec2 viewport = (glm::vec2(screen) / size - glm::vec2(rect.x, rect.y)) / glm::vec2(rect.z, rect.w);
+  return ViewportToWorldPoint({viewport, screen.z});
+}
+
+Camera::Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
+  glm::vec3 origin = ScreenToWorldPoint({screen, nearClipPlane});
+  glm::vec3 further = ScreenToWorldPoint({screen, nearClipPlane + 1});
+  return {origin, glm::normalize(further - origin)};
+}
+
 void Camera::RenderToCubemap(std::shared_ptr<Texture> cube) {
   if (cube && cube->isCube() && cube->isRenderTarget()) RenderScene::Of(world()).RequestCube(*this, std::move(cube));
 }

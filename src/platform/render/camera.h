@@ -55,6 +55,13 @@ class Camera : public Component {
   glm::vec3 ViewportToWorldPoint(glm::vec3 viewport) const;
   // Screen points are in pixels of the target, from its bottom left.
   glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
+  glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;
+  // The ray from the near plane through a screen point (pixels), its direction of unit length.
+  struct Ray {
+    glm::vec3 origin;
+    glm::vec3 direction;
+  };
+  Ray ScreenPointToRay(glm::vec2 screen) const;
 
   // Draws the six faces of a cube render target from this camera's position on the next frame, with this
   // camera's clip planes, mask and clearing. The camera itself may be disabled.

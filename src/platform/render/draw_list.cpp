@@ -78,9 +78,12 @@ std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& came
 std::size_t BatchEnd(std::span<const DrawItem> items, std::size_t first) {
   const DrawItem& head = items[first];
   std::size_t last = first + 1;
-  if (!head.material->shader()->state().instancing || head.queue >= render_queue::kTransparent) return last;
+  auto plain = [](const DrawItem& item) { return item.renderer->properties().empty(); };
+  if (!head.material->shader()->state().instancing || head.queue >= render_queue::kTransparent || !plain(head)) {
+    return last;
+  }
   while (last < items.size() && items[last].material == head.material && items[last].mesh == head.mesh &&
-         items[last].submesh == head.submesh) {
+         items[last].submesh == head.submesh && plain(items[last])) {
     ++last;
   }
   return last;
@@ -105,7 +108,7 @@ LightSet ChooseLights(const RenderScene& scene, const Camera& camera) {
   for (const Light* light : scene.lights()) {
     if (light->type == LightType::kDirectional) {
       if (!set.sun || light->intensity > set.sun->intensity) set.sun = light;
-    } else if (light->type == LightType::kSpot) {
+    } else {
       float gap = glm::length(light->transform().position() - eye) - light->range;
       spots.emplace_back(gap, light);
     }

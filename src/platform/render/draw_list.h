@@ -51,7 +51,8 @@ void SettleVisibility(const RenderScene& scene);
 // The cameras in drawing order: by depth, then by when they were enabled.
 std::vector<Camera*> CamerasInOrder(const RenderScene& scene);
 
-// The lights a camera's picture uses: the strongest sun and the nearest spots.
+// The lights a camera's picture uses: the strongest sun and the nearest spots and points (a point is a spot
+// whose cone is the whole sphere).
 struct LightSet {
   static constexpr int kMaxSpots = 4;
   const Light* sun = nullptr;

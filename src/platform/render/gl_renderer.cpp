@@ -159,6 +159,7 @@ struct GlRenderer::State {
   // Of the driver:
   bool software = false;  // a CPU rasteriser: multisampling is dear
   int most_samples = 0;
+  float most_anisotropy = 1;  // 1 where the driver cannot filter so
 
   explicit State(Window& w) : window(w) {
     window.MakeCurrent();
@@ -167,6 +168,18 @@ struct GlRenderer::State {
     software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
                name.find("Software") != std::string::npos;
     glGetIntegerv(GL_MAX_SAMPLES, &most_samples);
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (extensions &&
+        std::string_view(extensions).find("GL_EXT_texture_filter_anisotropic") != std::string_view::npos) {
+      constexpr GLenum kMaxAnisotropyLimit = 0x84FF;  // GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT
+      glGetFloatv(kMaxAnisotropyLimit, &most_anisotropy);
+    }
+  }
+
+  Filtering filtering() const {
+    Filtering wanted = FilteringFor(quality, software);
+    wanted.anisotropy = std::min(wanted.anisotropy, most_anisotropy);
+    return wanted;
   }
 
   void DrawCamera(Camera& camera);
@@ -243,7 +256,8 @@ void GlRenderer::State::DrawCamera(Camera& camera) {
                         .eye = camera.transform().position(),
                         .lights = ChooseLights(*scene, camera),
                         .invertCulling = camera.invertCulling,
-                        .time = time};
+                        .time = time,
+                        .filtering = filtering()};
   DrawShadows(camera, view.lights, view);
   glBindFramebuffer(GL_FRAMEBUFFER, picture ? gl::TargetFramebuffer(*picture, garbage) : output);
   Clear(camera);
@@ -292,7 +306,8 @@ void GlRenderer::State::DrawCube(Camera& camera, Texture& cube) {
                   .eye = camera.transform().position(),
                   .lights = ChooseLights(*scene, camera),
                   .invertCulling = !camera.invertCulling,
-                  .time = time});
+                  .time = time,
+                  .filtering = filtering()});
     DrawItems(camera, items);
   }
   camera.rect = rect;

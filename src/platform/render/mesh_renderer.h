@@ -38,6 +38,11 @@ class MeshRenderer : public Component {
   const std::vector<std::shared_ptr<Material>>& materials();
   void SetMaterials(std::vector<std::shared_ptr<Material>> materials);
 
+  // Values for this renderer alone, over its materials' own, without copying the materials (a tree's own
+  // colour). Renderers with such values are not drawn together in one instanced call.
+  PropertyBlock& properties() { return properties_; }
+  const PropertyBlock& properties() const { return properties_; }
+
   // The mesh's box in the world, at the object's current pose.
   Bounds bounds() const;
   // Whether some camera drew it in the last frame.
@@ -59,6 +64,7 @@ class MeshRenderer : public Component {
 
   std::vector<std::shared_ptr<Material>> materials_;
   std::vector<bool> own_;  // materials_[i] is this renderer's copy
+  PropertyBlock properties_;
   bool visible_ = false;
   bool drawn_ = false;  // this frame
   Handle<LodGroup> lod_group_;

@@ -20,6 +20,15 @@ struct FrameStats {
 // Quality levels 0 to 6, as the graphics settings offer them.
 inline constexpr int kQualityLevels = 7;
 
+// How textures are sampled at a quality level. A software rasteriser pays about three times the time for
+// anisotropic filtering, so it only filters so at the two top levels.
+struct Filtering {
+  bool trilinear = true;  // false: trilinear textures blend within one mip level only
+  float anisotropy = 1;   // 1: none
+  friend bool operator==(const Filtering&, const Filtering&) = default;
+};
+Filtering FilteringFor(int quality, bool software);
+
 class Renderer {
  public:
   virtual ~Renderer() = default;

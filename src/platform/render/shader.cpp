@@ -137,6 +137,8 @@ bool Shader::ReadHeaderLine(std::string_view line, std::string* error) {
       return fail("unknown cull");
   } else if (key == "zwrite") {
     state_.depthWrite = value == "on";
+  } else if (key == "ztest") {
+    state_.depthTest = value == "on";
   } else if (key == "instancing") {
     state_.instancing = value == "on";
   } else if (key == "shadows") {

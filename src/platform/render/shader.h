@@ -5,6 +5,7 @@
 //   //! blend off|alpha|additive
 //   //! cull back|front|off
 //   //! zwrite on|off
+//   //! ztest on|off                   off: drawn over whatever is there (the interface)
 //   //! instancing on                  the shader reads its model matrix through ModelMatrix()
 //   //! shadows on                     the shader darkens sunlight by SunShadow()
 //   //! keywords NAME ...               the keywords that select variants
@@ -39,6 +40,7 @@ struct ShaderState {
   BlendMode blend = BlendMode::kOff;
   CullMode cull = CullMode::kBack;
   bool depthWrite = true;
+  bool depthTest = true;
   bool instancing = false;  // repeats of one mesh and material may be drawn in one call
   bool shadows = false;     // it darkens what the sun cannot see (reads SunShadow())
 };

@@ -161,6 +161,15 @@ TEST_F(Picture, InstancedRepeatsEachKeepTheirOwnPose) {
   EXPECT_EQ(renderer_->stats().drawCalls, 1);
   for (float x : {0.17f, 0.5f, 0.83f}) EXPECT_TRUE(Near(At(picture, x, 0.5f), kRed)) << x;
   for (float x : {0.33f, 0.67f}) EXPECT_TRUE(Near(At(picture, x, 0.5f), kBlack)) << x;
+
+  // One of them takes its own colour without a material of its own; it leaves the batch.
+  auto renderers = world.FindObjectsOfType<MeshRenderer>();
+  renderers.back()->properties().Set(PropertyToId("_Color"), kGreen);
+  picture = DrawFrame(world);
+  EXPECT_EQ(renderer_->stats().drawCalls, 2);
+  EXPECT_TRUE(Near(At(picture, 0.83f, 0.5f), kGreen));
+  EXPECT_TRUE(Near(At(picture, 0.5f, 0.5f), kRed));
+  EXPECT_EQ(material->color(), kRed);
 }
 
 TEST_F(Picture, GlassShowsWhatIsBehindAndCutOutsDropTheirClearPart) {
@@ -238,6 +247,20 @@ void main() { fragColor = texture(_Cube, _Direction.xyz); }
     looks_up->SetVector("_Direction", glm::vec4(direction, 0));
     EXPECT_TRUE(Near(At(DrawFrame(viewing), 0.5f, 0.5f), expected(glm::normalize(direction)))) << direction.x;
   }
+
+  // Paint mirrors it: a grey ball's right rim, which reflects the +x side, turns red, its top rim green.
+  World shiny;
+  AddCamera(shiny, {0, 0, -3});
+  auto paint = Flat({0.2f, 0.2f, 0.2f, 1}, "paint");
+  paint->EnableKeyword("CUBE_REFLECTION");
+  paint->SetTexture("_Cube", cube);
+  paint->SetFloat("_Reflection", 1);
+  Place(shiny, Sphere(32, 64), paint, {0, 0, 0}).transform().SetLocalScale(glm::vec3(2));
+  Texture ball = DrawFrame(shiny);
+  Keep(ball, "paint-cube");
+  Color right = At(ball, 0.75f, 0.5f), top = At(ball, 0.5f, 0.75f);
+  EXPECT_GT(right.r, right.g + 0.2f);
+  EXPECT_GT(top.g, top.r + 0.2f);
 }
 
 TEST_F(Picture, TheSunCastsShadowsAtQualityLevelsThatHaveThem) {
@@ -268,6 +291,60 @@ TEST_F(Picture, TheSunCastsShadowsAtQualityLevelsThatHaveThem) {
   auto [unshadowed, also_open] = ground_under_and_beside(2);
   EXPECT_NEAR(unshadowed, also_open, 0.05f);
   renderer_->SetQuality(4);
+}
+
+TEST_F(Picture, TheInterfaceDrawsOverTheSceneInPixelUnits) {
+  World world;
+  AddCamera(world);
+  Place(world, Quad(0.5f, 0.5f), Flat(kRed), {0, 0, 1});  // pixels 18 to 46 across, close by
+  // An interface camera: orthographic, one unit a pixel, drawing only its layer after the scene.
+  Camera& screen = AddCamera(world, {kSize / 2.f, kSize / 2.f, -10});
+  screen.object().SetTag("Untagged");
+  screen.orthographic = true;
+  screen.orthographicSize = kSize / 2.f;
+  screen.clearFlags = CameraClear::kDepth;
+  screen.depth = 1;
+  constexpr int kInterfaceLayer = 5;
+  screen.cullingMask = 1u << kInterfaceLayer;
+  world.FindObjectsOfType<Camera>().front()->cullingMask = ~(1u << kInterfaceLayer);
+  auto panel = Flat({0, 0, 1, 0.5f}, "interface");
+  // A 16 x 16 pixel half-see-through blue panel, its bottom left corner at pixel (8, 24).
+  Place(world, Quad(16, 16), panel, {16, 32, 0}).object().SetLayer(kInterfaceLayer);
+  Texture picture = DrawFrame(world);
+  Keep(picture, "interface");
+  EXPECT_TRUE(Near(picture.GetPixel(21, 32), {0.5f, 0, 0.5f, 1}));  // over the red, half and half
+  EXPECT_TRUE(Near(picture.GetPixel(12, 32), {0, 0, 0.5f, 1}));     // over the black
+  EXPECT_TRUE(Near(picture.GetPixel(4, 32), kBlack));               // left of the panel
+  EXPECT_TRUE(Near(picture.GetPixel(32, 32), kRed));
+}
+
+TEST_F(Picture, SpotsLightTheirConeAndPointsAllAround) {
+  World world;
+  AddCamera(world, {0, 6, 0}).transform().LookAt({0, 0, 0.01f});
+  RenderScene::Of(world).settings().ambientLight = {0, 0, 0, 1};
+  Place(world, Cube(), Flat({1, 1, 1, 1}, "lit"), {0, -0.5f, 0}).transform().SetLocalScale({20, 1, 20});
+  Object& spot = world.CreateObject("Headlamp");
+  spot.transform().SetPosition({-1.5f, 1, 0});
+  spot.transform().LookAt({-1.5f, 0, 0});  // straight down
+  auto& cone = spot.AddComponent<Light>();
+  cone.type = LightType::kSpot;
+  cone.spotAngle = 40;
+  cone.range = 5;
+  Object& bulb = world.CreateObject("Bulb");
+  bulb.transform().SetPosition({1.5f, 1, 0});
+  auto& point = bulb.AddComponent<Light>();
+  point.type = LightType::kPoint;
+  point.range = 5;
+  Texture picture = DrawFrame(world);
+  Keep(picture, "lamps");
+  auto brightness = [&](glm::vec3 at) {
+    glm::vec3 p = world.Find<Camera>("Camera")->WorldToViewportPoint(at);
+    return At(picture, p.x, p.y).r;
+  };
+  EXPECT_GT(brightness({-1.5f, 0, 0}), 0.3f);      // under the spot
+  EXPECT_LT(brightness({-1.5f, 0, 1.2f}), 0.05f);  // beside its cone
+  EXPECT_GT(brightness({1.5f, 0, 0.6f}), 0.2f);    // around the point, on every side
+  EXPECT_GT(brightness({1.5f, 0, -0.6f}), 0.2f);
 }
 
 TEST_F(Picture, PaintMirrorsTheSkyMostAtGrazingAngles) {

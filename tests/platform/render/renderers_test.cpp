@@ -99,6 +99,23 @@ TEST(NullRenderer, ADetailGroupDrawsTheLevelThatFitsItsSizeOnScreen) {
   }
 }
 
+TEST(Camera, ScreenPointsAndRaysMatchWhatIsDrawn) {
+  World world;
+  Camera& camera = AddCamera(world, {1, 2, -3});
+  camera.transform().LookAt({1, 2, 10});
+  camera.SetPixelSize({200, 100});
+  glm::vec3 on_screen = camera.WorldToScreenPoint({3, 2, 7});
+  EXPECT_GT(on_screen.x, 100);  // +x is to the right of the middle
+  EXPECT_NEAR(on_screen.y, 50, 1e-3);
+  EXPECT_NEAR(on_screen.z, 10, 1e-3);
+  glm::vec3 back = camera.ScreenToWorldPoint(on_screen);
+  EXPECT_NEAR(glm::length(back - glm::vec3(3, 2, 7)), 0, 1e-3);
+  Camera::Ray ray = camera.ScreenPointToRay(glm::vec2(on_screen));
+  glm::vec3 hit = ray.origin + ray.direction * glm::length(glm::vec3(3, 2, 7) - ray.origin);
+  EXPECT_NEAR(glm::length(hit - glm::vec3(3, 2, 7)), 0, 1e-3);
+  EXPECT_NEAR(glm::length(ray.direction), 1, 1e-5);
+}
+
 using GlRendererTest = DrawTest;
 
 TEST_F(GlRendererTest, DrawsWhatTheNullRendererCountsAndSavesScreenshots) {

@@ -40,6 +40,7 @@ struct TextureSlot : GpuSlot {
   std::uint32_t framebuffer = 0, depth = 0;
   int width = 0, height = 0;
   int face = 0;  // of a cube, the one the framebuffer draws into
+  Filtering filtering;
 
   ~TextureSlot() override {
     garbage->textures.push_back(texture);
@@ -120,7 +121,7 @@ std::uint32_t BindingOf(const Texture& texture) { return texture.isCube() ? GL_T
 
 namespace {
 
-GLint MinFilter(const Texture& texture) {
+GLint MinFilter(const Texture& texture, const Filtering& filtering) {
   bool mipmaps = texture.options().mipmaps && !texture.isRenderTarget();
   switch (texture.filterMode()) {
     case FilterMode::kPoint:
@@ -128,19 +129,25 @@ GLint MinFilter(const Texture& texture) {
     case FilterMode::kBilinear:
       return mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
     case FilterMode::kTrilinear:
-      return mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+      if (!mipmaps) return GL_LINEAR;
+      return filtering.trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
   }
   return GL_LINEAR;
 }
 
-void SetSampling(const Texture& texture) {
+// Not in ES 3.0 itself; drivers that offer anisotropic filtering take this parameter.
+constexpr GLenum kMaxAnisotropy = 0x84FE;  // GL_TEXTURE_MAX_ANISOTROPY_EXT
+
+void SetSampling(const Texture& texture, const Filtering& filtering) {
   GLenum kind = BindingOf(texture);
   // Cube faces must not repeat, or their seams show.
   GLint wrap = texture.wrapMode() == WrapMode::kRepeat && !texture.isCube() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(kind, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(kind, GL_TEXTURE_WRAP_T, wrap);
   if (texture.isCube()) glTexParameteri(kind, GL_TEXTURE_WRAP_R, wrap);
-  glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, MinFilter(texture));
+  glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, MinFilter(texture, filtering));
+  bool filtered = texture.filterMode() != FilterMode::kPoint && texture.options().mipmaps && !texture.isRenderTarget();
+  if (filtered && filtering.anisotropy > 1) glTexParameterf(kind, kMaxAnisotropy, filtering.anisotropy);
   glTexParameteri(kind, GL_TEXTURE_MAG_FILTER, texture.filterMode() == FilterMode::kPoint ? GL_NEAREST : GL_LINEAR);
 }
 
@@ -163,14 +170,14 @@ const MeshBuffers* Upload(const Mesh& mesh, const GarbageQueue& garbage) {
   return &slot.buffers;
 }
 
-std::uint32_t Upload(const Texture& texture, const GarbageQueue& garbage) {
+std::uint32_t Upload(const Texture& texture, const GarbageQueue& garbage, const Filtering& filtering) {
   bool fresh = false;
   auto& slot = SlotFor<TextureSlot>(texture.gpu(), garbage, fresh);
   if (fresh) glGenTextures(1, &slot.texture);
   bool resized = slot.width != texture.width() || slot.height != texture.height();
   // A render target's picture lives on the card: upload its pixels only when it is new or resized.
   bool upload = texture.isRenderTarget() ? resized : slot.version != texture.version();
-  if (!upload && slot.version == texture.version()) return slot.texture;
+  if (!upload && slot.version == texture.version() && slot.filtering == filtering) return slot.texture;
   GLenum kind = BindingOf(texture);
   glBindTexture(kind, slot.texture);
   if (upload) {
@@ -184,9 +191,10 @@ std::uint32_t Upload(const Texture& texture, const GarbageQueue& garbage) {
     slot.width = texture.width();
     slot.height = texture.height();
   }
-  SetSampling(texture);
-  if (texture.options().mipmaps && !texture.isRenderTarget()) glGenerateMipmap(kind);
+  SetSampling(texture, filtering);
+  if (upload && texture.options().mipmaps && !texture.isRenderTarget()) glGenerateMipmap(kind);
   slot.version = texture.version();
+  slot.filtering = filtering;
   return slot.texture;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/gl/gl_garbage.h"
+#include "platform/render/renderer.h"
 
 namespace platform {
 class Mesh;
@@ -25,8 +26,9 @@ struct MeshBuffers {
 // Null when the mesh has no drawable data.
 const MeshBuffers* Upload(const Mesh& mesh, const GarbageQueue& garbage);
 
-// The GL texture name, uploaded or refreshed as needed. Render targets keep what cameras drew.
-std::uint32_t Upload(const Texture& texture, const GarbageQueue& garbage);
+// The GL texture name, uploaded or refreshed as needed, sampled as `filtering` says. Render targets keep what
+// cameras drew.
+std::uint32_t Upload(const Texture& texture, const GarbageQueue& garbage, const Filtering& filtering = {});
 
 // The framebuffer that draws into a render target texture (into one face of a cube), made to its size.
 std::uint32_t TargetFramebuffer(const Texture& texture, const GarbageQueue& garbage, int face = 0);

@@ -79,6 +79,11 @@ void Drawer::ApplyDrawState(const ShaderState& state) {
     glCullFace(back ? GL_BACK : GL_FRONT);
   }
   glDepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);
+  if (state.depthTest) {
+    glEnable(GL_DEPTH_TEST);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
   switch (state.blend) {
     case BlendMode::kOff:
       glDisable(GL_BLEND);
@@ -130,8 +135,10 @@ void Drawer::SetCameraUniforms(const Program& program) {
     directions[i] = spot.transform().forward();
     colors[i] = Rgb(spot.color, spot.intensity);
     float half_angle = glm::radians(spot.spotAngle * 0.5f);
-    // The cone's edge softens over its outer fifth.
-    params[i] = {spot.range, std::cos(half_angle), std::cos(half_angle * 0.8f), 0};
+    // The cone's edge softens over its outer fifth; a point light's "cone" takes in every direction.
+    params[i] = spot.type == LightType::kPoint
+                    ? glm::vec4(spot.range, -3, -2, 0)
+                    : glm::vec4(spot.range, std::cos(half_angle), std::cos(half_angle * 0.8f), 0);
   }
   auto count = static_cast<GLsizei>(LightSet::kMaxSpots);
   glUniform1i(b.spotCount, static_cast<GLint>(view_.lights.spots.size()));
@@ -163,7 +170,7 @@ void Drawer::SetMaterialUniforms(const Program& program, const Material& materia
         texture = fallback == DefaultTexture::kBlack ? black_ : fallback == DefaultTexture::kNormal ? normal_ : white_;
       }
       glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(uniform.unit));
-      glBindTexture(BindingOf(*texture), Upload(*texture, garbage_));
+      glBindTexture(BindingOf(*texture), Upload(*texture, garbage_, view_.filtering));
       continue;
     }
     PropertyBlock probe;
@@ -237,7 +244,8 @@ void Drawer::DrawWith(const Material& material, std::span<const DrawItem> items,
   const auto& range = buffers->submeshes[static_cast<std::size_t>(item.submesh)];
   if (range.count == 0 || !Use(material, instanced)) return;
   ApplyDrawState(material.shader()->state());
-  SetMaterialUniforms(*program_, material, nullptr);
+  const PropertyBlock& own = item.renderer->properties();
+  SetMaterialUniforms(*program_, material, own.empty() ? nullptr : &own);
   glBindVertexArray(buffers->vertexArray);
   const void* first_index =
       reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t));
@@ -291,12 +299,11 @@ void Drawer::DrawFullScreen(const Material& material, const PropertyBlock* overr
   ShaderState state = material.shader()->state();
   state.cull = CullMode::kOff;
   state.depthWrite = false;
+  state.depthTest = depth_test;
   ApplyDrawState(state);
-  if (!depth_test) glDisable(GL_DEPTH_TEST);
   SetMaterialUniforms(*program_, material, overrides);
   glBindVertexArray(buffers->vertexArray);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(buffers->submeshes[0].count), GL_UNSIGNED_INT, nullptr);
-  glEnable(GL_DEPTH_TEST);
 }
 
 }  // namespace platform::gl

@@ -42,6 +42,7 @@ class Drawer {
     std::uint32_t shadowMap = 0;
     glm::mat4 shadowMatrix{1};
     float shadowTexel = 0;
+    Filtering filtering;
   };
   void Begin(const View& view);
 
