@@ -29,6 +29,10 @@ class QualityLevel {
 // The quality level of the world's "Graphics" object, or null.
 QualityLevel* FindQualityLevel(platform::World& world);
 
+// Gives the world the "Graphics" object, kept across scene loads, that switches the levels of `renderer`.
+// The program calls it once, before the first scene; the renderer must outlive the world's objects.
+QualityLevel& InstallQualityLevel(platform::World& world, platform::Renderer& renderer);
+
 // The quality level of a renderer that the program owns and keeps alive longer than this component.
 class RendererQualityLevel : public platform::Component, public QualityLevel {
  public:

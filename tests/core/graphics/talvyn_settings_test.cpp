@@ -192,9 +192,7 @@ TEST_F(TalvynSettingsTest, ASmallFarClipWaitsForTheSettingsToBeApplied) {
 
 TEST_F(TalvynSettingsTest, AppliesQualityCloudsAndTheCounter) {
   platform::NullRenderer renderer;
-  platform::Object& graphics_object = world.CreateObject(std::string(kGraphicsObjectName));
-  graphics_object.AddComponent<RendererQualityLevel>(renderer);
-  world.KeepAcrossScenes(graphics_object);
+  InstallQualityLevel(world, renderer);
   settings().SetInt("quality", 1);
   settings().SetInt("clouds", 0);
   settings().SetInt("fps", 1);

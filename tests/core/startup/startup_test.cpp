@@ -34,9 +34,7 @@ class StartupTest : public testing::GameTest {
   StartupTest() {
     world.resources().AddScene("first", [](platform::World& w) { w.CreateObject("Startup").AddComponent<Startup>(); });
     world.resources().AddScene("garage", [](platform::World& w) { w.CreateObject("garage"); });
-    platform::Object& graphics = world.CreateObject(std::string(kGraphicsObjectName));
-    graphics.AddComponent<RendererQualityLevel>(renderer);
-    world.KeepAcrossScenes(graphics);
+    InstallQualityLevel(world, renderer);
     renderer.SetQuality(6);
   }
   void Start() {
