@@ -8,9 +8,11 @@
 
 #include "core/console/part_installer.h"
 #include "core/game/game_scope.h"
+#include "core/graphics/quality_level.h"
 #include "core/graphics/talvyn_settings.h"
 #include "core/helpers/kor_debug.h"
 #include "core/helpers/t4.h"
+#include "platform/render/null_renderer.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/events/pointer_driver.h"
@@ -290,11 +292,16 @@ TEST_F(ConsoleTest, TheCarAndColourCommandsActOnlyInTheGarage) {
 
 TEST_F(ConsoleTest, UpdateAppliesTheStoredGraphicsSettings) {
   Open();
+  platform::NullRenderer renderer;
+  InstallQualityLevel(world, renderer);
   auto& graphics = world.CreateObject("TalvynSettings").AddComponent<TalvynSettings>();
   EXPECT_EQ(Reply("fps 1"), "fps=1");
+  EXPECT_EQ(Reply("quality 9"), "quality=6" + kRestartNote);
   EXPECT_FALSE(graphics.showFPS);
   EXPECT_EQ(Reply("update"), kDone);
   EXPECT_TRUE(graphics.showFPS);
+  EXPECT_EQ(renderer.quality(), 6);
+  world.DestroyImmediate(*world.Find(kGraphicsObjectName));
 }
 
 TEST_F(ConsoleTest, HelpAcknowledgesAndOpensOnlyAWebPage) {
