@@ -1,0 +1,1 @@
+#include "vehicle/body/axles.h"

@@ -1,0 +1,1 @@
+#include "vehicle/body/car_dynamics.h"

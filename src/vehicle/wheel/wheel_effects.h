@@ -1,0 +1,23 @@
+#pragma once
+// What a wheel needs of the effects: the scene's skid-mark mesh and its own tyre smoke.
+
+#include <glm/glm.hpp>
+
+namespace talvyn {
+
+class SkidMarkLayer {
+ public:
+  virtual ~SkidMarkLayer() = default;
+  // Width of the next marks, m.
+  virtual void SetMarkWidth(float width) = 0;
+  // Adds a section joined to `lastIndex` (−1 starts a new trail); returns the new section's index.
+  virtual int AddSkidMark(glm::vec3 point, glm::vec3 normal, float intensity, int lastIndex) = 0;
+};
+
+class SmokeEmitter {
+ public:
+  virtual ~SmokeEmitter() = default;
+  virtual void Emit(int count) = 0;
+};
+
+}  // namespace talvyn
