@@ -68,6 +68,8 @@ class CarDynamics : public platform::Component {
   void LoadTiresData(Wheel& w, std::string_view tires);
   float GetCentrifugalAccel() const;
   static float RoundTo(float value, int precision);
+  // The rear slip-angle factor from the measured and the static front/rear load ratios.
+  static float RearSlipFactor(float measured, float statical);
 
   // --- Fields, in declaration order ---
   float frontnforce = 0;  // static load estimates, N
@@ -118,6 +120,16 @@ class CarDynamics : public platform::Component {
   float invAllWheelsLength = 0;
   platform::Handle<platform::Rigidbody> body;
   bool tiresFound = false;
+
+ private:
+  enum class AxleKind { kFront, kRear, kOther };
+  template <class Visit>
+  void ForEachAxle(Visit visit);
+  void UpdateStepScalars();
+  void PlaceCenterOfMass(const glm::vec3* p);
+  void UpdateAntiRollBars();
+  void UpdateLoadSplit();
+  void UpdateForceFeedback();
 };
 
 }  // namespace talvyn

@@ -52,7 +52,6 @@ class Wheel : public platform::Component {
   void SetTireStiffness();
   // Re-reads modelTransform after the garage replaced the model.
   void UpdateModelTransform();
-  void ShowCaliper(bool show);
   // This wheel's share of the body mass, kg.
   float CalculateFractionalMass() const;
   // Reaction impulse of the wheel that the drivetrain reads back.
@@ -255,6 +254,21 @@ class Wheel : public platform::Component {
  private:
   bool Simulated() const { return !netshadow && !wraith_mode; }
   bool DeflectionModelActive() const { return pressure != 0 && tirePressureEnabled && !tirePuncture; }
+  float StepScalar() const;     // CarDynamics.fixedTimeStepScalar
+  float InvStepScalar() const;  // CarDynamics.invFixedTimeStepScalar
+  float StepTime() const;       // s
+  void AttachSmoke();
+  void UpdateSuspensionAxis();
+  // Stages of the physics step.
+  void BeginStep();
+  void InTheAir();
+  void OnTheGround();
+  void ApplyPressure();
+  void ApplyBumpStop();
+  void UpdateSpin();
+  void ApplyLateralDeflection();
+  void HoldAtStandstill();
+  void UpdateSlipSpeeds();
 };
 
 }  // namespace talvyn
