@@ -16,11 +16,9 @@
 namespace talvyn {
 
 namespace {
-constexpr float kStalledBelowRpm = 20;
 constexpr float kMaxReactionTorque = 2000;  // N·m of engine reaction on the body with the clutch open
 constexpr int kStalledGear = 1;
 constexpr float kDefaultShiftTime = 0.5f;  // s
-constexpr float kShiftUpShareOfTop = 0.98f;
 
 template <class Visit>
 void ForEachAxle(Axles& axles, Visit visit) {

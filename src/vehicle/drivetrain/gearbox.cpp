@@ -5,7 +5,6 @@
 namespace talvyn {
 
 namespace {
-constexpr float kShiftUpShareOfTop = 0.98f;  // default up-shift speed, share of the top speed
 constexpr float kNeutralFrom = 0.33f;        // shift progress at which the old gear is out
 constexpr float kNextGearFrom = 0.66f;       // and the new one in
 constexpr float kLockOutShiftTimes = 1.5f;   // automatic lock-out after a shift
