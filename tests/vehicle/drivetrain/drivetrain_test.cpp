@@ -4,9 +4,13 @@
 
 #include <cmath>
 
+#include "core/game/game_scope.h"
 #include "platform/scene/object.h"
+#include "platform/scene/transform.h"
 #include "platform/scene/world.h"
+#include "vehicle/body/axles.h"
 #include "vehicle/drivetrain/engine_formulas.h"
+#include "vehicle/wheel/wheel.h"
 
 namespace talvyn {
 namespace {
@@ -96,6 +100,71 @@ TEST(DrivetrainStep, AStalledEngineDropsToNeutralAndTheStarterBringsItBack) {
   car.drivetrain->throttle = car.drivetrain->idlethrottleMinRPMDown;  // the controller's idle floor
   car.Run(2);
   EXPECT_GE(car.drivetrain->rpm, 850);
+}
+
+// A lorry's three axles of two wheels each; only the third axle is flagged powered.
+struct ThreeAxleCar {
+  ThreeAxleCar() : root(world.CreateObject("lorry")) {
+    root.SetActive(false);
+    Axles& axles = root.AddComponent<Axles>();
+    Axle* sides[] = {&axles.frontAxle, &axles.rearAxle, &axles.otherAxles.emplace_back()};
+    for (Axle* axle : sides) {
+      axle->leftWheel = &world.CreateObject("left", &root.transform()).AddComponent<Wheel>();
+      axle->rightWheel = &world.CreateObject("right", &root.transform()).AddComponent<Wheel>();
+    }
+    axles.otherAxles[0].powered = true;
+    drivetrain = &root.AddComponent<Drivetrain>();
+    drivetrain->perfomance = {{500, 300}, {1500, 900}, {2700, 700}};
+    drivetrain->nozzle_limit = 280;
+    drivetrain->nozzle_count = 6;
+    root.SetActive(true);
+    world.RunFrame(0.02f);
+  }
+  std::vector<bool> Driven() const {
+    std::vector<bool> driven;
+    for (const auto& wheel : root.GetComponent<Axles>()->allWheels) driven.push_back(wheel->isPowered);
+    return driven;
+  }
+  platform::World world;
+  GameScope scope{world};  // the wheels ask whether the game is online
+  platform::Object& root;
+  Drivetrain* drivetrain = nullptr;
+};
+
+TEST(DrivetrainTransmission, ChoosesTheDrivenWheelsOfEveryAxle) {
+  ThreeAxleCar lorry;
+  Drivetrain& dt = *lorry.drivetrain;
+  struct Case {
+    Transmissions transmission;
+    std::vector<bool> driven;  // front pair, rear pair, third pair
+  };
+  const Case cases[] = {
+      {Transmissions::RWD, {false, false, true, true, true, true}},
+      {Transmissions::FWD, {true, true, false, false, false, false}},
+      {Transmissions::AWD, {true, true, true, true, true, true}},
+  };
+  for (const Case& c : cases) {
+    dt.SetTransmission(c.transmission);
+    EXPECT_EQ(lorry.Driven(), c.driven);
+    const auto count = std::count(c.driven.begin(), c.driven.end(), true);
+    EXPECT_EQ(dt.poweredWheels.size(), static_cast<std::size_t>(count));
+    EXPECT_FLOAT_EQ(dt.drivetrainFraction, 1.0f / static_cast<float>(count));
+  }
+  // After AWD every axle is flagged powered; XWD then follows the flags as they stand.
+  lorry.root.GetComponent<Axles>()->frontAxle.powered = false;
+  dt.SetTransmission(Transmissions::XWD);
+  EXPECT_EQ(lorry.Driven(), (std::vector<bool>{false, false, true, true, true, true}));
+}
+
+TEST(DrivetrainTransmission, OnlyDrivenWheelsOnTheGroundCountAsOnTheGround) {
+  ThreeAxleCar lorry;
+  Drivetrain& dt = *lorry.drivetrain;
+  dt.SetTransmission(Transmissions::FWD);
+  Axles& axles = *lorry.root.GetComponent<Axles>();
+  axles.rearAxle.leftWheel->onGroundDown = true;
+  EXPECT_FALSE(dt.OnGround());
+  axles.frontAxle.rightWheel->onGroundDown = true;
+  EXPECT_TRUE(dt.OnGround());
 }
 
 }  // namespace
