@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../support/test_car.h"
+#include "platform/math/random.h"
 #include "platform/scene/object.h"
 #include "vehicle/drivetrain/drivetrain.h"
 
@@ -69,6 +70,64 @@ TEST(DrivingBoxCar, PullsAwayFromRestAndShiftsUpThroughItsGears) {
   // The saloon takes 13.7 s with its air drag and tyres; this box car has neither.
   EXPECT_GT(to_100_kmh, 11);
   EXPECT_LT(to_100_kmh, 16);
+}
+
+// A careless driver: random pedals and gear requests, now and then the clutch pedal or the handbrake, from a
+// seeded source. Then it stops in first with the engine idling, and drives off at full accelerator.
+struct RandomDriver : platform::Component, DrivetrainDriver {
+  static constexpr int kExecutionOrder = -50;  // the car controller's place
+  enum class Mode { kCareless, kStop, kDriveOff };
+  void FixedUpdate() override {
+    auto* dt = GetComponent<Drivetrain>();
+    if (mode != Mode::kCareless) {
+      inputs = {.accelerating = mode == Mode::kDriveOff};
+      if (dt->gear != dt->first) dt->Shift(dt->first);
+      // The controller holds at least the idle throttle, which also lets the starter turn the engine.
+      dt->throttle = mode == Mode::kStop || dt->changingGear ? dt->idlethrottle : 1;
+      return;
+    }
+    dt->throttle = random.Value();
+    inputs.clutchInput = random.Value() < 0.05f ? 1.0f : 0.0f;
+    inputs.handbrakeInput = random.Value() < 0.02f ? 1.0f : 0.0f;
+    inputs.accelerating = dt->throttle > 0.1f;
+    if (random.Value() < 0.03f) dt->Shift(random.Range(0, static_cast<int>(dt->gearRatios.size())));
+    if (inputs.clutchInput != 0) dt->clutch.SetClutchPosition(0);
+  }
+  DrivetrainDriverInputs DrivetrainInputs() const override { return inputs; }
+  platform::Random random;
+  DrivetrainDriverInputs inputs;
+  Mode mode = Mode::kCareless;
+};
+
+TEST(DrivingBoxCar, SeededCarelessDrivesStayFiniteAndTheCarThenDrivesForward) {
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    RandomDriver* driver = nullptr;
+    TestCar t({.axles = [&](Axles& axles) {
+      FitSaloonDrivetrain(axles);
+      axles.object().GetComponent<FullThrottle>()->SetEnabled(false);
+      driver = &axles.object().AddComponent<RandomDriver>();
+      driver->random.Seed(seed);
+      axles.object().GetComponent<Drivetrain>()->automatic = seed % 2 == 0;
+    }});
+    Drivetrain& dt = *t.car->GetComponent<Drivetrain>();
+    t.Simulate(12);
+    const bool finite = std::isfinite(dt.rpm) && std::isfinite(dt.differentialSpeed) &&
+                        std::isfinite(dt.clutch.GetClutchPosition()) && std::isfinite(t.body->velocity().z);
+    ASSERT_TRUE(finite) << "seed " << seed;
+
+    driver->mode = RandomDriver::Mode::kStop;
+    for (Wheel* wheel : t.wheels) wheel->brake = 1;
+    t.Simulate(3);
+    dt.startEngine = dt.rpm < 20;  // restart it if it stalled
+    t.Simulate(2);
+    dt.startEngine = false;
+    for (Wheel* wheel : t.wheels) wheel->brake = 0;
+    driver->mode = RandomDriver::Mode::kDriveOff;
+    const glm::vec3 start = t.car->transform().position();
+    const glm::vec3 forward = t.car->transform().forward();
+    t.Simulate(4);
+    EXPECT_GT(glm::dot(t.car->transform().position() - start, forward), 5) << "drives forward, seed " << seed;
+  }
 }
 
 }  // namespace
