@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/game/game_scope.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
@@ -100,6 +101,21 @@ TEST(DrivetrainStep, AStalledEngineDropsToNeutralAndTheStarterBringsItBack) {
   car.drivetrain->throttle = car.drivetrain->idlethrottleMinRPMDown;  // the controller's idle floor
   car.Run(2);
   EXPECT_GE(car.drivetrain->rpm, 850);
+}
+
+TEST(DrivetrainStep, WithTheClutchOpenTheEngineTwistsTheBodyAboutTheCrankshaft) {
+  LoneDrivetrain car;
+  auto& body = car.car.AddComponent<platform::Rigidbody>();
+  body.SetUseGravity(false);
+  body.SetMass(1000);
+  body.SetInertiaTensor(glm::vec3(1000));
+  car.drivetrain->throttle = 1;  // in neutral
+  car.Run(0.2f);
+  const Drivetrain& dt = *car.drivetrain;
+  EXPECT_GT(dt.netTorque, 0);
+  EXPECT_LT(body.angularVelocity().z, 0) << "reaction against the crankshaft's turn";
+  EXPECT_NEAR(body.angularVelocity().x, 0, 1e-6f);
+  EXPECT_NEAR(body.angularVelocity().y, 0, 1e-6f);
 }
 
 // A lorry's three axles of two wheels each; only the third axle is flagged powered.
