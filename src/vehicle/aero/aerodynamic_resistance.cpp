@@ -2,6 +2,7 @@
 
 #include "platform/math/vector.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/scene/object.h"
 #include "vehicle/aero/air_drag.h"
 #include "vehicle/body/car_dynamics.h"
 #include "vehicle/body/car_links.h"

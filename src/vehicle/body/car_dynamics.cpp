@@ -180,8 +180,7 @@ void CarDynamics::UpdateForceFeedback() {
 }
 
 void CarDynamics::SetWheelsParams() {
-  if (!axles) return;
-  const int axlesNumber = static_cast<int>(axles->otherAxles.size()) + 2;
+  const int axlesNumber = axles ? static_cast<int>(axles->otherAxles.size()) + 2 : 0;
   ForEachAxle([axlesNumber](Axle& axle, AxleKind kind) {
     for (const auto& handle : axle.wheels) {
       Wheel* wheel = handle.get();
@@ -213,7 +212,6 @@ void CarDynamics::SetWheelsParams() {
 void CarDynamics::SetBrakes() {
   frontRearBrakeBalance = std::clamp(frontRearBrakeBalance, 0.0f, 1.0f);
   frontRearHandBrakeBalance = std::clamp(frontRearHandBrakeBalance, 0.0f, 1.0f);
-  if (!axles) return;
   ForEachAxle([this](Axle& axle, AxleKind kind) {
     float brakeShare = 1;
     float handShare = 1;
@@ -233,7 +231,6 @@ void CarDynamics::SetBrakes() {
 }
 
 void CarDynamics::SetTiresType() {
-  if (!axles) return;
   ForEachAxle([this](Axle& axle, AxleKind) {
     for (const auto& wheel : axle.wheels) {
       if (wheel) LoadTiresData(*wheel, TiresName(axle.tires));
@@ -252,6 +249,7 @@ float CarDynamics::GetCentrifugalAccel() const {
 
 template <class Visit>
 void CarDynamics::ForEachAxle(Visit visit) {
+  if (!axles) return;
   visit(axles->frontAxle, AxleKind::kFront);
   visit(axles->rearAxle, AxleKind::kRear);
   for (Axle& axle : axles->otherAxles) visit(axle, AxleKind::kOther);

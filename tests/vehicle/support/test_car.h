@@ -17,10 +17,10 @@
 namespace vehicle_test {
 
 struct CarSetUp {
-  float fixedStep = 0.02f;   // s
-  float mass = 1200;         // kg
-  float height = 0.7f;       // m, of the body's centre above the ground at the start
-  float groundTilt = 0;      // degrees about the world x axis (the car faces up or down the slope)
+  float fixedStep = 0.02f;  // s
+  float mass = 1200;        // kg
+  float height = 0.7f;      // m, of the body's centre above the ground at the start
+  float groundTilt = 0;     // degrees about the world x axis (the car faces up or down the slope)
   // Changes the axles (and so the wheels) before the car wakes.
   std::function<void(talvyn::Axles&)> axles;
 };

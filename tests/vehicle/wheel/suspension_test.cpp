@@ -13,8 +13,8 @@ TEST(Damper, IsLinearUpToTheTransitionSpeedAndSofterAbove) {
   struct Case {
     float v, force;
   };
-  for (const Case& c : {Case{0.1f, 400}, Case{0.3f, 0.3f * 4000}, Case{0.5f, 1200 + 0.2f * 4000 * 0.3f},
-                        Case{0, 0}, Case{-0.1f, -300}, Case{-0.5f, -0.2f * 3000 * 0.5f - 900}}) {
+  for (const Case& c : {Case{0.1f, 400}, Case{0.3f, 0.3f * 4000}, Case{0.5f, 1200 + 0.2f * 4000 * 0.3f}, Case{0, 0},
+                        Case{-0.1f, -300}, Case{-0.5f, -0.2f * 3000 * 0.5f - 900}}) {
     EXPECT_NEAR(DamperForce(c.v, 0.3f, rates), c.force, 1e-3f) << c.v;
   }
 }
@@ -41,8 +41,8 @@ TEST(TirePressure, GripFallsWithUnderInflationDownToHalf) {
   struct Case {
     float pressure, factor, grip;
   };
-  for (const Case& c : {Case{100, 0.5f, std::sqrt(0.5f)}, Case{200.0f / 3, 0.5f, std::sqrt(0.5f)},
-                        Case{400, 2, 1}, Case{200, 1, 1}}) {
+  for (const Case& c :
+       {Case{100, 0.5f, std::sqrt(0.5f)}, Case{200.0f / 3, 0.5f, std::sqrt(0.5f)}, Case{400, 2, 1}, Case{200, 1, 1}}) {
     const PressureGrip g = PressureGripOf(c.pressure, 200);
     EXPECT_FLOAT_EQ(g.pressureFactor, c.factor) << c.pressure;
     EXPECT_FLOAT_EQ(g.gripPressure, c.grip) << c.pressure;

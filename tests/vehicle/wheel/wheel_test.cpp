@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/allocation_counter.h"
 #include "../support/test_car.h"
 
 namespace {
@@ -110,6 +111,25 @@ TEST(WheelOnDyno, PutsNoForceOnTheBody) {
   EXPECT_TRUE(t.wheels[0]->onGroundDown);
   EXPECT_GT(t.wheels[0]->suspensionForce, 0);
   EXPECT_NEAR(t.body->velocity().y, -t.Gravity() * 0.2f, 0.01f);  // falls as if it had no wheels
+}
+
+TEST(CarStep, AllocatesNothing) {
+  TestCar t;
+  t.Simulate(1);
+  t.body->SetVelocity(glm::vec3(1, 0, 12));
+  for (Wheel* wheel : t.wheels) wheel->steering = 0.5f;
+  t.Simulate(0.2f);
+  const std::size_t before = vehicle_test::AllocationCount();
+  for (int i = 0; i < 20; ++i) {
+    t.dynamics->FixedUpdate();
+    for (Wheel* wheel : t.wheels) {
+      wheel->FixedUpdate();
+      wheel->Update();
+    }
+  }
+  EXPECT_EQ(vehicle_test::AllocationCount(), before);
+  t.wheels[0]->CalculateIdealSlipRatioIdealSlipAngle(40);  // the counter does count
+  EXPECT_GT(vehicle_test::AllocationCount(), before);
 }
 
 TEST(WheelImpulse, IsTheRoadImpulsePlusTheSpinLimitedByFriction) {
