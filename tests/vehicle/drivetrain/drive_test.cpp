@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "../support/allocation_counter.h"
 #include "../support/test_car.h"
 #include "platform/math/random.h"
 #include "platform/scene/object.h"
@@ -128,6 +129,18 @@ TEST(DrivingBoxCar, SeededCarelessDrivesStayFiniteAndTheCarThenDrivesForward) {
     t.Simulate(4);
     EXPECT_GT(glm::dot(t.car->transform().position() - start, forward), 5) << "drives forward, seed " << seed;
   }
+}
+
+TEST(DrivingBoxCar, TheDrivetrainStepAllocatesNothing) {
+  TestCar t({.axles = FitSaloonDrivetrain});
+  t.Simulate(3);  // pulling away in first, clutch closed
+  Drivetrain& dt = *t.car->GetComponent<Drivetrain>();
+  ASSERT_EQ(dt.clutch.GetClutchPosition(), 1);
+  const std::size_t before = vehicle_test::AllocationCount();
+  for (int i = 0; i < 50; ++i) dt.FixedUpdate();
+  dt.Shift(dt.gear + 1);
+  for (int i = 0; i < 50; ++i) dt.FixedUpdate();  // through a timed shift
+  EXPECT_EQ(vehicle_test::AllocationCount(), before);
 }
 
 }  // namespace
