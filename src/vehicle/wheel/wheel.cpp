@@ -10,6 +10,8 @@
 #include "platform/math/vector.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
@@ -130,9 +132,13 @@ void Wheel::AttachSmoke() {
   if (!world().resources().FindTemplate(kSmokeTemplate)) return;
   const glm::vec3 at = transform().position() - platform::kUp * radius;
   platform::Object* smoke = world().Instantiate(kSmokeTemplate, at, transform().rotation(), &transform());
-  if (!smoke) return;
-  for (const auto& component : smoke->components()) {
-    if (auto* emitter = dynamic_cast<SmokeEmitter*>(component.get())) skidSmoke = emitter;
+  if (smoke) skidSmoke = smoke->GetComponent<platform::ParticleSystem>();
+}
+
+void Wheel::ShowCaliper(bool show) {
+  if (!caliperModel) return;
+  for (platform::MeshRenderer* renderer : caliperModel->GetComponentsInChildren<platform::MeshRenderer>(true)) {
+    renderer->SetEnabled(show);
   }
 }
 

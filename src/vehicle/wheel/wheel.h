@@ -20,6 +20,7 @@
 
 namespace platform {
 class Object;
+class ParticleSystem;
 class Rigidbody;
 class Transform;
 }  // namespace platform
@@ -52,6 +53,8 @@ class Wheel : public platform::Component {
   void SetTireStiffness();
   // Re-reads modelTransform after the garage replaced the model.
   void UpdateModelTransform();
+  // Shows or hides every mesh under the caliper model.
+  void ShowCaliper(bool show);
   // This wheel's share of the body mass, kg.
   float CalculateFractionalMass() const;
   // Reaction impulse of the wheel that the drivetrain reads back.
@@ -227,8 +230,8 @@ class Wheel : public platform::Component {
   platform::Handle<platform::Transform> trs;
   platform::Handle<platform::Transform> modelTransform;
   platform::Handle<platform::Transform> caliperModelTransform;
-  SkidMarkLayer* skidmarks = nullptr;  // the scene's skid-mark mesh; it outlives every car
-  SmokeEmitter* skidSmoke = nullptr;   // this wheel's tyre smoke
+  SkidMarkLayer* skidmarks = nullptr;                    // the scene's skid-mark mesh; it outlives every car
+  platform::Handle<platform::ParticleSystem> skidSmoke;  // this wheel's tyre smoke
   bool isSkidSmoke = true;
   int axleWheelsLength = 0;
   int axlesNumber = 0;

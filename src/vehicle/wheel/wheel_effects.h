@@ -1,5 +1,5 @@
 #pragma once
-// What a wheel needs of the effects: the scene's skid-mark mesh and its own tyre smoke.
+// What a wheel needs of the scene's skid-mark mesh.
 
 #include <glm/glm.hpp>
 
@@ -12,12 +12,6 @@ class SkidMarkLayer {
   virtual void SetMarkWidth(float width) = 0;
   // Adds a section joined to `lastIndex` (−1 starts a new trail); returns the new section's index.
   virtual int AddSkidMark(glm::vec3 point, glm::vec3 normal, float intensity, int lastIndex) = 0;
-};
-
-class SmokeEmitter {
- public:
-  virtual ~SmokeEmitter() = default;
-  virtual void Emit(int count) = 0;
 };
 
 }  // namespace talvyn

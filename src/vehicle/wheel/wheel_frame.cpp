@@ -4,6 +4,7 @@
 
 #include "platform/math/rotation.h"
 #include "platform/math/rounding.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"

@@ -47,7 +47,9 @@ TestCar::TestCar(CarSetUp setUp) : world({.fixedDeltaTime = setUp.fixedStep}) {
     carAxles.rearAxle.leftWheel = wheels[2];
     carAxles.rearAxle.rightWheel = wheels[3];
     if (setUp.axles) setUp.axles(carAxles);
+    if (setUp.root) setUp.root(root);
   });
+  if (setUp.scene) setUp.scene(world);
   const glm::quat tilt = glm::angleAxis(glm::radians(setUp.groundTilt), glm::vec3(1, 0, 0));
   car = world.Instantiate("Cars/Box", tilt * glm::vec3(0, setUp.height, 0), tilt);
   body = car->GetComponent<platform::Rigidbody>();

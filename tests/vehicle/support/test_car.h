@@ -23,6 +23,10 @@ struct CarSetUp {
   float groundTilt = 0;     // degrees about the world x axis (the car faces up or down the slope)
   // Changes the axles (and so the wheels) before the car wakes.
   std::function<void(talvyn::Axles&)> axles;
+  // Adds to the car's root before it wakes.
+  std::function<void(platform::Object&)> root;
+  // Adds to the scene before the car is placed.
+  std::function<void(platform::World&)> scene;
 };
 
 class TestCar {
