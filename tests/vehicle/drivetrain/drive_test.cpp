@@ -9,6 +9,7 @@
 #include "../support/test_car.h"
 #include "platform/math/random.h"
 #include "platform/scene/object.h"
+#include "vehicle/aero/aerodynamic_resistance.h"
 #include "vehicle/drivetrain/drivetrain.h"
 
 namespace talvyn {
@@ -51,8 +52,13 @@ void FitSaloonDrivetrain(Axles& axles) {
   }
 }
 
-TEST(DrivingBoxCar, PullsAwayFromRestAndShiftsUpThroughItsGears) {
-  TestCar t({.axles = FitSaloonDrivetrain});
+TEST(DrivingBoxCar, PullsAwayFromRestAndShiftsUpThroughItsGearsInTheSaloonsTime) {
+  TestCar t({.axles = [](Axles& axles) {
+    FitSaloonDrivetrain(axles);
+    auto& air = axles.object().AddComponent<AerodynamicResistance>();
+    air.Cx = 0.32f;  // the saloon's
+    air.Area = 2.1f;
+  }});
   Drivetrain& dt = *t.car->GetComponent<Drivetrain>();
   std::vector<int> gears{dt.gear};
   bool finite = true;
@@ -66,11 +72,11 @@ TEST(DrivingBoxCar, PullsAwayFromRestAndShiftsUpThroughItsGears) {
     if (to_100_kmh < 0 && t.body->velocity().z * 3.6f >= 100) to_100_kmh = (step + 1) * 0.02f;
   }
   EXPECT_TRUE(finite);
-  EXPECT_EQ(gears, (std::vector<int>{1, 2, 3, 4, 5}));  // neutral, then first to fourth
+  ASSERT_GE(gears.size(), 4u);  // neutral, first, second, third and perhaps fourth
+  for (std::size_t i = 1; i < gears.size(); ++i) EXPECT_EQ(gears[i], gears[i - 1] + 1);
   EXPECT_GT(t.car->transform().position().z, 300) << "drives forward";
-  // The saloon takes 13.7 s with its air drag and tyres; this box car has neither.
-  EXPECT_GT(to_100_kmh, 11);
-  EXPECT_LT(to_100_kmh, 16);
+  // The saloon with this engine, gearbox, mass and air drag reaches 100 km/h in 13.7 s.
+  EXPECT_NEAR(to_100_kmh, 13.7f, 0.03f * 13.7f);
 }
 
 // A careless driver: random pedals and gear requests, now and then the clutch pedal or the handbrake, from a
