@@ -5,8 +5,8 @@
 namespace talvyn {
 
 struct DrivetrainDriverInputs {
-  float clutchInput = 0;     // the driver's clutch pedal, 0 up to 1 down
-  float handbrakeInput = 0;  // 0 … 1
+  float clutchInput = 0;      // the driver's clutch pedal, 0 up to 1 down
+  float handbrakeInput = 0;   // 0 … 1
   bool accelerating = false;  // the accelerator is down (pedal or key)
   bool netshadow = false;     // the car is another player's copy
 };

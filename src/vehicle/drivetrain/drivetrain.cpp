@@ -16,11 +16,9 @@
 namespace talvyn {
 
 namespace {
-constexpr float kStalledBelowRpm = 20;
 constexpr float kMaxReactionTorque = 2000;  // N·m of engine reaction on the body with the clutch open
 constexpr int kStalledGear = 1;
 constexpr float kDefaultShiftTime = 0.5f;  // s
-constexpr float kShiftUpShareOfTop = 0.98f;
 
 template <class Visit>
 void ForEachAxle(Axles& axles, Visit visit) {
@@ -55,14 +53,14 @@ void Drivetrain::Start() {
   if (shiftUpRPM == 0) shiftUpRPM = kShiftUpShareOfTop * maxRPM;
   hasCustomLimiter = !custom_limiter.empty();
   FindGearLayout();
-  CalcengineMaxTorque(*this, 1, true);
+  talvyn::CalcengineMaxTorque(*this, 1, true);
   SetTransmission(transmission);
   if (clutch.maxTorque == 0) CalcClutchTorque();
   if (shiftTime == 0) shiftTime = kDefaultShiftTime;
   StartUpFigures();
   clutchPosition = 0;
   clutch.SetClutchPosition(0);
-  StartEngine(*this);
+  talvyn::StartEngine(*this);
 }
 
 void Drivetrain::FindGearLayout() {
@@ -84,8 +82,41 @@ void Drivetrain::StartUpFigures() {
   lastGearRatio = gearRatios.empty() ? 0 : gearRatios.back() * finalDriveRatio;
   RPMAtSpeedInLastGear = CalcRPMAtSpeedInLastGear(fuelConsumptionSpeed());
   secondsToCover100Km = 100 / fuelConsumptionSpeed() * 3600;
-  CalcValues(*this);
-  CalcIdleThrottle(*this);
+  talvyn::CalcValues(*this);
+  talvyn::CalcIdleThrottle(*this);
+}
+
+float Drivetrain::CalcEngineTorque(float /*factor*/, float at_rpm) {
+  return talvyn::CalcEngineTorque(*this, at_rpm, world().random().Value());
+}
+
+float Drivetrain::LimitTorqueByNozzles(float curve_torque) {
+  return talvyn::LimitTorqueByNozzles(curve_torque, rpm, nozzles_max_power, world().random().Value());
+}
+
+float Drivetrain::CalcEngineFrictionTorque(float factor, float at_rpm) const {
+  return talvyn::CalcEngineFrictionTorque(*this, factor, at_rpm);
+}
+
+void Drivetrain::CalcengineMaxTorque(float multiplier, bool setMaxTorque) {
+  talvyn::CalcengineMaxTorque(*this, multiplier, setMaxTorque);
+}
+
+void Drivetrain::CalcIdleThrottle() { talvyn::CalcIdleThrottle(*this); }
+void Drivetrain::CalcValues() { talvyn::CalcValues(*this); }
+void Drivetrain::StartEngine() { talvyn::StartEngine(*this); }
+float Drivetrain::GetMaxRPM() const { return talvyn::GetMaxRPM(*this); }
+void Drivetrain::SetMaxRPMFromPerfomance() { talvyn::SetMaxRPMFromPerfomance(*this); }
+void Drivetrain::SetMaxPRMFromPerfomance() { talvyn::SetMaxPRMFromPerfomance(*this); }
+
+void Drivetrain::EngageClutch() {
+  talvyn::EngageClutch(*this, rpm, maxRPM, clutchDragImpulse, netTorqueImpulse, netTorque, StepLength(), StepLength());
+}
+
+void Drivetrain::DoGearShifting() {
+  const ShiftStepResult shifted =
+      talvyn::DoGearShifting(*this, {Now(), rpm, throttle, idlethrottle, ReadDriver().clutchInput, maxRPM});
+  if (shifted.cancel_blow_off) blowOffPlay = false;
 }
 
 bool Drivetrain::Shift(int m_gear) {
@@ -159,7 +190,7 @@ void Drivetrain::FixedUpdate() {
   if (body && myTransform) velo = std::fabs(myTransform->InverseTransformDirection(body->velocity()).z);
 
   RunAutomaticClutch(driver);
-  RunGearbox(driver);
+  RunGearbox();
   const WheelSums sums = SumDrivenWheels();
   if (rpm < kStalledBelowRpm && startTorque == 0 && !electric) {
     differentialSpeed = 0;
@@ -168,8 +199,17 @@ void Drivetrain::FixedUpdate() {
   }
   clutchSpeed = differentialSpeed * ratio;
 
-  const EngineStepInputs engine_in{Now(),  dt,   dt,         throttle,     ratio, velo, gear, driver.accelerating,
-                                   changingGear, std::nullopt, world().random().Value()};
+  const EngineStepInputs engine_in{Now(),
+                                   dt,
+                                   dt,
+                                   throttle,
+                                   ratio,
+                                   velo,
+                                   gear,
+                                   driver.accelerating,
+                                   changingGear,
+                                   std::nullopt,
+                                   world().random().Value()};
   RunEngineStep(*this, engine_in);
 
   const float engine_inertia = engineInertia * powerMultiplier * externalMultiplier;
@@ -190,17 +230,15 @@ void Drivetrain::RunAutomaticClutch(const DrivetrainDriverInputs& driver) {
   if (!autoClutch) return;
   const bool pedals_free = driver.clutchInput == 0 && driver.handbrakeInput == 0;
   if ((rpm >= engageRPM || engaging) && pedals_free && clutch.GetClutchPosition() != 1 && ratio != 0) {
-    EngageClutch(*this, rpm, maxRPM, clutchDragImpulse, netTorqueImpulse, netTorque, StepLength(), StepLength());
+    EngageClutch();
   }
   if (rpm <= disengageRPM && !engaging) DisengageClutch();
 }
 
-void Drivetrain::RunGearbox(const DrivetrainDriverInputs& driver) {
+void Drivetrain::RunGearbox() {
   const float now = Now();
   if (changingGear) {
-    const ShiftStepResult shifted =
-        DoGearShifting(*this, {now, rpm, throttle, idlethrottle, driver.clutchInput, maxRPM});
-    if (shifted.cancel_blow_off) blowOffPlay = false;
+    DoGearShifting();
   } else {
     lastShiftTime = 0;
   }

@@ -31,25 +31,39 @@ class Drivetrain : public platform::Component, public EngineFields, public Gearb
   void Start() override;
   void FixedUpdate() override;
 
+  // The engine's evaluations, as the dynamometer and the garage's parts call them. `factor` is not used.
+  float CalcEngineTorque(float factor, float at_rpm);
+  float LimitTorqueByNozzles(float curve_torque);
+  float CalcEngineFrictionTorque(float factor, float at_rpm) const;
+  void CalcengineMaxTorque(float multiplier, bool setMaxTorque);
+  void CalcIdleThrottle();
+  void CalcValues();
+  void StartEngine();
+  float GetMaxRPM() const;
+  void SetMaxRPMFromPerfomance();
+  void SetMaxPRMFromPerfomance();
+  float CalcRPMAtSpeedInLastGear(float speed_kmh) const;
+
   bool Shift(int m_gear);
   bool OnGround() const;
   void SetTransmission(Transmissions chosen);
   void CalcClutchTorque();
+  void EngageClutch();
   void DisengageClutch();
-  float CalcRPMAtSpeedInLastGear(float speed_kmh) const;
+  void DoGearShifting();
 
   Transmissions transmission = Transmissions::RWD;
   std::vector<platform::Handle<Wheel>> poweredWheels;
   float drivetrainFraction = 0.5f;
   float differentialLockCoefficient = 80;
-  float drivetrainInertia = 0.02f;  // kg·m², gearbox and shafts
-  float rotationalInertia = 0;      // kg·m², the driven wheels' sum
-  float clutchMaxTorque = 0;        // N·m
-  float throttle = 0;               // written by the controller every step
-  float wheelImpulse = 0;           // N·m·s, the driven wheels' road impulses
-  float wheelTireVelo = 0;          // m/s, the driven wheels' mean tread speed
-  float velo = 0;                   // m/s, forward speed of the body
-  float differentialSpeed = 0;      // rad/s
+  float drivetrainInertia = 0.02f;   // kg·m², gearbox and shafts
+  float rotationalInertia = 0;       // kg·m², the driven wheels' sum
+  float clutchMaxTorque = 0;         // N·m
+  float throttle = 0;                // written by the controller every step
+  float wheelImpulse = 0;            // N·m·s, the driven wheels' road impulses
+  float wheelTireVelo = 0;           // m/s, the driven wheels' mean tread speed
+  float velo = 0;                    // m/s, forward speed of the body
+  float differentialSpeed = 0;       // rad/s
   float deltaDifferentialSpeed = 0;  // rad/s this step
   float clutchSpeed = 0;             // rad/s
   float clutchDragImpulse = 0;       // N·m·s
@@ -71,7 +85,7 @@ class Drivetrain : public platform::Component, public EngineFields, public Gearb
   void FindGearLayout();
   void StartUpFigures();
   void RunAutomaticClutch(const DrivetrainDriverInputs& driver);
-  void RunGearbox(const DrivetrainDriverInputs& driver);
+  void RunGearbox();
   WheelSums SumDrivenWheels();
   void Couple(float mean_wheel_speed, float engine_inertia, float total_inertia);
   void DriveWheels(float mean_wheel_speed, float shaft_inertia);

@@ -12,6 +12,8 @@ namespace talvyn {
 inline constexpr float kAngularVeloToRpm = 9.549296f;      // rpm per rad/s
 inline constexpr float kRpmToAngularVelo = 0.10471976f;    // rad/s per rpm
 inline constexpr float kRpmTorquePerMetricHp = 7021.324f;  // N·m × rpm in one metric horsepower
+// Below this (rpm) an engine that is not electric has stalled.
+inline constexpr float kStalledBelowRpm = 20;
 // One injector of flow 1 feeds this many metric horsepower.
 inline constexpr float kMetricHpPerNozzleFlow = 0.195f;
 

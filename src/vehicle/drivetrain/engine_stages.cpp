@@ -10,7 +10,6 @@ namespace talvyn {
 
 namespace {
 constexpr float kStepFrictionTorque = 10;  // N·m, the constant friction of the running engine
-constexpr float kStalledBelowRpm = 20;
 constexpr float kStartRpmShareOfIdle = 1.5f;
 constexpr float kStarterPulseSeconds = 0.1f;
 constexpr float kStarterPauseSeconds = 0.2f;

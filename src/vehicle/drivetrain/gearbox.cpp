@@ -5,7 +5,6 @@
 namespace talvyn {
 
 namespace {
-constexpr float kShiftUpShareOfTop = 0.98f;  // default up-shift speed, share of the top speed
 constexpr float kNeutralFrom = 0.33f;        // shift progress at which the old gear is out
 constexpr float kNextGearFrom = 0.66f;       // and the new one in
 constexpr float kLockOutShiftTimes = 1.5f;   // automatic lock-out after a shift
@@ -96,8 +95,8 @@ void DecideAutomaticShift(GearboxFields& box, const AutoShiftInputs& in) {
     box.CanShiftAgain = false;
     box.ShiftDelay = in.now;
   };
-  // Equal to |slip / ideal| ≤ 1, and also true when no driven wheel reports any slip.
-  const bool within_ideal_slip = std::fabs(in.slipRatio) <= std::fabs(in.idealSlipRatio);
+  // Driven wheels spinning past their ideal slip hold the gear (and so does a slip that cannot be compared).
+  const bool within_ideal_slip = std::fabs(in.slipRatio / in.idealSlipRatio) <= 1;
   const bool up_wanted = in.rpm >= box.shiftUpRPM && box.gear >= 0 && box.gear < box.LastGearIndex() &&
                          within_ideal_slip && clutch_in && clutch.speedDiff < kMaxClutchSlipToShift;
   if (up_wanted) {

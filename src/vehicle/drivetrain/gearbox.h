@@ -11,6 +11,9 @@
 
 namespace talvyn {
 
+// The automatic up-shift speed unless a gear's own is set, as a share of the top speed.
+inline constexpr float kShiftUpShareOfTop = 0.98f;
+
 struct GearLayout {
   int neutral = 1, first = 2, firstReverse = 0;
 };
