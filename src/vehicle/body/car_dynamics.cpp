@@ -62,6 +62,7 @@ void CarDynamics::Awake() {
   body = GetComponent<platform::Rigidbody>();
   if (body) originalCenterOfMass = body->centerOfMass();
   myTransform = transform();
+  drivetrain = FindDrivetrain(object());
   SetController(ControllerName(controller));
   axles = GetComponent<Axles>();
   const std::size_t wheels = axles ? axles->allWheels.size() : 0;

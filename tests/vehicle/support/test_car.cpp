@@ -11,7 +11,7 @@ using platform::Object;
 
 namespace {
 
-constexpr float kGroundHalfSize = 500;  // m
+constexpr float kGroundHalfSize = 4000;  // m: room for a minute at top speed
 
 platform::MeshCollider& AddGround(platform::World& world, float tilt) {
   Object& ground = world.CreateObject("ground");
