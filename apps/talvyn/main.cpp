@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "content/game/game_content.h"
+#include "core/graphics/quality_level.h"
 #include "platform/app/application.h"
 #include "platform/device/data_folder.h"
 #include "platform/log/log.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     std::cerr << "talvyn: " << error << "\n";
     return 1;
   }
+  talvyn::InstallQualityLevel(app->world(), app->renderer());
   talvyn::content::RegisterGame(app->world());
   app->world().LoadScene(talvyn::content::kFirstScene);
   return app->Run();
