@@ -26,7 +26,7 @@ void Wheel::Update() {
 void Wheel::CalcSkidmarks() {
   if (slipVelo > slipVeloThreshold) {
     slipSkidAmount = (slipVelo - slipVeloThreshold) / kSlipPerIntensity;
-    skidmarks->SetMarkWidth(width);
+    skidmarks->markWidth = width;
     lastSkid = skidmarks->AddSkidMark(hitDown.point, hitDown.normal, slipSkidAmount, lastSkid);
   } else {
     lastSkid = -1;

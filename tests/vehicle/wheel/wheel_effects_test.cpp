@@ -20,12 +20,10 @@ struct MarkRecorder : platform::Component, SkidMarkLayer {
     float width, intensity;
     int joinedTo;
   };
-  void SetMarkWidth(float w) override { width = w; }
   int AddSkidMark(glm::vec3 point, glm::vec3, float intensity, int lastIndex) override {
-    marks.push_back({point, width, intensity, lastIndex});
+    marks.push_back({point, markWidth, intensity, lastIndex});
     return static_cast<int>(marks.size()) - 1;
   }
-  float width = 0;
   std::vector<Mark> marks;
 };
 
