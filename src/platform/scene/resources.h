@@ -33,7 +33,8 @@ class Resources {
   // An asset is made on first use and shared from then on.
   template <class T>
   void AddAsset(std::string path, std::function<std::shared_ptr<T>()> make) {
-    assets_[std::move(path)] = {typeid(T), [make = std::move(make)] { return std::shared_ptr<void>(make()); }, {}};
+    assets_.insert_or_assign(std::move(path),
+                             Asset{typeid(T), [make = std::move(make)] { return std::shared_ptr<void>(make()); }, {}});
   }
   // Null, with an error logged, when the path is unknown or holds another kind of asset.
   template <class T>
