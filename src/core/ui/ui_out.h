@@ -15,6 +15,11 @@ class PageSwitchSource;
 
 class UIOut : public platform::Component {
  public:
+  // Scene data kept with the element; the slide itself follows only `kd`.
+  enum class UIOutMoveDirection { uiUpLeft, uiUpRight, uiDownLeft, uiDownRight, uiDown, uiUp };
+  UIOutMoveDirection out_direction = UIOutMoveDirection::uiUp;
+  glm::vec2 sp{0};
+
   glm::vec2 def{0};  // resting anchored position
   glm::vec2 kd{0};   // offset at full slide
   bool back_inverse = false;

@@ -3,6 +3,7 @@
 #include "core/ui/help_message.h"
 #include "core/ui/ui_color_element.h"
 #include "core/ui/ui_theme_manager.h"
+#include "platform/scene/bound_call.h"
 #include "ui_fixture.h"
 
 namespace talvyn::testing {
@@ -42,7 +43,11 @@ TEST_F(ThemesTest, TheNextThemeWrapsToTheFirstIsStoredAndRecoloursHiddenPagesToo
   Frame();
   EXPECT_EQ(shown.color, (platform::Color{0, 0, 1, 1}));
 
-  manager->NextTheme();
+  // The menu's theme button.
+  platform::Button& theme_button = MakeButton("theme", nullptr, {600, 300});
+  theme_button.onClick.AddListener(platform::BindCall(*manager, &UIThemeManager::NextTheme));
+  Frame();
+  ASSERT_TRUE(Tap(theme_button.object()));
   EXPECT_EQ(manager->ActiveThemeIndex, 0);
   EXPECT_EQ(settings().GetInt("ActiveThemeIndex", -1), 0);
   EXPECT_EQ(shown.color, (platform::Color{1, 0, 0, 1}));
