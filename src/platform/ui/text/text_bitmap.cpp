@@ -6,7 +6,7 @@
 
 #include "platform/math/rounding.h"
 
-namespace platform {
+namespace platform::typeset {
 namespace {
 
 void Blend(std::uint8_t* pixel, const Color& color, float alpha) {
@@ -60,4 +60,4 @@ bool WritePng(const RgbaBitmap& bitmap, const std::filesystem::path& file) {
   return written;
 }
 
-}  // namespace platform
+}  // namespace platform::typeset

@@ -10,7 +10,7 @@
 #include "platform/ui/text/glyph_atlas.h"
 #include "platform/ui/text/text_layout.h"
 
-namespace platform {
+namespace platform::typeset {
 
 // 8-bit RGBA, rows from the bottom up.
 struct RgbaBitmap {
@@ -31,4 +31,4 @@ void DrawGlyphQuads(const GlyphAtlas& atlas, std::span<const GlyphQuad> quads, R
 // Writes the bitmap as a PNG, top row first as the format wants. Returns false when the file cannot be written.
 bool WritePng(const RgbaBitmap& bitmap, const std::filesystem::path& file);
 
-}  // namespace platform
+}  // namespace platform::typeset

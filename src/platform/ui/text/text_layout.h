@@ -14,7 +14,7 @@
 #include "platform/math/color.h"
 #include "platform/ui/text/font_style.h"
 
-namespace platform {
+namespace platform::typeset {
 
 class Fonts;
 
@@ -96,4 +96,4 @@ TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextRect& rect,
 float PreferredWidth(Fonts& fonts, std::string_view text, const TextSettings& settings);
 float PreferredHeight(Fonts& fonts, std::string_view text, const TextSettings& settings, float width);
 
-}  // namespace platform
+}  // namespace platform::typeset

@@ -1,0 +1,33 @@
+//! queue 2000
+//! instancing on
+//! shadows on
+//! keywords VERTEX_COLOR
+//! property _Color color 1 1 1 1
+//! property _MainTex texture white
+//! property _MainTex_ST vector 1 1 0 0
+//! property _SpecColor color 0 0 0 1
+//! property _Shininess float 32
+//! property _Emission color 0 0 0 1
+// Diffuse lighting from sun, spots and ambient, an optional sun highlight, and fog.
+#define LIGHTING
+#include "common.glsl"
+
+uniform vec4 _Color;
+#include "surface.glsl"
+
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform vec4 _SpecColor;
+uniform float _Shininess;
+uniform vec4 _Emission;
+out vec4 fragColor;
+void main() {
+  View view = ViewOfSurface();
+  vec3 normal = view.normal, toEye = view.toEye;
+  float dist = view.dist;
+  vec4 albedo = Albedo(_MainTex, _Color);
+  vec3 color = albedo.rgb * DiffuseLight(normal, v_position) + _Emission.rgb;
+  color += _SpecColor.rgb * SunHighlight(normal, toEye, _Shininess) * SunShadow(v_position);
+  fragColor = vec4(ApplyFog(color, dist), albedo.a);
+}
+#endif

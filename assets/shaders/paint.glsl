@@ -1,0 +1,51 @@
+//! queue 2000
+//! instancing on
+//! shadows on
+//! keywords VERTEX_COLOR CUBE_REFLECTION
+//! property _Color color 0.7 0.05 0.05 1
+//! property _MainTex texture white
+//! property _MainTex_ST vector 1 1 0 0
+//! property _SpecColor color 1 1 1 1
+//! property _Shininess float 90
+//! property _Reflection float 0.6
+//! property _ReflectColor color 1 1 1 1
+//! property _Cube texture white
+//! property _SkyTopColor color 0.25 0.45 0.85 1
+//! property _SkyHorizonColor color 0.8 0.87 0.95 1
+//! property _GroundColor color 0.28 0.27 0.25 1
+// Car paint: a lit base coat under a clear coat that mirrors the sky (stronger at grazing angles) and
+// shows a sharp sun highlight. It mirrors "_Cube" (a picture of the surroundings) with CUBE_REFLECTION,
+// otherwise the same gradient the sky draws, from global colours.
+#define LIGHTING
+#include "common.glsl"
+
+uniform vec4 _Color;
+#include "surface.glsl"
+#include "sky_gradient.glsl"
+
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform vec4 _SpecColor;
+uniform float _Shininess;
+uniform float _Reflection;
+uniform vec4 _ReflectColor;
+uniform samplerCube _Cube;
+out vec4 fragColor;
+
+void main() {
+  View view = ViewOfSurface();
+  vec3 normal = view.normal, toEye = view.toEye;
+  float dist = view.dist;
+  vec4 base = Albedo(_MainTex, _Color);
+  vec3 color = base.rgb * DiffuseLight(normal, v_position);
+  float fresnel = Fresnel(normal, toEye);
+#ifdef CUBE_REFLECTION
+  vec3 reflected = texture(_Cube, reflect(-toEye, normal)).rgb * _ReflectColor.rgb;
+#else
+  vec3 reflected = SkyAlong(reflect(-toEye, normal)) * _ReflectColor.rgb;
+#endif
+  color = mix(color, reflected, clamp(_Reflection * (0.25 + 0.75 * fresnel), 0.0, 1.0));
+  color += _SpecColor.rgb * SunHighlight(normal, toEye, _Shininess) * SunShadow(v_position);
+  fragColor = vec4(ApplyFog(color, dist), base.a);
+}
+#endif

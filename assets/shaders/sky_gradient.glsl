@@ -1,0 +1,17 @@
+// The sky's colour along a direction: the horizon colour rising to the top colour, the ground colour
+// below. The sky draws it and shiny surfaces mirror it, from the same global colours.
+uniform vec4 _SkyTopColor;
+uniform vec4 _SkyHorizonColor;
+uniform vec4 _GroundColor;
+
+vec3 SkyAlong(vec3 direction) {
+  float up = direction.y;
+  if (up < 0.0) return mix(_SkyHorizonColor.rgb, _GroundColor.rgb, clamp(-up * 6.0, 0.0, 1.0));
+  return mix(_SkyHorizonColor.rgb, _SkyTopColor.rgb, pow(clamp(up, 0.0, 1.0), 0.6));
+}
+
+// Schlick's approximation of how much a clear surface reflects: 4 % head-on, all of it at grazing angles.
+float Fresnel(vec3 normal, vec3 toEye) {
+  float facing = clamp(dot(normal, toEye), 0.0, 1.0);
+  return 0.04 + 0.96 * pow(1.0 - facing, 5.0);
+}

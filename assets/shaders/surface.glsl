@@ -1,0 +1,45 @@
+// The vertex stage of lit surfaces: world position, normal, tiled uv and vertex colour for the fragment stage.
+uniform vec4 _MainTex_ST;
+
+#ifdef VERTEX
+out vec3 v_normal;
+out vec3 v_position;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  vec4 world = ModelMatrix() * vec4(a_position, 1.0);
+  v_position = world.xyz;
+  v_normal = NormalMatrix() * a_normal;
+  v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
+  v_color = a_color;
+  gl_Position = u_viewProjection * world;
+}
+#endif
+
+#ifdef FRAGMENT
+in vec3 v_normal;
+in vec3 v_position;
+in vec2 v_uv;
+in vec4 v_color;
+
+// The unit normal, the unit direction to the eye and the eye's distance, at this fragment.
+struct View {
+  vec3 normal;
+  vec3 toEye;
+  float dist;
+};
+View ViewOfSurface() {
+  vec3 toEye = u_cameraPosition - v_position;
+  float dist = length(toEye);
+  return View(normalize(v_normal), toEye / max(dist, 1e-4), dist);
+}
+
+// The picture times the colour, and the vertex colour where the variant takes it.
+vec4 Albedo(sampler2D picture, vec4 color) {
+  vec4 albedo = texture(picture, v_uv) * color;
+#ifdef VERTEX_COLOR
+  albedo *= v_color;
+#endif
+  return albedo;
+}
+#endif

@@ -1,0 +1,63 @@
+#pragma once
+// What one camera draws this frame: the renderers that pass the layer mask, the per-layer distance and
+// the frustum, one item per submesh, opaque ones sorted by queue and state, transparent ones far to near.
+// Both renderers build it, so the do-nothing one counts what the real one would draw.
+#include <glm/glm.hpp>
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+class Camera;
+class Light;
+class Material;
+class Mesh;
+class MeshRenderer;
+class RenderScene;
+struct Bounds;
+
+struct DrawItem {
+  MeshRenderer* renderer;
+  const Mesh* mesh;
+  const Material* material;
+  int submesh;
+  int queue;
+  float distance;  // m, from the camera to the box centre
+};
+
+// The six planes of a view-projection, normals inwards.
+class Frustum {
+ public:
+  explicit Frustum(const glm::mat4& view_projection);
+  bool Intersects(const Bounds& bounds) const;
+
+ private:
+  std::array<glm::vec4, 6> planes_;
+};
+
+std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& camera);
+// The same through other matrices than the camera's own (a face of a cube picture).
+std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& camera, const glm::mat4& view_projection);
+
+// The end of the run of items from `first` that one instanced call can draw: opaque repeats of one mesh,
+// submesh and material whose shader takes instances. Transparent items keep their far-to-near order.
+std::size_t BatchEnd(std::span<const DrawItem> items, std::size_t first);
+
+// After every camera has drawn: renderers learn whether any drew them, and tell their listeners of changes.
+void SettleVisibility(const RenderScene& scene);
+
+// The cameras in drawing order: by depth, then by when they were enabled.
+std::vector<Camera*> CamerasInOrder(const RenderScene& scene);
+
+// The lights a camera's picture uses: the strongest sun and the nearest spots and points (a point is a spot
+// whose cone is the whole sphere).
+struct LightSet {
+  static constexpr int kMaxSpots = 4;
+  const Light* sun = nullptr;
+  std::vector<const Light*> spots;
+};
+LightSet ChooseLights(const RenderScene& scene, const Camera& camera);
+
+}  // namespace platform

@@ -1,0 +1,224 @@
+#include "platform/render/gl/gl_assets.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstring>
+
+#include "platform/render/gl/gl_program.h"
+#include "platform/render/mesh.h"
+#include "platform/render/texture.h"
+
+namespace platform::gl {
+namespace {
+
+struct Vertex {
+  glm::vec3 position;
+  glm::vec3 normal{0, 1, 0};
+  glm::vec4 tangent{1, 0, 0, 1};
+  Color32 color{255, 255, 255, 255};
+  glm::vec2 uv{0};
+  glm::vec2 uv2{0};
+};
+
+struct MeshSlot : GpuSlot {
+  GarbageQueue garbage;
+  std::uint64_t version = 0;
+  std::uint32_t vertexBuffer = 0, indexBuffer = 0;
+  MeshBuffers buffers;
+
+  ~MeshSlot() override {
+    garbage->buffers.push_back(vertexBuffer);
+    garbage->buffers.push_back(indexBuffer);
+    garbage->vertexArrays.push_back(buffers.vertexArray);
+  }
+};
+
+struct TextureSlot : GpuSlot {
+  GarbageQueue garbage;
+  std::uint64_t version = 0;
+  std::uint32_t texture = 0;
+  std::uint32_t framebuffer = 0, depth = 0;
+  int width = 0, height = 0;
+  int face = 0;  // of a cube, the one the framebuffer draws into
+  Filtering filtering;
+
+  ~TextureSlot() override {
+    garbage->textures.push_back(texture);
+    if (framebuffer) garbage->framebuffers.push_back(framebuffer);
+    if (depth) garbage->renderbuffers.push_back(depth);
+  }
+};
+
+// The asset's slot when it belongs to this renderer; a fresh one otherwise (first use, or another context).
+template <class Slot>
+Slot& SlotFor(GpuCache& cache, const GarbageQueue& garbage, bool& fresh) {
+  auto* slot = dynamic_cast<Slot*>(cache.slot.get());
+  fresh = !slot || slot->garbage != garbage;
+  if (fresh) {
+    auto made = std::make_unique<Slot>();
+    made->garbage = garbage;
+    slot = made.get();
+    cache.slot = std::move(made);
+  }
+  return *slot;
+}
+
+std::vector<Vertex> Interleave(const Mesh& mesh) {
+  std::vector<Vertex> vertices(mesh.vertices().size());
+  auto fill = [&](const auto& source, auto member) {
+    if (source.size() != vertices.size()) return;
+    for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i].*member = source[i];
+  };
+  fill(mesh.vertices(), &Vertex::position);
+  fill(mesh.normals(), &Vertex::normal);
+  fill(mesh.tangents(), &Vertex::tangent);
+  fill(mesh.uv(), &Vertex::uv);
+  fill(mesh.uv2(), &Vertex::uv2);
+  if (mesh.colors().size() == vertices.size()) {
+    for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i].color = ToColor32(mesh.colors()[i]);
+  }
+  return vertices;
+}
+
+void DescribeVertex() {
+  auto attribute = [](Attribute slot, int size, GLenum type, bool normalised, std::size_t offset) {
+    glEnableVertexAttribArray(slot);
+    glVertexAttribPointer(slot, size, type, normalised ? GL_TRUE : GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
+  };
+  attribute(kPosition, 3, GL_FLOAT, false, offsetof(Vertex, position));
+  attribute(kNormal, 3, GL_FLOAT, false, offsetof(Vertex, normal));
+  attribute(kTangent, 4, GL_FLOAT, false, offsetof(Vertex, tangent));
+  attribute(kColor, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
+  attribute(kUv, 2, GL_FLOAT, false, offsetof(Vertex, uv));
+  attribute(kUv2, 2, GL_FLOAT, false, offsetof(Vertex, uv2));
+}
+
+void FillBuffers(const Mesh& mesh, MeshSlot& slot) {
+  std::vector<Vertex> vertices = Interleave(mesh);
+  std::vector<std::uint32_t> indices;
+  slot.buffers.submeshes.clear();
+  for (int submesh = 0; submesh < mesh.subMeshCount(); ++submesh) {
+    const auto& corners = mesh.triangles(submesh);
+    slot.buffers.submeshes.push_back(
+        {static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(corners.size())});
+    indices.insert(indices.end(), corners.begin(), corners.end());
+  }
+  glBindVertexArray(slot.buffers.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, slot.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+               GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot.indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+               GL_STATIC_DRAW);
+  DescribeVertex();
+  glBindVertexArray(0);
+}
+
+}  // namespace
+
+std::uint32_t BindingOf(const Texture& texture) { return texture.isCube() ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D; }
+
+namespace {
+
+GLint MinFilter(const Texture& texture, const Filtering& filtering) {
+  bool mipmaps = texture.options().mipmaps && !texture.isRenderTarget();
+  switch (texture.filterMode()) {
+    case FilterMode::kPoint:
+      return mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
+    case FilterMode::kBilinear:
+      return mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+    case FilterMode::kTrilinear:
+      if (!mipmaps) return GL_LINEAR;
+      return filtering.trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+  }
+  return GL_LINEAR;
+}
+
+// Not in ES 3.0 itself; drivers that offer anisotropic filtering take this parameter.
+constexpr GLenum kMaxAnisotropy = 0x84FE;  // GL_TEXTURE_MAX_ANISOTROPY_EXT
+
+void SetSampling(const Texture& texture, const Filtering& filtering) {
+  GLenum kind = BindingOf(texture);
+  // Cube faces must not repeat, or their seams show.
+  GLint wrap = texture.wrapMode() == WrapMode::kRepeat && !texture.isCube() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(kind, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(kind, GL_TEXTURE_WRAP_T, wrap);
+  if (texture.isCube()) glTexParameteri(kind, GL_TEXTURE_WRAP_R, wrap);
+  glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, MinFilter(texture, filtering));
+  bool filtered = texture.filterMode() != FilterMode::kPoint && texture.options().mipmaps && !texture.isRenderTarget();
+  if (filtered && filtering.anisotropy > 1) glTexParameterf(kind, kMaxAnisotropy, filtering.anisotropy);
+  glTexParameteri(kind, GL_TEXTURE_MAG_FILTER, texture.filterMode() == FilterMode::kPoint ? GL_NEAREST : GL_LINEAR);
+}
+
+}  // namespace
+
+const MeshBuffers* Upload(const Mesh& mesh, const GarbageQueue& garbage) {
+  bool fresh = false;
+  auto& slot = SlotFor<MeshSlot>(mesh.gpu(), garbage, fresh);
+  if (fresh) {
+    glGenVertexArrays(1, &slot.buffers.vertexArray);
+    glGenBuffers(1, &slot.vertexBuffer);
+    glGenBuffers(1, &slot.indexBuffer);
+  }
+  if (slot.version != mesh.version()) {
+    if (!mesh.isReadable()) return slot.version ? &slot.buffers : nullptr;
+    FillBuffers(mesh, slot);
+    slot.version = mesh.version();
+    const_cast<Mesh&>(mesh).ReleaseDataAfterUpload();
+  }
+  return &slot.buffers;
+}
+
+std::uint32_t Upload(const Texture& texture, const GarbageQueue& garbage, const Filtering& filtering) {
+  bool fresh = false;
+  auto& slot = SlotFor<TextureSlot>(texture.gpu(), garbage, fresh);
+  if (fresh) glGenTextures(1, &slot.texture);
+  bool resized = slot.width != texture.width() || slot.height != texture.height();
+  // A render target's picture lives on the card: upload its pixels only when it is new or resized.
+  bool upload = texture.isRenderTarget() ? resized : slot.version != texture.version();
+  if (!upload && slot.version == texture.version() && slot.filtering == filtering) return slot.texture;
+  GLenum kind = BindingOf(texture);
+  glBindTexture(kind, slot.texture);
+  if (upload) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    std::size_t face_size = static_cast<std::size_t>(texture.width()) * static_cast<std::size_t>(texture.height());
+    for (int face = 0; face < texture.faceCount(); ++face) {
+      GLenum image = texture.isCube() ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face) : GL_TEXTURE_2D;
+      glTexImage2D(image, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   texture.pixels().data() + static_cast<std::size_t>(face) * face_size);
+    }
+    slot.width = texture.width();
+    slot.height = texture.height();
+  }
+  SetSampling(texture, filtering);
+  if (upload && texture.options().mipmaps && !texture.isRenderTarget()) glGenerateMipmap(kind);
+  slot.version = texture.version();
+  slot.filtering = filtering;
+  return slot.texture;
+}
+
+std::uint32_t TargetFramebuffer(const Texture& texture, const GarbageQueue& garbage, int face) {
+  bool resized = true;
+  if (auto* slot = dynamic_cast<TextureSlot*>(texture.gpu().slot.get())) {
+    resized = slot->garbage != garbage || slot->width != texture.width() || slot->height != texture.height();
+  }
+  std::uint32_t name = Upload(texture, garbage);
+  auto& slot = *static_cast<TextureSlot*>(texture.gpu().slot.get());
+  GLenum image = texture.isCube() ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face) : GL_TEXTURE_2D;
+  if (slot.framebuffer && !resized && slot.face == face) return slot.framebuffer;
+  if (!slot.framebuffer) glGenFramebuffers(1, &slot.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, slot.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, image, name, 0);
+  slot.face = face;
+  if (!resized) return slot.framebuffer;
+  if (texture.options().depth) {
+    if (!slot.depth) glGenRenderbuffers(1, &slot.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, slot.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture.width(), texture.height());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, slot.depth);
+  }
+  return slot.framebuffer;
+}
+
+}  // namespace platform::gl

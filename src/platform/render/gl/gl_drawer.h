@@ -1,0 +1,76 @@
+#pragma once
+// Draws items and full-screen passes with GL: picks the shader variant, sets draw state and uniforms (the
+// camera's, the material's, the world's globals), streams instance poses. One per renderer.
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/gl/gl_garbage.h"
+#include "platform/render/renderer.h"
+
+namespace platform {
+class Material;
+class Mesh;
+class PropertyBlock;
+class RenderScene;
+class Texture;
+struct ShaderState;
+}  // namespace platform
+
+namespace platform::gl {
+
+class Program;
+
+class Drawer {
+ public:
+  explicit Drawer(GarbageQueue garbage);
+  ~Drawer();
+
+  // What every draw of one camera shares. Call before its draws.
+  struct View {
+    const RenderScene* scene = nullptr;
+    glm::mat4 view{1}, projection{1};
+    glm::mat4 viewProjection{1};  // projection × view
+    glm::vec3 eye{0};
+    LightSet lights;
+    bool invertCulling = false;
+    float time = 0;  // s
+    // The sun's shadow map (0: none), the matrix from world to its texture, and the size of one texel.
+    std::uint32_t shadowMap = 0;
+    glm::mat4 shadowMatrix{1};
+    float shadowTexel = 0;
+    Filtering filtering;
+  };
+  void Begin(const View& view);
+
+  // Items sharing mesh, submesh and material; several at once when the shader takes instances.
+  void Draw(std::span<const DrawItem> items, FrameStats& stats);
+  // The same through another material for all (the shadow casters' depth-only one).
+  void DrawWith(const Material& material, std::span<const DrawItem> items, FrameStats& stats);
+  // A full-screen pass through the material, `overrides` first. With depth testing, it fills only what
+  // nothing nearer covers (the sky); without, all of it (effects).
+  void DrawFullScreen(const Material& material, const PropertyBlock* overrides, bool depth_test);
+
+  const GarbageQueue& garbage() const { return garbage_; }
+
+ private:
+  const Program* ProgramFor(const Material& material, bool instanced);
+  bool Use(const Material& material, bool instanced);
+  void ApplyDrawState(const ShaderState& state);
+  void SetCameraUniforms(const Program& program);
+  void SetMaterialUniforms(const Program& program, const Material& material, const PropertyBlock* overrides);
+  void StreamInstances(std::span<const DrawItem> items);
+
+  GarbageQueue garbage_;
+  View view_;
+  glm::mat4 inverse_view_projection_{1};
+  const Program* program_ = nullptr;  // in use, to skip repeats
+  std::uint32_t instance_buffer_ = 0;
+  std::shared_ptr<Texture> white_, black_, normal_, grey_cube_;
+  std::shared_ptr<Mesh> screen_quad_;
+};
+
+}  // namespace platform::gl

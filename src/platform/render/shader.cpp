@@ -1,0 +1,220 @@
+#include "platform/render/shader.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/log/log.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kHeaderMark = "//!";
+
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t start = text.find_first_not_of(" \t\r", at);
+    if (start == std::string_view::npos) break;
+    std::size_t end = text.find_first_of(" \t\r", start);
+    if (end == std::string_view::npos) end = text.size();
+    words.push_back(text.substr(start, end - start));
+    at = end;
+  }
+  return words;
+}
+
+std::optional<float> ReadFloat(std::string_view word) {
+  float value = 0;
+  auto [end, failure] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (failure != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  return value;
+}
+
+// Reads `count` numbers from words[first...].
+std::optional<glm::vec4> ReadNumbers(const std::vector<std::string_view>& words, std::size_t first, int count) {
+  glm::vec4 out(0);
+  if (words.size() != first + static_cast<std::size_t>(count)) return std::nullopt;
+  for (int i = 0; i < count; ++i) {
+    auto value = ReadFloat(words[first + static_cast<std::size_t>(i)]);
+    if (!value) return std::nullopt;
+    out[i] = *value;
+  }
+  return out;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  if (!file) return std::nullopt;
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Replaces each `#include "name"` line by that file of the same folder (one level deep is all we need).
+std::optional<std::string> ResolveIncludes(const std::string& text, const std::filesystem::path& folder,
+                                           std::string* error) {
+  std::string out;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("#include \"") && line.ends_with("\"")) {
+      std::string name = line.substr(10, line.size() - 11);
+      auto included = ReadFile(folder / name);
+      if (!included) {
+        if (error) *error = fmt::format("missing shader include {}", name);
+        return std::nullopt;
+      }
+      out += *included;
+      out += '\n';
+    } else {
+      out += line;
+      out += '\n';
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::shared_ptr<Shader> Shader::FromSource(std::string name, std::string source, std::string* error) {
+  auto resolved = ResolveIncludes(source, ShaderDirectory(), error);
+  if (!resolved) return nullptr;
+  source = std::move(*resolved);
+  std::shared_ptr<Shader> shader(new Shader());
+  shader->name_ = std::move(name);
+  std::istringstream lines(source);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with(kHeaderMark)) continue;
+    if (!shader->ReadHeaderLine(std::string_view(line).substr(kHeaderMark.size()), error)) {
+      if (error) *error = fmt::format("shader {}: {}", shader->name_, *error);
+      return nullptr;
+    }
+  }
+  shader->source_ = std::move(source);
+  return shader;
+}
+
+bool Shader::ReadHeaderLine(std::string_view line, std::string* error) {
+  std::vector<std::string_view> words = Words(line);
+  auto fail = [&](std::string_view why) {
+    if (error) *error = fmt::format("{} in \"{}\"", why, line);
+    return false;
+  };
+  if (words.empty()) return true;
+  std::string_view key = words[0];
+  if (key == "keywords") {
+    for (std::size_t i = 1; i < words.size(); ++i) keywords_.emplace_back(words[i]);
+    return true;
+  }
+  if (words.size() < 2) return fail("missing value");
+  std::string_view value = words[1];
+  if (key == "queue") {
+    auto queue = ReadFloat(value);
+    if (!queue) return fail("bad queue");
+    state_.queue = static_cast<int>(*queue);
+  } else if (key == "blend") {
+    if (value == "off")
+      state_.blend = BlendMode::kOff;
+    else if (value == "alpha")
+      state_.blend = BlendMode::kAlpha;
+    else if (value == "additive")
+      state_.blend = BlendMode::kAdditive;
+    else
+      return fail("unknown blend");
+  } else if (key == "cull") {
+    if (value == "back")
+      state_.cull = CullMode::kBack;
+    else if (value == "front")
+      state_.cull = CullMode::kFront;
+    else if (value == "off")
+      state_.cull = CullMode::kOff;
+    else
+      return fail("unknown cull");
+  } else if (key == "zwrite") {
+    state_.depthWrite = value == "on";
+  } else if (key == "ztest") {
+    state_.depthTest = value == "on";
+  } else if (key == "instancing") {
+    state_.instancing = value == "on";
+  } else if (key == "shadows") {
+    state_.shadows = value == "on";
+  } else if (key == "tag") {
+    if (words.size() != 3) return fail("a tag takes a name and a value");
+    tags_.emplace_back(std::string(words[1]), std::string(words[2]));
+  } else if (key == "property") {
+    if (words.size() < 3) return fail("a property takes a name, a kind and a default");
+    int id = PropertyToId(words[1]);
+    std::string_view kind = words[2];
+    if (kind == "float") {
+      auto number = ReadNumbers(words, 3, 1);
+      if (!number) return fail("bad float");
+      defaults_.Set(id, number->x);
+    } else if (kind == "color") {
+      auto c = ReadNumbers(words, 3, 4);
+      if (!c) return fail("bad colour");
+      defaults_.Set(id, Color{c->x, c->y, c->z, c->w});
+    } else if (kind == "vector") {
+      auto v = ReadNumbers(words, 3, 4);
+      if (!v) return fail("bad vector");
+      defaults_.Set(id, *v);
+    } else if (kind == "texture") {
+      if (words.size() != 4) return fail("a texture takes white, black or normal");
+      DefaultTexture fallback = words[3] == "black"    ? DefaultTexture::kBlack
+                                : words[3] == "normal" ? DefaultTexture::kNormal
+                                                       : DefaultTexture::kWhite;
+      defaults_.Set(id, std::shared_ptr<Texture>());
+      default_textures_.emplace_back(id, fallback);
+    } else {
+      return fail("unknown property kind");
+    }
+  } else {
+    return fail("unknown header");
+  }
+  return true;
+}
+
+std::shared_ptr<Shader> Shader::FromFile(std::string_view name, std::string* error) {
+  std::filesystem::path folder = ShaderDirectory();
+  std::filesystem::path path = folder / (std::string(name) + ".glsl");
+  auto text = ReadFile(path);
+  if (!text) {
+    if (error) *error = fmt::format("no shader file {}", path.string());
+    return nullptr;
+  }
+  return FromSource(std::string(name), std::move(*text), error);
+}
+
+bool Shader::HasKeyword(std::string_view keyword) const {
+  for (const std::string& own : keywords_) {
+    if (own == keyword) return true;
+  }
+  return false;
+}
+
+DefaultTexture Shader::defaultTexture(int id) const {
+  for (auto [texture_id, fallback] : default_textures_) {
+    if (texture_id == id) return fallback;
+  }
+  return DefaultTexture::kWhite;
+}
+
+std::optional<std::string> Shader::Tag(std::string_view name) const {
+  for (const auto& [key, value] : tags_) {
+    if (key == name) return value;
+  }
+  return std::nullopt;
+}
+
+std::string ShaderDirectory() {
+  if (const char* assets = std::getenv("TALVYN_ASSETS")) return (std::filesystem::path(assets) / "shaders").string();
+  std::error_code failure;
+  std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failure);
+  return (program.parent_path().parent_path() / "assets" / "shaders").string();
+}
+
+}  // namespace platform

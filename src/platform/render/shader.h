@@ -1,0 +1,85 @@
+#pragma once
+// A shader program's source (one GLSL ES 3.00 text with VERTEX and FRAGMENT sections) and the draw state and
+// defaults it declares in header lines:
+//   //! queue 2000                      render queue (2000 opaque, 2450 cut-out, 3000 transparent)
+//   //! blend off|alpha|additive
+//   //! cull back|front|off
+//   //! zwrite on|off
+//   //! ztest on|off                   off: drawn over whatever is there (the interface)
+//   //! instancing on                  the shader reads its model matrix through ModelMatrix()
+//   //! shadows on                     the shader darkens sunlight by SunShadow()
+//   //! keywords NAME ...               the keywords that select variants
+//   //! property NAME float 0.5         also: color r g b a, vector x y z w, texture white|black|normal
+//   //! tag NAME VALUE
+// The backend compiles a variant per set of enabled keywords, on first use.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/gpu_cache.h"
+#include "platform/render/property_block.h"
+
+namespace platform {
+
+enum class BlendMode { kOff, kAlpha, kAdditive };
+enum class CullMode { kBack, kFront, kOff };
+enum class DefaultTexture { kWhite, kBlack, kNormal };
+
+namespace render_queue {
+constexpr int kBackground = 1000;
+constexpr int kGeometry = 2000;
+constexpr int kAlphaTest = 2450;
+constexpr int kTransparent = 3000;
+constexpr int kOverlay = 4000;
+}  // namespace render_queue
+
+struct ShaderState {
+  int queue = render_queue::kGeometry;
+  BlendMode blend = BlendMode::kOff;
+  CullMode cull = CullMode::kBack;
+  bool depthWrite = true;
+  bool depthTest = true;
+  bool instancing = false;  // repeats of one mesh and material may be drawn in one call
+  bool shadows = false;     // it darkens what the sun cannot see (reads SunShadow())
+};
+
+class Shader {
+ public:
+  // Null, with the reason in `error`, when a header line cannot be read. Lines `#include "file"` take in a
+  // file of the base set's folder (common.glsl, surface.glsl, fullscreen.glsl).
+  static std::shared_ptr<Shader> FromSource(std::string name, std::string source, std::string* error = nullptr);
+  // A file of the base set in the assets' shader folder ("lit" reads shaders/lit.glsl).
+  static std::shared_ptr<Shader> FromFile(std::string_view name, std::string* error = nullptr);
+
+  const std::string& name() const { return name_; }
+  const std::string& source() const { return source_; }
+  const ShaderState& state() const { return state_; }
+  const std::vector<std::string>& keywords() const { return keywords_; }
+  bool HasKeyword(std::string_view keyword) const;
+  // The declared properties and their defaults; textures appear with a null texture.
+  const PropertyBlock& defaults() const { return defaults_; }
+  DefaultTexture defaultTexture(int id) const;
+  std::optional<std::string> Tag(std::string_view name) const;
+
+  GpuCache& gpu() const { return gpu_; }
+
+ private:
+  Shader() = default;
+  bool ReadHeaderLine(std::string_view line, std::string* error);
+
+  std::string name_;
+  std::string source_;
+  ShaderState state_;
+  std::vector<std::string> keywords_;
+  PropertyBlock defaults_;
+  std::vector<std::pair<int, DefaultTexture>> default_textures_;
+  std::vector<std::pair<std::string, std::string>> tags_;
+  mutable GpuCache gpu_;
+};
+
+// The folder of the base shaders: $TALVYN_ASSETS/shaders, or assets/shaders beside the program's folder.
+std::string ShaderDirectory();
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#pragma once
+// A picture: RGBA pixels that the game can read and write, uploaded when Apply() is called. A texture can
+// also be a render target that cameras draw into; its pixels are then filled by reading it back.
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/math/color.h"
+#include "platform/render/gpu_cache.h"
+
+namespace platform {
+
+enum class FilterMode { kPoint, kBilinear, kTrilinear };
+
+// The six faces of a cube texture, in the graphics library's order.
+enum class CubeFace { kPositiveX, kNegativeX, kPositiveY, kNegativeY, kPositiveZ, kNegativeZ };
+inline constexpr int kCubeFaces = 6;
+
+// The world direction that a cube texture shows at (s, t) (0..1 from the bottom left) of a face. Code that
+// paints a cube texture (a sky) fills each texel with what lies that way.
+glm::vec3 CubeDirection(CubeFace face, float s, float t);
+enum class WrapMode { kRepeat, kClamp };
+
+struct TextureOptions {
+  bool mipmaps = true;
+  FilterMode filter = FilterMode::kBilinear;
+  WrapMode wrap = WrapMode::kRepeat;
+  bool renderTarget = false;  // cameras may draw into it
+  bool depth = true;          // a render target's depth buffer
+  bool cube = false;          // six square faces, sampled by direction ("_Cube")
+};
+
+class Texture {
+ public:
+  Texture(int width, int height, TextureOptions options = {});
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const TextureOptions& options() const { return options_; }
+  bool isRenderTarget() const { return options_.renderTarget; }
+  FilterMode filterMode() const { return options_.filter; }
+  void SetFilterMode(FilterMode filter);
+  WrapMode wrapMode() const { return options_.wrap; }
+  void SetWrapMode(WrapMode wrap);
+
+  // Pixel (0, 0) is the bottom left; rows run upwards. Reads outside clamp to the edge.
+  Color GetPixel(int x, int y) const;
+  Color32 GetPixel32(int x, int y) const;
+  void SetPixel(int x, int y, Color color);
+  void SetPixel32(int x, int y, Color32 color);
+  // The same on one face of a cube texture (the plain forms read face +x).
+  Color GetPixel(CubeFace face, int x, int y) const;
+  void SetPixel(CubeFace face, int x, int y, Color color);
+  bool isCube() const { return options_.cube; }
+  int faceCount() const { return options_.cube ? kCubeFaces : 1; }
+  // Bilinear sample at texture coordinates 0..1.
+  Color GetPixelBilinear(float u, float v) const;
+  std::span<const Color32> pixels() const { return pixels_; }
+  std::span<Color32> pixels() { return pixels_; }
+  void SetPixels(std::span<const Color32> pixels);
+  void Fill(Color color);
+  // Resizes, keeping nothing of the old picture.
+  void Reinitialize(int width, int height);
+  // Sends the pixels to the graphics card on the next draw.
+  void Apply() { ++version_; }
+  std::uint64_t version() const { return version_; }
+
+  // PNG, in and out. A damaged, truncated or huge file is an error, never a crash.
+  static std::optional<Texture> FromPng(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+  static std::optional<Texture> LoadPng(const std::string& path, std::string* error = nullptr);
+  std::vector<std::uint8_t> EncodePng() const;
+  bool SavePng(const std::string& path) const;
+
+  GpuCache& gpu() const { return gpu_; }
+
+ private:
+  std::size_t IndexOf(int x, int y, int face = 0) const;
+
+  int width_;
+  int height_;
+  TextureOptions options_;
+  std::vector<Color32> pixels_;
+  std::uint64_t version_ = 1;
+  mutable GpuCache gpu_;
+};
+
+}  // namespace platform

@@ -1,0 +1,133 @@
+#include "platform/window/window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <dlfcn.h>
+#include <malloc.h>
+
+#include <mutex>
+
+#include "platform/log/log.h"
+
+namespace platform {
+namespace {
+
+// Software drawing allocates and frees large vertex and pixel buffers every frame; keeping freed memory
+// instead of returning it to the system raised the frame rate by half.
+constexpr int kTrimThreshold = 512 << 20;  // bytes
+constexpr int kMmapThreshold = 32 << 20;   // bytes
+
+void TuneProcessForDrawing() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+    mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+    // Keep the EGL libraries and Mesa's software driver loaded for good. SDL unloads them when the last
+    // window closes, and loading them again leaks a little each time (the leak checker sees it). Not
+    // finding one is fine: another driver is in use.
+    for (const char* library : {"libEGL.so.1", "libEGL_mesa.so.0"})
+      dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    for (const char* path :
+         {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so"}) {
+      if (dlopen(path, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE)) break;
+    }
+  });
+}
+
+struct ContextAttributes {
+  void Apply() const {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    // Pictures are drawn into our own framebuffer, which has the depth buffer; the window's needs none.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  }
+};
+
+}  // namespace
+
+struct Window::Handles {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+
+  ~Handles() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+Window::Window(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {}
+Window::~Window() = default;
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+  TuneProcessForDrawing();
+  SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = fmt::format("no display to open a window on: {}", SDL_GetError());
+    return nullptr;
+  }
+  auto handles = std::make_unique<Handles>();
+  ContextAttributes{}.Apply();
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+  handles->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     options.size.x, options.size.y, flags);
+  if (!handles->window) {
+    error = fmt::format("cannot open a window: {}", SDL_GetError());
+    return nullptr;
+  }
+  handles->context = SDL_GL_CreateContext(handles->window);
+  if (!handles->context) {
+    error = fmt::format("no OpenGL ES 3.0 context: {}", SDL_GetError());
+    return nullptr;
+  }
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  std::string version_text = version ? version : "";
+  if (!version_text.starts_with("OpenGL ES 3.")) {
+    error = fmt::format("no OpenGL ES 3.0 context: the driver offers \"{}\"", version_text);
+    return nullptr;
+  }
+  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  std::unique_ptr<Window> window(new Window(std::move(handles)));
+  window->gl_version_ = std::move(version_text);
+  log::Debug("window open with {}", window->gl_version_);
+  return window;
+}
+
+glm::ivec2 Window::size() const {
+  glm::ivec2 size;
+  SDL_GetWindowSize(handles_->window, &size.x, &size.y);
+  return size;
+}
+
+glm::ivec2 Window::drawableSize() const {
+  glm::ivec2 size;
+  SDL_GL_GetDrawableSize(handles_->window, &size.x, &size.y);
+  return glm::max(size, glm::ivec2(1));
+}
+
+void Window::SetSize(glm::ivec2 size) { SDL_SetWindowSize(handles_->window, size.x, size.y); }
+
+void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(handles_->window, title.c_str()); }
+
+bool Window::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) close_requested_ = true;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) close_requested_ = true;
+    if (observer_) observer_(&event);
+  }
+  return !close_requested_;
+}
+
+void Window::Present() { SDL_GL_SwapWindow(handles_->window); }
+
+void Window::MakeCurrent() { SDL_GL_MakeCurrent(handles_->window, handles_->context); }
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+// The game's window and its OpenGL ES 3.0 context. Works without a display when SDL_VIDEODRIVER=offscreen.
+// Sizes come in two units: points (what the desktop calls the window's size) and pixels (what is drawn; more
+// than the points on dense displays).
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+struct WindowOptions {
+  std::string title = "Talvyn";
+  glm::ivec2 size{1280, 720};  // points
+  bool resizable = true;
+  bool vsync = true;
+};
+
+class Window {
+ public:
+  // Null, with one line saying why in `error`, when there is no display or no OpenGL ES 3.0 context.
+  static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  glm::ivec2 size() const;          // points
+  glm::ivec2 drawableSize() const;  // pixels
+  void SetSize(glm::ivec2 size);    // points
+  void SetTitle(const std::string& title);
+
+  // Handles the window's own events (size changes, closing) and passes each event to the observer, as a
+  // pointer to SDL's event. False once the player asked to close the window.
+  bool PumpEvents();
+  void SetEventObserver(std::function<void(const void* sdl_event)> observer) { observer_ = std::move(observer); }
+
+  // Shows what was drawn into the default framebuffer.
+  void Present();
+  void MakeCurrent();
+  // What the driver calls itself, for logs ("OpenGL ES 3.2 Mesa ...").
+  const std::string& glVersion() const { return gl_version_; }
+
+ private:
+  struct Handles;
+  explicit Window(std::unique_ptr<Handles> handles);
+
+  std::unique_ptr<Handles> handles_;
+  std::function<void(const void*)> observer_;
+  std::string gl_version_;
+  bool close_requested_ = false;
+};
+
+}  // namespace platform
