@@ -1,7 +1,16 @@
 #pragma once
-// Decorations of the menus: a blinking label and a caption that rises and fades.
+// Decorations of the menus: a blinking label, a caption that rises and fades, and a gloss sweeping over
+// buttons.
+
+#include <memory>
+#include <vector>
 
 #include "platform/scene/component.h"
+
+namespace platform {
+class Image;
+class Material;
+}  // namespace platform
 
 namespace talvyn {
 
@@ -15,6 +24,20 @@ class TitleLabel : public platform::Component {
   float border = 150;  // units below the parent's origin where the fading starts
 
   void Update() override;
+};
+
+// The sweep moves over the gloss materials' "_XPos" and flashes the images as it passes the middle.
+class UIGlossMaterials : public platform::Component {
+ public:
+  std::vector<std::shared_ptr<platform::Material>> GlossMaterials;
+  std::vector<platform::Image*> images;
+  float x = 2;  // sweep position
+  float a = 0;  // flash alpha
+
+  void Update() override;
+
+ private:
+  static float Flash(float position);
 };
 
 }  // namespace talvyn

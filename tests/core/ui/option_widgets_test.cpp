@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/ui/animated_sprite.h"
+#include "core/ui/canvas_ext.h"
 #include "core/ui/rect_transform_extensions.h"
+#include "platform/render/camera.h"
 #include "platform/scene/bound_call.h"
 #include "platform/ui/graphics/sprite.h"
 #include "platform/ui/layout/fitters.h"
@@ -190,6 +192,23 @@ TEST_F(OptionWidgetsTest, RectanglesThatOnlyTouchDoNotOverlapAndAPictureGivesIts
   EXPECT_EQ(fitter.aspectRatio, 2);
   aspect.UpdateAspectRatio(0.75f);
   EXPECT_EQ(fitter.aspectRatio, 0.75f);
+}
+
+TEST_F(OptionWidgetsTest, AWorldPointOnTheCameraAxisIsTheCanvasCentreAndOneToTheRightLiesRightOfIt) {
+  platform::Canvas& screen = *canvas().GetComponent<platform::Canvas>();
+  const float width = 1280;                                               // px: the screen's, which the canvas covers
+  EXPECT_EQ(CanvasExt::WorldToCanvas(screen, {0, 0, 10}), glm::vec2(0));  // no camera at all
+  platform::Object& eye = world.CreateObject("Camera");
+  eye.SetTag("MainCamera");
+  platform::Camera& camera = eye.AddComponent<platform::Camera>();
+  camera.SetPixelSize({1280, 720});
+  const glm::vec2 centre = CanvasExt::WorldToCanvas(screen, {0, 0, 10});
+  EXPECT_NEAR(centre.x, 0, 1e-3f);
+  EXPECT_NEAR(centre.y, 0, 1e-3f);
+  const glm::vec2 right = CanvasExt::WorldToCanvas(screen, {2, 0, 10}, &camera);
+  const float viewport_x = camera.WorldToViewportPoint({2, 0, 10}).x;
+  EXPECT_GT(right.x, 0);
+  EXPECT_NEAR(right.x, (viewport_x - 0.5f) * width, 1e-2f);
 }
 
 }  // namespace

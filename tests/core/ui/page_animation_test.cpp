@@ -6,6 +6,8 @@
 #include "core/ui/ui_decorations.h"
 #include "core/ui/ui_out.h"
 #include "core/ui/ui_pages.h"
+#include "platform/render/material.h"
+#include "platform/render/shader.h"
 #include "ui_fixture.h"
 
 namespace talvyn::testing {
@@ -82,6 +84,36 @@ TEST_F(PageAnimationTest, ABlinkingLabelTakesTheSizeOfASineAsItsAlpha) {
   const float t = static_cast<float>(world.time().timeSinceLevelLoad);
   EXPECT_NEAR(image.color.a, std::abs(std::sin(8 * t)), 1e-4f);
   EXPECT_EQ(image.color.r, 1);
+}
+
+TEST_F(PageAnimationTest, TheGlossSweepsOverItsMaterialsFlashingAtTheMiddleAndRestartsAfterElevenThirdsOfASecond) {
+  platform::Object& bare = MakeUi("no materials");
+  UIGlossMaterials& without = bare.AddComponent<UIGlossMaterials>();
+  without.images = {&MakeUi("dull", &bare).AddComponent<platform::Image>()};
+  platform::Object& glossy = MakeUi("glossy");
+  UIGlossMaterials& gloss = glossy.AddComponent<UIGlossMaterials>();
+  std::shared_ptr<platform::Shader> shader = platform::Shader::FromFile("unlit");
+  ASSERT_NE(shader, nullptr);
+  auto material = std::make_shared<platform::Material>(shader);
+  gloss.GlossMaterials = {material};
+  platform::Image& shine = MakeUi("shine", &glossy).AddComponent<platform::Image>();
+  gloss.images = {&shine};
+
+  const float frame = 1.0f / 30;  // s: 0.1 units of sweep
+  float brightest = 0;
+  for (int i = 0; i < 50; ++i) {  // from 2 down to -3
+    Frame(frame);
+    brightest = std::max(brightest, shine.color.a);
+  }
+  EXPECT_NEAR(gloss.x, -3, 1e-3f);
+  EXPECT_NEAR(material->GetFloat("_XPos"), -3, 1e-3f);
+  EXPECT_NEAR(brightest, 1, 1e-3f);
+  for (int i = 0; i < 10; ++i) Frame(frame);
+  EXPECT_NEAR(shine.color.a, 0, 1e-3f);  // at -4 the flash is over
+  for (int i = 0; i < 21; ++i) Frame(frame);
+  EXPECT_NEAR(gloss.x, 5, 1e-3f);  // wrapped after passing -6
+  EXPECT_EQ(without.a, 0);
+  EXPECT_EQ(without.images[0]->color.a, 0);
 }
 
 }  // namespace
