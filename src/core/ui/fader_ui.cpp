@@ -26,11 +26,11 @@ void FaderUI::Start() {
   fade_image = GetComponent<platform::Image>();
 }
 
-float FaderUI::FadeProgress() const { return static_cast<float>(world().time().timeSinceLevelLoad) - fade_start_time; }
+float FaderUI::SecondsFading() const { return static_cast<float>(world().time().timeSinceLevelLoad) - fade_start_time; }
 
 void FaderUI::Update() {
   if (mode == UIFaderMode::fmOff) return;
-  const float passed = FadeProgress();
+  const float passed = SecondsFading();
   const float alpha = mode == UIFaderMode::fmFadeIn ? 1 - passed / fade_time : passed / fade_time;
   if (fade_image) fade_image->color = platform::Color{0, 0, 0, alpha};
   if (passed <= fade_time) return;

@@ -35,7 +35,7 @@ class FaderUI : public platform::Component {
  private:
   static constexpr float kFadeSeconds = 0.2f;  // s
 
-  float FadeProgress() const;
+  float SecondsFading() const;
   void FinishFadeOut();
 };
 
