@@ -17,6 +17,8 @@ BuildSettings DevelopmentDefaults() {
       .client_key = "TalvynDevClientKey0001",
       .new_id_token = "TalvynDevelopment_NewIdToken00000000000000000000001",
   };
+  // A development key: the local advertising provider takes any key that is not empty.
+  settings.ads_app_key = "0123456789abcdef0123456789abcdef0123456789abcdef";
   return settings;
 }
 
