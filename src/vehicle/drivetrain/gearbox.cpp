@@ -46,7 +46,7 @@ ShiftStepResult DoGearShifting(GearboxFields& box, const ShiftStepInputs& in) {
   ShiftStepResult result;
   if (box.shiftImmediately) {
     box.gear = box.nextGear;
-    box.shiftTriggered = box.gear != box.neutral;
+    if (box.gear != box.neutral) box.shiftTriggered = true;  // into neutral: a shift sound still due stays due
     box.changingGear = false;
     result.cancel_blow_off = true;
   } else {

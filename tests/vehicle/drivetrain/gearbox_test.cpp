@@ -98,11 +98,12 @@ TEST(ShiftRequest, IntoOrOutOfNeutralAndOnTheHGateTheGearGoesInAtOnce) {
     ASSERT_TRUE(RequestShift(box, c.to));
     EXPECT_EQ(box.shiftImmediately, c.immediate) << c.from << " to " << c.to;
     if (!c.immediate) continue;
+    box.shiftTriggered = c.to == box.neutral;  // a shift sound still due when the box goes into neutral
     const ShiftStepResult result = DoGearShifting(box, {});
     EXPECT_EQ(box.gear, c.to);
     EXPECT_FALSE(box.changingGear);
     EXPECT_TRUE(result.cancel_blow_off);
-    EXPECT_EQ(box.shiftTriggered, c.to != box.neutral);
+    EXPECT_TRUE(box.shiftTriggered) << "a gear going in triggers the sound; neutral leaves it as it was";
   }
 }
 
