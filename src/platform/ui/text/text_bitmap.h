@@ -25,7 +25,7 @@ struct RgbaBitmap {
 };
 
 // Blends the quads over the bitmap in order, one atlas texel to a pixel; `pixel_scale` is the layout's.
-void DrawGlyphQuads(const GlyphAtlas& atlas, std::span<const GlyphQuad> quads, RgbaBitmap& target,
+void DrawGlyphQuads(const GlyphAtlas& atlas, std::span<const typeset::GlyphQuad> quads, RgbaBitmap& target,
                     float pixel_scale = 1);
 
 // Writes the bitmap as a PNG, top row first as the format wants. Returns false when the file cannot be written.

@@ -7,7 +7,7 @@
 #include "platform/ui/text/line_breaker.h"
 #include "platform/ui/text/rich_text.h"
 
-namespace platform {
+namespace platform::typeset {
 namespace {
 
 constexpr float kFitTolerance = 0.5f;    // px that a text may pass its rectangle by and still count as fitting
@@ -214,4 +214,4 @@ float PreferredHeight(Fonts& fonts, std::string_view text, const TextSettings& s
   return HeightOf(block, block.boxes.size(), settings.line_spacing);
 }
 
-}  // namespace platform
+}  // namespace platform::typeset

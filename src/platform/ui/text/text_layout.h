@@ -15,8 +15,11 @@
 #include "platform/ui/text/font_style.h"
 
 namespace platform {
-
 class Fonts;
+}  // namespace platform
+
+// The interface toolkit has its own text settings and layout interface; the engine's types live apart.
+namespace platform::typeset {
 
 enum class TextAnchor : std::uint8_t {
   kUpperLeft,
@@ -96,4 +99,4 @@ TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextRect& rect,
 float PreferredWidth(Fonts& fonts, std::string_view text, const TextSettings& settings);
 float PreferredHeight(Fonts& fonts, std::string_view text, const TextSettings& settings, float width);
 
-}  // namespace platform
+}  // namespace platform::typeset

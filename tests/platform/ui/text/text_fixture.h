@@ -34,7 +34,7 @@ inline Ink InkOf(const platform::RgbaBitmap& bitmap) {
 }
 
 // Draws the layout on a transparent bitmap.
-inline platform::RgbaBitmap Draw(const platform::TextLayout& layout, int width, int height) {
+inline platform::RgbaBitmap Draw(const platform::typeset::TextLayout& layout, int width, int height) {
   platform::RgbaBitmap bitmap(width, height, {0, 0, 0, 0});
   platform::DrawGlyphQuads(SharedFonts().atlas(), layout.quads, bitmap);
   return bitmap;

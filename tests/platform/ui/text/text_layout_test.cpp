@@ -9,11 +9,11 @@
 
 namespace {
 
-using platform::LayOutText;
-using platform::TextAnchor;
-using platform::TextLayout;
-using platform::TextRect;
-using platform::TextSettings;
+using platform::typeset::LayOutText;
+using platform::typeset::TextAnchor;
+using platform::typeset::TextLayout;
+using platform::typeset::TextRect;
+using platform::typeset::TextSettings;
 using text_test::Draw;
 using text_test::Ink;
 using text_test::InkOf;
@@ -31,7 +31,7 @@ TextSettings Sized(int font_size) {
 
 std::vector<std::u32string> LineTexts(const TextLayout& layout) {
   std::vector<std::u32string> lines;
-  for (const platform::LaidLine& line : layout.lines) {
+  for (const platform::typeset::LaidLine& line : layout.lines) {
     lines.push_back(layout.characters.substr(line.begin, line.end - line.begin));
   }
   return lines;
@@ -72,7 +72,7 @@ TEST(TextLayout, AWordWiderThanTheLineBreaksBetweenCharacters) {
     if (width == 1.0f) {
       EXPECT_EQ(lines.size(), kLongWord32.size());
     } else {
-      for (const platform::LaidLine& line : layout.lines) EXPECT_LE(line.width, width);
+      for (const platform::typeset::LaidLine& line : layout.lines) EXPECT_LE(line.width, width);
     }
   }
 }
@@ -156,7 +156,7 @@ TEST(TextLayout, TruncationShowsOnlyTheLinesThatFit) {
   EXPECT_FALSE(truncated.fits);
   EXPECT_GE(InkOf(Draw(truncated, 100, 200)).y0, rect.y);
 
-  settings.vertical_overflow = platform::VerticalOverflow::kOverflow;
+  settings.vertical_overflow = platform::typeset::VerticalOverflow::kOverflow;
   TextLayout overflowing = LayOutText(SharedFonts(), "1\n2\n3\n4\n5", rect, settings);
   EXPECT_EQ(overflowing.line_count(), 5);
   EXPECT_LT(InkOf(Draw(overflowing, 100, 200)).y0, rect.y);
@@ -222,7 +222,7 @@ TEST(TextLayout, HostileTextAndSettingsLayOutWithoutHarm) {
       for (const std::string& text : texts) {
         TextLayout layout = LayOutText(SharedFonts(), text, rect, settings);
         EXPECT_LE(layout.quads.size(), 2 * layout.characters.size());
-        for (const platform::GlyphQuad& quad : layout.quads) {
+        for (const platform::typeset::GlyphQuad& quad : layout.quads) {
           EXPECT_TRUE(std::isfinite(quad.position.x) && std::isfinite(quad.position.y));
           EXPECT_LE(quad.size.y, 1.5f * platform::Fonts::kMaxPixelSize);
         }
