@@ -1,5 +1,6 @@
 #include "interface_fixture.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -13,9 +14,12 @@ std::string InterfaceDrawTest::error_;
 
 namespace {
 
-constexpr float kLit = 0.1f;  // a channel above this is drawn on
+constexpr float kLit = 0.1f;  // a channel this far from the background's is drawn on
 
-bool Lit(Color c) { return c.r > kLit || c.g > kLit || c.b > kLit; }
+bool Lit(Color c, Color background = kBlack) {
+  return std::abs(c.r - background.r) > kLit || std::abs(c.g - background.g) > kLit ||
+         std::abs(c.b - background.b) > kLit;
+}
 
 bool Inside(const Rect& region, int x, int y) {
   return x >= region.x && y >= region.y && x < region.x + region.width && y < region.y + region.height;
@@ -60,10 +64,10 @@ void InterfaceDrawTest::Keep(const Texture& picture, const std::string& name) {
   picture.SavePng((folder / (name + ".png")).string());
 }
 
-int LitPixels(const Texture& picture, const Rect& region) {
+int LitPixels(const Texture& picture, const Rect& region, Color background) {
   int lit = 0;
   for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) lit += Inside(region, x, y) && Lit(picture.GetPixel(x, y));
+    for (int x = 0; x < picture.width(); ++x) lit += Inside(region, x, y) && Lit(picture.GetPixel(x, y), background);
   }
   return lit;
 }

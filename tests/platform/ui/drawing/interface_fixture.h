@@ -16,7 +16,7 @@ using namespace platform;
 
 class InterfaceDrawTest : public ui_test::UiTest {
  protected:
-  static constexpr glm::ivec2 kScreen{320, 200};  // px
+  static constexpr glm::ivec2 kScreen{480, 320};  // px
 
   InterfaceDrawTest();
   static void SetUpTestSuite();
@@ -34,8 +34,8 @@ class InterfaceDrawTest : public ui_test::UiTest {
   static std::string error_;
 };
 
-// Pixels of a region, from its bottom left, that are far from black.
-int LitPixels(const Texture& picture, const Rect& region);
+// Pixels of a region, from its bottom left, that are far from the background.
+int LitPixels(const Texture& picture, const Rect& region, Color background = kBlack);
 // Pixels outside the region that are far from black.
 int LitPixelsOutside(const Texture& picture, const Rect& region);
 
