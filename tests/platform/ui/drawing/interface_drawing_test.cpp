@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "../../render/render_fixture.h"
@@ -5,6 +6,7 @@
 #include "platform/render/null_renderer.h"
 #include "platform/ui/graphics/rect_mask.h"
 #include "platform/ui/graphics/sprite.h"
+#include "support/logged_errors.h"
 
 namespace ui_drawing_test {
 namespace {
@@ -14,6 +16,8 @@ using render_test::kBlue;
 using render_test::kGreen;
 using render_test::kRed;
 using render_test::Near;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST_F(InterfaceDrawTest, AnImageCoversItsRectangleFromTheBottomLeft) {
   const Rect rect{20, 10, 60, 40};
@@ -37,7 +41,7 @@ TEST_F(InterfaceDrawTest, TextsInBothLanguagesPutTheirGlyphsInsideTheirRectangle
   // A line of letters inks a good share of its box, and nothing falls outside the two boxes.
   EXPECT_GT(LitPixels(picture, english), 300);
   EXPECT_GT(LitPixels(picture, russian), 300);
-  EXPECT_EQ(LitPixelsOutside(picture, english) - LitPixels(picture, russian), 0);
+  EXPECT_EQ(LitPixels(picture, {0, 0, 480, 320}), LitPixels(picture, english) + LitPixels(picture, russian));
 }
 
 TEST_F(InterfaceDrawTest, AMaskCutsWhatItsChildrenDrawOutsideIt) {
@@ -75,7 +79,13 @@ TEST_F(InterfaceDrawTest, SpritesComeFromTheWorldsTexturesAndGlyphPagesFollowThe
   image.sprite =
       std::make_shared<Sprite>(Sprite{.texture = "Sprites/Checker", .textureSize = {2, 2}, .rect = {0, 0, 2, 2}});
   Text& text = MakeText("Label", {150, 0}, {170, 100}, "A");
+  Image& lost = MakeImage("Lost", {0, 200}, {50, 50});
+  lost.sprite = std::make_shared<Sprite>(Sprite{.texture = "Sprites/Nowhere"});
   Texture first = Draw();
+  // A key nobody registered draws nothing and is reported once.
+  EXPECT_EQ(LitPixels(first, {0, 200, 50, 50}), 0);
+  Draw();
+  EXPECT_THAT(test_support::CurrentErrors().Take(), ElementsAre(HasSubstr("Sprites/Nowhere")));
   EXPECT_TRUE(Near(first.GetPixel(25, 25), kGreen));
   EXPECT_TRUE(Near(first.GetPixel(75, 75), kBlue));
   const int ink = LitPixels(first, {150, 0, 170, 100});
@@ -85,21 +95,20 @@ TEST_F(InterfaceDrawTest, SpritesComeFromTheWorldsTexturesAndGlyphPagesFollowThe
   EXPECT_GT(LitPixels(second, {150, 0, 170, 100}), 3 * ink);
 }
 
-TEST(InterfaceCounting, TheDoNothingRendererCountsACallPerTextureAndClipRun) {
-  World world;
-  UiSystem& ui = UiSystem::Of(world);
-  Canvas& canvas = world.CreateObject("Canvas").AddComponent<Canvas>();
-  for (int i = 0; i < 3; ++i) {
-    RectTransform& rect = RectTransform::Of(world.CreateObject("Image", &canvas.object().transform()));
-    rect.SetSizeDelta({10, 10});
-    rect.object().AddComponent<Image>();
-  }
-  ui.UpdateLayout();
+using InterfaceCounting = ui_test::UiTest;
+
+TEST_F(InterfaceCounting, TheDoNothingRendererCountsACallPerRunOfOneTextureAndClip) {
+  MakeImage("First", {0, 0}, {10, 10});
+  MakeImage("Second", {20, 0}, {10, 10});
+  MakeImage("Clipped", {0, 0}, {10, 10},
+            &MakeRect("Mask", {100, 100}, {5, 5}).object().AddComponent<RectMask>().object());
+  MakeRect("Label", {0, 50}, {100, 40}).object().AddComponent<Text>().SetText("II");
+  MakeImage("Last", {40, 0}, {10, 10});
   NullRenderer renderer;
   renderer.Render(world);
-  // Three plain quads share one call.
-  EXPECT_EQ(renderer.stats().drawCalls, 1);
-  EXPECT_EQ(renderer.stats().triangles, 6);
+  // Two plain quads, the clipped one, the two letters on their atlas page, the last plain one.
+  EXPECT_EQ(renderer.stats().drawCalls, 4);
+  EXPECT_EQ(renderer.stats().triangles, 2 * 6);
 }
 
 }  // namespace
