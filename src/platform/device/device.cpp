@@ -1,5 +1,7 @@
 #include "platform/device/device.h"
 
+#include <ctime>
+
 #include "platform/device/data_folder.h"
 #include "platform/device/network_reachability.h"
 #include "platform/device/system_memory.h"
@@ -11,7 +13,15 @@ Device::Device(const BuildSettings& build, DeviceOptions options)
     : version_(build.version),
       installer_(build.installer),
       data_folder_(options.data_folder.empty() ? DefaultDataFolder() : std::move(options.data_folder)),
-      start_program_(options.start_program ? std::move(options.start_program) : ProgramStarter(StartDetached)) {}
+      start_program_(options.start_program ? std::move(options.start_program) : ProgramStarter(StartDetached)),
+      clock_(options.clock ? std::move(options.clock) : WallClock([] { return std::chrono::system_clock::now(); })) {}
+
+LocalTime Device::Local() const {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(Now());
+  std::tm parts{};
+  localtime_r(&seconds, &parts);
+  return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
+}
 
 int Device::SystemMemoryMb() const { return platform::SystemMemoryMb(); }
 

@@ -2,6 +2,7 @@
 // What the game asks of the machine it runs on: memory, language, version, its data folder, the network, the
 // browser and quitting. The world owns one; tests give it their own data folder and program starter.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,9 +14,18 @@
 
 namespace platform {
 
+using WallClock = std::function<std::chrono::system_clock::time_point()>;
+
+// The device's local calendar time.
+struct LocalTime {
+  int year = 1970, month = 1, day = 1;  // month 1..12, day 1..31
+  int hour = 0, minute = 0, second = 0;
+};
+
 struct DeviceOptions {
   std::filesystem::path data_folder;  // empty: DefaultDataFolder()
   ProgramStarter start_program;       // empty: StartDetached
+  WallClock clock;                    // empty: the system's clock
 };
 
 class Device {
@@ -37,6 +47,10 @@ class Device {
 
   bool NetworkReachable() const;
 
+  // The wall clock and the local time of day (the pilot's clock is made from its seed).
+  std::chrono::system_clock::time_point Now() const { return clock_(); }
+  LocalTime Local() const;
+
   // Only http and https addresses; false, with nothing started, for any other.
   bool OpenUrl(std::string_view address) const;
 
@@ -50,6 +64,7 @@ class Device {
   std::filesystem::path data_folder_;
   bool data_folder_asked_ = false;
   ProgramStarter start_program_;
+  WallClock clock_;
   int graphics_memory_mb_ = 0;
   std::function<void()> quit_;
 };

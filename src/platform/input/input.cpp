@@ -43,6 +43,7 @@ void Input::BeginFrame(float dt) {
   for (Flags& flags : controller_buttons_) flags.NewFrame();
   any_key_down_ = false;
   typed_.clear();
+  keys_for_field_.clear();
   mouse_delta_ = wheel_delta_ = glm::vec2(0);
   tracker_.BeginFrame();
   if (std::exchange(release_keys_, false)) {
@@ -57,7 +58,10 @@ void Input::Apply(const InputEvent& event) {
   using Type = InputEvent::Type;
   switch (event.type) {
     case Type::kKeyDown:
-      if (keyboard_taken_) break;
+      if (keyboard_taken_) {
+        keys_for_field_.push_back(event.text);
+        break;
+      }
       keys_[Lower(event.text)].Press();
       any_key_down_ = true;
       break;

@@ -41,6 +41,8 @@ class Input {
   // releases the keys that are held, from the next frame.
   void SetKeyboardTaken(bool taken);
   bool keyboardTaken() const { return keyboard_taken_; }
+  // The keys pressed this frame while the keyboard was taken, by name, for the field that holds it.
+  const std::vector<std::string>& keysForField() const { return keys_for_field_; }
 
   // --- Named axes and buttons ---
   // -1..1: keys eased in and out, controller inputs as they are. An unknown name reads 0, with one error logged.
@@ -118,6 +120,7 @@ class Input {
   bool keyboard_taken_ = false;
   bool release_keys_ = false;  // at the next frame
   std::string typed_;
+  std::vector<std::string> keys_for_field_;
 
   std::unordered_map<std::string, AxisState> axes_;
   mutable std::unordered_set<std::string> unknown_reported_;

@@ -82,11 +82,12 @@ std::filesystem::path StoreFile(const std::filesystem::path& folder, const char*
 World::World(WorldOptions options)
     : options_(std::move(options)),
       build_(LoadBuildSettings()),
-      device_(build_, {options_.dataFolder, options_.startProgram}),
+      device_(build_, {options_.dataFolder, options_.startProgram, options_.clock}),
       settings_(StoreFile(options_.dataFolder, "settings.json")),
       plain_settings_(StoreFile(options_.dataFolder, "plain_settings.json")),
       random_(options_.seed) {
   time_.fixedDeltaTime = options_.fixedDeltaTime;
+  if (!options_.backend.empty()) build_.backend_address = options_.backend;
   physics_ = std::make_unique<Physics>(*this);
   input_ = std::make_unique<Input>();
   audio_ = std::make_unique<Audio>(*this);

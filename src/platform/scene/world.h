@@ -44,7 +44,10 @@ struct WorldOptions {
   float fixedDeltaTime = 0.02f;  // s
   // Where the stores and the credentials are kept. Empty: the stores live in memory only (tests, servers).
   std::filesystem::path dataFolder;
-  ProgramStarter startProgram;  // how web pages are opened; empty: the system's way
+  ProgramStarter startProgram;   // how web pages are opened; empty: the system's way
+  WallClock clock;               // the device's wall clock; empty: the system's
+  std::string backend;           // the web backend's address ("https://localhost:8443"); empty: the build's
+  std::filesystem::path caFile;  // the certificate the backend's must be signed with; empty: the system's
 };
 
 class World {

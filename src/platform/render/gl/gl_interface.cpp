@@ -107,9 +107,9 @@ bool InterfacePainter::Ready() {
 }
 
 std::uint32_t InterfacePainter::PageTexture(int index) {
-  const GlyphAtlas* atlas = InterfaceGlyphAtlas();
+  const typeset::GlyphAtlas* atlas = InterfaceGlyphAtlas();
   if (!atlas || index >= static_cast<int>(atlas->Pages().size())) return 0;
-  const AtlasPage& source = atlas->Pages()[static_cast<std::size_t>(index)];
+  const typeset::AtlasPage& source = atlas->Pages()[static_cast<std::size_t>(index)];
   if (index >= static_cast<int>(pages_.size())) pages_.resize(static_cast<std::size_t>(index) + 1);
   Page& page = pages_[static_cast<std::size_t>(index)];
   if (page.texture && page.version == source.version) return page.texture;

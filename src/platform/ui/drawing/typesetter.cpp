@@ -9,6 +9,8 @@
 namespace platform {
 namespace {
 
+using typeset::Fonts;
+
 // Every world shares one set of fonts and so one atlas, opened by the first text laid out.
 struct SharedFonts {
   std::unique_ptr<Fonts> fonts;
@@ -36,7 +38,7 @@ Fonts* OpenFonts() {
 typeset::TextSettings EngineSettings(const TypesetRequest& request) {
   typeset::TextSettings engine;
   engine.font_size = request.fontSize;
-  engine.style = MakeFontStyle(request.bold, request.italic);
+  engine.style = typeset::MakeFontStyle(request.bold, request.italic);
   engine.alignment = static_cast<typeset::TextAnchor>(request.anchor);
   const bool bounded_width = request.box.x > 0;
   const bool bounded_height = request.box.y > 0;
@@ -57,7 +59,7 @@ typeset::TextSettings EngineSettings(const TypesetRequest& request) {
 // The caret stands at the pen, on the bottom of its line's box, which the layout centres on the glyphs.
 std::vector<glm::vec2> Carets(Fonts& fonts, const typeset::TextLayout& laid, const typeset::TextSettings& settings) {
   const float size = static_cast<float>(laid.font_size);
-  const LineMetrics metrics = fonts.Metrics(size, settings.style);
+  const typeset::LineMetrics metrics = fonts.Metrics(size, settings.style);
   const float below_baseline = metrics.descender + (metrics.line_height - metrics.ascender - metrics.descender) / 2;
   std::vector<glm::vec2> carets(laid.characters.size() + 1, glm::vec2(0));
   glm::vec2 pen{0, 0};
@@ -77,7 +79,7 @@ std::vector<glm::vec2> Carets(Fonts& fonts, const typeset::TextLayout& laid, con
 
 }  // namespace
 
-const GlyphAtlas* InterfaceGlyphAtlas() {
+const typeset::GlyphAtlas* InterfaceGlyphAtlas() {
   const SharedFonts& shared = Shared();
   return shared.fonts ? &shared.fonts->atlas() : nullptr;
 }

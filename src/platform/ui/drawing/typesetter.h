@@ -1,7 +1,6 @@
 #pragma once
-// The bridge between the toolkit's texts and the font engine. The two name their settings alike (the
-// toolkit's follow the components' fields, the engine's its own), so each side is compiled apart and they
-// meet only in these plain records.
+// The bridge between the toolkit's texts and the font engine: the engine's headers stay on this side, and
+// the toolkit's text layout reaches it only through these plain records.
 
 #include <glm/glm.hpp>
 
@@ -12,9 +11,11 @@
 #include "platform/math/color.h"
 #include "platform/ui/geometry.h"
 
-namespace platform {
-
+namespace platform::typeset {
 class GlyphAtlas;
+}  // namespace platform::typeset
+
+namespace platform {
 
 struct TypesetRequest {
   glm::vec2 box{0};   // layout units; a dimension of 0 or less is unbounded
@@ -49,6 +50,6 @@ struct TypesetText {
 TypesetText Typeset(std::string_view text, const TypesetRequest& request);
 
 // The shared glyph atlas, or null while no text has opened the fonts.
-const GlyphAtlas* InterfaceGlyphAtlas();
+const typeset::GlyphAtlas* InterfaceGlyphAtlas();
 
 }  // namespace platform

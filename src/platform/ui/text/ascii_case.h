@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
-namespace platform {
+namespace platform::typeset {
 
 constexpr char32_t AsciiLower(char32_t c) { return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c; }
 
@@ -14,4 +14,4 @@ inline bool EqualsIgnoringAsciiCase(std::u32string_view text, std::string_view w
                     [](char32_t a, char b) { return AsciiLower(a) == static_cast<char32_t>(b); });
 }
 
-}  // namespace platform
+}  // namespace platform::typeset

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-namespace platform {
+namespace platform::typeset {
 namespace {
 
 // How far the slanted style leans: x moves by this much per unit of height (about 12 degrees).
@@ -87,4 +87,4 @@ GlyphBitmap FontFace::Render(char32_t code, int pixel_size) const {
   return glyph;
 }
 
-}  // namespace platform
+}  // namespace platform::typeset

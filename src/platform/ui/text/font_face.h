@@ -7,7 +7,7 @@
 
 #include "platform/ui/text/glyph_bitmap.h"
 
-namespace platform {
+namespace platform::typeset {
 
 // A font file that is missing or cannot be read.
 class FontError : public std::runtime_error {
@@ -56,4 +56,4 @@ class FontFace {
   std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace platform
+}  // namespace platform::typeset

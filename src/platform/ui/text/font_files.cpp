@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-namespace platform {
+namespace platform::typeset {
 
 std::span<const FontFamilyFiles> InterfaceFontFamilies() {
   static constexpr FontFamilyFiles kFamilies[] = {
@@ -34,4 +34,4 @@ std::optional<std::filesystem::path> FontFileFinder::Find(std::string_view file_
   return *found;
 }
 
-}  // namespace platform
+}  // namespace platform::typeset

@@ -9,7 +9,7 @@
 
 #include "platform/ui/text/font_style.h"
 
-namespace platform {
+namespace platform::typeset {
 
 struct FontFamilyFiles {
   std::string_view name;
@@ -30,4 +30,4 @@ class FontFileFinder {
   std::vector<std::filesystem::path> files_;  // sorted, so the same file wins every run
 };
 
-}  // namespace platform
+}  // namespace platform::typeset

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace platform::typeset {
 
 enum class FontStyle : std::uint8_t { kRegular = 0, kBold = 1, kItalic = 2, kBoldItalic = 3 };
 inline constexpr int kFontStyleCount = 4;
@@ -14,4 +14,4 @@ constexpr FontStyle MakeFontStyle(bool bold, bool italic) {
 constexpr bool IsBold(FontStyle style) { return (static_cast<int>(style) & 1) != 0; }
 constexpr bool IsItalic(FontStyle style) { return (static_cast<int>(style) & 2) != 0; }
 
-}  // namespace platform
+}  // namespace platform::typeset

@@ -7,7 +7,7 @@
 #include "platform/ui/text/font_files.h"
 #include "platform/ui/text/rich_text.h"
 
-namespace platform {
+namespace platform::typeset {
 namespace {
 
 // Cache keys: code point (21 bits), style (2), family (4), size (10) and outline (5) in one number.
@@ -97,4 +97,4 @@ Glyph Fonts::Draw(char32_t code, int pixel_size, FontStyle style, int outline) {
   return glyph;
 }
 
-}  // namespace platform
+}  // namespace platform::typeset

@@ -13,7 +13,7 @@
 #include "platform/ui/text/font_style.h"
 #include "platform/ui/text/glyph_atlas.h"
 
-namespace platform {
+namespace platform::typeset {
 
 struct FontSettings {
   std::filesystem::path folder = "/usr/share/fonts";  // searched with its subfolders
@@ -69,4 +69,4 @@ class Fonts {
   std::unordered_map<std::uint64_t, float> advances_;  // per em
 };
 
-}  // namespace platform
+}  // namespace platform::typeset

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace platform {
+namespace platform::typeset {
 namespace {
 
 constexpr int kPadding = 1;  // px of empty border around each glyph, so filtering never reaches a neighbour
@@ -66,4 +66,4 @@ void GlyphAtlas::OpenPage(int min_side) {
   shelves_top_ = 0;
 }
 
-}  // namespace platform
+}  // namespace platform::typeset

@@ -10,7 +10,7 @@
 
 #include "platform/ui/text/glyph_bitmap.h"
 
-namespace platform {
+namespace platform::typeset {
 
 // Rows run from the bottom up, so texture coordinates start at the bottom left like every other texture.
 struct AtlasPage {
@@ -53,4 +53,4 @@ class GlyphAtlas {
   int shelves_top_ = 0;         // px, the first row above the newest page's shelves
 };
 
-}  // namespace platform
+}  // namespace platform::typeset

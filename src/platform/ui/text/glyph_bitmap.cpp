@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace platform::typeset {
 namespace {
 
 // Weight of a source pixel at (dx, dy) from the target: full inside the radius, fading over the last pixel.
@@ -46,4 +46,4 @@ GlyphBitmap Dilated(const GlyphBitmap& glyph, int radius) {
   return grown;
 }
 
-}  // namespace platform
+}  // namespace platform::typeset

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace platform {
+namespace platform::typeset {
 
 struct GlyphBitmap {
   int width = 0;                       // px
@@ -19,4 +19,4 @@ struct GlyphBitmap {
 // The glyph grown by `radius` pixels on every side with soft edges: drawn behind the glyph it makes an outline.
 GlyphBitmap Dilated(const GlyphBitmap& glyph, int radius);
 
-}  // namespace platform
+}  // namespace platform::typeset

@@ -1,6 +1,6 @@
 #include "platform/ui/text/line_breaker.h"
 
-namespace platform {
+namespace platform::typeset {
 namespace {
 
 constexpr float kWidthTolerance = 0.01f;  // px, so that rounding never pushes an exactly fitting word down
@@ -87,4 +87,4 @@ BrokenLines BreakLines(std::span<const MeasuredChar> chars, float max_width) {
   return result;
 }
 
-}  // namespace platform
+}  // namespace platform::typeset

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-namespace platform {
+namespace platform::typeset {
 
 struct MeasuredChar {
   char32_t code = 0;
@@ -28,4 +28,4 @@ inline constexpr float kNoWrap = std::numeric_limits<float>::infinity();
 
 BrokenLines BreakLines(std::span<const MeasuredChar> chars, float max_width);
 
-}  // namespace platform
+}  // namespace platform::typeset

@@ -8,7 +8,7 @@
 #include "platform/text/utf8.h"
 #include "platform/ui/text/ascii_case.h"
 
-namespace platform {
+namespace platform::typeset {
 namespace {
 
 constexpr std::size_t kLongestTag = 32;      // characters between '<' and '>'; longer is plain text
@@ -124,4 +124,4 @@ std::vector<StyledChar> ParseRichText(std::string_view text, const RichTextSetti
   return styled;
 }
 
-}  // namespace platform
+}  // namespace platform::typeset

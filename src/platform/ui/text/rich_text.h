@@ -11,7 +11,7 @@
 #include "platform/math/color.h"
 #include "platform/ui/text/font_style.h"
 
-namespace platform {
+namespace platform::typeset {
 
 // Shown for a broken UTF-8 sequence and for a character that no font has.
 inline constexpr char32_t kReplacementChar = U'\uFFFD';
@@ -35,4 +35,4 @@ std::vector<StyledChar> ParseRichText(std::string_view text, const RichTextSetti
 // The colour of a tag value: "#RRGGBB", "#RRGGBBAA" or a usual colour name, in any letter case.
 std::optional<Color> ParseTagColor(std::u32string_view value);
 
-}  // namespace platform
+}  // namespace platform::typeset

@@ -5,7 +5,7 @@
 #include "platform/ui/text/ascii_case.h"
 #include "platform/ui/text/rich_text.h"
 
-namespace platform {
+namespace platform::typeset {
 namespace {
 
 struct NamedColor {
@@ -53,4 +53,4 @@ std::optional<Color> ParseTagColor(std::u32string_view value) {
   return ToColor(Color32{Channel(named->rgb, 16), Channel(named->rgb, 8), Channel(named->rgb, 0), 255});
 }
 
-}  // namespace platform
+}  // namespace platform::typeset

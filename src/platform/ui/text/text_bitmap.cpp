@@ -6,7 +6,7 @@
 
 #include "platform/math/rounding.h"
 
-namespace platform {
+namespace platform::typeset {
 namespace {
 
 void Blend(std::uint8_t* pixel, const Color& color, float alpha) {
@@ -17,7 +17,7 @@ void Blend(std::uint8_t* pixel, const Color& color, float alpha) {
   }
 }
 
-void DrawQuad(const AtlasPage& page, const typeset::GlyphQuad& quad, float scale, RgbaBitmap& target) {
+void DrawQuad(const AtlasPage& page, const GlyphQuad& quad, float scale, RgbaBitmap& target) {
   int x0 = RoundToInt(quad.position.x * scale);
   int y0 = RoundToInt(quad.position.y * scale);
   int width = RoundToInt(quad.size.x * scale);
@@ -41,9 +41,8 @@ RgbaBitmap::RgbaBitmap(int width, int height, const Color& background)
   for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = fill[i % 4];
 }
 
-void DrawGlyphQuads(const GlyphAtlas& atlas, std::span<const typeset::GlyphQuad> quads, RgbaBitmap& target,
-                    float pixel_scale) {
-  for (const typeset::GlyphQuad& quad : quads) {
+void DrawGlyphQuads(const GlyphAtlas& atlas, std::span<const GlyphQuad> quads, RgbaBitmap& target, float pixel_scale) {
+  for (const GlyphQuad& quad : quads) {
     DrawQuad(atlas.Pages()[static_cast<std::size_t>(quad.page)], quad, pixel_scale, target);
   }
 }
@@ -61,4 +60,4 @@ bool WritePng(const RgbaBitmap& bitmap, const std::filesystem::path& file) {
   return written;
 }
 
-}  // namespace platform
+}  // namespace platform::typeset

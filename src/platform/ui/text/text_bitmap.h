@@ -10,7 +10,7 @@
 #include "platform/ui/text/glyph_atlas.h"
 #include "platform/ui/text/text_layout.h"
 
-namespace platform {
+namespace platform::typeset {
 
 // 8-bit RGBA, rows from the bottom up.
 struct RgbaBitmap {
@@ -25,10 +25,10 @@ struct RgbaBitmap {
 };
 
 // Blends the quads over the bitmap in order, one atlas texel to a pixel; `pixel_scale` is the layout's.
-void DrawGlyphQuads(const GlyphAtlas& atlas, std::span<const typeset::GlyphQuad> quads, RgbaBitmap& target,
+void DrawGlyphQuads(const GlyphAtlas& atlas, std::span<const GlyphQuad> quads, RgbaBitmap& target,
                     float pixel_scale = 1);
 
 // Writes the bitmap as a PNG, top row first as the format wants. Returns false when the file cannot be written.
 bool WritePng(const RgbaBitmap& bitmap, const std::filesystem::path& file);
 
-}  // namespace platform
+}  // namespace platform::typeset

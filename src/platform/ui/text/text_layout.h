@@ -14,12 +14,9 @@
 #include "platform/math/color.h"
 #include "platform/ui/text/font_style.h"
 
-namespace platform {
-class Fonts;
-}  // namespace platform
-
-// The interface toolkit has its own text settings and layout interface; the engine's types live apart.
 namespace platform::typeset {
+
+class Fonts;
 
 enum class TextAnchor : std::uint8_t {
   kUpperLeft,

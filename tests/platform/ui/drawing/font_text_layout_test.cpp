@@ -29,7 +29,7 @@ TEST(FontTextLayout, GlyphsOfBothLanguagesStayInTheirBoxAndNameAtlasPages) {
     settings.alignment = TextAnchor::kMiddleCenter;
     TextLayoutResult result = FontTextLayout().Layout(text, settings, box);
     ASSERT_GT(result.glyphs.size(), 10u);
-    const platform::GlyphAtlas* atlas = platform::InterfaceGlyphAtlas();
+    const platform::typeset::GlyphAtlas* atlas = platform::InterfaceGlyphAtlas();
     ASSERT_NE(atlas, nullptr);
     for (const platform::GlyphQuad& glyph : result.glyphs) {
       EXPECT_GE(glyph.rect.x, 0);

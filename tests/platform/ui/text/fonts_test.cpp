@@ -13,14 +13,14 @@
 
 namespace {
 
-using platform::AtlasSlot;
-using platform::FontStyle;
-using platform::Glyph;
+using platform::typeset::AtlasSlot;
+using platform::typeset::FontStyle;
+using platform::typeset::Glyph;
 using text_test::SharedFonts;
 
 // The coverage of a drawn glyph, row by row.
 std::vector<std::uint8_t> Pixels(const Glyph& glyph) {
-  const platform::AtlasPage& page = SharedFonts().atlas().Pages()[static_cast<std::size_t>(glyph.slot.page)];
+  const platform::typeset::AtlasPage& page = SharedFonts().atlas().Pages()[static_cast<std::size_t>(glyph.slot.page)];
   std::vector<std::uint8_t> pixels;
   for (int y = 0; y < glyph.height; ++y) {
     auto row = page.coverage.begin() + (glyph.slot.y + y) * page.width + glyph.slot.x;
@@ -35,7 +35,7 @@ bool Inked(const Glyph& glyph) {
 }
 
 TEST(Fonts, LatinAndCyrillicComeFromTheMainFamilyAndDiffer) {
-  platform::Fonts& fonts = SharedFonts();
+  platform::typeset::Fonts& fonts = SharedFonts();
   for (char32_t code : {U'b', U'б', U'Ж', U'W', U'ё'}) {
     EXPECT_EQ(fonts.FamilyName(fonts.FaceFor(code, FontStyle::kRegular)), "Roboto") << static_cast<int>(code);
     EXPECT_TRUE(Inked(fonts.Draw(code, 32, FontStyle::kRegular))) << static_cast<int>(code);
@@ -51,19 +51,19 @@ TEST(Fonts, LatinAndCyrillicComeFromTheMainFamilyAndDiffer) {
 }
 
 TEST(Fonts, SymbolsTheMainFamilyLacksComeFromTheFallback) {
-  platform::Fonts& fonts = SharedFonts();
+  platform::typeset::Fonts& fonts = SharedFonts();
   for (char32_t code : {U'♠', U'♥', U'☺', U'█'}) {
     EXPECT_EQ(fonts.FamilyName(fonts.FaceFor(code, FontStyle::kRegular)), "DejaVu Sans") << static_cast<int>(code);
     EXPECT_TRUE(Inked(fonts.Draw(code, 32, FontStyle::kRegular))) << static_cast<int>(code);
   }
   // A character no family has is drawn as the replacement mark, not as nothing.
   Glyph unassigned = fonts.Draw(0x0378, 32, FontStyle::kRegular);
-  EXPECT_EQ(Pixels(unassigned), Pixels(fonts.Draw(platform::kReplacementChar, 32, FontStyle::kRegular)));
+  EXPECT_EQ(Pixels(unassigned), Pixels(fonts.Draw(platform::typeset::kReplacementChar, 32, FontStyle::kRegular)));
   EXPECT_TRUE(Inked(unassigned));
 }
 
 TEST(Fonts, GlyphsAreCachedAndNeverOverlapAcrossAtlasPages) {
-  platform::Fonts fonts({.atlas_page_size = 128});
+  platform::typeset::Fonts fonts({.atlas_page_size = 128});
   std::vector<Glyph> glyphs;
   for (char32_t code = U'А'; code <= U'я'; ++code) glyphs.push_back(fonts.Draw(code, 30, FontStyle::kBold));
   EXPECT_GT(fonts.atlas().Pages().size(), 2u);
@@ -76,7 +76,7 @@ TEST(Fonts, GlyphsAreCachedAndNeverOverlapAcrossAtlasPages) {
            b.y < a.y + a.height;
   };
   for (std::size_t i = 0; i < glyphs.size(); ++i) {
-    const platform::AtlasPage& page = fonts.atlas().Pages()[static_cast<std::size_t>(glyphs[i].slot.page)];
+    const platform::typeset::AtlasPage& page = fonts.atlas().Pages()[static_cast<std::size_t>(glyphs[i].slot.page)];
     EXPECT_LE(glyphs[i].slot.x + glyphs[i].slot.width, page.width);
     EXPECT_LE(glyphs[i].slot.y + glyphs[i].slot.height, page.height);
     for (std::size_t j = i + 1; j < glyphs.size(); ++j)
@@ -97,7 +97,7 @@ class FontFolder : public ::testing::Test {
 
   // Links the system's copy of each file into the folder.
   void Link(std::initializer_list<std::string_view> files) {
-    platform::FontFileFinder system("/usr/share/fonts");
+    platform::typeset::FontFileFinder system("/usr/share/fonts");
     for (std::string_view file : files) std::filesystem::create_symlink(*system.Find(file), folder_ / file);
   }
 
@@ -107,9 +107,9 @@ class FontFolder : public ::testing::Test {
 TEST_F(FontFolder, AMissingFileNamesItselfAndItsPackage) {
   Link({"Roboto-Regular.ttf", "Roboto-Bold.ttf", "Roboto-Italic.ttf", "Roboto-BoldItalic.ttf"});
   try {
-    platform::Fonts fonts({.folder = folder_});
+    platform::typeset::Fonts fonts({.folder = folder_});
     FAIL() << "no fallback family, yet the fonts opened";
-  } catch (const platform::FontError& error) {
+  } catch (const platform::typeset::FontError& error) {
     EXPECT_THAT(error.what(), ::testing::HasSubstr("DejaVuSans.ttf"));
     EXPECT_THAT(error.what(), ::testing::HasSubstr("fonts-dejavu-core"));
   }
@@ -117,7 +117,7 @@ TEST_F(FontFolder, AMissingFileNamesItselfAndItsPackage) {
 
 TEST_F(FontFolder, WithoutItalicFilesTheUprightFaceIsLeant) {
   Link({"Roboto-Regular.ttf", "Roboto-Bold.ttf", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"});
-  platform::Fonts fonts({.folder = folder_});
+  platform::typeset::Fonts fonts({.folder = folder_});
   Glyph upright = fonts.Draw(U'l', 40, FontStyle::kRegular);
   Glyph leant = fonts.Draw(U'l', 40, FontStyle::kItalic);
   EXPECT_GT(leant.width, upright.width + 3);  // the stem's top moves right of its foot

@@ -7,9 +7,9 @@
 namespace {
 
 using platform::Color;
-using platform::FontStyle;
-using platform::ParseRichText;
-using platform::StyledChar;
+using platform::typeset::FontStyle;
+using platform::typeset::ParseRichText;
+using platform::typeset::StyledChar;
 
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kRed{1, 0, 0, 1};

@@ -11,8 +11,8 @@
 
 namespace text_test {
 
-inline platform::Fonts& SharedFonts() {
-  static platform::Fonts fonts;
+inline platform::typeset::Fonts& SharedFonts() {
+  static platform::typeset::Fonts fonts;
   return fonts;
 }
 
@@ -22,7 +22,7 @@ struct Ink {
   bool empty() const { return x1 <= x0; }
 };
 
-inline Ink InkOf(const platform::RgbaBitmap& bitmap) {
+inline Ink InkOf(const platform::typeset::RgbaBitmap& bitmap) {
   Ink ink{bitmap.width, bitmap.height, 0, 0};
   for (int y = 0; y < bitmap.height; ++y) {
     for (int x = 0; x < bitmap.width; ++x) {
@@ -34,9 +34,9 @@ inline Ink InkOf(const platform::RgbaBitmap& bitmap) {
 }
 
 // Draws the layout on a transparent bitmap.
-inline platform::RgbaBitmap Draw(const platform::typeset::TextLayout& layout, int width, int height) {
-  platform::RgbaBitmap bitmap(width, height, {0, 0, 0, 0});
-  platform::DrawGlyphQuads(SharedFonts().atlas(), layout.quads, bitmap);
+inline platform::typeset::RgbaBitmap Draw(const platform::typeset::TextLayout& layout, int width, int height) {
+  platform::typeset::RgbaBitmap bitmap(width, height, {0, 0, 0, 0});
+  platform::typeset::DrawGlyphQuads(SharedFonts().atlas(), layout.quads, bitmap);
   return bitmap;
 }
 

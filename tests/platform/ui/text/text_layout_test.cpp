@@ -182,9 +182,9 @@ TEST(TextLayout, AnOutlineSurroundsTheLettersAndFadesWithThem) {
   settings.outline = {3, {0, 0, 0, 1}};
   TextLayout outlined = LayOutText(SharedFonts(), "I", {10, 10, 100, 100}, settings);
   ASSERT_EQ(outlined.quads.size(), 2 * plain.quads.size());
-  platform::RgbaBitmap letter_only = Draw(plain, 120, 120);
+  platform::typeset::RgbaBitmap letter_only = Draw(plain, 120, 120);
   Ink letter = InkOf(letter_only);
-  platform::RgbaBitmap drawn = Draw(outlined, 120, 120);
+  platform::typeset::RgbaBitmap drawn = Draw(outlined, 120, 120);
   Ink around = InkOf(drawn);
   EXPECT_NEAR(letter.x0 - around.x0, 3, 1);
   EXPECT_NEAR(around.x1 - letter.x1, 3, 1);
@@ -199,7 +199,7 @@ TEST(TextLayout, AnOutlineSurroundsTheLettersAndFadesWithThem) {
   EXPECT_EQ(edge[3], 255);
 
   settings.color.a = 0.5f;
-  platform::RgbaBitmap faded = Draw(LayOutText(SharedFonts(), "I", {10, 10, 100, 100}, settings), 120, 120);
+  platform::typeset::RgbaBitmap faded = Draw(LayOutText(SharedFonts(), "I", {10, 10, 100, 100}, settings), 120, 120);
   EXPECT_NEAR(faded.At(stem - 2, row)[3], 128, 1);
 }
 
@@ -224,7 +224,7 @@ TEST(TextLayout, HostileTextAndSettingsLayOutWithoutHarm) {
         EXPECT_LE(layout.quads.size(), 2 * layout.characters.size());
         for (const platform::typeset::GlyphQuad& quad : layout.quads) {
           EXPECT_TRUE(std::isfinite(quad.position.x) && std::isfinite(quad.position.y));
-          EXPECT_LE(quad.size.y, 1.5f * platform::Fonts::kMaxPixelSize);
+          EXPECT_LE(quad.size.y, 1.5f * platform::typeset::Fonts::kMaxPixelSize);
         }
       }
     }
@@ -244,8 +244,8 @@ TEST(TextLayout, APixelScaleDrawsFinerGlyphsInTheSamePlace) {
   EXPECT_NEAR(dense.quads[0].size.x, plain.quads[0].size.x, 1);
   // Twice the texels for the same layout size.
   Ink coarse = InkOf(Draw(plain, 240, 80));
-  platform::RgbaBitmap fine_bitmap(480, 160, {0, 0, 0, 0});
-  platform::DrawGlyphQuads(SharedFonts().atlas(), dense.quads, fine_bitmap, 2);
+  platform::typeset::RgbaBitmap fine_bitmap(480, 160, {0, 0, 0, 0});
+  platform::typeset::DrawGlyphQuads(SharedFonts().atlas(), dense.quads, fine_bitmap, 2);
   Ink fine = InkOf(fine_bitmap);
   EXPECT_NEAR(fine.x1 - fine.x0, 2 * (coarse.x1 - coarse.x0), 2);
   EXPECT_NEAR(fine.y0, 2 * coarse.y0, 2);

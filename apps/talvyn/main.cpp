@@ -1,0 +1,30 @@
+// The game.
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "content/game/game_content.h"
+#include "core/graphics/quality_level.h"
+#include "platform/app/application.h"
+#include "platform/device/data_folder.h"
+#include "platform/log/log.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli("Talvyn, a driving game");
+  platform::ApplicationOptions options;
+  std::string data_dir;
+  cli.add_option("--data-dir", data_dir, "where the settings and progress are kept");
+  CLI11_PARSE(cli, argc, argv);
+
+  options.world.dataFolder = data_dir.empty() ? platform::DefaultDataFolder() : std::filesystem::path(data_dir);
+  std::string error;
+  std::unique_ptr<platform::Application> app = platform::Application::Open(options, error);
+  if (!app) {
+    std::cerr << "talvyn: " << error << "\n";
+    return 1;
+  }
+  talvyn::InstallQualityLevel(app->world(), app->renderer());
+  talvyn::content::RegisterGame(app->world());
+  app->world().LoadScene(talvyn::content::kFirstScene);
+  return app->Run();
+}

@@ -1,0 +1,10 @@
+#include "content/game/game_content.h"
+
+#include "content/showcase/showcase_scene.h"
+#include "platform/scene/world.h"
+
+namespace talvyn::content {
+
+void RegisterGame(platform::World& world) { world.resources().AddScene("showcase", BuildShowcase); }
+
+}  // namespace talvyn::content

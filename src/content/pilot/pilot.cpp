@@ -1,0 +1,306 @@
+#include "content/pilot/pilot.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <ostream>
+#include <stdexcept>
+#include <thread>
+
+#include "content/game/game_content.h"
+#include "platform/app/application.h"
+#include "platform/input/input.h"
+#include "platform/log/log.h"
+#include "platform/math/number_parse.h"
+#include "platform/render/renderer.h"
+#include "platform/text/json.h"
+#include "platform/ui/events/pointer_driver.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
+
+namespace talvyn::pilot {
+
+namespace {
+
+// A step that cannot be done; the run stops with its line.
+struct StepFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+constexpr int kDragSteps = 4;  // a drag moves in this many frames, so widgets see a path
+
+double Seconds(const std::string& text) {
+  const std::optional<double> value = platform::ParseDouble(text);
+  if (!value || *value < 0) throw StepFailure("\"" + text + "\" is not a number of seconds");
+  return *value;
+}
+
+float Pixels(const std::string& text) {
+  const std::optional<double> value = platform::ParseDouble(text);
+  if (!value) throw StepFailure("\"" + text + "\" is not a number of pixels");
+  return static_cast<float>(*value);
+}
+
+platform::Json StoreAsJson(const std::string& text) {
+  std::optional<platform::Json> parsed = platform::ParseJson(text);
+  return parsed ? std::move(*parsed) : platform::Json::object();
+}
+
+}  // namespace
+
+// The error lines logged while the pilot runs, for `state`.
+class Pilot::ErrorLines : public platform::log::Sink {
+ public:
+  ErrorLines() : scope_(*this) {}
+  void Receive(platform::log::Level level, std::string_view line) override {
+    if (level == platform::log::Level::kError) lines.emplace_back(line);
+  }
+  std::vector<std::string> lines;
+
+ private:
+  platform::log::ScopedSink scope_;
+};
+
+Pilot::Pilot(platform::Application& app, std::ostream& out)
+    : app_(app), out_(out), errors_(std::make_unique<ErrorLines>()) {
+  app_.SetDrawing(false);
+}
+
+Pilot::~Pilot() = default;
+
+Pilot::Handler Pilot::HandlerOf(const std::string& verb) {
+  static const std::map<std::string, Handler, std::less<>> kHandlers = {
+      {"store", &Pilot::Store},
+      {"plain-store", &Pilot::PlainStore},
+      {"start", &Pilot::StartGame},
+      {"wait", &Pilot::Wait},
+      {"wait-real", &Pilot::WaitReal},
+      {"click", &Pilot::Click},
+      {"tap", &Pilot::Tap},
+      {"press", &Pilot::Press},
+      {"release", &Pilot::Release},
+      {"drag", &Pilot::Drag},
+      {"hud-press", &Pilot::HudPress},
+      {"hud-release", &Pilot::HudPress},
+      {"key-down", &Pilot::KeyDown},
+      {"key-up", &Pilot::KeyUp},
+      {"type", &Pilot::Type},
+      {"follow-road", &Pilot::FollowRoad},
+      {"shot", &Pilot::Shot},
+      {"measure", &Pilot::Measure},
+      {"state", &Pilot::State},
+      {"expect-scene", &Pilot::ExpectScene},
+      {"expect-page", &Pilot::ExpectPage},
+      {"expect-text", &Pilot::ExpectText},
+  };
+  return kHandlers.at(verb);  // the script's grammar knows only these verbs
+}
+
+int Pilot::Run(const std::vector<Step>& steps, std::string& error) {
+  for (const Step& step : steps) {
+    try {
+      (this->*HandlerOf(step.verb))(step);
+    } catch (const std::exception& failure) {
+      error = "line " + std::to_string(step.line) + ": " + step.verb + ": " + failure.what();
+      return 1;
+    }
+  }
+  return 0;
+}
+
+// --- Frames ---
+
+void Pilot::Frames(double seconds) {
+  const int frames = static_cast<int>(std::lround(seconds / kFrameSeconds));
+  for (int i = 0; i < frames; ++i) {
+    if (!app_.Step(kFrameSeconds)) throw StepFailure("the game ended");
+  }
+}
+
+void Pilot::RealFrames(double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  Clock::time_point last = Clock::now();
+  while (Clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
+    const Clock::time_point now = Clock::now();
+    if (!app_.Step(std::chrono::duration<float>(now - last).count())) throw StepFailure("the game ended");
+    last = now;
+  }
+}
+
+// --- Stores and scenes ---
+
+void Pilot::Store(const Step& step) {
+  if (!app_.world().settings().SetJson(step.arguments[0], step.arguments[1])) {
+    throw StepFailure("\"" + step.arguments[1] + "\" is not a value a store can hold");
+  }
+}
+
+void Pilot::PlainStore(const Step& step) {
+  if (!app_.world().plainSettings().SetJson(step.arguments[0], step.arguments[1])) {
+    throw StepFailure("\"" + step.arguments[1] + "\" is not a value a store can hold");
+  }
+}
+
+void Pilot::StartGame(const Step& step) {
+  platform::World& world = app_.world();
+  const std::string scene = step.arguments.empty() ? content::kFirstScene : step.arguments[0];
+  if (!world.resources().FindScene(scene)) throw StepFailure("the game has no scene \"" + scene + "\"");
+  world.LoadScene(scene);
+  Frames(kFrameSeconds);  // the scene loads at the end of the frame
+}
+
+void Pilot::Wait(const Step& step) { Frames(Seconds(step.arguments[0])); }
+
+void Pilot::WaitReal(const Step& step) { RealFrames(Seconds(step.arguments[0])); }
+
+void Pilot::ExpectScene(const Step& step) {
+  const std::string& scene = app_.world().sceneName();
+  if (scene != step.arguments[0]) throw StepFailure("the scene is \"" + scene + "\"");
+}
+
+// --- Pointers ---
+
+platform::Object& Pilot::VisibleInterfaceObject(const std::string& path) {
+  platform::Object* object = app_.world().Find(path);
+  if (!object || !object->GetComponent<platform::RectTransform>()) {
+    throw StepFailure("no visible interface object \"" + path + "\"");
+  }
+  return *object;
+}
+
+int Pilot::FingerFor(const std::string& path) {
+  auto held = std::find(held_fingers_.begin(), held_fingers_.end(), path);
+  if (held == held_fingers_.end()) throw StepFailure("no finger is down on \"" + path + "\"");
+  return static_cast<int>(held - held_fingers_.begin());
+}
+
+void Pilot::Press(const Step& step) {
+  platform::Object& object = VisibleInterfaceObject(step.arguments[0]);
+  const std::optional<glm::vec2> point = platform::PointerDriver(app_.world()).ReachablePoint(object);
+  if (!point) throw StepFailure("\"" + step.arguments[0] + "\" is off the screen or covered");
+  auto free = std::find(held_fingers_.begin(), held_fingers_.end(), std::string());
+  const int finger = static_cast<int>(free - held_fingers_.begin());
+  if (free == held_fingers_.end()) held_fingers_.emplace_back();
+  held_fingers_[static_cast<std::size_t>(finger)] = step.arguments[0];
+  app_.world().input().Feed(platform::InputEvent::FingerDown(finger, *point));
+  Frames(kFrameSeconds);
+}
+
+void Pilot::Release(const Step& step) {
+  const int finger = FingerFor(step.arguments[0]);
+  platform::Input& input = app_.world().input();
+  glm::vec2 at{0};
+  for (const platform::Touch& touch : input.touches()) {
+    if (touch.fingerId == finger) at = touch.position;
+  }
+  input.Feed(platform::InputEvent::FingerUp(finger, at));
+  held_fingers_[static_cast<std::size_t>(finger)].clear();
+  Frames(kFrameSeconds);
+}
+
+void Pilot::Tap(const Step& step) {
+  Press(step);
+  Release(step);
+}
+
+void Pilot::Drag(const Step& step) {
+  const int finger = FingerFor(step.arguments[0]);
+  const glm::vec2 delta(Pixels(step.arguments[1]), Pixels(step.arguments[2]));
+  platform::Input& input = app_.world().input();
+  glm::vec2 at{0};
+  for (const platform::Touch& touch : input.touches()) {
+    if (touch.fingerId == finger) at = touch.position;
+  }
+  for (int i = 1; i <= kDragSteps; ++i) {
+    input.Feed(platform::InputEvent::FingerMove(finger, at + delta * (static_cast<float>(i) / kDragSteps)));
+    Frames(kFrameSeconds);
+  }
+}
+
+void Pilot::Click(const Step& step) { throw StepFailure("no visible menu button sends \"" + step.arguments[0] + "\""); }
+
+void Pilot::HudPress(const Step& step) { throw StepFailure("no HUD element of kind " + step.arguments[0]); }
+
+void Pilot::FollowRoad(const Step& /*step*/) { throw StepFailure("this scene has no road"); }
+
+// --- Keys ---
+
+void Pilot::KeyDown(const Step& step) {
+  app_.world().input().Feed(platform::InputEvent::KeyDown(step.arguments[0]));
+  Frames(kFrameSeconds);
+}
+
+void Pilot::KeyUp(const Step& step) {
+  app_.world().input().Feed(platform::InputEvent::KeyUp(step.arguments[0]));
+  Frames(kFrameSeconds);
+}
+
+void Pilot::Type(const Step& step) {
+  app_.world().input().Feed(platform::InputEvent::Text(step.arguments[0]));
+  Frames(kFrameSeconds);
+}
+
+// --- Looking ---
+
+void Pilot::Shot(const Step& step) {
+  app_.SetDrawing(true);
+  Frames(kFrameSeconds);
+  app_.SetDrawing(false);
+  if (!app_.renderer().SaveScreenshot(step.arguments[0])) throw StepFailure("could not save the picture");
+}
+
+void Pilot::Measure(const Step& step) {
+  using Clock = std::chrono::steady_clock;
+  const int frames = static_cast<int>(std::lround(Seconds(step.arguments[0]) / kFrameSeconds));
+  app_.SetDrawing(true);
+  double worst = 0, total = 0;
+  int draw_calls = 0, triangles = 0;
+  for (int i = 0; i < frames; ++i) {
+    const Clock::time_point begin = Clock::now();
+    const bool going = app_.Step(kFrameSeconds);
+    const double took = std::chrono::duration<double>(Clock::now() - begin).count();
+    worst = std::max(worst, took);
+    total += took;
+    draw_calls = app_.renderer().stats().drawCalls;
+    triangles = app_.renderer().stats().triangles;
+    if (!going) break;
+  }
+  app_.SetDrawing(false);
+  platform::Json line{{"frames", frames},
+                      {"wall_seconds", total},
+                      {"worst_frame_ms", worst * 1000},
+                      {"draw_calls", draw_calls},
+                      {"triangles", triangles}};
+  out_ << platform::DumpJson(line) << std::endl;
+}
+
+void Pilot::State(const Step& /*step*/) {
+  platform::World& world = app_.world();
+  platform::Json state{{"scene", world.sceneName()},
+                       {"page", nullptr},
+                       {"car", nullptr},
+                       {"traffic", 0},
+                       {"remote_cars", 0},
+                       {"texts", platform::UiSystem::Of(world).VisibleTexts()},
+                       {"store", StoreAsJson(world.settings().ToJson())},
+                       {"plain_store", StoreAsJson(world.plainSettings().ToJson())},
+                       {"errors", errors_->lines}};
+  out_ << platform::DumpJson(state) << std::endl;
+}
+
+void Pilot::ExpectPage(const Step& step) {
+  throw StepFailure("the scene shows no garage page, not \"" + step.arguments[0] + "\"");
+}
+
+void Pilot::ExpectText(const Step& step) {
+  for (const std::string& text : platform::UiSystem::Of(app_.world()).VisibleTexts()) {
+    if (text.find(step.arguments[0]) != std::string::npos) return;
+  }
+  throw StepFailure("no visible text holds \"" + step.arguments[0] + "\"");
+}
+
+}  // namespace talvyn::pilot

@@ -1,0 +1,72 @@
+#pragma once
+// The pilot plays the real game from a script, one step a line: it taps and drags with real pointer events,
+// presses keys, waits, looks (screenshots, measurements) and checks what it sees. A step that cannot be done
+// stops the run with its line number.
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/pilot/script.h"
+
+namespace platform {
+class Application;
+class Object;
+}  // namespace platform
+
+namespace talvyn::pilot {
+
+class Pilot {
+ public:
+  static constexpr float kFrameSeconds = 1.0f / 60;
+
+  // `out` takes the lines of `state` and `measure`, and nothing else.
+  Pilot(platform::Application& app, std::ostream& out);
+  ~Pilot();
+  Pilot(const Pilot&) = delete;
+  Pilot& operator=(const Pilot&) = delete;
+
+  // 0 when every step was done; otherwise 1, with the failing line and the reason in `error`.
+  int Run(const std::vector<Step>& steps, std::string& error);
+
+ private:
+  class ErrorLines;
+  using Handler = void (Pilot::*)(const Step& step);
+
+  static Handler HandlerOf(const std::string& verb);
+
+  void Store(const Step& step);
+  void PlainStore(const Step& step);
+  void StartGame(const Step& step);
+  void Wait(const Step& step);
+  void WaitReal(const Step& step);
+  void Click(const Step& step);
+  void Tap(const Step& step);
+  void Press(const Step& step);
+  void Release(const Step& step);
+  void Drag(const Step& step);
+  void HudPress(const Step& step);
+  void KeyDown(const Step& step);
+  void KeyUp(const Step& step);
+  void Type(const Step& step);
+  void FollowRoad(const Step& step);
+  void Shot(const Step& step);
+  void Measure(const Step& step);
+  void State(const Step& step);
+  void ExpectScene(const Step& step);
+  void ExpectPage(const Step& step);
+  void ExpectText(const Step& step);
+
+  void Frames(double seconds);
+  void RealFrames(double seconds);
+  platform::Object& VisibleInterfaceObject(const std::string& path);
+  int FingerFor(const std::string& path);
+
+  platform::Application& app_;
+  std::ostream& out_;
+  std::unique_ptr<ErrorLines> errors_;
+  std::vector<std::string> held_fingers_;  // the path each finger was put down on, by finger number
+};
+
+}  // namespace talvyn::pilot

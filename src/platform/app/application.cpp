@@ -1,0 +1,90 @@
+#include "platform/app/application.h"
+
+#include <malloc.h>
+
+#include <chrono>
+
+#include "platform/app/interface_input.h"
+#include "platform/audio/audio.h"
+#include "platform/input/sdl_input.h"
+#include "platform/log/log.h"
+#include "platform/render/gl_renderer.h"
+#include "platform/render/null_renderer.h"
+#include "platform/ui/ui_system.h"
+
+namespace platform {
+
+namespace {
+
+// The software rasteriser frees and maps large buffers every frame; keeping them took a dense scene from 21 to
+// 32 frames a second.
+void KeepLargeBuffers() {
+  mallopt(M_TRIM_THRESHOLD, 512 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+}  // namespace
+
+std::unique_ptr<Application> Application::Open(const ApplicationOptions& options, std::string& error) {
+  KeepLargeBuffers();
+  std::unique_ptr<Application> app(new Application());
+  if (options.draw) {
+    app->window_ = Window::Open(options.window, error);
+    if (!app->window_) return nullptr;
+  }
+  app->world_ = std::make_unique<World>(options.world);
+  World& world = *app->world_;
+  if (app->window_) {
+    app->renderer_ = std::make_unique<GlRenderer>(*app->window_);
+    app->sdl_input_ = std::make_unique<SdlInput>(world.input());
+    app->window_->SetEventObserver(
+        [input = app->sdl_input_.get()](const void* event) { input->Handle(*static_cast<const SDL_Event*>(event)); });
+  } else {
+    app->renderer_ = std::make_unique<NullRenderer>(options.window.size);
+  }
+  if (options.sound && !world.audio().OpenDevice()) log::Info("no sound card: the game runs silent");
+  ConnectInterfaceToInput(world);
+  world.AddStageHandler(FrameStage::kDraw, [app = app.get()] {
+    if (app->drawing_) app->renderer_->Render(*app->world_);
+  });
+  app->FollowScreenSize();
+  return app;
+}
+
+Application::~Application() {
+  // The window's input lends itself to the world's input service, so it leaves first; the world's objects
+  // still reach the renderer as they leave, so the renderer outlives the world; the window goes last.
+  sdl_input_.reset();
+  world_.reset();
+  renderer_.reset();
+}
+
+void Application::FollowScreenSize() {
+  const glm::ivec2 pixels = renderer_->screenSize();
+  UiSystem::Of(*world_).SetScreenSize(glm::vec2(pixels));
+  if (sdl_input_) sdl_input_->SetScreenSize({glm::vec2(window_->size()), glm::vec2(pixels)});
+}
+
+bool Application::Step(float seconds) {
+  if (window_) {
+    if (!window_->PumpEvents()) world_->RequestQuit();
+    sdl_input_->Poll();
+    FollowScreenSize();
+  }
+  world_->RunFrame(seconds);
+  return !world_->quitRequested();
+}
+
+int Application::Run() {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
+  bool running = true;
+  while (running) {
+    const Clock::time_point now = Clock::now();
+    running = Step(std::chrono::duration<float>(now - last).count());
+    last = now;
+  }
+  return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#include "vehicle/body/car_links.h"
+
+#include "platform/scene/object.h"
+#include "vehicle/drivetrain/driver_inputs.h"
+#include "vehicle/drivetrain/drivetrain.h"
+
+namespace talvyn {
+
+bool IsNetShadow(const platform::Object& root) {
+  for (const auto& component : root.components()) {
+    if (const auto* driver = dynamic_cast<const DrivetrainDriver*>(component.get())) {
+      return driver->DrivetrainInputs().netshadow;
+    }
+  }
+  return false;
+}
+
+platform::Handle<Drivetrain> FindDrivetrain(const platform::Object& root) { return root.GetComponent<Drivetrain>(); }
+
+// The player's controller is not part of this build yet: no car has one.
+platform::Handle<AxisCarController> FindAxisCarController(const platform::Object& /*root*/) { return {}; }
+
+bool CouplesWheels(const Drivetrain& drivetrain) {
+  return drivetrain.ratio != 0 && drivetrain.clutch.clutch_position != 0;
+}
+
+// Choosing the controller wires the player's controller into the drivetrain, the lights, the dashboard, the
+// steering wheel and the sounds; none of them is part of this build yet.
+void ConnectController(CarDynamics& /*car*/) {}
+
+}  // namespace talvyn

@@ -1,0 +1,25 @@
+#include "vehicle/drivetrain/curve_lookup.h"
+
+#include <algorithm>
+
+namespace talvyn {
+
+std::optional<float> LookUpCurve(std::span<const glm::vec2> points, float x) {
+  std::optional<float> value;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const glm::vec2 a = points[i - 1];
+    const glm::vec2 b = points[i];
+    if (x == a.x) {
+      value = a.y;
+    } else if (x == b.x) {
+      // Without this a curve gives nothing exactly at its points, and an engine sitting at one loses its torque.
+      value = b.y;
+    } else if (a.x < x && x < b.x) {
+      const float t = std::clamp((x - a.x) / (b.x - a.x), 0.0f, 1.0f);
+      value = a.y + t * (b.y - a.y);
+    }
+  }
+  return value;
+}
+
+}  // namespace talvyn
