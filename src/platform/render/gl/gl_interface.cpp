@@ -56,6 +56,17 @@ void Scissor(const Rect& clip) {
   glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
+// What stays the same for every quad: a program keeps these values once set.
+void SetFixedUniforms(const Program& program) {
+  glUseProgram(program.id());
+  const glm::mat4 identity(1);
+  glUniformMatrix4fv(program.builtins().model, 1, GL_FALSE, glm::value_ptr(identity));
+  // The material's own tint and tiling stay neutral: quads carry their colours and texture coordinates.
+  glUniform4f(glGetUniformLocation(program.id(), "_Color"), 1, 1, 1, 1);
+  glUniform4f(glGetUniformLocation(program.id(), "_MainTex_ST"), 1, 1, 0, 0);
+  glUniform1i(glGetUniformLocation(program.id(), "_MainTex"), 0);
+}
+
 void BeginState(glm::ivec2 screen) {
   glViewport(0, 0, screen.x, screen.y);
   glDisable(GL_DEPTH_TEST);
@@ -97,6 +108,7 @@ bool InterfacePainter::Ready() {
     log::Error("the interface cannot be drawn: {}", error);
     return false;
   }
+  for (const Program* program : {plain_.get(), coverage_.get()}) SetFixedUniforms(*program);
   glGenVertexArrays(1, &vertex_array_);
   glGenBuffers(1, &vertex_buffer_);
   glBindVertexArray(vertex_array_);
@@ -146,12 +158,7 @@ InterfacePainter::Source InterfacePainter::Resolve(World& world, const std::stri
 
 void InterfacePainter::Use(const Program& program, const glm::mat4& projection) {
   glUseProgram(program.id());
-  const glm::mat4 identity(1);
   glUniformMatrix4fv(program.builtins().viewProjection, 1, GL_FALSE, glm::value_ptr(projection));
-  glUniformMatrix4fv(program.builtins().model, 1, GL_FALSE, glm::value_ptr(identity));
-  glUniform4f(glGetUniformLocation(program.id(), "_Color"), 1, 1, 1, 1);
-  glUniform4f(glGetUniformLocation(program.id(), "_MainTex_ST"), 1, 1, 0, 0);
-  glUniform1i(glGetUniformLocation(program.id(), "_MainTex"), 0);
 }
 
 void InterfacePainter::Draw(World& world, glm::ivec2 screen, FrameStats& stats) {
