@@ -11,6 +11,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/gl/gl_assets.h"
 #include "platform/render/gl/gl_drawer.h"
+#include "platform/render/gl/gl_interface.h"
 #include "platform/render/gl/gl_shadows.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
@@ -150,6 +151,7 @@ struct GlRenderer::State {
   TargetPool pool{drawer, std::make_shared<Material>(LoadBase("blit"))};
   ScreenTarget screen;
   gl::ShadowMap shadow_map;
+  gl::InterfacePainter interface { garbage };
   std::shared_ptr<Material> caster = std::make_shared<Material>(LoadBase("shadow_caster"));
   FrameStats stats;
   // Of the frame being drawn:
@@ -343,6 +345,8 @@ void GlRenderer::Render(World& world) {
   }
   for (Camera* camera : CamerasInOrder(*s.scene)) s.DrawCamera(*camera);
   SettleVisibility(*s.scene);
+  glBindFramebuffer(GL_FRAMEBUFFER, s.screen.framebuffer());
+  s.interface.Draw(world, s.screen.size, s.stats);
   glBindVertexArray(0);
   s.screen.Resolve();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, s.screen.picture());

@@ -10,6 +10,7 @@
 #include "platform/render/render_scene.h"
 #include "platform/render/shadow_view.h"
 #include "platform/render/texture.h"
+#include "platform/ui/drawing/interface_batches.h"
 
 namespace platform {
 
@@ -84,6 +85,7 @@ void NullRenderer::Render(World& world) {
     RunEffects(hooks, size);
   }
   SettleVisibility(scene);
+  CountInterface(InterfaceDrawLists(world), stats_);
 }
 
 }  // namespace platform
