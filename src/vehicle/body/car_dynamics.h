@@ -78,8 +78,10 @@ class CarDynamics : public platform::Component {
   float factor2 = 0;  // static front/rear load ratio
   float factor3 = 0;
   float deltaFactor = 0;
-  float factor = 0;  // rear slip-angle factor, 0.25 … 1
-  float velo = 0;    // forward speed, m/s, absolute
+  // Rear slip-angle factor, 0.25 … 1. It starts at 1, its value for an even load split: the wheels may step
+  // before the body first measures it, and 0 would divide their rear slip angle by zero.
+  float factor = 1;
+  float velo = 0;  // forward speed, m/s, absolute
   Controller controller = Controller::axis;
   platform::Handle<CarController> carController;
   platform::Handle<AxisCarController> axisCarController;

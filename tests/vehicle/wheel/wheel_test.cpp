@@ -28,6 +28,15 @@ TEST(WheelOnTheGround, SettlesToTheStaticLoadAndStandsStill) {
   EXPECT_LT(Speed(t), 0.01f);
 }
 
+TEST(WheelOnTheGround, TheFirstStepsSlipsAndForcesAreNumbers) {
+  TestCar t;  // wheels step before the body has measured its load split
+  t.Simulate(0.02f);
+  for (const Wheel* wheel : t.wheels) {
+    EXPECT_TRUE(std::isfinite(wheel->slipAngle));
+    EXPECT_TRUE(std::isfinite(wheel->Fy));
+  }
+}
+
 TEST(WheelOnTheGround, SpinsWithTheGroundSpeedWhenRolled) {
   TestCar t;
   t.Simulate(1.5f);
