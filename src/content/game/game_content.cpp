@@ -1,10 +1,16 @@
 #include "content/game/game_content.h"
 
+#include "content/showcase/showcase_page.h"
 #include "content/showcase/showcase_scene.h"
 #include "platform/scene/world.h"
 
 namespace talvyn::content {
 
-void RegisterGame(platform::World& world) { world.resources().AddScene("showcase", BuildShowcase); }
+void RegisterGame(platform::World& world) {
+  world.resources().AddScene("showcase", [](platform::World& scene) {
+    BuildShowcase(scene);
+    BuildShowcasePage(scene);
+  });
+}
 
 }  // namespace talvyn::content
