@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../support/allocation_counter.h"
+#include "../support/saloon_drivetrain.h"
 #include "../support/test_car.h"
 #include "platform/math/random.h"
 #include "platform/scene/object.h"
@@ -29,27 +30,10 @@ struct FullThrottle : platform::Component, DrivetrainDriver {
   DrivetrainDriverInputs DrivetrainInputs() const override { return {.accelerating = true}; }
 };
 
-// The saloon's engine and gearbox, front-wheel drive, on the test car's wheels.
+// The saloon's engine and gearbox, front-wheel drive, on the test car's wheels, with the driver above.
 void FitSaloonDrivetrain(Axles& axles) {
-  platform::Object& car = axles.object();
-  car.AddComponent<FullThrottle>();
-  auto& dt = car.AddComponent<Drivetrain>();
-  dt.perfomance = {{450, 60},   {1050, 100}, {2050, 128}, {3050, 140},
-                   {4050, 146}, {5050, 139}, {5850, 126}, {6550, 100}};
-  dt.minRPM = 850;
-  dt.maxRPM = 6500;
-  dt.shiftUpRPM = 6300;
-  dt.engineInertia = 0.2f;
-  dt.nozzle_limit = 170;
-  dt.nozzle_count = 4;
-  dt.gearRatios = {-3.3f, 0, 3.45f, 1.95f, 1.36f, 1.03f, 0.82f};
-  dt.finalDriveRatio = 4.1f;
-  dt.transmission = Transmissions::FWD;
-  dt.automatic = true;
-  dt.canStall = true;
-  for (Axle* axle : {&axles.frontAxle, &axles.rearAxle}) {
-    for (Wheel* wheel : {axle->leftWheel.get(), axle->rightWheel.get()}) wheel->radius = 0.31f;
-  }
+  axles.object().AddComponent<FullThrottle>();
+  vehicle_test::AddSaloonDrivetrain(axles);
 }
 
 TEST(DrivingBoxCar, PullsAwayFromRestAndShiftsUpThroughItsGearsInTheSaloonsTime) {
