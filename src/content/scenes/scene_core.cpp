@@ -54,9 +54,10 @@ void AddMessageWindow(World& world, Object& canvas) {
   auto& messages = holder.AddComponent<MessageSystem>();
 
   constexpr glm::vec2 kWindow{600, 300};
-  Object& window =
-      PlacePanel(world, "Window", holder, (kReferenceScreen - kWindow) / 2.0f, kWindow, {0.1f, 0.12f, 0.16f, 0.96f})
-          .object();
+  Object& window = PlacePanel(world, "Window", holder, glm::vec2(0), kWindow, {0.1f, 0.12f, 0.16f, 0.96f}).object();
+  platform::RectTransform& centred = platform::RectTransform::Of(window);  // in the middle of any screen shape
+  centred.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  centred.SetPivot({0.5f, 0.5f});
   Themed(window, UiColorKind::uitPanel);
   const float row = kWindow.x - 2 * kGap;
   messages.Caption =
