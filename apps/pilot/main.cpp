@@ -11,6 +11,7 @@
 #include "content/game/game_content.h"
 #include "content/pilot/pilot.h"
 #include "content/pilot/script.h"
+#include "core/game/game_scope.h"
 #include "core/graphics/quality_level.h"
 #include "platform/app/application.h"
 #include "platform/log/log.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   running = app.get();
+  const talvyn::GameScope game_scope(app->world());  // the static helpers reach the running world through it
   talvyn::InstallQualityLevel(app->world(), app->renderer());
   talvyn::content::RegisterGame(app->world());
 

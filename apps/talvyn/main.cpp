@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "content/game/game_content.h"
+#include "core/game/game_scope.h"
 #include "core/graphics/quality_level.h"
 #include "platform/app/application.h"
 #include "platform/device/data_folder.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     std::cerr << "talvyn: " << error << "\n";
     return 1;
   }
+  const talvyn::GameScope game_scope(app->world());  // the static helpers reach the running world through it
   talvyn::InstallQualityLevel(app->world(), app->renderer());
   talvyn::content::RegisterGame(app->world());
   app->world().LoadScene(talvyn::content::kFirstScene);

@@ -1,5 +1,6 @@
 #include "content/game/game_content.h"
 
+#include "content/scenes/scenes.h"
 #include "content/showcase/showcase_page.h"
 #include "content/showcase/showcase_scene.h"
 #include "platform/scene/world.h"
@@ -7,6 +8,8 @@
 namespace talvyn::content {
 
 void RegisterGame(platform::World& world) {
+  world.resources().AddScene(kStartSceneName, BuildStartScene);
+  world.resources().AddScene(kGarageSceneName, BuildGarageScene);
   world.resources().AddScene("showcase", [](platform::World& scene) {
     BuildShowcase(scene);
     BuildShowcasePage(scene);

@@ -8,7 +8,7 @@ class World;
 namespace talvyn::content {
 
 // The scene that a starting game opens.
-inline constexpr const char* kFirstScene = "showcase";
+inline constexpr const char* kFirstScene = "start";
 
 void RegisterGame(platform::World& world);
 

@@ -1,0 +1,135 @@
+#include "content/scenes/scene_core.h"
+
+#include "content/scenes/themes.h"
+#include "content/scenes/ui_build.h"
+#include "core/ads/kor_ads.h"
+#include "core/graphics/talvyn_settings.h"
+#include "core/helpers/kor_debug.h"
+#include "core/ui/fader_ui.h"
+#include "core/ui/help_message.h"
+#include "core/ui/message_system.h"
+#include "core/ui/ui_color_element.h"
+#include "core/ui/ui_theme_manager.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/graphics/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/widgets/button.h"
+
+namespace talvyn::content {
+
+namespace {
+
+using platform::Object;
+using platform::TextAnchor;
+using platform::World;
+
+constexpr int kFaderSortingOrder = 100;  // the fader's canvas draws over every page
+constexpr float kGap = 16;               // canvas units, the spacing grid
+
+void Stretch(Object& object) {
+  platform::RectTransform& rect = platform::RectTransform::Of(object);
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetSizeDelta({0, 0});
+  rect.SetAnchoredPosition({0, 0});
+}
+
+Object& Canvas(World& world, const char* name, int sorting_order) {
+  Object& object = world.CreateObject(name);
+  object.AddComponent<platform::Canvas>().sortingOrder = sorting_order;
+  auto& scaler = object.AddComponent<platform::CanvasScaler>();
+  scaler.uiScaleMode = platform::CanvasScaler::ScaleMode::kScaleWithScreenSize;
+  scaler.referenceResolution = kReferenceScreen;
+  scaler.matchWidthOrHeight = 1;  // pages keep their height on wide and narrow screens
+  return object;
+}
+
+void Themed(Object& object, UiColorKind kind) { object.AddComponent<UIColorElement>().UIType = kind; }
+
+// A centred window with a caption, a text and an OK button that closes it; hidden until a message comes.
+void AddMessageWindow(World& world, Object& canvas) {
+  Object& holder = world.CreateObject("MessageSystem", &canvas.transform());
+  Stretch(holder);
+  auto& messages = holder.AddComponent<MessageSystem>();
+
+  constexpr glm::vec2 kWindow{600, 300};
+  Object& window = PlacePanel(world, "Window", holder, glm::vec2(0), kWindow, {0.1f, 0.12f, 0.16f, 0.96f}).object();
+  platform::RectTransform& centred = platform::RectTransform::Of(window);  // in the middle of any screen shape
+  centred.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  centred.SetPivot({0.5f, 0.5f});
+  Themed(window, UiColorKind::uitPanel);
+  const float row = kWindow.x - 2 * kGap;
+  messages.Caption =
+      &PlaceLabel(world, "Caption", window, {kGap, kWindow.y - kGap - 44}, {row, 44}, 30, TextAnchor::kMiddleCenter);
+  messages.Caption->settings.fontStyle = platform::FontStyle::kBold;
+  Themed(messages.Caption->object(), UiColorKind::uiLogoText);
+  messages.Message = &PlaceLabel(world, "Text", window, {kGap, 96}, {row, 130}, 22, TextAnchor::kMiddleCenter);
+  Themed(messages.Message->object(), UiColorKind::uiLogoText);
+
+  constexpr glm::vec2 kButton{200, 60};  // a thumb's target
+  Object& buttons = PlaceRect(world, "Buttons", window, {0, kGap}, {kWindow.x, kButton.y}).object();
+  Object& ok =
+      PlacePanel(world, "OK", buttons, {(kWindow.x - kButton.x) / 2, 0}, kButton, {0.96f, 0.56f, 0.12f, 1}).object();
+  Themed(ok, UiColorKind::uitButton);
+  Object& label = PlaceLabel(world, "Label", ok, {0, 0}, kButton, 24, TextAnchor::kMiddleCenter).object();
+  label.GetComponent<platform::Text>()->SetText("OK");
+  Themed(label, UiColorKind::uiButtonText);
+  platform::Handle<MessageSystem> closer = messages;
+  ok.AddComponent<platform::Button>().onClick.AddListener([closer] {
+    if (closer) closer->Hide();
+  });
+
+  messages.background = &window;
+  messages.buttonArea = &buttons;
+  window.SetActive(false);
+}
+
+// The speech bubble near the top of the screen; it sizes itself while it types.
+void AddHelpBubble(World& world, Object& canvas) {
+  constexpr glm::vec2 kBubble{260, 30};
+  Object& bubble = world.CreateObject(HelpMessage::kObjectName, &canvas.transform());
+  platform::RectTransform& rect = platform::RectTransform::Of(bubble);
+  rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+  rect.SetPivot({0.5f, 1});
+  rect.SetSizeDelta(kBubble);
+  rect.SetAnchoredPosition({0, -96});
+  bubble.AddComponent<platform::Image>().raycastTarget = false;
+  Object& text = world.CreateObject("lblMessage", &bubble.transform());
+  Stretch(text);
+  auto& label = text.AddComponent<platform::Text>();
+  label.settings.fontSize = 20;
+  label.settings.alignment = TextAnchor::kMiddleCenter;
+  label.raycastTarget = false;
+  bubble.AddComponent<HelpMessage>();
+}
+
+// Black over the whole screen; it lets taps through, since it is clear once the scene has faded in.
+void AddFader(World& world) {
+  Object& canvas = Canvas(world, "FaderCanvas", kFaderSortingOrder);
+  Object& fader = world.CreateObject(FaderUI::kObjectName, &canvas.transform());
+  auto& image = fader.AddComponent<platform::Image>();
+  image.color = {0, 0, 0, 1};
+  image.raycastTarget = false;
+  fader.AddComponent<FaderUI>();
+}
+
+void AddServices(World& world) {
+  world.CreateObject(UIThemeManager::kObjectName).AddComponent<UIThemeManager>().Themes = GameThemes();
+  world.CreateObject("TalvynSettings").AddComponent<TalvynSettings>();
+  world.CreateObject("KorDebug").AddComponent<KorDebug>();
+  world.CreateObject(KorAds::kObjectName).AddComponent<KorAds>();
+}
+
+}  // namespace
+
+Object& BuildSceneCore(World& world) {
+  AddServices(world);
+  Object& canvas = Canvas(world, "Canvas", 0);
+  AddMessageWindow(world, canvas);
+  AddHelpBubble(world, canvas);
+  AddFader(world);
+  return canvas;
+}
+
+}  // namespace talvyn::content

@@ -1,0 +1,18 @@
+#pragma once
+// The game's scenes by name, and the builders that make them.
+
+namespace platform {
+class World;
+}
+
+namespace talvyn::content {
+
+// The scene a starting game opens: it settles the graphics quality on the first run and goes on to the garage.
+inline constexpr const char* kStartSceneName = "start";
+void BuildStartScene(platform::World& world);
+
+// The garage, the game's hub: for now its hall with the shared pieces and a title.
+inline constexpr const char* kGarageSceneName = "garage";
+void BuildGarageScene(platform::World& world);
+
+}  // namespace talvyn::content
