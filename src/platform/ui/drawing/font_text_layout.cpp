@@ -22,7 +22,7 @@ TypesetRequest RequestFor(const TextSettings& settings, glm::vec2 box) {
           .fontSize = settings.fontSize,
           .bold = bold,
           .italic = italic,
-          .anchor = static_cast<int>(settings.alignment),
+          .anchor = settings.alignment,
           .wrap = settings.wrap,
           .truncate = settings.clipToHeight,
           .richText = settings.richText,

@@ -39,7 +39,7 @@ typeset::TextSettings EngineSettings(const TypesetRequest& request) {
   typeset::TextSettings engine;
   engine.font_size = request.fontSize;
   engine.style = typeset::MakeFontStyle(request.bold, request.italic);
-  engine.alignment = static_cast<typeset::TextAnchor>(request.anchor);
+  engine.alignment = request.anchor;
   const bool bounded_width = request.box.x > 0;
   const bool bounded_height = request.box.y > 0;
   engine.horizontal_overflow =

@@ -10,6 +10,7 @@
 
 #include "platform/math/color.h"
 #include "platform/ui/geometry.h"
+#include "platform/ui/text/text_anchor.h"
 
 namespace platform::typeset {
 class GlyphAtlas;
@@ -21,7 +22,7 @@ struct TypesetRequest {
   glm::vec2 box{0};   // layout units; a dimension of 0 or less is unbounded
   int fontSize = 14;  // layout units
   bool bold = false, italic = false;
-  int anchor = 0;  // upper left, upper centre... lower right, row by row
+  typeset::TextAnchor anchor = typeset::TextAnchor::kUpperLeft;
   bool wrap = true, truncate = false, richText = true;
   bool bestFit = false;
   int bestFitMin = 10, bestFitMax = 40;

@@ -10,20 +10,11 @@
 
 #include "platform/math/color.h"
 #include "platform/ui/geometry.h"
+#include "platform/ui/text/text_anchor.h"
 
 namespace platform {
 
-enum class TextAnchor {
-  kUpperLeft,
-  kUpperCenter,
-  kUpperRight,
-  kMiddleLeft,
-  kMiddleCenter,
-  kMiddleRight,
-  kLowerLeft,
-  kLowerCenter,
-  kLowerRight,
-};
+using TextAnchor = typeset::TextAnchor;
 enum class FontStyle { kNormal, kBold, kItalic, kBoldAndItalic };
 
 struct TextSettings {

@@ -13,22 +13,11 @@
 
 #include "platform/math/color.h"
 #include "platform/ui/text/font_style.h"
+#include "platform/ui/text/text_anchor.h"
 
 namespace platform::typeset {
 
 class Fonts;
-
-enum class TextAnchor : std::uint8_t {
-  kUpperLeft,
-  kUpperCenter,
-  kUpperRight,
-  kMiddleLeft,
-  kMiddleCenter,
-  kMiddleRight,
-  kLowerLeft,
-  kLowerCenter,
-  kLowerRight,
-};
 
 enum class HorizontalOverflow : std::uint8_t { kWrap, kOverflow };
 enum class VerticalOverflow : std::uint8_t { kTruncate, kOverflow };
