@@ -10,6 +10,7 @@ namespace talvyn::content {
 void RegisterGame(platform::World& world) {
   world.resources().AddScene(kStartSceneName, BuildStartScene);
   world.resources().AddScene(kGarageSceneName, BuildGarageScene);
+  world.resources().AddScene(kServicesSceneName, BuildServicesScene);
   world.resources().AddScene("showcase", [](platform::World& scene) {
     BuildShowcase(scene);
     BuildShowcasePage(scene);
