@@ -21,20 +21,21 @@ using platform::World;
 
 // The stored settings that the console reads and writes: the graphics settings and a few developer values.
 const std::vector<std::string> kConsoleWords = {
-    "quality", "farclip", "fps",  "clouds",         "hands",          "shadows",      "autodetail",
-    "sky",     "trees",   "grass", "under_plant",   "mincutdistance", "mirrorquality", "steerbuttons",
-    "factorymission"};
+    "quality", "farclip", "fps",         "clouds",         "hands",         "shadows",      "autodetail",    "sky",
+    "trees",   "grass",   "under_plant", "mincutdistance", "mirrorquality", "steerbuttons", "factorymission"};
 
 // Two buttons in one place: the one that offers the language not shown now.
 void AddLanguageButton(World& world, Object& panel, glm::vec2 position) {
   struct Choice {
     const char* name;
-    const char* lang;       // chosen by a click
-    const char* shown_in;   // the language the button is offered in
-    const char* caption;    // the chosen language's own name
+    const char* lang;      // chosen by a click
+    const char* shown_in;  // the language the button is offered in
+    const char* caption;   // the chosen language's own name
   };
-  for (const Choice& choice : {Choice{"RussianButton", "RU", "EN", "Русский"}, Choice{"EnglishButton", "EN", "RU", "English"}}) {
-    platform::Button& button = PlaceButton(world, choice.name, panel, position, kButtonSize, choice.caption, choice.caption);
+  for (const Choice& choice :
+       {Choice{"RussianButton", "RU", "EN", "Русский"}, Choice{"EnglishButton", "EN", "RU", "English"}}) {
+    platform::Button& button =
+        PlaceButton(world, choice.name, panel, position, kButtonSize, choice.caption, choice.caption);
     auto& chooser = button.object().AddComponent<LangButton>();
     chooser.lang = choice.lang;
     button.object().AddComponent<BtnFromLang>().usedLang = choice.shown_in;

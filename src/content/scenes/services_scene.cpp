@@ -3,6 +3,7 @@
 #include "content/scenes/scene_core.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/ui_build.h"
+#include "core/graphics/talvyn_settings.h"
 #include "core/helpers/t4.h"
 #include "core/ui/help_message.h"
 #include "core/ui/lang_widgets.h"
@@ -83,8 +84,8 @@ void AddHintRows(World& world, Object& panel, Rows& rows) {
 void AddCounterToggle(World& world, Object& panel, Rows& rows) {
   constexpr float kBox = 36;  // canvas units
   const float y = rows.Next(kRowHeight);
-  Object& box = PlacePanel(world, "CounterToggle", panel, {kGap, y + (kRowHeight - kBox) / 2}, {kBox, kBox}, kPaper)
-                    .object();
+  Object& box =
+      PlacePanel(world, "CounterToggle", panel, {kGap, y + (kRowHeight - kBox) / 2}, {kBox, kBox}, kPaper).object();
   Themed(box, UiColorKind::uitReliefDown);
   auto& toggle = box.AddComponent<platform::Toggle>();
   constexpr float kInset = 8;  // canvas units
@@ -94,8 +95,11 @@ void AddCounterToggle(World& world, Object& panel, Rows& rows) {
   toggle.SetIsOnWithoutNotify(false);
   auto& saver = box.AddComponent<CheckButton>();
   saver.KeyName = "fps";
+  // Stored, then applied at once, so the counter comes and goes with the tick.
   toggle.onValueChanged.AddListener([target = platform::Handle<CheckButton>(saver)](bool) {
-    if (target) target->OnClick();
+    if (!target) return;
+    target->OnClick();
+    if (auto* graphics = target->world().Find<TalvynSettings>("TalvynSettings")) graphics->UpdateSettings();
   });
   Caption(world, "CounterCaption", panel, {kGap + kBox + kGap, y}, "Frame-rate counter", "Счётчик кадров");
 }
@@ -109,8 +113,9 @@ void AddQualityChoice(World& world, Object& panel, Rows& rows) {
     const char* english;
     const char* russian;
   };
-  constexpr Choice kChoices[] = {
-      {"QualityLow", 0, "Low", "Низкое"}, {"QualityMedium", 2, "Medium", "Среднее"}, {"QualityHigh", 4, "High", "Высокое"}};
+  constexpr Choice kChoices[] = {{"QualityLow", 0, "Low", "Низкое"},
+                                 {"QualityMedium", 2, "Medium", "Среднее"},
+                                 {"QualityHigh", 4, "High", "Высокое"}};
   constexpr int kCount = 3;
   const glm::vec2 size{(kPanel.x - (kCount + 1) * kGap) / kCount, kButtonSize.y};
   const float y = rows.Next(kButtonSize.y);
@@ -118,11 +123,11 @@ void AddQualityChoice(World& world, Object& panel, Rows& rows) {
   std::vector<Object*> marks;
   for (int i = 0; i < kCount; ++i) {
     const Choice& choice = kChoices[i];
-    platform::Button& button = PlaceButton(world, choice.name, panel, {kGap + i * (size.x + kGap), y}, size,
-                                           choice.english, choice.russian);
+    platform::Button& button =
+        PlaceButton(world, choice.name, panel, {kGap + i * (size.x + kGap), y}, size, choice.english, choice.russian);
     constexpr float kMarkHeight = 6;  // canvas units
-    Object& mark = PlacePanel(world, "Mark", button.object(), {0, -kMarkHeight - 4}, {size.x, kMarkHeight}, kPaper)
-                       .object();
+    Object& mark =
+        PlacePanel(world, "Mark", button.object(), {0, -kMarkHeight - 4}, {size.x, kMarkHeight}, kPaper).object();
     Themed(mark, UiColorKind::uiTuneElement);
     auto& option = button.object().AddComponent<OptionButton>();
     option.KeyName = "quality";

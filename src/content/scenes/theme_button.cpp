@@ -23,7 +23,8 @@ void ThemeButton::ShowTheme() {
   }
   const int shown = manager->ActiveThemeIndex + 1;  // the player counts from 1
   const auto count = manager->Themes.size();
-  label->SetText(T4::english() ? fmt::format("Theme {} of {}", shown, count) : fmt::format("Тема {} из {}", shown, count));
+  label->SetText(T4::english() ? fmt::format("Theme {} of {}", shown, count)
+                               : fmt::format("Тема {} из {}", shown, count));
 }
 
 }  // namespace talvyn::content

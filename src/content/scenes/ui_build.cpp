@@ -42,8 +42,8 @@ namespace {
 
 platform::Text& LabelInBothLanguages(platform::World& world, const char* name, platform::Object& parent, glm::vec2 size,
                                      int font_size, const char* english, const char* russian) {
-  platform::Text& text =
-      PlaceLabel(world, name, parent, {kGap, 0}, {size.x - 2 * kGap, size.y}, font_size, platform::TextAnchor::kMiddleLeft);
+  platform::Text& text = PlaceLabel(world, name, parent, {kGap, 0}, {size.x - 2 * kGap, size.y}, font_size,
+                                    platform::TextAnchor::kMiddleLeft);
   text.SetText(english);
   auto& words = text.object().AddComponent<LangLabel>();
   words.EN = english;

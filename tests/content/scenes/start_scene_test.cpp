@@ -36,8 +36,8 @@ TEST(StartScene, AFreshInstallationOnARussianOrUkrainianDeviceStartsInRussianAnd
     const char* stored;  // "Lang" before the first start; null when none is
     const char* expected;
   };
-  for (const Case& c : {Case{"ru_RU.UTF-8", nullptr, "RU"}, Case{"uk_UA", nullptr, "RU"},
-                        Case{"en_GB", nullptr, "EN"}, Case{"de_DE", nullptr, "EN"}, Case{"ru", "EN", "EN"}}) {
+  for (const Case& c : {Case{"ru_RU.UTF-8", nullptr, "RU"}, Case{"uk_UA", nullptr, "RU"}, Case{"en_GB", nullptr, "EN"},
+                        Case{"de_DE", nullptr, "EN"}, Case{"ru", "EN", "EN"}}) {
     SystemLanguage language(c.locale);
     platform::World world;
     world.resources().AddScene(kStartSceneName, BuildStartScene);

@@ -140,7 +140,7 @@ class ConsoleTest : public ::testing::Test {
   GameScope scope{world};
   platform::PointerDriver driver{world};
   platform::Handle<TalvynConsole> console;  // gone once its scene is left
-  bool garage_hub = true;                    // false: the garage's object "garage" lacks the hub
+  bool garage_hub = true;                   // false: the garage's object "garage" lacks the hub
 };
 
 TEST_F(ConsoleTest, OpensWithTheBannerOfItsLanguage) {
