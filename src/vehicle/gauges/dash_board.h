@@ -15,7 +15,7 @@ class Transform;
 
 namespace talvyn {
 
-class CarController;
+class AxisCarController;
 class Drivetrain;
 
 class DashBoard : public platform::Component {
@@ -73,7 +73,7 @@ class DashBoard : public platform::Component {
   int depth = 2;
 
   platform::Handle<Drivetrain> drivetrain;
-  platform::Handle<CarController> carController;  // the car's player controller
+  platform::Handle<AxisCarController> carController;
 
  private:
   void ReadSpeed(const Drivetrain& car);
