@@ -142,7 +142,7 @@ void Drivetrain::SetTransmission(Transmissions chosen) {
   poweredWheels.clear();
   ForEachAxle(*axles, [&](Axle& axle, int index) {
     const bool driven = AxleDriven(chosen, index, axle.powered);
-    if (chosen != Transmissions::XWD) axle.powered = driven;
+    if (MarksAxlePowered(chosen, index)) axle.powered = driven;
     if (!driven) return;
     for (const platform::Handle<Wheel>& wheel : axle.wheels) {
       if (!wheel) continue;
@@ -283,11 +283,10 @@ void Drivetrain::Couple(float mean_wheel_speed, float engine_inertia, float tota
 
 void Drivetrain::DriveWheels(float mean_wheel_speed, float shaft_inertia) {
   const float dt = StepLength();
-  const float top_wheel_speed = LimitedWheelSpeed(maxRPM, ratio);
   for (const platform::Handle<Wheel>& handle : poweredWheels) {
     Wheel* wheel = handle.get();
     if (!wheel) continue;
-    if (revLimiter) wheel->angularVelocity = std::clamp(wheel->angularVelocity, -top_wheel_speed, top_wheel_speed);
+    if (revLimiter) wheel->angularVelocity = RevLimitedWheelSpeed(wheel->angularVelocity, maxRPM, ratio);
     lockingTorqueImpulse =
         LockingTorqueImpulse(mean_wheel_speed, wheel->angularVelocity, differentialLockCoefficient, dt);
     wheel->lockingTorqueImpulse = lockingTorqueImpulse;
