@@ -1,0 +1,3 @@
+#include "vehicle/camera/car_camera.h"
+
+namespace talvyn {}  // namespace talvyn
