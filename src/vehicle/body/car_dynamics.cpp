@@ -12,6 +12,7 @@
 #include "platform/scene/world.h"
 #include "vehicle/body/axles.h"
 #include "vehicle/body/car_links.h"
+#include "vehicle/parts/brake_lights.h"
 #include "vehicle/wheel/wheel.h"
 
 namespace talvyn {
@@ -63,6 +64,7 @@ void CarDynamics::Awake() {
   if (body) originalCenterOfMass = body->centerOfMass();
   myTransform = transform();
   drivetrain = FindDrivetrain(object());
+  brakeLights = GetComponent<BrakeLights>();
   SetController(ControllerName(controller));
   axles = GetComponent<Axles>();
   const std::size_t wheels = axles ? axles->allWheels.size() : 0;

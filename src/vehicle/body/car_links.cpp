@@ -7,6 +7,7 @@
 #include "vehicle/controller/car_controller.h"
 #include "vehicle/drivetrain/driver_inputs.h"
 #include "vehicle/drivetrain/drivetrain.h"
+#include "vehicle/parts/brake_lights.h"
 
 namespace talvyn {
 
@@ -40,6 +41,7 @@ void ConnectController(CarDynamics& car) {
   if (car.controller == CarDynamics::Controller::external || controllers.empty()) return;
   controllers.front()->SetEnabled(true);
   car.carController = controllers.front();
+  if (car.brakeLights) car.brakeLights->carController = car.carController;
 }
 
 }  // namespace talvyn

@@ -11,6 +11,7 @@
 #include "vehicle/body/axles.h"
 #include "vehicle/drivetrain/engine_formulas.h"
 #include "vehicle/drivetrain/engine_stages.h"
+#include "vehicle/parts/fuel_tank.h"
 #include "vehicle/wheel/wheel.h"
 
 namespace talvyn {
@@ -34,6 +35,7 @@ void Drivetrain::Awake() {
   startMaxRPM = maxRPM;
   ActualCapacity = EngineCapacity;
   nozzles_max_power = NozzlesMaxPower(nozzle_limit, nozzle_count);
+  for (FuelTank* tank : object().GetComponentsInChildren<FuelTank>()) fuelTanks.emplace_back(tank);
   axles = GetComponent<Axles>();
   body = GetComponent<platform::Rigidbody>();
   myTransform = &transform();
@@ -173,6 +175,15 @@ DrivetrainDriverInputs Drivetrain::ReadDriver() const {
   return driver_component_ ? driver_->DrivetrainInputs() : DrivetrainDriverInputs{};
 }
 
+std::optional<bool> Drivetrain::TanksHaveFuel() const {
+  std::optional<bool> some_fuel;
+  for (const platform::Handle<FuelTank>& tank : fuelTanks) {
+    if (!tank) continue;
+    some_fuel = some_fuel.value_or(false) || tank->currentFuel() != 0;
+  }
+  return some_fuel;
+}
+
 float Drivetrain::Now() const { return static_cast<float>(world().time().time); }
 
 float Drivetrain::StepLength() const { return world().time().fixedDeltaTime; }
@@ -208,7 +219,7 @@ void Drivetrain::FixedUpdate() {
                                    gear,
                                    driver.accelerating,
                                    changingGear,
-                                   std::nullopt,
+                                   TanksHaveFuel(),
                                    world().random().Value()};
   RunEngineStep(*this, engine_in);
 
