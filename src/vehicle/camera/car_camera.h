@@ -85,13 +85,16 @@ class CarCamera : public platform::Component {
   platform::Handle<platform::Component> _g;
 
  private:
-  float Now() const;
-  float LevelNow() const;
+  float Now() const;       // s, game clock
+  float LevelNow() const;  // s, level clock
+  void FindRacer();
   RacerCameraTarget* Racer() const;
-  void FollowCar();
-  bool EndFlights(float s);
+  void EndFlightsBefore(float s);
+  void FollowCar(float s);
   void FollowRacer();
   void FollowRacerEyes();
+  // Places the camera at `p`, hanging back by the chase lag (`spring` m/s of speed change per metre, at most
+  // `max` m); with `gaze` it turns a tenth of the way towards `target`.
   void CamProcessTarget(glm::vec3 p, float spring, float max, bool gaze);
   void ShowOutside();
   void BackInside();

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <optional>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/handle.h"
@@ -45,10 +46,12 @@ class EngineAudioHarmonic {
   float rpm_delta = 0;         // maxRPM − minRPM
 };
 
-// The gate of a layer: 1 while its condition holds, 0 while it does not.
-float HarmonicGate(EngineAudioHarmonic::EngineHarmonicPlayCondition condition, bool accelPressed, bool limiter);
+// The gate of a layer: 1 while its condition holds, 0 while it does not; none for a value outside the enum,
+// which leaves the gate as it was.
+std::optional<float> HarmonicGate(EngineAudioHarmonic::EngineHarmonicPlayCondition condition, bool accelPressed,
+                                  bool limiter);
 
-// The window's half-sine: 0 at and outside its ends, 1 in its middle.
-float HarmonicWindow(float rpm, float minRPM, float maxRPM);
+// The window's half-sine over `rpm_delta`: 0 at and outside the window's ends, 1 in its middle.
+float HarmonicWindow(float rpm, float minRPM, float maxRPM, float rpm_delta);
 
 }  // namespace talvyn

@@ -122,7 +122,6 @@ class SoundController : public platform::Component {
   void MixWheels();
   void MixRollingNoise(const Wheel& wheel, std::size_t k);
   void PlayCrash(const platform::Collision& collision);
-  bool CameraInsideCar() const;
 };
 
 }  // namespace talvyn
