@@ -161,12 +161,18 @@ void CarDynamics::UpdateLoadSplit() {
   backnforce = (1 - zlocalPosition) * quarterWeight;
   if (normalForceR != 0) factor1 = normalForceF / normalForceR;
   if (backnforce != 0) factor2 = frontnforce / backnforce;
-  factor = RearSlipFactor(factor1, factor2);
+  const SlipFactorTerms terms = RearSlipFactor(factor1, factor2);
+  factor3 = terms.factor3;
+  deltaFactor = terms.deltaFactor;
+  factor = terms.factor;
 }
 
-float CarDynamics::RearSlipFactor(float measured, float statical) {
-  const float blended = statical + (1 - statical) * 0.25f;
-  return std::clamp(blended - std::fabs(measured - blended), 0.25f, 1.0f);
+CarDynamics::SlipFactorTerms CarDynamics::RearSlipFactor(float measured, float statical) {
+  SlipFactorTerms terms;
+  terms.factor3 = statical + (1 - statical) * 0.25f;
+  terms.deltaFactor = std::fabs(measured - terms.factor3);
+  terms.factor = std::clamp(terms.factor3 - terms.deltaFactor, 0.25f, 1.0f);
+  return terms;
 }
 
 void CarDynamics::UpdateForceFeedback() {

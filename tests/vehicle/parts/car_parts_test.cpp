@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "../support/saloon_drivetrain.h"
@@ -13,6 +14,7 @@
 #include "vehicle/parts/arcader.h"
 #include "vehicle/parts/blob_shadow_controller.h"
 #include "vehicle/parts/brake_lights.h"
+#include "vehicle/parts/steering_wheel.h"
 
 namespace talvyn {
 namespace {
@@ -67,6 +69,15 @@ TEST(BrakeLights, TakeTheirRestFromTheLampMaterialAndFollowTheCarsBrakeKey) {
   controller.braking = false;
   t.Simulate(0.2f);
   EXPECT_LE(lamp->GetFloat("_Intensity"), 0.3f + 1e-5f);
+}
+
+TEST(SteeringWheelModel, FollowsTheSteeringQuicklyOrWithTiltLagsItByAboutASecond) {
+  EXPECT_FLOAT_EQ(SteeringWheel::TurnAboutY(0, 100), 95);
+  EXPECT_FLOAT_EQ(SteeringWheel::TurnAboutZ(0, 100, 1.0f / 60, false), 65);
+  float v = 0;
+  for (int frame = 0; frame < 60; ++frame) v = SteeringWheel::TurnAboutZ(v, 100, 1.0f / 60, true);
+  EXPECT_NEAR(v, 100 * (1 - std::exp(-1.0f)), 1);                    // one second of frames: a time constant's worth
+  EXPECT_FLOAT_EQ(SteeringWheel::TurnAboutZ(0, 100, 3, true), 100);  // a long frame counts as 1
 }
 
 TEST(BlobShadowController, HoldsTheProjectorHighAboveTheCarLookingDownWithItsTopToTheNose) {
