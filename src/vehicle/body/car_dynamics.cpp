@@ -13,6 +13,7 @@
 #include "vehicle/body/axles.h"
 #include "vehicle/body/car_links.h"
 #include "vehicle/controller/controller_choice.h"
+#include "vehicle/parts/brake_lights.h"
 #include "vehicle/wheel/wheel.h"
 
 namespace talvyn {
@@ -64,6 +65,7 @@ void CarDynamics::Awake() {
   if (body) originalCenterOfMass = body->centerOfMass();
   myTransform = transform();
   drivetrain = FindDrivetrain(object());
+  brakeLights = GetComponent<BrakeLights>();
   SetController(ControllerName(controller));
   axles = GetComponent<Axles>();
   const std::size_t wheels = axles ? axles->allWheels.size() : 0;
@@ -160,12 +162,18 @@ void CarDynamics::UpdateLoadSplit() {
   backnforce = (1 - zlocalPosition) * quarterWeight;
   if (normalForceR != 0) factor1 = normalForceF / normalForceR;
   if (backnforce != 0) factor2 = frontnforce / backnforce;
-  factor = RearSlipFactor(factor1, factor2);
+  const SlipFactorTerms terms = RearSlipFactor(factor1, factor2);
+  factor3 = terms.factor3;
+  deltaFactor = terms.deltaFactor;
+  factor = terms.factor;
 }
 
-float CarDynamics::RearSlipFactor(float measured, float statical) {
-  const float blended = statical + (1 - statical) * 0.25f;
-  return std::clamp(blended - std::fabs(measured - blended), 0.25f, 1.0f);
+CarDynamics::SlipFactorTerms CarDynamics::RearSlipFactor(float measured, float statical) {
+  SlipFactorTerms terms;
+  terms.factor3 = statical + (1 - statical) * 0.25f;
+  terms.deltaFactor = std::fabs(measured - terms.factor3);
+  terms.factor = std::clamp(terms.factor3 - terms.deltaFactor, 0.25f, 1.0f);
+  return terms;
 }
 
 void CarDynamics::UpdateForceFeedback() {

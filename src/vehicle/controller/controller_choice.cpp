@@ -5,6 +5,8 @@
 #include "vehicle/controller/mouse_car_controller.h"
 #include "vehicle/drivetrain/drivetrain.h"
 #include "vehicle/gauges/dash_board.h"
+#include "vehicle/parts/brake_lights.h"
+#include "vehicle/parts/steering_wheel.h"
 #include "vehicle/sound/sound_controller.h"
 
 namespace talvyn {
@@ -21,12 +23,14 @@ void Disable(CarController* controller) {
   if (controller) controller->SetEnabled(false);
 }
 
-// The chosen controller drives the car and feeds its instruments. The dashboard holds only the player's
-// controller, so it keeps that one under the mouse.
+// The chosen controller drives the car and feeds its lamps, instruments and sounds. The steering-wheel model
+// and the dashboard hold only the player's controller, so they keep that one under the mouse.
 void HandOver(CarDynamics& car, CarController& chosen, AxisCarController* axis) {
   chosen.SetEnabled(true);
   car.carController = chosen;
   if (car.drivetrain) car.drivetrain->SetDriver(chosen);
+  if (car.brakeLights) car.brakeLights->carController = chosen;
+  if (car.steeringWheel && axis) car.steeringWheel->ax = axis;
   if (car.dashBoard && axis) car.dashBoard->carController = axis;
   if (car.soundController) {
     car.soundController->carController = chosen;
