@@ -133,6 +133,8 @@ class CarDynamics : public platform::Component {
   enum class AxleKind { kFront, kRear, kOther };
   template <class Visit>
   void ForEachAxle(Visit visit);
+  void FindCarParts();
+  void HandControllerToLampsAndWheel();
   void UpdateStepScalars();
   void PlaceCenterOfMass(const glm::vec3* p);
   void UpdateAntiRollBars();

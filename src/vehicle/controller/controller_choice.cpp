@@ -5,8 +5,6 @@
 #include "vehicle/controller/mouse_car_controller.h"
 #include "vehicle/drivetrain/drivetrain.h"
 #include "vehicle/gauges/dash_board.h"
-#include "vehicle/parts/brake_lights.h"
-#include "vehicle/parts/steering_wheel.h"
 #include "vehicle/sound/sound_controller.h"
 
 namespace talvyn {
@@ -23,14 +21,13 @@ void Disable(CarController* controller) {
   if (controller) controller->SetEnabled(false);
 }
 
-// The chosen controller drives the car and feeds its lamps, instruments and sounds. The steering-wheel model
-// and the dashboard hold only the player's controller, so they keep that one under the mouse.
+// The chosen controller drives the car and feeds its instruments and sounds (the body itself hands it to the
+// lamps and the steering-wheel model). The dashboard holds only the player's controller, so it keeps that
+// one under the mouse.
 void HandOver(CarDynamics& car, CarController& chosen, AxisCarController* axis) {
   chosen.SetEnabled(true);
   car.carController = chosen;
   if (car.drivetrain) car.drivetrain->SetDriver(chosen);
-  if (car.brakeLights) car.brakeLights->carController = chosen;
-  if (car.steeringWheel && axis) car.steeringWheel->ax = axis;
   if (car.dashBoard && axis) car.dashBoard->carController = axis;
   if (car.soundController) {
     car.soundController->carController = chosen;
@@ -50,6 +47,7 @@ void UseMouse(CarDynamics& car, platform::Object& root) {
   car.mouseCarcontroller = mouse;
   mouse.smoothInput = false;  // the pointer is already smooth
   auto* axis = root.GetComponent<AxisCarController>();
+  car.axisCarController = axis;
   HandOver(car, mouse, axis);
   Disable(axis);
 }
