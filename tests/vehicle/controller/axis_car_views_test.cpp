@@ -31,7 +31,7 @@ constexpr float kGlow = 2.5f;  // the dash glow's strength when lit
 // The visible parts of a car template, kept for the checks.
 struct Looks {
   MeshRenderer *cabin, *body, *seatedDriver, *wheel, *wheelLowPoly, *bodyLowPoly;
-  Object *dash, *spoiler, *glow, *nearBeam, *farBeam, *headlamp, *taillamp;
+  Object *dash, *spoiler, *glow, *nearBeam, *farBeam, *headlamp, *taillamp, *hands;
   platform::Camera* mirrorCamera;
   std::shared_ptr<platform::Material> dashMaterial;
 };
@@ -77,6 +77,8 @@ void Dress(Object& root, Looks& looks, bool lowPolyBody) {
   ax.front_lights = {looks.headlamp};
   ax.back_lights = {looks.taillamp};
 
+  looks.hands = &Child(root, "Hands");
+  ax.Hands = looks.hands->transform();
   Object& mirror = Child(root, "mirror");
   looks.mirrorCamera = &Child(mirror, "mirrorCam").AddComponent<platform::Camera>();
   ax.mirror = mirror.transform();
@@ -156,10 +158,13 @@ TEST(PlayerCarViews, TheViewCycleSwapsTheMeshSetsTheVolumeAndTheMirror) {
   EXPECT_EQ(d.sound().mufflerVolume, 0.8f);
   EXPECT_FALSE(d.looks.mirrorCamera->enabled());
 
-  d.RequestView();  // during the flight: dropped
+  d.c.ax.lightMode = 2;
+  d.RequestView();  // during the flight: dropped, but the lamps follow the light mode again
   EXPECT_EQ(d.mode(), CameraMode::FlyOutside);
+  EXPECT_TRUE(d.looks.headlamp->activeSelf());
   d.c.Seconds(1.1f);
   ASSERT_EQ(d.mode(), CameraMode::Outside);
+  EXPECT_FALSE(d.looks.hands->activeSelf()) << "no hands on the wheel seen from outside";
   d.RequestView();
   EXPECT_EQ(d.mode(), CameraMode::OutSideMoveToRotator);
   d.c.Seconds(1.1f);
@@ -170,10 +175,14 @@ TEST(PlayerCarViews, TheViewCycleSwapsTheMeshSetsTheVolumeAndTheMirror) {
   d.c.Seconds(1.1f);
   ASSERT_EQ(d.mode(), CameraMode::InsideCar);
   ExpectCabinView(d.looks);
+  EXPECT_TRUE(d.looks.hands->activeSelf());
   EXPECT_EQ(d.sound().mufflerVolume, 0.4f);
   EXPECT_TRUE(d.looks.mirrorCamera->enabled());
   d.c.ax.CheckMufflerVolume();
   EXPECT_EQ(d.sound().mufflerVolume, 0.4f);
+  d.c.ax.useHands = false;  // the stored hands option is off
+  d.c.ax.RefreshHands(true);
+  EXPECT_FALSE(d.looks.hands->activeSelf());
 }
 
 TEST(PlayerCarLights, TheLampObjectsShineOnlyOutsideWhileTheBeamsFollowTheMode) {
