@@ -15,7 +15,7 @@ class Transform;
 
 namespace talvyn {
 
-class AxisCarController;
+class CarController;
 class Drivetrain;
 
 class DashBoard : public platform::Component {
@@ -73,12 +73,13 @@ class DashBoard : public platform::Component {
   int depth = 2;
 
   platform::Handle<Drivetrain> drivetrain;
-  platform::Handle<AxisCarController> carController;
+  platform::Handle<CarController> carController;  // the car's player controller
 
  private:
-  void ReadSpeed();
+  void ReadSpeed(const Drivetrain& car);
+  void ComputeAngles(const Drivetrain& car);
   void TurnNeedles();
-  void WriteTexts();
+  void WriteTexts(const Drivetrain& car);
 };
 
 }  // namespace talvyn
