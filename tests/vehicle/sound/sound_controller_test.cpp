@@ -74,7 +74,9 @@ struct SoundCar {
       : t({.axles =
                [&](Axles& axles) {
                  vehicle_test::AddSaloonDrivetrain(axles);
-                 for (const auto& wheel : axles.allWheels) wheel->onDyno = options.onDyno;
+                 for (Axle* axle : {&axles.frontAxle, &axles.rearAxle}) {
+                   axle->leftWheel->onDyno = axle->rightWheel->onDyno = options.onDyno;
+                 }
                },
            .root =
                [&](platform::Object& root) {

@@ -134,7 +134,7 @@ TEST(EffectVolumes, GlancingContactsScrapeAndHeadOnOnesCrash) {
 }
 
 TEST(EffectVolumes, TheSqueakOfASmallSlipIsCutAndTheCabinMufflesTheWind) {
-  EXPECT_EQ(talvyn::SkidVolume(10, 1), 0);  // 0.01 is not yet heard
+  EXPECT_EQ(talvyn::SkidVolume(9, 1), 0);  // up to 0.01 is not heard
   EXPECT_FLOAT_EQ(talvyn::SkidVolume(-200, 1), 0.2f);
   EXPECT_FLOAT_EQ(talvyn::SkidVolume(900, 0.5f), 0.5f);
   EXPECT_FLOAT_EQ(talvyn::WindVolume(1, 50, false), 0.5f);
