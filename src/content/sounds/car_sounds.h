@@ -4,6 +4,8 @@
 // template fits them to its SoundController with FitCarSounds, which also sets the layer windows, volumes and
 // pitch factors that suit the car's own idle and top speed.
 
+#include <glm/glm.hpp>
+
 #include <memory>
 #include <vector>
 
@@ -57,6 +59,7 @@ struct CarSoundSpec {
   float maxRpm = 6300;   // the drivetrain's maxRPM, its top speed as the car starts
   bool turbo = false;    // the turbo's whistle and blow-off layers
   float loudness = 1;    // 0..1, the engine's share of the mix
+  glm::vec3 engineAt{0, 0.6f, 1.2f};  // m, car frame: where the engine layers sound from
 };
 
 // Gives the mixer its clips and the layer windows, volumes and pitch factors for this car.
