@@ -6,11 +6,14 @@
 #include <cmath>
 #include <vector>
 
-#include "../support/saloon_drivetrain.h"
+#include "../controller/player_car.h"
 #include "../support/test_car.h"
 #include "platform/render/material.h"
 #include "platform/render/shader.h"
-#include "vehicle/controller/car_controller.h"
+#include "vehicle/controller/axis_car_controller.h"
+#include "vehicle/controller/mouse_car_controller.h"
+#include "vehicle/drivetrain/drivetrain.h"
+#include "vehicle/gauges/dash_board.h"
 #include "vehicle/parts/arcader.h"
 #include "vehicle/parts/blob_shadow_controller.h"
 #include "vehicle/parts/brake_lights.h"
@@ -43,32 +46,59 @@ TEST(BrakeLights, RiseByOneIn0point1SecondsWhileBrakingAndFallBackAsFast) {
   EXPECT_GT(dark, kRest - 0.2f);
 }
 
-// Stands in for the player's controller: only the brake key matters to the lamps.
-struct BrakingController : CarController {
-  void GetInput(float&, float& brakeInput, float&, float&, float&, bool&, int& targetGear) override {
-    brakeInput = braking ? 1.0f : 0.0f;
-    targetGear = 1;
-  }
-  bool braking = false;
+// The player's car in a level, with brake lamps and a steering-wheel model in its cabin.
+struct CabinCar {
+  static constexpr float kWheelLock = 90;  // degrees of the model at full lock
+  CabinCar()
+      : car({.root =
+                 [this](platform::Object& root) {
+                   // Braking at a standstill would select reverse, which swaps the pedals; this test wants the brake.
+                   root.GetComponent<Drivetrain>()->autoReverse = false;
+                   root.AddComponent<BrakeLights>().brakeLights = lamp;
+                   platform::Object& model = root.world().CreateObject("steering_wheel", &root.transform());
+                   model.AddComponent<SteeringWheel>().maxSteeringAngle = kWheelLock;
+                   root.world().CreateObject("dashboard", &root.transform()).AddComponent<DashBoard>();
+                 }}),
+        lights(*car.t.car->GetComponent<BrakeLights>()),
+        wheel(*car.t.car->GetComponentInChildren<SteeringWheel>()) {}
+  std::shared_ptr<platform::Material> lamp =
+      std::make_shared<platform::Material>(platform::Shader::FromSource("lamp", "//! property _Intensity float 0.3\n"));
+  vehicle_test::PlayerCar car;
+  BrakeLights& lights;
+  SteeringWheel& wheel;
 };
 
-TEST(BrakeLights, TakeTheirRestFromTheLampMaterialAndFollowTheCarsBrakeKey) {
-  auto lamp =
-      std::make_shared<platform::Material>(platform::Shader::FromSource("lamp", "//! property _Intensity float 0.3\n"));
-  TestCar t({.axles = vehicle_test::AddSaloonDrivetrain, .root = [&](platform::Object& root) {
-               root.AddComponent<BrakingController>();
-               root.AddComponent<BrakeLights>().brakeLights = lamp;
-             }});
-  auto& lights = *t.car->GetComponent<BrakeLights>();
-  auto& controller = *t.car->GetComponent<BrakingController>();
-  EXPECT_FLOAT_EQ(lights.startValue, 0.3f);
-  ASSERT_EQ(lights.carController.get(), &controller);  // handed over by the body dynamics
-  controller.braking = true;
-  t.Simulate(0.2f);
-  EXPECT_GE(lamp->GetFloat("_Intensity"), 1.3f);
-  controller.braking = false;
-  t.Simulate(0.2f);
-  EXPECT_LE(lamp->GetFloat("_Intensity"), 0.3f + 1e-5f);
+TEST(BrakeLights, TakeTheirRestFromTheLampMaterialAndFollowTheDriversBrake) {
+  CabinCar c;
+  EXPECT_FLOAT_EQ(c.lights.startValue, 0.3f);
+  ASSERT_EQ(c.lights.carController.get(), &c.car.ax);  // handed over by the body dynamics
+  c.car.ax.brake_pedal = true;
+  c.car.Seconds(0.2f);
+  EXPECT_GE(c.lamp->GetFloat("_Intensity"), 1.3f);
+  c.car.ax.brake_pedal = false;
+  c.car.Seconds(0.2f);
+  EXPECT_LE(c.lamp->GetFloat("_Intensity"), 0.3f + 1e-5f);
+}
+
+TEST(SteeringWheelModel, TurnsWithThePlayersSteeringAndKeepsThePlayersControllerUnderTheMouse) {
+  CabinCar c;
+  ASSERT_EQ(c.wheel.ax.get(), &c.car.ax);
+  // The body found the cabin's instruments below the car's root.
+  EXPECT_EQ(c.car.t.dynamics->steeringWheel.get(), &c.wheel);
+  EXPECT_EQ(c.car.t.dynamics->dashBoard.get(), c.car.t.car->GetComponentInChildren<DashBoard>());
+  EXPECT_TRUE(c.car.t.dynamics->dashBoard);
+  c.car.ax.steerMode = AxisCarController::SteerMode::smRule;
+  c.car.ax.si = 0.5f;
+  c.car.Seconds(1);
+  EXPECT_NEAR(c.car.ax.steering, 0.5f, 1e-4f);
+  EXPECT_NEAR(c.wheel.current_steering_angle, 0.5f * CabinCar::kWheelLock, 0.01f);
+  EXPECT_NEAR(c.wheel.transform().localEulerAngles().z, 0.5f * CabinCar::kWheelLock, 0.01f);
+  // The mouse takes over the lamps; the model still turns with the player's controller.
+  c.car.t.dynamics->SetController("mouse");
+  auto* mouse = c.car.t.car->GetComponent<MouseCarController>();
+  ASSERT_TRUE(mouse);
+  EXPECT_EQ(c.lights.carController.get(), mouse);
+  EXPECT_EQ(c.wheel.ax.get(), &c.car.ax);
 }
 
 TEST(SteeringWheelModel, FollowsTheSteeringQuicklyOrWithTiltLagsItByAboutASecond) {
