@@ -16,6 +16,7 @@
 #include "vehicle/body/car_dynamics.h"
 #include "vehicle/controller/axis_car_controller.h"
 #include "vehicle/drivetrain/drivetrain.h"
+#include "vehicle/parts/found_or_added.h"
 #include "vehicle/wheel/wheel.h"
 
 namespace talvyn {
@@ -44,12 +45,6 @@ constexpr std::array<WheelPlace, 4> kWheels = {{{"wheelFL", "modelFL", WheelPos:
                                                 {"wheelFR", "modelFR", WheelPos::FRONT_RIGHT, 1, 1},
                                                 {"wheelRL", "modelRL", WheelPos::REAR_LEFT, -1, -1},
                                                 {"wheelRR", "modelRR", WheelPos::REAR_RIGHT, 1, -1}}};
-
-template <class T>
-T& FoundOrAdded(platform::Object& object) {
-  if (T* found = object.GetComponent<T>()) return *found;
-  return object.AddComponent<T>();
-}
 
 std::shared_ptr<platform::Material> Painted(platform::Color color) {
   std::shared_ptr<platform::Shader> lit = platform::Shader::FromFile("lit");
