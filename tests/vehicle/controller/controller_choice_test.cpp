@@ -10,6 +10,7 @@
 #include "vehicle/controller/axis_car_controller.h"
 #include "vehicle/controller/mouse_car_controller.h"
 #include "vehicle/drivetrain/drivetrain.h"
+#include "vehicle/parts/brake_lights.h"
 
 namespace talvyn {
 namespace {
@@ -29,6 +30,7 @@ struct ChosenCar {
                [withMouse](platform::Object& root) {
                  vehicle_test::AddSaloonDrivetrain(*root.GetComponent<Axles>());
                  if (withMouse) root.AddComponent<MouseCarController>();
+                 root.AddComponent<BrakeLights>();
                  root.AddComponent<WakeCounter>();
                },
            .controller = choice,
@@ -47,6 +49,7 @@ TEST(ControllerChoice, AxisAddsThePlayersControllerAndSwitchesTheMouseOff) {
   EXPECT_FALSE(c.mouse()->enabled());
   EXPECT_EQ(c.t.dynamics->carController.get(), c.axis());
   EXPECT_EQ(c.t.dynamics->axisCarController.get(), c.axis());
+  EXPECT_EQ(c.t.car->GetComponent<BrakeLights>()->carController.get(), c.axis());
   EXPECT_TRUE(c.axis()->smoothInput);
   EXPECT_EQ(c.t.car->GetComponent<WakeCounter>()->wakes, 1) << "adding it wakes nobody twice";
 }
@@ -59,6 +62,7 @@ TEST(ControllerChoice, MouseAddsTheMouseControllerUnsmoothedAndSwitchesTheAxisOf
   EXPECT_FALSE(c.mouse()->smoothInput);
   EXPECT_FALSE(c.axis()->enabled());
   EXPECT_EQ(c.t.dynamics->carController.get(), c.mouse());
+  EXPECT_EQ(c.t.car->GetComponent<BrakeLights>()->carController.get(), c.mouse()) << "the lamps follow the brake";
   EXPECT_EQ(c.t.dynamics->controller, Controller::mouse);
   c.t.dynamics->SetController("axis");
   EXPECT_TRUE(c.axis()->enabled());
