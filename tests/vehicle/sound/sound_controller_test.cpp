@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "../support/allocation_counter.h"
 #include "../support/saloon_drivetrain.h"
 #include "../support/test_car.h"
 #include "core/helpers/t4.h"
@@ -188,11 +189,30 @@ TEST(SoundController, GrassRollsUnderTheWheelsInsteadOfASquealButNotOnTheDynamom
   EXPECT_NEAR(c.sound.rollingNoiseSource[0]->volume, 0.04f, 1e-4f);
   wheel.physicMaterial = c.surfaces.track;
   c.sound.FixedUpdate();
+  EXPECT_LT(c.sound.rollingNoiseSource[0]->volume, 1e-3f);  // a whisper for a step: faded, not cut
+  c.sound.FixedUpdate();
   EXPECT_EQ(c.sound.rollingNoiseSource[0]->volume, 0);
 
   SoundCar dyno({.onDyno = true});
   dyno.t.Simulate(0.6f);
   for (std::size_t k = 0; k < 4; ++k) EXPECT_FALSE(dyno.sound.rollingNoiseSource[k]->isPlaying()) << k;
+}
+
+TEST(SoundController, ItsStepAndFrameAllocateNothing) {
+  SoundCar c;
+  c.t.Simulate(1.2f);
+  c.t.wheels[1]->rimScraping = true;
+  c.t.wheels[2]->slipVelo = 300;
+  const std::size_t before = vehicle_test::AllocationCount();
+  for (int i = 0; i < 50; ++i) {
+    c.dt.rpm = 800 + 100.0f * static_cast<float>(i);
+    c.dt.shiftTriggered = i % 10 == 0;
+    c.t.wheels[0]->physicMaterial = i % 2 ? c.surfaces.offRoad : c.surfaces.grass;
+    c.sound.Update();
+    c.sound.FixedUpdate();
+  }
+  EXPECT_EQ(vehicle_test::AllocationCount(), before);
+  EXPECT_TRUE(c.sound.rimScraping);
 }
 
 struct Contact {
@@ -239,7 +259,7 @@ TEST(SoundController, AHardHitCrashesAndOffRoadGroundOnlyScrapes) {
   EXPECT_TRUE(soft.sound.scrapeNoiseSource->loop);
   soft.sound.OnCollisionExit(dirt.collision);
   EXPECT_FALSE(soft.sound.scrapeNoiseSource->loop);
-  EXPECT_EQ(soft.sound.scrapeNoiseSource->volume, 0);
+  EXPECT_LT(soft.sound.scrapeNoiseSource->volume, 1e-3f);
 
   // A contact without points makes no sound.
   SoundCar none;

@@ -174,7 +174,11 @@ Sound Starter(const NoiseRecipe& recipe) {
   const int strokes = std::max(1, static_cast<int>(std::lround(recipe.seconds * 8.0f)));
   const int whirr_cycles = CyclesIn(190.0f, frames);
   Sound starter{kSampleRate, 1, std::vector<float>(frames)};
-  for (int k = 1; k <= 8; ++k) AddLoopSine(starter, whirr_cycles * k, 1.0f / static_cast<float>(k));
+  platform::Random random(recipe.seed);
+  // A buzzing whirr of falling overtones, in scattered phases so no cycle has a sawtooth's edge.
+  for (int k = 1; k <= 8; ++k) {
+    AddLoopSine(starter, whirr_cycles * k, 1.0f / static_cast<float>(k), random.Range(0.0f, kTwoPi));
+  }
   LowPass grind(2500.0f, kSampleRate);
   Sound gears = LoopedNoise(frames, recipe.seed, [&](float noise, int) { return grind.Process(noise); });
   Normalise(starter, 1.0f);
