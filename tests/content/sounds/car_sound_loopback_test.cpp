@@ -21,8 +21,8 @@
 namespace talvyn::content {
 namespace {
 
-constexpr int kRate = 48000;             // frames per second
-constexpr float kFrame = 1.0f / 60.0f;   // s
+constexpr int kRate = 48000;            // frames per second
+constexpr float kFrame = 1.0f / 60.0f;  // s
 constexpr int kFrameSamples = kRate / 60;
 
 // How many times a turn of the crank the engine's note sounds: a four-stroke fires cylinders / 2 times, a V8's

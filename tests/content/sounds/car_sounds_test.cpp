@@ -35,16 +35,26 @@ struct Named {
 
 std::vector<Named> AllClips(const CarSoundClips& c) {
   std::vector<Named> all = {
-      {"overrun", c.overrun.clip, true},     {"high", c.highRpm.clip, true},
-      {"intake", c.intake.clip, true},       {"turbo", c.turboWhine, true},
-      {"throttle body", c.throttleBody, true}, {"starter", c.starter, true},
-      {"gear whine", c.gearWhine, true},     {"brake hiss", c.brakeHiss, true},
-      {"squeal", c.tyreSqueal, true},        {"grass", c.rollingGrass, true},
-      {"sand", c.rollingSand, true},         {"gravel", c.rollingOffRoad, true},
-      {"wind", c.wind, true},                {"scrape", c.scrape, true},
-      {"gear change", c.gearChange, false},  {"abs", c.absClick, false},
-      {"crash high", c.crashHigh, false},    {"crash low", c.crashLow, false},
-      {"crash back 1", c.crashBack1, false}, {"crash back 2", c.crashBack2, false},
+      {"overrun", c.overrun.clip, true},
+      {"high", c.highRpm.clip, true},
+      {"intake", c.intake.clip, true},
+      {"turbo", c.turboWhine, true},
+      {"throttle body", c.throttleBody, true},
+      {"starter", c.starter, true},
+      {"gear whine", c.gearWhine, true},
+      {"brake hiss", c.brakeHiss, true},
+      {"squeal", c.tyreSqueal, true},
+      {"grass", c.rollingGrass, true},
+      {"sand", c.rollingSand, true},
+      {"gravel", c.rollingOffRoad, true},
+      {"wind", c.wind, true},
+      {"scrape", c.scrape, true},
+      {"gear change", c.gearChange, false},
+      {"abs", c.absClick, false},
+      {"crash high", c.crashHigh, false},
+      {"crash low", c.crashLow, false},
+      {"crash back 1", c.crashBack1, false},
+      {"crash back 2", c.crashBack2, false},
   };
   for (const Clip& blowOff : c.blowOff) all.push_back({"blow-off", blowOff, false});
   for (const EngineLayerClip& layer : c.onThrottle) all.push_back({"layer", layer.clip, true});
@@ -71,6 +81,9 @@ TEST(CarSounds, EveryClipIsMonoNeverClipsAndEveryLoopJoins) {
       }
     }
   }
+  // Car rows name the kinds.
+  for (EngineSound kind : kKinds) EXPECT_EQ(EngineSoundNamed(EngineSoundName(kind)), kind);
+  EXPECT_FALSE(EngineSoundNamed("V8").has_value());
   // One set per kind, made once.
   EXPECT_EQ(&CarSounds(EngineSound::kV8), &CarSounds(EngineSound::kV8));
   EXPECT_EQ(CarSounds(EngineSound::kV8).wind, CarSounds(EngineSound::kInlineFour).wind);
@@ -105,11 +118,16 @@ TEST(CarSounds, EachEngineKindSoundsLikeItself) {
   EXPECT_LT(lope(EngineSound::kInlineSix, 6), 0.2f);
   // The diesel's knock: its rattle band far stronger than the same engine's without it.
   const EngineVoice& diesel = VoiceOf(EngineSound::kDieselLorry);
-  const kit::EngineLayerRecipe recipe{.rpm = 1300, .cylinders = 6, .roughness = diesel.roughness,
-                                      .brightness = diesel.brightness, .knock = diesel.knock};
+  const kit::EngineLayerRecipe recipe{.rpm = 1300,
+                                      .cylinders = 6,
+                                      .roughness = diesel.roughness,
+                                      .brightness = diesel.brightness,
+                                      .knock = diesel.knock};
   kit::EngineLayerRecipe quiet = recipe;
   quiet.knock = 0;
-  auto rattle = [](const kit::Sound& sound) { return sound_test::EnergyShare(sound.samples, kit::kSampleRate, 1500, 4000); };
+  auto rattle = [](const kit::Sound& sound) {
+    return sound_test::EnergyShare(sound.samples, kit::kSampleRate, 1500, 4000);
+  };
   EXPECT_GT(rattle(kit::EngineLayer(recipe)), 3 * rattle(kit::EngineLayer(quiet)));
 }
 

@@ -58,7 +58,8 @@ float Fundamental(std::span<const float> samples, int sample_rate, float low, fl
   const std::size_t n = a.size();
   const double bin_hz = static_cast<double>(sample_rate) / static_cast<double>(n);
   std::vector<double> product(n / 6, 0.0);
-  for (std::size_t k = 1; k < product.size(); ++k) product[k] = std::abs(a[k]) * std::abs(a[2 * k]) * std::abs(a[3 * k]);
+  for (std::size_t k = 1; k < product.size(); ++k)
+    product[k] = std::abs(a[k]) * std::abs(a[2 * k]) * std::abs(a[3 * k]);
   const auto first = std::max<std::size_t>(2, static_cast<std::size_t>(std::ceil(low / bin_hz)));
   const auto last = std::min(static_cast<std::size_t>(high / bin_hz), product.size() - 2);
   std::size_t best = first;

@@ -31,11 +31,12 @@ Clip Tone(const char* name, float seconds = 0.5f) {
 }
 
 void GiveClips(SoundController& s) {
-  for (Clip* clip : {&s.engineThrottle, &s.engineNoThrottle, &s.engineHiRPM, &s.engineHi4, &s.engineTurbo,
-                     &s.engineDrossels, &s.startEngine, &s.transmission, &s.brakeNoise, &s.skid, &s.crashHiSpeed,
-                     &s.crashLowSpeed, &s.crashBack1, &s.crashBack2, &s.scrapeNoise, &s.ABSTrigger, &s.shiftTrigger,
-                     &s.wind, &s.rollingNoiseGrass, &s.rollingNoiseSand, &s.rollingNoiseOffroad, &s.blowOff1,
-                     &s.blowOff2, &s.blowOff3, &s.blowOff4}) {
+  for (Clip* clip :
+       {&s.engineThrottle,      &s.engineNoThrottle, &s.engineHiRPM,  &s.engineHi4,         &s.engineTurbo,
+        &s.engineDrossels,      &s.startEngine,      &s.transmission, &s.brakeNoise,        &s.skid,
+        &s.crashHiSpeed,        &s.crashLowSpeed,    &s.crashBack1,   &s.crashBack2,        &s.scrapeNoise,
+        &s.ABSTrigger,          &s.shiftTrigger,     &s.wind,         &s.rollingNoiseGrass, &s.rollingNoiseSand,
+        &s.rollingNoiseOffroad, &s.blowOff1,         &s.blowOff2,     &s.blowOff3,          &s.blowOff4}) {
     *clip = Tone("clip");
   }
   s.rollingNoiseOffroad = Tone("offroad");
@@ -146,8 +147,8 @@ TEST(SoundController, PlaysAShiftOnceAndOneBlowOffASecond) {
   EXPECT_TRUE(c.dt.boffsoundPlayed);
   EXPECT_EQ(PlayingBlowOffs(c.sound), 1);
 
-  for (auto* source : {&c.sound.blowOff1Source, &c.sound.blowOff2Source, &c.sound.blowOff3Source,
-                       &c.sound.blowOff4Source})
+  for (auto* source :
+       {&c.sound.blowOff1Source, &c.sound.blowOff2Source, &c.sound.blowOff3Source, &c.sound.blowOff4Source})
     (*source)->Stop();
   c.t.Simulate(0.3f);
   c.sound.PlayBlowOff();  // within the second: nothing
@@ -224,9 +225,8 @@ Contact HitWall(SoundCar& c, std::shared_ptr<platform::PhysicMaterial> material,
   auto& wall = c.t.world.CreateObject("wall").AddComponent<platform::BoxCollider>();
   wall.SetSharedMaterial(std::move(material));
   Contact contact;
-  contact.point = {.normal = {0, 0, -1},
-                   .thisCollider = c.t.car->GetComponent<platform::BoxCollider>(),
-                   .otherCollider = &wall};
+  contact.point = {
+      .normal = {0, 0, -1}, .thisCollider = c.t.car->GetComponent<platform::BoxCollider>(), .otherCollider = &wall};
   contact.collision = {.collider = &wall, .relativeVelocity = relativeVelocity};
   return contact;
 }

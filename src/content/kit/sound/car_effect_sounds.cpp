@@ -161,7 +161,8 @@ Sound AbsClick(std::uint64_t seed) {
   BandPass valve(1300.0f, 4.0f, kSampleRate);
   for (int n = 0; n < frames; ++n) {
     const float t = TimeOf(n);
-    click.samples[n] = std::sin(kTwoPi * 240.0f * t) * Decay(t, 0.005f) + 2.0f * valve.Process(noise.Next(0.0f)) * Decay(t, 0.002f);
+    click.samples[n] =
+        std::sin(kTwoPi * 240.0f * t) * Decay(t, 0.005f) + 2.0f * valve.Process(noise.Next(0.0f)) * Decay(t, 0.002f);
   }
   FadeEdges(click, 0.0003f, 0.008f);
   Normalise(click);
@@ -214,7 +215,7 @@ Sound RollingNoise(Ground ground, const NoiseRecipe& recipe) {
   BandPass band(ground == Ground::kSand ? 1600.0f : 3200.0f, 0.8f, kSampleRate);
   BandPass stone(2600.0f, 3.0f, kSampleRate);
   platform::Random pebbles(recipe.seed + 5);
-  float crackle = 0;  // the ring of the last pebble that struck
+  float crackle = 0;                      // the ring of the last pebble that struck
   constexpr float kPebbleFall = 0.9985f;  // per frame: a pebble's tick dies away in about 15 ms
   const int swells = std::max(1, static_cast<int>(std::lround(recipe.seconds * 2)));
   Sound rolling = LoopedNoise(frames, recipe.seed, [&](float noise, int n) {
