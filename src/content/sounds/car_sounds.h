@@ -13,6 +13,10 @@
 
 #include "platform/audio/audio_clip.h"
 
+namespace platform {
+class Object;
+}
+
 namespace talvyn {
 class SoundController;
 }
@@ -68,7 +72,11 @@ struct CarSoundSpec {
   glm::vec3 engineAt{0, 0.6f, 1.2f};  // m, car frame: where the engine layers sound from
 };
 
-// Gives the mixer its clips and the layer windows, volumes and pitch factors for this car.
+// Gives the mixer its clips and the layer windows, volumes and pitch factors for this car. The extra engine
+// layers sound from `engineAt`; the mixer's other engine sources sit at its `enginePosition` object.
 void FitCarSounds(SoundController& sounds, const CarSoundSpec& spec);
+// The same for a car template's root: adds its SoundController when it has none, and an "EnginePosition" child
+// at `engineAt` for the engine sources. Returns the mixer.
+SoundController& FitCarSounds(platform::Object& car, const CarSoundSpec& spec);
 
 }  // namespace talvyn::content

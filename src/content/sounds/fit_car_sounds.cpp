@@ -4,6 +4,9 @@
 
 #include "content/sounds/car_sounds.h"
 #include "content/sounds/engine_voices.h"
+#include "platform/scene/object.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
 #include "vehicle/sound/sound_controller.h"
 
 namespace talvyn::content {
@@ -104,6 +107,18 @@ void FitCarSounds(SoundController& sounds, const CarSoundSpec& spec) {
   const CarSoundClips& clips = CarSounds(spec.engine);
   FitEngine(sounds, clips, spec);
   FitEffects(sounds, clips);
+}
+
+SoundController& FitCarSounds(platform::Object& car, const CarSoundSpec& spec) {
+  SoundController* sounds = car.GetComponent<SoundController>();
+  if (!sounds) sounds = &car.AddComponent<SoundController>();
+  if (!sounds->enginePosition) {
+    platform::Object& place = car.world().CreateObject("EnginePosition", &car.transform());
+    place.transform().SetLocalPosition(spec.engineAt);
+    sounds->enginePosition = &place;
+  }
+  FitCarSounds(*sounds, spec);
+  return *sounds;
 }
 
 }  // namespace talvyn::content

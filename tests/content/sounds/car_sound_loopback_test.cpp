@@ -52,8 +52,7 @@ class ListenedCar : public ::testing::TestWithParam<EngineSound> {
       auto& engine = root.AddComponent<Drivetrain>();
       engine.minRPM = voice.idleRpm;
       engine.maxRPM = voice.maxRpm;
-      FitCarSounds(root.AddComponent<SoundController>(),
-                   {.engine = GetParam(), .idleRpm = voice.idleRpm, .maxRpm = voice.maxRpm});
+      FitCarSounds(root, {.engine = GetParam(), .idleRpm = voice.idleRpm, .maxRpm = voice.maxRpm});
     });
     car = world.Instantiate("Cars/Listened");
     engine = car->GetComponent<Drivetrain>();

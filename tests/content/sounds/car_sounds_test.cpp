@@ -11,6 +11,10 @@
 #include "content/kit/sound/mixing.h"
 #include "content/kit/sound/signal_checks.h"
 #include "content/sounds/engine_voices.h"
+#include "core/game/game_scope.h"
+#include "platform/scene/object.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
 #include "spectrum.h"
 #include "vehicle/sound/engine_audio_harmonic.h"
 #include "vehicle/sound/sound_controller.h"
@@ -162,6 +166,21 @@ TEST(FitCarSounds, LayersCrossfadeAtSteadyLoudnessAndTheirNotesFollowTheRevs) {
     EXPECT_NEAR(sounds.engineNoThrottlePitchFactor / spec.maxRpm * CarSounds(kind).overrun.rpm, 1.0f, 1e-4f);
     EXPECT_NEAR(sounds.engineHiRPMPitch / spec.maxRpm * CarSounds(kind).highRpm.rpm, 1.0f, 1e-4f);
   }
+}
+
+TEST(FitCarSounds, ACarTemplateGetsItsMixerAndTheEnginesPlace) {
+  platform::World world;
+  GameScope scope{world};
+  platform::Object& car = world.CreateObject("car");
+  SoundController& sounds = FitCarSounds(car, {.engine = EngineSound::kV8, .idleRpm = 700, .maxRpm = 5800});
+  EXPECT_EQ(car.GetComponent<SoundController>(), &sounds);
+  ASSERT_TRUE(sounds.enginePosition);
+  EXPECT_EQ(sounds.enginePosition->transform().parent(), &car.transform());
+  EXPECT_EQ(sounds.enginePosition->transform().localPosition(), CarSoundSpec{}.engineAt);
+  EXPECT_EQ(sounds.engineNoThrottle, CarSounds(EngineSound::kV8).overrun.clip);
+  // Fitting again keeps the one mixer and the one place.
+  EXPECT_EQ(&FitCarSounds(car, {.engine = EngineSound::kV8}), &sounds);
+  EXPECT_EQ(car.transform().childCount(), 1);
 }
 
 }  // namespace
