@@ -203,6 +203,21 @@ TEST(ArcadeAids, AboveTheirSpeedLowerTheCentreOfMassAndAddGripAndBelowItRestoreT
   for (const Wheel* wheel : c.t.wheels) EXPECT_EQ(wheel->gripSlip + wheel->gripVelo, 0);
 }
 
+TEST(ArcadeAids, LeaveACentreOfMassMarkerOfTheTemplateWhereItWasPut) {
+  const glm::vec3 placed(0, -0.1f, 0.2f);
+  TestCar t({.height = 30, .root = [&](platform::Object& root) {
+               platform::Object& marker = root.world().CreateObject("marker", &root.transform());
+               marker.transform().SetLocalPosition(placed);
+               root.GetComponent<CarDynamics>()->centerOfMass = marker.transform();
+               root.AddComponent<Arcader>();
+               root.AddComponent<SlideWriter>().slide = 0.6f;
+             }});
+  t.body->SetVelocity({0, 0, 15});
+  t.Simulate(0.04f);
+  EXPECT_GT(t.car->GetComponent<Arcader>()->COGYShift, 0);
+  EXPECT_EQ(t.dynamics->centerOfMass->localPosition(), placed);
+}
+
 TEST(ArcadeAids, TurnTheCarBackAgainstASlidePastOneAndLetGoWhenSwitchedOff) {
   for (float slide : {1.5f, -1.5f}) {
     ArcadeCar c;
