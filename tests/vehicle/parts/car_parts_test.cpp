@@ -57,6 +57,13 @@ struct CabinCar {
                    root.AddComponent<BrakeLights>().brakeLights = lamp;
                    platform::Object& model = root.world().CreateObject("steering_wheel", &root.transform());
                    model.AddComponent<SteeringWheel>().maxSteeringAngle = kWheelLock;
+                   // A second model, built to turn about its y axis, starting a little turned left; the body
+                   // takes the first.
+                   platform::Object& upright = root.world().CreateObject("steering_wheel_y", &root.transform());
+                   upright.transform().SetLocalEulerAngles({0, -10, 0});
+                   auto& aboutY = upright.AddComponent<SteeringWheel>();
+                   aboutY.maxSteeringAngle = kWheelLock;
+                   aboutY.rotateAroundY = true;
                    root.world().CreateObject("dashboard", &root.transform()).AddComponent<DashBoard>();
                  }}),
         lights(*car.t.car->GetComponent<BrakeLights>()),
@@ -93,6 +100,15 @@ TEST(SteeringWheelModel, TurnsWithThePlayersSteeringAndKeepsThePlayersController
   EXPECT_NEAR(c.car.ax.steering, 0.5f, 1e-4f);
   EXPECT_NEAR(c.wheel.current_steering_angle, 0.5f * CabinCar::kWheelLock, 0.01f);
   EXPECT_NEAR(c.wheel.transform().localEulerAngles().z, 0.5f * CabinCar::kWheelLock, 0.01f);
+  // Turned left, both models stand at the negative angle, read back in 0..360.
+  SteeringWheel& aboutY = *c.car.t.car->transform().Find("steering_wheel_y")->object().GetComponent<SteeringWheel>();
+  aboutY.ax = c.car.ax;  // the body hands over its first model only
+  c.car.ax.si = -0.5f;
+  c.car.Seconds(1);
+  EXPECT_NEAR(c.wheel.current_steering_angle, -0.5f * CabinCar::kWheelLock, 0.01f);
+  EXPECT_NEAR(c.wheel.transform().localEulerAngles().z, 360 - 0.5f * CabinCar::kWheelLock, 0.01f);
+  EXPECT_NEAR(aboutY.current_steering_angle, -0.5f * CabinCar::kWheelLock, 0.01f);
+  EXPECT_NEAR(aboutY.transform().localEulerAngles().y, 360 - 0.5f * CabinCar::kWheelLock, 0.01f);
   // The mouse takes over the lamps; the model still turns with the player's controller.
   c.car.t.dynamics->SetController("mouse");
   auto* mouse = c.car.t.car->GetComponent<MouseCarController>();
