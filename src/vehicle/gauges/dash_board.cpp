@@ -6,7 +6,7 @@
 
 #include "platform/math/rounding.h"
 #include "platform/scene/object.h"
-#include "vehicle/controller/car_controller.h"
+#include "vehicle/controller/axis_car_controller.h"
 #include "vehicle/drivetrain/drivetrain.h"
 #include "vehicle/gauges/gauge_formulas.h"
 #include "vehicle/gauges/gauge_text.h"
@@ -31,7 +31,7 @@ platform::Transform* TransformOf(const platform::Handle<platform::Object>& objec
 
 void DashBoard::Start() {
   drivetrain = object().GetComponentInParent<Drivetrain>();
-  carController = object().GetComponentInParent<CarController>();
+  carController = object().GetComponentInParent<AxisCarController>();
 }
 
 void DashBoard::Update() {

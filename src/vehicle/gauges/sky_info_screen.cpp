@@ -5,7 +5,7 @@
 #include "platform/math/number_format.h"
 #include "platform/render/material.h"
 #include "platform/scene/object.h"
-#include "vehicle/controller/car_controller.h"
+#include "vehicle/controller/axis_car_controller.h"
 #include "vehicle/drivetrain/drivetrain.h"
 #include "vehicle/gauges/gauge_text.h"
 
@@ -32,7 +32,7 @@ constexpr float kGauge4Value = 80, kGauge5Value = 50, kGauge6Value = 600, kGauge
 void SkyInfoScreen::OnEnable() {
   const platform::Object& root = transform().root().object();
   dt = root.GetComponent<Drivetrain>();
-  ac = root.GetComponent<CarController>();
+  ac = root.GetComponent<AxisCarController>();
 }
 
 void SkyInfoScreen::Update() {

@@ -16,7 +16,7 @@ class Object;
 
 namespace talvyn {
 
-class CarController;
+class AxisCarController;
 class Drivetrain;
 
 class SkyInfoScreen : public platform::Component {
@@ -31,7 +31,7 @@ class SkyInfoScreen : public platform::Component {
   platform::Color c;  // the colour last chosen
 
   platform::Handle<Drivetrain> dt;
-  platform::Handle<CarController> ac;
+  platform::Handle<AxisCarController> ac;
 
  private:
   void ShowGauge(float min, float max, float value, float border, platform::Material* material,

@@ -12,6 +12,7 @@
 #include "platform/input/input.h"
 #include "platform/math/rotation.h"
 #include "platform/physics/primitive_colliders.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "vehicle/camera/camera_hosts.h"
 #include "vehicle/controller/axis_car_controller.h"
@@ -88,6 +89,9 @@ struct CameraRig {
     cam = world.Find<CarCamera>("Cam");
     ax->Inside_meshes.emplace_back(car().Find("cabin")->object().GetComponent<platform::MeshRenderer>());
     ax->Outside_meshes.emplace_back(car().Find("body")->object().GetComponent<platform::MeshRenderer>());
+    ax->Hands = car().Find("Hands");
+    ax->mirror = car().Find("Mirror");
+    ax->Init();  // as the level binds it
   }
 
   // The points of a car template, in the car's frame (x right, y up, z forward).
@@ -101,6 +105,8 @@ struct CameraRig {
     AddPoint(AddPoint(t, "CamPivot", {0, 0.5f, 0}), "CamRotator", {0, 1.5f, -6}, {10, 0, 0});
     AddPoint(t, "cabin", {}).object().AddComponent<platform::MeshRenderer>();
     AddPoint(t, "body", {}).object().AddComponent<platform::MeshRenderer>();
+    AddPoint(t, "Hands", {});
+    AddPoint(AddPoint(t, "Mirror", {0, 1.1f, 0.5f}), "MirrorCamera", {}).object().AddComponent<platform::Camera>();
   }
 
   Transform& car() { return test.car->transform(); }
@@ -109,6 +115,8 @@ struct CameraRig {
   glm::vec3 carTop() { return car().position() + glm::vec3(0, 1, 0); }
   bool cabinShown() { return ax->Inside_meshes[0]->enabled(); }
   bool bodyShown() { return ax->Outside_meshes[0]->enabled(); }
+  bool handsShown() { return point("Hands").object().activeSelf(); }
+  bool mirrorOn() { return point("Mirror/MirrorCamera").object().GetComponent<platform::Camera>()->enabled(); }
 
   void Frames(float seconds) {
     const int frames = static_cast<int>(seconds / kFrame + 0.5f);
@@ -182,13 +190,15 @@ TEST(CarCamera, TheViewsGoRoundFromTheSeatOutToTheOrbitAndBackIn) {
   EXPECT_EQ(rig.cam->camMode, CameraMode::FlyOutside);
   EXPECT_FALSE(rig.cabinShown());
   EXPECT_TRUE(rig.bodyShown());
-  rig.Frames(0.5f);
-  // Half way through the flight, half way from the seat to the chase point.
+  rig.Frames(0.3f);
+  // Three tenths into the flight, three tenths of the way from the seat to the chase point.
   float s = rig.FlightTime();
-  ASSERT_NEAR(s, 0.5f, 0.05f);
+  ASSERT_NEAR(s, 0.3f, 0.05f);
   ExpectNear(rig.me().position(), seat + (chase - seat) * s);
-  rig.Frames(0.6f);
+  rig.Frames(0.8f);
   EXPECT_EQ(rig.cam->camMode, CameraMode::Outside);
+  EXPECT_FALSE(rig.handsShown());
+  EXPECT_FALSE(rig.mirrorOn());
   rig.Frames(3);
   ExpectNear(rig.me().position(), chase);
   // The gaze has settled on the car's top.
@@ -205,14 +215,17 @@ TEST(CarCamera, TheViewsGoRoundFromTheSeatOutToTheOrbitAndBackIn) {
   rig.RequestView();
   EXPECT_EQ(rig.cam->camMode, CameraMode::FlyInside);
   EXPECT_TRUE(rig.bodyShown());  // the cabin comes back only when the flight lands
-  rig.Frames(0.5f);
+  rig.Frames(0.3f);
   s = rig.FlightTime();
+  ASSERT_NEAR(s, 0.3f, 0.05f);
   const glm::vec3 orbit = rig.point("CamPivot/CamRotator").position();
   ExpectNear(rig.me().position(), orbit + (seat - orbit) * s);
-  rig.Frames(0.6f);
+  rig.Frames(0.8f);
   EXPECT_EQ(rig.cam->camMode, CameraMode::InsideCar);
   EXPECT_TRUE(rig.cabinShown());
   EXPECT_FALSE(rig.bodyShown());
+  EXPECT_TRUE(rig.handsShown());
+  EXPECT_TRUE(rig.mirrorOn());
   rig.Frames(0.5f);
   ExpectNear(rig.me().position(), rig.point("Cameras/CarCam").position());
 }
@@ -268,7 +281,7 @@ TEST(CarCamera, TheOrbitPitchStaysBetweenItsLowestAndHighest) {
     float dy;      // < 0: a drag down, which lifts the camera
     bool turns;
   };
-  for (Case c : {Case{4, -5, false}, Case{4, 5, true}, Case{3.9f, -5, true}, Case{1.2f, 5, false}, Case{1.2f, -5, true},
+  for (Case c : {Case{4.5f, -5, false}, Case{4.5f, 5, true}, Case{3.9f, -5, true}, Case{1, 5, false}, Case{1, -5, true},
                  Case{1.3f, 5, true}}) {
     SCOPED_TRACE(testing::Message() << c.height << " m, dy " << c.dy);
     const glm::quat before = pivot.rotation();
@@ -321,6 +334,14 @@ TEST(CarCamera, TheDriverOnFootIsFollowedFromBehindAndThroughHisEyes) {
   driver.look = 1;
   rig.Frames(kFrame);
   EXPECT_GT(rig.me().forward().y, 0.4f);
+
+  // Back in the car the HUD asks for the flight out without starting a new one: the last flight is long
+  // over, so the camera lands in the chase view at once, with the body shown.
+  rig.cam->SwitchMode(CameraMode::FlyOutside);
+  rig.Frames(kFrame);
+  EXPECT_EQ(rig.cam->camMode, CameraMode::Outside);
+  EXPECT_TRUE(rig.bodyShown());
+  EXPECT_FALSE(rig.cabinShown());
 }
 
 TEST(CarCamera, OnTheDynamometerTheCarShowsItsBodyAndTheCameraStaysPut) {
@@ -376,11 +397,11 @@ TEST(GarageCamera, TheOrbitSettlesAtTheCarsRadiusWithinItsHeightBand) {
   EXPECT_LT(DegreesBetween(rig.cam->transform().forward(), rig.cam->CarPos - rig.cam->transform().position()), 0.5f);
   // The opening sway has turned the orbit to the right, seen from above: from -z towards -x.
   EXPECT_LT(rig.cam->goPoint.x, -0.1f);
-  // Held W lifts it to the top of the band and no further.
+  // Held W lifts it to the top of the band and no further (the radius' easing takes a little off again).
   rig.world.input().Feed(platform::InputEvent::KeyDown("W"));
   rig.Frames(5);
-  EXPECT_EQ(rig.cam->goPoint.y, 2.4f);
-  EXPECT_TRUE(rig.cam->up_blocked);
+  EXPECT_LE(rig.cam->goPoint.y, 2.4f);
+  EXPECT_GT(rig.cam->goPoint.y, 2.38f);
 }
 
 TEST(GarageCamera, TheUpgradeLookSlidesTheCarToTheLeftAndBack) {

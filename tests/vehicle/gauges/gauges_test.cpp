@@ -11,7 +11,7 @@
 #include "platform/render/shader.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/world.h"
-#include "vehicle/controller/car_controller.h"
+#include "vehicle/controller/axis_car_controller.h"
 #include "vehicle/drivetrain/drivetrain.h"
 #include "vehicle/gauges/dash_board.h"
 #include "vehicle/gauges/dashboar_animation.h"
@@ -25,12 +25,6 @@ using namespace talvyn;
 using platform::Object;
 
 constexpr float kFrame = 1.0f / 60;  // s, shorter than a physics step
-
-// A controller whose throttle the test sets.
-class IdleController : public CarController {
- protected:
-  void GetInput(float&, float&, float&, float&, float&, bool&, int&) override {}
-};
 
 // A car root with a drivetrain whose readings the test sets (it does not run), and a dashboard on a child.
 struct Cabin {
@@ -304,7 +298,7 @@ TEST(SkyInfoScreen, GaugesFillTheirBarsAndTurnRedPastTheirBorders) {
   const auto shader = platform::Shader::FromSource("gauge", "");
   for (auto* material : materials) *material = std::make_shared<platform::Material>(shader);
   for (auto* text : texts) *text = &cabin.Text("gauge text");
-  auto* controller = &cabin.car.AddComponent<IdleController>();
+  auto* controller = &cabin.car.AddComponent<AxisCarController>();  // its throttle set by the test
   controller->SetEnabled(false);
   screen.SetActive(true);  // finds the car's drivetrain and controller as it is enabled
 
