@@ -44,7 +44,7 @@ void AxisCarController::Start() {
   if (netshadow) {
     // Online play places the copy; the physics must not move it.
     if (body) body->SetIsKinematic(true);
-    SetRemoteCarMeshes();
+    SetOutsideViewMeshes();
     if (platform::Transform* handsMesh = transform().Find("handsMesh")) handsMesh->object().SetActive(false);
   } else if (cam) {
     cam->Init(*this);
@@ -60,7 +60,7 @@ void AxisCarController::Init() {
   dt = GetComponent<Drivetrain>();
   tr = transform();
   if (online && netshadow) {
-    SetRemoteCarMeshes();
+    SetOutsideViewMeshes();
   } else {
     for (const auto& renderer : LowPolyFar_ShowMesh) {
       if (renderer) renderer->SetEnabled(false);

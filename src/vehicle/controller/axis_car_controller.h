@@ -177,7 +177,6 @@ class AxisCarController : public CarController {
   // Per-frame stages.
   void UpdateRemoteDetail();
   void BindCameraChildren();
-  void SetRemoteCarMeshes();
   void SetCabinMeshes();
   void SetOutsideViewMeshes();
   void SetMufflerVolume(float volume);

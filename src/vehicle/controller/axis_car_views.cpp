@@ -79,8 +79,6 @@ void AxisCarController::SetOutsideViewMeshes() {
   SetMeshes(false, true);
 }
 
-void AxisCarController::SetRemoteCarMeshes() { SetOutsideViewMeshes(); }
-
 void AxisCarController::AddMeshRendererToAll(platform::MeshRenderer& renderer) {
   AllWheelsRenderers.emplace_back(renderer);
 }

@@ -21,8 +21,9 @@ void Disable(CarController* controller) {
   if (controller) controller->SetEnabled(false);
 }
 
-// The chosen controller drives the car and feeds its instruments. The dashboard holds only the player's
-// controller, so it keeps that one under the mouse.
+// The chosen controller drives the car and feeds its instruments and sounds (the body itself hands it to the
+// lamps and the steering-wheel model). The dashboard holds only the player's controller, so it keeps that
+// one under the mouse.
 void HandOver(CarDynamics& car, CarController& chosen, AxisCarController* axis) {
   chosen.SetEnabled(true);
   car.carController = chosen;
@@ -46,6 +47,7 @@ void UseMouse(CarDynamics& car, platform::Object& root) {
   car.mouseCarcontroller = mouse;
   mouse.smoothInput = false;  // the pointer is already smooth
   auto* axis = root.GetComponent<AxisCarController>();
+  car.axisCarController = axis;
   HandOver(car, mouse, axis);
   Disable(axis);
 }
