@@ -22,7 +22,7 @@ constexpr float kHighRpmFrom = 0.55f;  // share of the rev range where the high 
 constexpr float kIntakeVolume = 0.3f;  // the throttle layer's roar
 constexpr float kElectricIntakeVolume = 0.08f;
 constexpr float kMotorWhineVolume = 0.3f;
-constexpr float kTurboLoudness = 0.6f;
+constexpr float kTurboLoudness = 0.4f;  // a whistle over the engine, not through it
 
 void FitEngineLayers(SoundController& sounds, const CarSoundClips& clips, const CarSoundSpec& spec) {
   const float idle = spec.idleRpm, top = spec.maxRpm;

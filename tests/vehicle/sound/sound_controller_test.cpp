@@ -261,6 +261,17 @@ TEST(SoundController, AHardHitCrashesAndOffRoadGroundOnlyScrapes) {
   EXPECT_FALSE(soft.sound.scrapeNoiseSource->loop);
   EXPECT_LT(soft.sound.scrapeNoiseSource->volume, 1e-3f);
 
+  // A traffic car hit from behind: one of the two hits sounds, and not again while it plays.
+  c.sound.PlayBackCrashSound();
+  EXPECT_EQ(c.sound.crashBack1Source->isPlaying() + c.sound.crashBack2Source->isPlaying(), 1);
+  platform::AudioSource& first =
+      c.sound.crashBack1Source->isPlaying() ? *c.sound.crashBack1Source : *c.sound.crashBack2Source;
+  c.t.Simulate(0.1f);
+  const double reached = first.time();
+  EXPECT_GT(reached, 0.05);
+  for (int i = 0; i < 8; ++i) c.sound.PlayBackCrashSound();
+  EXPECT_EQ(first.time(), reached);  // still playing on, not started again
+
   // A contact without points makes no sound.
   SoundCar none;
   none.t.Simulate(0.1f);
