@@ -4,6 +4,9 @@
 
 #include "content/sounds/car_sounds.h"
 #include "content/sounds/engine_voices.h"
+#include "platform/scene/object.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
 #include "vehicle/sound/sound_controller.h"
 
 namespace talvyn::content {
@@ -15,11 +18,11 @@ constexpr float kLayerVolume[] = {0.32f, 0.4f, 0.4f, 0.42f};
 constexpr float kElectricIdleVolume = 0.08f;  // a motor at rest barely hums
 constexpr float kOverrunVolume = 0.6f;        // times the engine factor, off the throttle
 constexpr float kHighRpmVolume = 0.35f;
-constexpr float kHighRpmFrom = 0.55f;         // share of the rev range where the high layer comes in
-constexpr float kIntakeVolume = 0.3f;         // the throttle layer's roar
+constexpr float kHighRpmFrom = 0.55f;  // share of the rev range where the high layer comes in
+constexpr float kIntakeVolume = 0.3f;  // the throttle layer's roar
 constexpr float kElectricIntakeVolume = 0.08f;
 constexpr float kMotorWhineVolume = 0.3f;
-constexpr float kTurboLoudness = 0.6f;
+constexpr float kTurboLoudness = 0.4f;  // a whistle over the engine, not through it
 
 void FitEngineLayers(SoundController& sounds, const CarSoundClips& clips, const CarSoundSpec& spec) {
   const float idle = spec.idleRpm, top = spec.maxRpm;
@@ -104,6 +107,18 @@ void FitCarSounds(SoundController& sounds, const CarSoundSpec& spec) {
   const CarSoundClips& clips = CarSounds(spec.engine);
   FitEngine(sounds, clips, spec);
   FitEffects(sounds, clips);
+}
+
+SoundController& FitCarSounds(platform::Object& car, const CarSoundSpec& spec) {
+  SoundController* sounds = car.GetComponent<SoundController>();
+  if (!sounds) sounds = &car.AddComponent<SoundController>();
+  if (!sounds->enginePosition) {
+    platform::Object& place = car.world().CreateObject("EnginePosition", &car.transform());
+    place.transform().SetLocalPosition(spec.engineAt);
+    sounds->enginePosition = &place;
+  }
+  FitCarSounds(*sounds, spec);
+  return *sounds;
 }
 
 }  // namespace talvyn::content
