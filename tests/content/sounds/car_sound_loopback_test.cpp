@@ -148,6 +148,14 @@ TEST_P(ListenedCar, ARevvingEngineNeitherClicksNorClips) {
   EXPECT_LT(jump, 0.2f) << "no click";
 }
 
+TEST_P(ListenedCar, AStoppedEngineIsSilent) {
+  engine->rpm = 0;
+  Listen(0.2f);
+  float peak = 0;
+  for (float s : Listen(0.3f)) peak = std::max(peak, std::abs(s));
+  EXPECT_LT(peak, 1e-3f);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryEngineKind, ListenedCar,
                          ::testing::Values(EngineSound::kInlineFour, EngineSound::kInlineSix, EngineSound::kV8,
                                            EngineSound::kDieselLorry, EngineSound::kElectric));
