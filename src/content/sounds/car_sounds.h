@@ -63,7 +63,7 @@ struct CarSoundClips {
 const CarSoundClips& CarSounds(EngineSound kind);
 
 // What the sounds need to know of the car.
-struct CarSoundSpec {
+struct CarSoundSetUp {
   EngineSound engine = EngineSound::kInlineFour;
   float idleRpm = 850;                // the drivetrain's minRPM
   float maxRpm = 6300;                // the drivetrain's maxRPM, its top speed as the car starts
@@ -74,9 +74,9 @@ struct CarSoundSpec {
 
 // Gives the mixer its clips and the layer windows, volumes and pitch factors for this car. The extra engine
 // layers sound from `engineAt`; the mixer's other engine sources sit at its `enginePosition` object.
-void FitCarSounds(SoundController& sounds, const CarSoundSpec& spec);
+void FitCarSounds(SoundController& sounds, const CarSoundSetUp& setUp);
 // The same for a car template's root: adds its SoundController when it has none, and an "EnginePosition" child
 // at `engineAt` for the engine sources. Returns the mixer.
-SoundController& FitCarSounds(platform::Object& car, const CarSoundSpec& spec);
+SoundController& FitCarSounds(platform::Object& car, const CarSoundSetUp& setUp);
 
 }  // namespace talvyn::content

@@ -140,31 +140,31 @@ TEST(FitCarSounds, LayersCrossfadeAtSteadyLoudnessAndTheirNotesFollowTheRevs) {
     SCOPED_TRACE(static_cast<int>(kind));
     const EngineVoice& voice = VoiceOf(kind);
     SoundController sounds;
-    const CarSoundSpec spec{.engine = kind, .idleRpm = voice.idleRpm * 1.1f, .maxRpm = voice.maxRpm * 0.95f};
-    FitCarSounds(sounds, spec);
+    const CarSoundSetUp setUp{.engine = kind, .idleRpm = voice.idleRpm * 1.1f, .maxRpm = voice.maxRpm * 0.95f};
+    FitCarSounds(sounds, setUp);
     ASSERT_EQ(sounds.harmonics.size(), 4u);
     EXPECT_EQ(sounds.engineStartSoundRPM, 0);
-    for (float rpm = spec.idleRpm; rpm <= spec.maxRpm; rpm += 37) {
+    for (float rpm = setUp.idleRpm; rpm <= setUp.maxRpm; rpm += 37) {
       float power = 0;
       for (const EngineAudioHarmonic& layer : sounds.harmonics) {
         const float window = HarmonicWindow(rpm, layer.minRPM, layer.maxRPM, layer.maxRPM - layer.minRPM);
         power += window * window;
         // Pitch: the revs over the revs the layer was made at, so every layer plays the engine's note.
-        const float factor = rpm / spec.maxRpm;
+        const float factor = rpm / setUp.maxRpm;
         const auto i = static_cast<std::size_t>(&layer - sounds.harmonics.data());
         EXPECT_NEAR(layer.pitch * factor, rpm / CarSounds(kind).onThrottle[i].rpm, 1e-3f);
       }
       EXPECT_NEAR(power, 1.0f, 0.01f) << rpm;
     }
     // At the ends: idle sounds the idle layer alone, the top speed the top layer alone.
-    EXPECT_NEAR(HarmonicWindow(spec.idleRpm, sounds.harmonics[0].minRPM, sounds.harmonics[0].maxRPM,
+    EXPECT_NEAR(HarmonicWindow(setUp.idleRpm, sounds.harmonics[0].minRPM, sounds.harmonics[0].maxRPM,
                                sounds.harmonics[0].maxRPM - sounds.harmonics[0].minRPM),
                 1.0f, 1e-3f);
-    EXPECT_NEAR(HarmonicWindow(spec.idleRpm, sounds.harmonics[1].minRPM, sounds.harmonics[1].maxRPM,
+    EXPECT_NEAR(HarmonicWindow(setUp.idleRpm, sounds.harmonics[1].minRPM, sounds.harmonics[1].maxRPM,
                                sounds.harmonics[1].maxRPM - sounds.harmonics[1].minRPM),
                 0.0f, 1e-3f);
-    EXPECT_NEAR(sounds.engineNoThrottlePitchFactor / spec.maxRpm * CarSounds(kind).overrun.rpm, 1.0f, 1e-4f);
-    EXPECT_NEAR(sounds.engineHiRPMPitch / spec.maxRpm * CarSounds(kind).highRpm.rpm, 1.0f, 1e-4f);
+    EXPECT_NEAR(sounds.engineNoThrottlePitchFactor / setUp.maxRpm * CarSounds(kind).overrun.rpm, 1.0f, 1e-4f);
+    EXPECT_NEAR(sounds.engineHiRPMPitch / setUp.maxRpm * CarSounds(kind).highRpm.rpm, 1.0f, 1e-4f);
   }
 }
 
@@ -176,7 +176,7 @@ TEST(FitCarSounds, ACarTemplateGetsItsMixerAndTheEnginesPlace) {
   EXPECT_EQ(car.GetComponent<SoundController>(), &sounds);
   ASSERT_TRUE(sounds.enginePosition);
   EXPECT_EQ(sounds.enginePosition->transform().parent(), &car.transform());
-  EXPECT_EQ(sounds.enginePosition->transform().localPosition(), CarSoundSpec{}.engineAt);
+  EXPECT_EQ(sounds.enginePosition->transform().localPosition(), CarSoundSetUp{}.engineAt);
   EXPECT_EQ(sounds.engineNoThrottle, CarSounds(EngineSound::kV8).overrun.clip);
   // Fitting again keeps the one mixer and the one place.
   EXPECT_EQ(&FitCarSounds(car, {.engine = EngineSound::kV8}), &sounds);

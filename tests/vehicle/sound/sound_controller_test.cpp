@@ -166,9 +166,16 @@ TEST(SoundController, TheStarterRunsWhileHeldBelowIdle) {
   c.dt.rpm = 200;
   c.t.Simulate(0.04f);
   EXPECT_TRUE(c.sound.startEngineSource->isPlaying());
-  c.dt.rpm = 900;
-  c.t.Simulate(0.04f);
+  EXPECT_EQ(c.sound.startEngineSource->volume, c.sound.startEngineVolume);
+  c.dt.rpm = 900;  // the engine caught: the starter fades out over a frame, then stops
+  c.t.Simulate(0.02f);
+  EXPECT_LT(c.sound.startEngineSource->volume, 1e-3f);
+  c.t.Simulate(0.02f);
   EXPECT_FALSE(c.sound.startEngineSource->isPlaying());
+  c.dt.rpm = 300;  // stalled and cranked again: at its own volume
+  c.t.Simulate(0.02f);
+  EXPECT_TRUE(c.sound.startEngineSource->isPlaying());
+  EXPECT_EQ(c.sound.startEngineSource->volume, c.sound.startEngineVolume);
 }
 
 TEST(SoundController, GrassRollsUnderTheWheelsInsteadOfASquealButNotOnTheDynamometer) {
