@@ -1,6 +1,7 @@
 #include "content/showcase/showcase_scene.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "content/kit/mesh/body_loft.h"
 #include "content/kit/mesh/primitives.h"
@@ -13,6 +14,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_scene.h"
 #include "platform/render/shader.h"
+#include "platform/render/text_mesh.h"
 #include "platform/scene/world.h"
 
 namespace talvyn::content {
@@ -29,6 +31,8 @@ constexpr float kForestHalfWidth = 160;  // m
 constexpr float kClearing = 9;           // m each side of the road's middle without trees
 constexpr float kRoadHalfWidth = 3.5f;   // m
 constexpr float kGroundSize = 700;       // m a side
+constexpr float kPlateHeight = 1.75f;    // m, the name plate's foot over the road
+constexpr float kCameraTurn = 14;        // degrees left of the car
 
 std::shared_ptr<Material> MaterialOf(const char* shader, Color color) {
   std::string error;
@@ -52,6 +56,9 @@ void AddCameraSunAndSky(World& world) {
   eye.SetTag("MainCamera");
   eye.transform().SetPosition({-4.6f, 1.6f, 7.6f});  // ahead of the car and to its left
   eye.transform().LookAt({0.2f, 0.7f, 1.5f});
+  // Turned a little to the left, so that the car stands clear of the page on the screen's left.
+  eye.transform().SetRotation(glm::angleAxis(glm::radians(-kCameraTurn), glm::vec3(0, 1, 0)) *
+                              eye.transform().rotation());
   auto& camera = eye.AddComponent<platform::Camera>();
   camera.fieldOfView = 55;
   camera.farClipPlane = 700;
@@ -105,6 +112,23 @@ void AddForest(World& world) {
   }
 }
 
+// The driver's name over the car, turned to the camera.
+void AddNamePlate(World& world, Object& car) {
+  Object& object = world.CreateObject("NamePlate", &car.transform());
+  object.transform().SetLocalPosition({0, kPlateHeight, 0});
+  if (Object* eye = world.Find("Cam")) {
+    const glm::vec3 at = object.transform().position();
+    object.transform().LookAt(at + (at - eye->transform().position()));
+  }
+  auto& plate = object.AddComponent<platform::TextMesh>();
+  plate.SetFontSize(64);
+  plate.SetCharacterSize(0.34f);
+  plate.SetFontStyle(platform::typeset::FontStyle::kBold);
+  plate.SetAnchor(platform::typeset::TextAnchor::kLowerCenter);
+  plate.SetAlignment(platform::TextAlignment::kCenter);
+  plate.SetColor({1, 1, 1, 0.95f});
+}
+
 void AddCar(World& world) {
   Object& car = world.CreateObject("Car");
   car.transform().SetPosition({0.2f, 0, 1.5f});
@@ -118,6 +142,8 @@ void AddCar(World& world) {
   const kit::BodyShape shape = kit::SampleSaloon();
   Place(world, "body", kit::ToMesh(kit::BuildBody(shape), "saloon"),
         {body_paint, glass, trim, bumper, headlamp, taillamp}, {0, 0, 0}, &car);
+
+  AddNamePlate(world, car);
 
   const kit::WheelShape wheel_shape;
   auto wheel = kit::ToMesh(kit::BuildWheel(wheel_shape), "wheel");
