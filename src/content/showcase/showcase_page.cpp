@@ -45,6 +45,7 @@ constexpr glm::vec2 kPanelSize{456, 672};
 constexpr float kInner = kPanelSize.x - 2 * style::kPadding;  // width of the panel's rows
 constexpr float kLanguageWidth = 20 * style::kStep;
 constexpr float kPageHeight = 56 * style::kStep;  // a tab's page
+constexpr float kSliderRow = 13 * style::kStep;   // its line of text and a finger's height under it
 constexpr int kPicturePixels = 96;
 constexpr float kEarliestHour = 6, kLatestHour = 21;
 
@@ -194,8 +195,8 @@ void BuildDrivePage(World& world, Object& group, const std::shared_ptr<Page>& pa
   page->lights = lights.label;
   lights.toggle.SetIsOn(true);
 
-  y -= style::kStep + 10 * style::kStep;
-  kit::KitSlider time = kit::MakeSlider(world, "TimeSlider", {group, {0, y}, {kInner, 10 * style::kStep}});
+  y -= style::kStep + kSliderRow;
+  kit::KitSlider time = kit::MakeSlider(world, "TimeSlider", {group, {0, y}, {kInner, kSliderRow}});
   page->time = time.label;
   page->time_value = time.value;
   time.slider.minValue = kEarliestHour;
