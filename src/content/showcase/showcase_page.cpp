@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/mesh/body_loft.h"
 #include "content/kit/mesh/upload.h"
 #include "content/kit/picture/canvas.h"
 #include "content/kit/picture/shapes.h"
@@ -48,6 +49,8 @@ constexpr float kPageHeight = 56 * style::kStep;  // a tab's page
 constexpr float kSliderRow = 13 * style::kStep;   // its line of text and a finger's height under it
 constexpr int kPicturePixels = 96;
 constexpr float kEarliestHour = 6, kLatestHour = 21;
+constexpr const char* kHeadlightsKey = "Headlights";  // stored 1 or 0
+constexpr Color kLampGlow{0.95f, 0.9f, 0.7f, 1};
 
 // A text in both languages, English first.
 using Words = std::array<const char*, 2>;
@@ -124,7 +127,8 @@ struct Page {
   std::vector<Handle<Text>> part_names, part_prices;
   Handle<platform::Dropdown> gearbox;
   Handle<platform::TextMesh> plate;
-  std::shared_ptr<platform::Material> car_paint;
+  std::shared_ptr<platform::Material> car_paint, car_lamps;
+  bool headlights = true;
 
   const char* Say(const Words& words) const { return words[static_cast<std::size_t>(lang)]; }
 
@@ -154,6 +158,7 @@ struct Page {
     }
     if (platform::TextMesh* shown = plate.get()) shown->SetText(name.empty() ? Say(kTitle) : name);
     if (car_paint) car_paint->SetColor(kPaints[static_cast<std::size_t>(paint)].color);
+    if (car_lamps) car_lamps->SetColor("_Emission", headlights ? kLampGlow : platform::kBlack);
   }
 };
 
@@ -193,6 +198,11 @@ void BuildDrivePage(World& world, Object& group, const std::shared_ptr<Page>& pa
   y -= style::kStep + style::kTouch;
   kit::KitToggle lights = kit::MakeToggle(world, "LightsToggle", {group, {0, y}, {kInner, style::kTouch}});
   page->lights = lights.label;
+  lights.toggle.onValueChanged.AddListener([page, world = &world](bool on) {
+    world->settings().SetInt(kHeadlightsKey, on ? 1 : 0);
+    page->headlights = on;
+    page->Show();
+  });
   lights.toggle.SetIsOn(true);
 
   y -= style::kStep + kSliderRow;
@@ -291,7 +301,13 @@ void BuildShowcasePage(World& world) {
 
   if (Object* plate = world.Find("Car/NamePlate")) page->plate = plate->GetComponent<platform::TextMesh>();
   if (Object* body = world.Find("Car/body")) {
-    if (auto* renderer = body->GetComponent<platform::MeshRenderer>()) page->car_paint = renderer->sharedMaterial();
+    if (auto* renderer = body->GetComponent<platform::MeshRenderer>()) {
+      const auto& materials = renderer->sharedMaterials();
+      if (materials.size() > static_cast<std::size_t>(kit::kBodyHeadlamp)) {
+        page->car_paint = materials[kit::kBodyPaint];
+        page->car_lamps = materials[kit::kBodyHeadlamp];
+      }
+    }
   }
   page->Show();
 }
