@@ -33,6 +33,8 @@ constexpr float kRoadHalfWidth = 3.5f;   // m
 constexpr float kGroundSize = 700;       // m a side
 constexpr float kPlateHeight = 1.75f;    // m, the name plate's foot over the road
 constexpr float kCameraTurn = 14;        // degrees left of the car
+constexpr Color kNeedles{0.13f, 0.36f, 0.17f, 1};
+constexpr Color kBark{0.33f, 0.23f, 0.15f, 1};
 
 std::shared_ptr<Material> MaterialOf(const char* shader, Color color) {
   std::string error;
@@ -96,19 +98,33 @@ void AddGroundAndRoad(World& world) {
   }
 }
 
+// One mesh in one call for the whole forest: the needles and the trunk are vertex colours, and each fir
+// takes a tint of its own.
+kit::MeshData Fir() {
+  kit::MeshData needles = kit::Transformed(kit::Cone(1.6f, 6, 10), glm::translate(glm::mat4(1), {0, 1.5f, 0}));
+  kit::MeshData trunk = kit::Cylinder(0.18f, 1.6f, 8);
+  needles.colours.assign(needles.positions.size(), kNeedles);
+  trunk.colours.assign(trunk.positions.size(), kBark);
+  kit::Append(needles, trunk);
+  return needles;
+}
+
 void AddForest(World& world) {
-  kit::MeshData tree = kit::Transformed(kit::Cone(1.6f, 6, 10), glm::translate(glm::mat4(1), {0, 1.5f, 0}));
-  kit::Append(tree, kit::Cylinder(0.18f, 1.6f, 8), 1);
-  auto mesh = kit::ToMesh(tree, "fir");
-  auto needles = MaterialOf("lit", {0.13f, 0.36f, 0.17f, 1});
-  auto bark = MaterialOf("lit", {0.33f, 0.23f, 0.15f, 1});
+  auto mesh = kit::ToMesh(Fir(), "fir");
+  auto material = MaterialOf("lit", platform::kWhite);
+  material->EnableKeyword("VERTEX_COLOR");
+  const int tint_id = platform::PropertyToId("_Color");
   platform::Random& random = world.random();
   for (int i = 0; i < kTrees; ++i) {
     const float side = random.Range(0, 2) == 0 ? -1.f : 1.f;
     const glm::vec3 at{side * random.Range(kClearing, kForestHalfWidth), 0, random.Range(-60.f, 420.f)};
-    Object& fir = Place(world, "fir", mesh, {needles, bark}, at);
+    Object& fir = Place(world, "fir", mesh, {material}, at);
     const float size = random.Range(0.7f, 1.5f);
     fir.transform().SetLocalScale({size, size * random.Range(0.9f, 1.2f), size});
+    // From a dark blue-green spruce to a fresh yellow-green pine.
+    const float fresh = random.Range(0.f, 1.f), light = random.Range(0.75f, 1.25f);
+    const Color tint{(0.7f + 0.9f * fresh) * light, light, (1.25f - 0.55f * fresh) * light, 1};
+    fir.GetComponent<platform::MeshRenderer>()->properties().Set(tint_id, tint);
   }
 }
 

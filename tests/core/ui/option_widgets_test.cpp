@@ -109,7 +109,7 @@ TEST_F(OptionWidgetsTest, ASavedDropdownShowsTheStoredChoiceAndAnotherShowsAnObj
   EXPECT_EQ(dropdown.value(), 2);
 
   ASSERT_TRUE(Tap(object));
-  platform::Transform* item = dropdown.list()->transform().Find("List/Item 1: few");
+  platform::Transform* item = dropdown.list()->transform().Find("List/Item1");
   ASSERT_NE(item, nullptr);
   ASSERT_TRUE(Tap(item->object()));
   EXPECT_EQ(settings().GetInt("Traffic"), 1);
