@@ -24,7 +24,8 @@ void PressedLook::LateUpdate() {
 
 void SwitchLook::LateUpdate() {
   const platform::Toggle* state = toggle.get();
-  if (!state) return;
+  if (!state || (shown_ && *shown_ == state->isOn())) return;
+  shown_ = state->isOn();
   if (platform::Image* image = track.get()) image->sprite = state->isOn() ? on : off;
   if (platform::RectTransform* moved = knob.get()) moved->SetAnchoredPosition({state->isOn() ? travel : -travel, 0});
 }

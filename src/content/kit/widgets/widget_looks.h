@@ -3,6 +3,7 @@
 // finger holds the control, and a switch whose knob slides to the side of its state.
 
 #include <memory>
+#include <optional>
 
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
@@ -39,6 +40,9 @@ class SwitchLook : public platform::Component {
   float travel = 0;                                // units the knob's centre lies left or right of the middle
 
   void LateUpdate() override;
+
+ private:
+  std::optional<bool> shown_;  // the state the look shows; none before the first frame
 };
 
 }  // namespace talvyn::kit
