@@ -12,6 +12,7 @@
 #include "platform/scene/world.h"
 #include "vehicle/body/axles.h"
 #include "vehicle/body/car_links.h"
+#include "vehicle/controller/controller_choice.h"
 #include "vehicle/wheel/wheel.h"
 
 namespace talvyn {
@@ -79,7 +80,7 @@ void CarDynamics::SetController(std::string_view name) {
   for (std::size_t i = 0; i < kControllerNames.size(); ++i) {
     if (name != kControllerNames[i]) continue;
     controller = static_cast<Controller>(i);
-    ConnectController(*this);
+    UseController(*this, controller);
     return;
   }
 }

@@ -37,10 +37,7 @@ void Drivetrain::Awake() {
   axles = GetComponent<Axles>();
   body = GetComponent<platform::Rigidbody>();
   myTransform = &transform();
-  if (auto* driver = object().GetComponent<DrivetrainDriver>()) {
-    driver_ = driver;
-    driver_component_ = dynamic_cast<platform::Component*>(driver);
-  }
+  if (auto* driver = object().GetComponent<DrivetrainDriver>(); driver && !driver_component_) SetDriver(*driver);
   if (axles) {
     poweredWheels = axles->rearAxle.wheels;
     if (!poweredWheels.empty()) drivetrainFraction = DrivetrainFraction(static_cast<int>(poweredWheels.size()));
@@ -167,6 +164,11 @@ float Drivetrain::CalcRPMAtSpeedInLastGear(float speed_kmh) const {
   const Wheel* left_front = axles ? axles->frontAxle.leftWheel.get() : nullptr;
   if (!left_front || gearRatios.empty()) return 0;
   return RpmAtSpeedInLastGear(speed_kmh, gearRatios.back(), finalDriveRatio, left_front->radius);
+}
+
+void Drivetrain::SetDriver(DrivetrainDriver& driver) {
+  driver_ = &driver;
+  driver_component_ = dynamic_cast<platform::Component*>(&driver);
 }
 
 DrivetrainDriverInputs Drivetrain::ReadDriver() const {

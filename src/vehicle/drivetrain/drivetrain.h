@@ -44,6 +44,9 @@ class Drivetrain : public platform::Component, public EngineFields, public Gearb
   void SetMaxPRMFromPerfomance();
   float CalcRPMAtSpeedInLastGear(float speed_kmh) const;
 
+  // The controller whose clutch and handbrake the drivetrain reads; the car's first one unless the body
+  // chose another.
+  void SetDriver(DrivetrainDriver& driver);
   bool Shift(int m_gear);
   bool OnGround() const;
   void SetTransmission(Transmissions chosen);
