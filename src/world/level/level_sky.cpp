@@ -1,10 +1,13 @@
 #include "world/level/level_sky.h"
 
 #include "platform/scene/world.h"
+#include "world/sky/sky.h"
 
 namespace talvyn {
 
-// The sky is not part of the build yet: a scene has no time of day to hand on.
-std::optional<float> SceneDayTime(platform::World&) { return std::nullopt; }
+std::optional<float> SceneDayTime(platform::World& world) {
+  if (auto* sky = world.Find<Sky>("Sky")) return sky->DayTime;
+  return std::nullopt;
+}
 
 }  // namespace talvyn
