@@ -16,12 +16,12 @@ namespace talvyn {
 namespace {
 
 constexpr int kLevels = 9;
-constexpr float kMarkerReach = 40;  // px, x plus y
-constexpr float kHintDelay = 1;     // s after the scene loads
-constexpr glm::vec2 kYouAreSize{234, 71};  // px
-constexpr glm::vec2 kYouAreOffset{-5, -50};  // px from the marker, y from the top
+constexpr float kMarkerReach = 40;                           // px, x plus y
+constexpr float kHintDelay = 1;                              // s after the scene loads
+constexpr glm::vec2 kYouAreSize{234, 71};                    // px
+constexpr glm::vec2 kYouAreOffset{-5, -50};                  // px from the marker, y from the top
 constexpr platform::Rect kTapFromBottom{160, 100, 460, 34};  // px: x, distance of its top from the bottom, size
-constexpr glm::vec2 kLoadingSize{256, 64};  // px
+constexpr glm::vec2 kLoadingSize{256, 64};                   // px
 
 std::string LevelScene(int level) { return "highway" + std::to_string(level); }
 

@@ -1,6 +1,8 @@
 // Leaving a highway: the exits and scene triggers that store the route point and the driving progress once,
 // the stage points that progress is worth, and the route map's segments that open with it.
 
+#include "world/level/level_exits.h"
+
 #include <gtest/gtest.h>
 
 #include "core/helpers/t4c.h"
@@ -10,7 +12,6 @@
 #include "platform/scene/object.h"
 #include "platform/ui/graphics/image.h"
 #include "world/level/kor_exp.h"
-#include "world/level/level_exits.h"
 #include "world/level/route_map.h"
 
 namespace level_test {
@@ -64,9 +65,8 @@ class Exits : public testing::Test {
 
 TEST_F(Exits, AnExitStoresThePointAndPaysOnceForEveryColliderOfTheCar) {
   level.world.settings().SetFloat("sa1", 10);
-  GameControl& gc = level.Play({.extra = [](platform::World& w) {
-    AddTrigger<talvyn::KorTeleporter>(w, "exit").GotoPoint = "P3";
-  }});
+  GameControl& gc =
+      level.Play({.extra = [](platform::World& w) { AddTrigger<talvyn::KorTeleporter>(w, "exit").GotoPoint = "P3"; }});
   Stored paid = DriveThrough(gc, "PlayerPoint");
 
   EXPECT_EQ(level.world.sceneName(), "map");
@@ -80,9 +80,8 @@ TEST_F(Exits, AnExitStoresThePointAndPaysOnceForEveryColliderOfTheCar) {
 }
 
 TEST_F(Exits, TheRoadEndsLeadTowardTheNextSegmentOnTheMap) {
-  GameControl& gc = level.Play({.extra = [](platform::World& w) {
-    AddTrigger<talvyn::KorTeleporter>(w, "exit").GotoPoint = "P21";
-  }});
+  GameControl& gc =
+      level.Play({.extra = [](platform::World& w) { AddTrigger<talvyn::KorTeleporter>(w, "exit").GotoPoint = "P21"; }});
   DriveThrough(gc, "PlayerPoint");
   EXPECT_TRUE(level.world.settings().GetBool("M5Opened"));
 
@@ -124,9 +123,8 @@ TEST_F(Exits, InFactoryModeAnExitDoesNothingAndOnlineItPaysNothing) {
   {
     LevelWorld factory;
     factory.world.settings().SetBool("FactoryMode", true);
-    factory.world.resources().AddScene("mission", [](platform::World& w) {
-      AddTrigger<talvyn::KorTeleporter>(w, "exit").GotoPoint = "P3";
-    });
+    factory.world.resources().AddScene(
+        "mission", [](platform::World& w) { AddTrigger<talvyn::KorTeleporter>(w, "exit").GotoPoint = "P3"; });
     factory.world.LoadScene("mission");
     factory.Frames(2);
     factory.world.Find<talvyn::KorTeleporter>("exit")->Trigger();
@@ -134,9 +132,8 @@ TEST_F(Exits, InFactoryModeAnExitDoesNothingAndOnlineItPaysNothing) {
     EXPECT_EQ(factory.world.sceneName(), "mission");
     EXPECT_FALSE(factory.world.settings().HasKey("PlayerPoint"));
   }
-  GameControl& gc = level.Play({.extra = [](platform::World& w) {
-    AddTrigger<talvyn::KorTeleporter>(w, "exit").GotoPoint = "P3";
-  }});
+  GameControl& gc =
+      level.Play({.extra = [](platform::World& w) { AddTrigger<talvyn::KorTeleporter>(w, "exit").GotoPoint = "P3"; }});
   gc.online = true;
   gc.car->transform().SetPosition({0, 0, 150});
   level.world.Find<talvyn::KorTeleporter>("exit")->Trigger();
@@ -148,11 +145,11 @@ TEST_F(Exits, InFactoryModeAnExitDoesNothingAndOnlineItPaysNothing) {
 
 TEST_F(Exits, TheLevelTakesTheExitNearestTheRoadsEnd) {
   GameControl& gc = level.Play({.road = true, .extra = [](platform::World& w) {
-    Object& near_end = w.CreateObject("end");
-    near_end.transform().SetPosition({5, 0, 9 * TestRoad::kNavSpacing});
-    near_end.AddComponent<talvyn::KorTeleporter>().GotoPoint = "P4";
-    w.CreateObject("start").AddComponent<talvyn::KorTeleporter>().GotoPoint = "P2";
-  }});
+                                  Object& near_end = w.CreateObject("end");
+                                  near_end.transform().SetPosition({5, 0, 9 * TestRoad::kNavSpacing});
+                                  near_end.AddComponent<talvyn::KorTeleporter>().GotoPoint = "P4";
+                                  w.CreateObject("start").AddComponent<talvyn::KorTeleporter>().GotoPoint = "P2";
+                                }});
   gc.GotoNextLevel();
   EXPECT_EQ(level.world.settings().GetString("PlayerPoint"), "P4");
 }
@@ -188,12 +185,11 @@ struct StageCase {
 
 TEST(StagePoints, TheLeastOfDistanceFifteenPerSecondAndFiveThousandPerPointRoundedHalfToEven) {
   const StageCase cases[] = {
-      {200, 120, 1, 200},          // distance
-      {10000, 100, 1, 1500},       // time
-      {10000, 10000, 1, 5000},     // visited points
-      {10.5f, 1000, 1, 10},        // halves to even
-      {11.5f, 1000, 1, 12},
-      {10000, 10000, 0, 0},  // nothing visited
+      {200, 120, 1, 200},                             // distance
+      {10000, 100, 1, 1500},                          // time
+      {10000, 10000, 1, 5000},                        // visited points
+      {10.5f, 1000, 1, 10},                           // halves to even
+      {11.5f, 1000, 1, 12},    {10000, 10000, 0, 0},  // nothing visited
   };
   for (const StageCase& c : cases) {
     LevelWorld level;

@@ -1,5 +1,7 @@
 // The test ground's acceleration measurement on a car that the test accelerates along the strip.
 
+#include "world/level/measure.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,7 +10,6 @@
 #include "platform/scene/object.h"
 #include "platform/ui/graphics/text.h"
 #include "vehicle/drivetrain/drivetrain.h"
-#include "world/level/measure.h"
 
 namespace level_test {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 using platform::Object;
 using testing::MatchesRegex;
 
-constexpr float kAcceleration = 5;  // m/s² along +z
+constexpr float kAcceleration = 5;                   // m/s² along +z
 constexpr float kTolerance = 2 * LevelWorld::kStep;  // s: the clock starts in a step and results land in frames
 
 class Measurement : public testing::Test {
