@@ -10,6 +10,7 @@
 #include "support/logged_errors.h"
 #include "vehicle/controller/axis_car_controller.h"
 #include "vehicle/drivetrain/drivetrain.h"
+#include "world/hud/control.h"
 #include "world/level/measure.h"
 
 namespace level_test {
@@ -104,6 +105,16 @@ TEST(GameControlSpawn, EnglishOnlyWhenTheStoredLanguageIsExactlyEn) {
     level.world.plainSettings().SetString("Lang", stored);
     EXPECT_EQ(level.Play({}).lang, english) << stored;
   }
+}
+
+TEST(GameControlBinding, TheHudBindsToTheSpawnedCarAndIsSwitchedOn) {
+  LevelWorld level;
+  talvyn::Control* hud = nullptr;
+  GameControl& gc = level.Play({.extra = [&](platform::World& w) {
+    hud = &w.CreateObject(talvyn::Control::kObjectName).AddComponent<talvyn::Control>();
+  }});
+  EXPECT_TRUE(hud->awake);
+  EXPECT_EQ(hud->ax.get(), gc.plAx.get());
 }
 
 TEST(GameControlModes, HighwaysSwitchOnTheirRoadsInOrderAndTheTestGroundItsMeasurement) {
