@@ -149,7 +149,7 @@ void Measure::SubmitScore100kmh() {
   store.Save();
 }
 
-// Driving into the measurement's own body ends the session.
+// Driving into the measurement's own body leaves the test ground for the menu.
 void Measure::OnCollisionEnter(const platform::Collision&) { world().LoadScene(kMenuScene); }
 
 void lbResult100kmh::Awake() { best = world().settings().GetFloat("result_100kmh", kNoBestTime); }
