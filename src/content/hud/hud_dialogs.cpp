@@ -1,11 +1,13 @@
 #include "content/hud/hud_dialogs.h"
 
+#include "content/hud/hud_pictures.h"
 #include "content/scenes/ui_build.h"
 #include "core/ui/lang_widgets.h"
 #include "core/ui/ui_color_element.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/text.h"
+#include "platform/scene/transform.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets/button.h"
 #include "world/hud/msg_evacuator.h"
@@ -18,7 +20,8 @@ namespace {
 using platform::Object;
 using platform::World;
 
-constexpr glm::vec2 kWindow{640, 330};  // canvas units
+constexpr glm::vec2 kWindow{640, 370};  // canvas units
+constexpr float kIcon = 72;              // canvas units
 constexpr glm::vec2 kLinePadding{32, 14};
 constexpr int kChatFontSize = 22;
 
@@ -45,13 +48,20 @@ void BuildEvacuator(World& world, Object& root) {
   centred.SetPivot({0.5f, 0.5f});
   Themed(window, UiColorKind::uitPanel);
   const float row = kWindow.x - 2 * kGap;
-  platform::Text& caption = PlaceLabel(world, "Caption", window, {kGap, kWindow.y - kGap - 48}, {row, 48}, 30,
+  // The HUD's evacuation symbol, so that the dialog is plainly about that button.
+  auto& icon = PlacePanel(world, "Icon", window, {(kWindow.x - kIcon) / 2, kWindow.y - kGap - kIcon}, {kIcon, kIcon},
+                          platform::kWhite);
+  icon.sprite = HudSprite(world, HudPicture::kEvacuate, kIcon, kIcon);
+  icon.raycastTarget = false;
+  const float caption_top = kWindow.y - 2 * kGap - kIcon;
+  platform::Text& caption = PlaceLabel(world, "Caption", window, {kGap, caption_top - 48}, {row, 48}, 30,
                                        platform::TextAnchor::kMiddleCenter);
   caption.settings.fontStyle = platform::FontStyle::kBold;
   Words(caption.object(), "Back onto the road", "Вернуться на дорогу");
   Themed(caption.object(), UiColorKind::uiLogoText);
-  platform::Text& text = PlaceLabel(world, "Text", window, {kGap, kButtonSize.y + 2 * kGap}, {row, 150}, 22,
-                                    platform::TextAnchor::kMiddleCenter);
+  const float text_bottom = kButtonSize.y + 2 * kGap;
+  platform::Text& text = PlaceLabel(world, "Text", window, {kGap, text_bottom}, {row, caption_top - 48 - text_bottom},
+                                    24, platform::TextAnchor::kMiddleCenter);
   Words(text.object(), "Watch a short video, and the tow truck puts your car back on the road.",
         "Посмотрите короткое видео, и эвакуатор вернёт машину на дорогу.");
   Themed(text.object(), UiColorKind::uiLogoText);
@@ -59,6 +69,11 @@ void BuildEvacuator(World& world, Object& root) {
   const float left = (kWindow.x - 2 * kButtonSize.x - kGap) / 2;
   platform::Button& close =
       PlaceButton(world, "btnClose", window, {left, kGap}, kButtonSize, "Not now", "Не сейчас");
+  // The way out is the quieter of the two.
+  close.object().GetComponent<UIColorElement>()->UIType = UiColorKind::uitReliefDown;
+  if (platform::Transform* label = close.transform().Find("Label")) {
+    label->object().GetComponent<UIColorElement>()->UIType = UiColorKind::uiLogoText;
+  }
   platform::Button& watch = PlaceButton(world, "btnWatch", window, {left + kButtonSize.x + kGap, kGap}, kButtonSize,
                                         "Watch the video", "Смотреть видео");
   platform::Handle<MsgEvacuator> dialog = evacuator;

@@ -8,6 +8,7 @@
 #include "content/kit/mesh/upload.h"
 #include "content/kit/picture/ground_textures.h"
 #include "content/scenes/scene_core.h"
+#include "core/ads/kor_ads.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
@@ -60,6 +61,16 @@ class HudTestLevel : public platform::Component, public HudLevel {
     hud->Activate(true);
     hud->LoadElementsForGame();
     if (auto* camera = world().Find<CarCamera>("Cam")) camera->SwitchMode(CameraMode::Outside);
+    for (ControlEventHandler* element : hud->Elements()) {
+      if (element->eType == ceType::ceEvacuate) evacuateBtn = element;
+    }
+  }
+  // As a level does: the evacuation element shows while a rewarded video is ready.
+  void Update() override {
+    auto* ads = world().Find<KorAds>(KorAds::kObjectName);
+    if (!evacuateBtn || !ads || !hud) return;
+    const bool ready = ads->RewardedIsLoaded();
+    if (ready != evacuateBtn->active) evacuateBtn->SetActive(ready, hud->opacity);
   }
   platform::Object* PlayerCar() override { return car.get(); }
   bool InFactoryMode() const override { return false; }
