@@ -169,7 +169,8 @@ kit::Picture PaintDome(const SkyLook& look, int width, int height) {
     const float seen = brightness * Smooth(0.03f, 0.3f, d.y) * (1 - painter.Clouds(d).cover);
     if (seen < 0.02f) continue;
     const glm::vec2 uv = DomeUv(d);
-    const int x = std::min(static_cast<int>(uv.x * width), width - 1), y = std::min(static_cast<int>(uv.y * height), height - 1);
+    const int x = std::min(static_cast<int>(uv.x * width), width - 1),
+              y = std::min(static_cast<int>(uv.y * height), height - 1);
     const Color tint = Mix(Color{0.8f, 0.86f, 1, 1}, Color{1, 0.92f, 0.8f, 1}, random.Value());
     platform::Color32& pixel = picture.At(x, y);
     pixel = platform::ToColor32(Opaque(platform::ToColor(pixel) + tint * seen));

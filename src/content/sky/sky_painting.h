@@ -16,8 +16,8 @@ class SkyPainter {
   explicit SkyPainter(const SkyLook& look);
 
   struct CloudAt {
-    float cover = 0;    // how much cloud hides the sky, 0..1
-    float lit = 0.6f;   // 0 its shaded side .. 1 its lit side
+    float cover = 0;   // how much cloud hides the sky, 0..1
+    float lit = 0.6f;  // 0 its shaded side .. 1 its lit side
   };
 
   // The sky seen along a direction; `sharp` false leaves out the fine detail (the matte reflections).

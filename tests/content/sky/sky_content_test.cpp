@@ -1,8 +1,9 @@
+#include "content/sky/sky_content.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "content/sky/sky_content.h"
 #include "content/sky/sky_dome.h"
 #include "content/sky/sky_looks.h"
 #include "content/sky/sky_painting.h"
