@@ -146,6 +146,11 @@ EngineRow ReadEngine(TableRow& row) {
   e.electric = row.Has("electric") && row.Bool("electric");
   e.idle_rpm = row.Number("idle_rpm", e.electric ? 100 : 400, 2000);
   if (rpm.front() > e.idle_rpm) row.Fail("torque_rpm", "starts above idle, so the engine never turns");
+  // The clutch's capacity comes from the last rpm above idle at which the curve still rises: a curve that
+  // only falls from idle on leaves the clutch with nothing to pass.
+  bool rises = false;
+  for (std::size_t i = 1; i < rpm.size(); ++i) rises = rises || (rpm[i] > e.idle_rpm && nm[i] > nm[i - 1]);
+  if (!rises) row.Fail("torque_nm", "never rises above idle, which leaves the clutch no capacity");
   e.max_rpm = rpm.back() - kTopBelowCurveEnd;
   e.shift_up_rpm = row.Number("shift_up_rpm", 1000, 20000);
   if (e.shift_up_rpm > rpm.back() - kShiftUpMargin) row.Fail("shift_up_rpm", "is within 100 rpm of the curve's end");

@@ -277,6 +277,7 @@ void Drivetrain::Couple(float mean_wheel_speed, float engine_inertia, float tota
   clutchDragImpulse = 0;
   differentialSpeed = mean_wheel_speed;
   if (autoClutch) DisengageClutch();
+  if (ratio == 0) engaging = false;  // an engagement cut short by neutral or a stall must not close at idle later
   // With nothing to drive, the engine's torque twists the body about the crankshaft.
   if (body) body->AddTorque(-engineOrientation * std::clamp(netTorque, -kMaxReactionTorque, kMaxReactionTorque));
 }
