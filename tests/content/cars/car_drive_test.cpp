@@ -215,12 +215,19 @@ TEST_P(EveryCar, RandomDrivesWithJumpsEndDrivable) {
     d.throttle = d.steer = d.handbrake = 0;
     d.gear = -1;
     d.starter = false;
+    // The brake down to walking pace, then the handbrake, which holds the car without selecting reverse.
     d.brake = 1;
-    EXPECT_TRUE(t.SimulateUntil(30, [&] { return t.Speed() < 0.3f; })) << "stops";
+    EXPECT_TRUE(t.SimulateUntil(30, [&] { return t.Speed() < 1; })) << "slows down: " << t.Describe();
     d.brake = 0;
-    t.Simulate(1);
+    d.handbrake = 1;
+    float still = 0;
+    EXPECT_TRUE(t.SimulateUntil(20, [&] {
+      still = t.Speed() < 0.05f ? still + CarWorld::kStep : 0;
+      return still >= 1;
+    })) << "stops: " << t.Describe();
+    d.handbrake = 0;
     if (getenv("TRACE")) printf("stopped %s\n", t.Describe().c_str());
-    if (dt.rpm < 20) {
+    if (dt.rpm < 0.5f * row.engine.idle_rpm) {
       d.starter = true;
       EXPECT_TRUE(t.SimulateUntil(5, [&] { return dt.rpm > 0.9f * row.engine.idle_rpm; })) << "starts again";
       d.starter = false;
