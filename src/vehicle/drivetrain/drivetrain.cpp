@@ -229,6 +229,7 @@ void Drivetrain::FixedUpdate() {
 void Drivetrain::RunAutomaticClutch(const DrivetrainDriverInputs& driver) {
   if (!autoClutch) return;
   const bool pedals_free = driver.clutchInput == 0 && driver.handbrakeInput == 0;
+  if (!pedals_free || ratio == 0) engaging = false;  // cut short, it waits for the engage speed again, not idle
   if ((rpm >= engageRPM || engaging) && pedals_free && clutch.GetClutchPosition() != 1 && ratio != 0) {
     EngageClutch();
   }
@@ -277,7 +278,6 @@ void Drivetrain::Couple(float mean_wheel_speed, float engine_inertia, float tota
   clutchDragImpulse = 0;
   differentialSpeed = mean_wheel_speed;
   if (autoClutch) DisengageClutch();
-  if (ratio == 0) engaging = false;  // an engagement cut short by neutral or a stall must not close at idle later
   // With nothing to drive, the engine's torque twists the body about the crankshaft.
   if (body) body->AddTorque(-engineOrientation * std::clamp(netTorque, -kMaxReactionTorque, kMaxReactionTorque));
 }
