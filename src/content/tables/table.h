@@ -41,10 +41,11 @@ class TableRow {
 
   // Fails on a field that no getter asked for: a misspelt name would otherwise be skipped without a word.
   void CheckAllFieldsRead() const;
+  // Stops the table's reading with a message about `field`, for the checks a table makes beyond one value.
+  [[noreturn]] void Fail(std::string_view field, std::string_view problem) const;
 
  private:
   const void* Field(std::string_view field);
-  [[noreturn]] void Fail(std::string_view field, std::string_view problem) const;
 
   const void* json_;
   std::string where_;

@@ -99,6 +99,8 @@ TypesetText Typeset(std::string_view text, const TypesetRequest& request) {
                              .page = quad.page});
   }
   result.size = {laid.bounds.width, laid.bounds.height};
+  result.bounds = {laid.bounds.x, laid.bounds.y, laid.bounds.width, laid.bounds.height};
+  result.lineCount = laid.line_count();
   result.fontSize = laid.font_size;
   result.carets = Carets(*fonts, laid, settings);
   result.lineHeight = fonts->Metrics(static_cast<float>(laid.font_size), settings.style).line_height;

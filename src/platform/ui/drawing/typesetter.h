@@ -42,6 +42,8 @@ struct TypesetGlyph {
 struct TypesetText {
   std::vector<TypesetGlyph> glyphs;
   glm::vec2 size{0};
+  Rect bounds;  // the boxes of the shown lines, from the box's bottom left
+  int lineCount = 0;
   int fontSize = 0;
   std::vector<glm::vec2> carets;  // before each character and after the last, on the bottom of its line
   float lineHeight = 0;

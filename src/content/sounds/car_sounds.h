@@ -1,0 +1,65 @@
+#pragma once
+// The cars' sounds by engine kind: the engine layers, turbo, gearbox, tyres, surfaces, wind, brakes, clicks,
+// crashes and the starter, made from the sound kit on first use and shared by every car of a kind. A car
+// template fits them to its SoundController with FitCarSounds, which also sets the layer windows, volumes and
+// pitch factors that suit the car's own idle and top speed.
+
+#include <memory>
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+
+namespace talvyn {
+class SoundController;
+}
+
+namespace talvyn::content {
+
+enum class EngineSound {
+  kInlineFour,   // a small petrol four: buzzy, eager
+  kInlineSix,    // a smooth straight six
+  kV8,           // a big V8 with its uneven burble
+  kDieselLorry,  // a slow-revving lorry diesel with its knock
+  kElectric,     // an electric motor: whine and inverter hum, no firing
+};
+
+using Clip = std::shared_ptr<const platform::AudioClip>;
+
+// One steady-speed engine layer and the rpm it was made at (its pitch 1).
+struct EngineLayerClip {
+  Clip clip;
+  float rpm = 0;
+};
+
+struct CarSoundClips {
+  // The engine's note at rising revs, idle first; the layers crossfade across the rev range.
+  std::vector<EngineLayerClip> onThrottle;
+  EngineLayerClip overrun;   // off the throttle: muffled, burbling
+  EngineLayerClip highRpm;   // the top of the rev range: harder, brighter
+  EngineLayerClip intake;    // the throttle's roar, under load
+  EngineLayerClip mechanical;  // valve train or motor whine, rising with the revs
+  Clip turboWhine, throttleBody;
+  Clip blowOff[4];
+  Clip starter, gearChange, gearWhine;
+  Clip brakeHiss, absClick;
+  Clip tyreSqueal, rollingGrass, rollingSand, rollingOffRoad;
+  Clip wind;
+  Clip crashHigh, crashLow, crashBack1, crashBack2, scrape;
+};
+
+// The clips of one engine kind (the effect clips are the same for every kind).
+const CarSoundClips& CarSounds(EngineSound kind);
+
+// What the sounds need to know of the car.
+struct CarSoundSpec {
+  EngineSound engine = EngineSound::kInlineFour;
+  float idleRpm = 850;   // the drivetrain's minRPM
+  float maxRpm = 6300;   // the drivetrain's maxRPM, its top speed as the car starts
+  bool turbo = false;    // the turbo's whistle and blow-off layers
+  float loudness = 1;    // 0..1, the engine's share of the mix
+};
+
+// Gives the mixer its clips and the layer windows, volumes and pitch factors for this car.
+void FitCarSounds(SoundController& sounds, const CarSoundSpec& spec);
+
+}  // namespace talvyn::content

@@ -1,0 +1,3 @@
+#include "vehicle/gauges/dash_board.h"
+
+namespace talvyn {}  // namespace talvyn

@@ -1,0 +1,3 @@
+#include "vehicle/gauges/dashboar_animation.h"
+
+namespace talvyn {}  // namespace talvyn

@@ -1,0 +1,3 @@
+#include "vehicle/gauges/kor_dashboard.h"
+
+namespace talvyn {}  // namespace talvyn
