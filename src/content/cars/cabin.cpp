@@ -43,13 +43,20 @@ bool Tall(CarKind kind) { return kind == CarKind::kVan || kind == CarKind::kOffR
 // The inside half width at z and height y, a little in from the shell.
 float InsideHalfWidth(const kit::BodyShape& shape, float z) { return 0.97f * HalfWidthAt(shape, z) - 0.05f; }
 
-void Seat(kit::MeshData& mesh, const CabinLayout& l, float x, float z, float width) {
+// A seat facing forwards at (x, z): cushion, back and, for a front seat, a headrest; the back and the
+// headrest stay under the roof line.
+void Seat(kit::MeshData& mesh, const CabinLayout& l, const kit::BodyShape& shape, float x, float z, float width,
+          bool headrest) {
   const float cushion_y = l.eye.y - 0.64f;
   Block(mesh, {width, 0.13f, 0.5f}, {x, cushion_y, z + 0.05f}, kCabinTrim, 0.35f);
-  const glm::mat4 back = At({x, cushion_y + 0.33f, z - 0.22f}) *
+  const float back_z = z - 0.22f;
+  const float back_height = std::clamp(TopAt(shape, back_z - 0.06f) - 0.1f - cushion_y, 0.25f, 0.62f);
+  const glm::mat4 back = At({x, cushion_y + 0.02f + 0.5f * back_height, back_z}) *
                          glm::mat4_cast(platform::AngleAxis(-12.0f, platform::kRight));
-  Block(mesh, {width, 0.62f, 0.13f}, back, kCabinTrim, 0.35f);
-  Block(mesh, {0.26f, 0.17f, 0.1f}, {x, cushion_y + 0.72f, z - 0.3f}, kCabinTrim, 0.4f);
+  Block(mesh, {width, back_height, 0.13f}, back, kCabinTrim, 0.35f);
+  const float rest_y = cushion_y + 0.72f;
+  if (headrest && rest_y + 0.09f < TopAt(shape, z - 0.3f) - 0.06f)
+    Block(mesh, {0.26f, 0.17f, 0.1f}, {x, rest_y, z - 0.3f}, kCabinTrim, 0.4f);
 }
 
 }  // namespace
@@ -143,10 +150,11 @@ kit::MeshData BuildCabinFurniture(const CabinLayout& l, const CarProfile& p, con
   kit::Append(mesh, kit::Transformed(kit::Sphere(0.03f, 12, 8), At(lever)), kCabinDark);
   // Seats: two at the front, a bench behind when the cabin is long enough.
   const float seat_w = std::min(0.52f, InsideHalfWidth(shape, l.eye.z) - 0.1f);
-  Seat(mesh, l, l.seat_x, l.eye.z, seat_w);
-  Seat(mesh, l, -l.seat_x, l.eye.z, seat_w);
+  Seat(mesh, l, shape, l.seat_x, l.eye.z, seat_w, true);
+  Seat(mesh, l, shape, -l.seat_x, l.eye.z, seat_w, true);
   const float bench_z = l.eye.z - 0.85f;
-  if (!p.lorry && bench_z - 0.35f > p.rear + 0.3f) Seat(mesh, l, 0.0f, bench_z, 2.0f * InsideHalfWidth(shape, bench_z) - 0.1f);
+  if (!p.lorry && bench_z - 0.35f > p.rear + 0.3f)
+    Seat(mesh, l, shape, 0.0f, bench_z, 2.0f * InsideHalfWidth(shape, bench_z) - 0.1f, false);
   // Door cards: an armrest and a handle on each front door.
   for (const float side : {-1.0f, 1.0f}) {
     const float z = l.eye.z + 0.15f;

@@ -21,6 +21,7 @@ class Material;
 class MeshRenderer;
 class Object;
 class Transform;
+class World;
 }  // namespace platform
 
 namespace talvyn::content {
@@ -217,12 +218,19 @@ WheelModel AddWheelModel(const CarLooks& looks, platform::Object& parent, const 
 
 // The looks table, checked when read: every field typed and in range, names unique. Nothing when broken (the
 // error is logged naming the file, row and field).
-std::optional<std::vector<CarLooksRow>> ReadCarLooksTable(const std::string& file = "car_looks.json");
+inline constexpr const char* kCarLooksTable = "car_looks.json";
+std::optional<std::vector<CarLooksRow>> ReadCarLooksTable(const std::string& file = kCarLooksTable);
 // The row of that name, or null.
 const CarLooksRow* FindCarLooks(const std::vector<CarLooksRow>& rows, const std::string& name);
 
 // Builds every visible part of the car under `root` and returns where each piece is. The kind picks the
 // family of the shape; the row and the measures make this car's own.
 CarLooks BuildCarLooks(platform::Object& root, const CarDimensions& measures, CarKind kind, const CarLooksRow& row);
+
+// The cars' effects: the tyre smoke each wheel carries and the scene's skid-mark layer (a scene places one
+// object of that template named "Skidmarks").
+inline constexpr const char* kTireSmokeTemplate = "Effects/TireSmoke";
+inline constexpr const char* kSkidmarksTemplate = "Effects/Skidmarks";
+void RegisterCarEffects(platform::World& world);
 
 }  // namespace talvyn::content

@@ -9,10 +9,14 @@
 #include "content/cars/car_looks.h"
 #include "content/cars/car_looks_meshes.h"
 #include "content/cars/car_rows.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/shader.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/world.h"
 #include "support/logged_errors.h"
+#include "vehicle/effects/skidmarks.h"
 
 namespace {
 
@@ -178,5 +182,32 @@ TEST_P(EveryCarLooks, MeshesFaceOutwardsAndTheCabinShellInwards) {
 INSTANTIATE_TEST_SUITE_P(Cars, EveryCarLooks, testing::Range<std::size_t>(0, 45), [](const auto& info) {
   return CarRows().size() > info.param ? CarRows()[info.param].name : std::to_string(info.param);
 });
+
+}  // namespace
+
+namespace {
+
+// The wheel sends out each puff of smoke itself; the template's system only carries them. The skid-mark
+// layer draws its marks through the decal material.
+TEST(CarEffects, SmokeWaitsForTheWheelAndMarksHaveTheirMaterial) {
+  platform::World world;
+  talvyn::content::RegisterCarEffects(world);
+  platform::Object* smoke = world.Instantiate(talvyn::content::kTireSmokeTemplate);
+  ASSERT_TRUE(smoke);
+  auto* particles = smoke->GetComponent<platform::ParticleSystem>();
+  ASSERT_TRUE(particles && particles->material);
+  world.RunFrame(0.5f);
+  EXPECT_EQ(particles->particleCount(), 0);
+  particles->Emit(1);
+  world.RunFrame(0.1f);
+  EXPECT_EQ(particles->particleCount(), 1);
+
+  platform::Object* marks = world.Instantiate(talvyn::content::kSkidmarksTemplate);
+  ASSERT_TRUE(marks);
+  EXPECT_TRUE(marks->GetComponent<talvyn::Skidmarks>());
+  auto* renderer = marks->GetComponent<platform::MeshRenderer>();
+  ASSERT_TRUE(renderer && renderer->sharedMaterial());
+  EXPECT_EQ(renderer->sharedMaterial()->shader()->name(), "decal");
+}
 
 }  // namespace

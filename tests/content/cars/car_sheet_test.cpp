@@ -159,7 +159,9 @@ void PutTile(talvyn::kit::Picture& sheet, const platform::Texture& drawing, int 
   }
 }
 
-void DrawSheet(const std::vector<CarLooksRow>& rows, bool from_behind, const std::string& file,
+enum class View { kFront, kRear, kSide };
+
+void DrawSheet(const std::vector<CarLooksRow>& rows, View view, const std::string& file,
                const std::function<platform::Texture(platform::World&)>& draw) {
   const int cars = static_cast<int>(CarRows().size());
   const int sheet_rows = (cars + kColumns - 1) / kColumns;
@@ -171,21 +173,28 @@ void DrawSheet(const std::vector<CarLooksRow>& rows, bool from_behind, const std
     ShowCar(world, car, LooksOf(rows, car));
     const talvyn::content::CarDimensions& m = car.measures;
     const float reach = 1.05f * std::max(m.length, 2.0f * m.width) + 1.2f;
-    const float side = from_behind ? 0.7f : -0.75f, ahead = from_behind ? -0.72f : 0.66f;
-    Eye(world, {side * reach, 0.55f * m.height + 1.1f, ahead * reach}, {0, 0.42f * m.height, 0}, 38);
+    if (view == View::kSide) {
+      Eye(world, {-2.6f * reach, 0.5f * m.height, 0}, {0, 0.5f * m.height, 0}, 17);
+    } else {
+      const bool behind = view == View::kRear;
+      const float side = behind ? 0.7f : -0.75f, ahead = behind ? -0.72f : 0.66f;
+      Eye(world, {side * reach, 0.55f * m.height + 1.1f, ahead * reach}, {0, 0.42f * m.height, 0}, 38);
+    }
     const platform::Texture drawing = draw(world);
-    drawing.SavePng((Folder() / (car.name + (from_behind ? "_rear.png" : ".png"))).string());
+    const char* suffix = view == View::kFront ? "" : view == View::kRear ? "_rear" : "_side";
+    drawing.SavePng((Folder() / (car.name + suffix + ".png")).string());
     EXPECT_GT(Cover(drawing, drawing.GetPixel(2, 2)), 0.12f) << car.name << " hardly shows";
     PutTile(sheet, drawing, i % kColumns, i / kColumns, sheet_rows);
   }
   EXPECT_TRUE(talvyn::kit::SavePng(sheet, (Folder() / file).string()));
 }
 
-TEST_F(CarSheet, EveryCarFromTheFrontAndFromBehind) {
+TEST_F(CarSheet, EveryCarFromTheFrontBehindAndTheSide) {
   const auto rows = talvyn::content::ReadCarLooksTable();
   ASSERT_TRUE(rows);
-  DrawSheet(*rows, false, "sheet_front.png", Draw);
-  DrawSheet(*rows, true, "sheet_rear.png", Draw);
+  DrawSheet(*rows, View::kFront, "sheet_front.png", Draw);
+  DrawSheet(*rows, View::kRear, "sheet_rear.png", Draw);
+  DrawSheet(*rows, View::kSide, "sheet_side.png", Draw);
 }
 
 // From the driver's seat: the dials, the wheel and the bonnet below, the road ahead in the upper part.
