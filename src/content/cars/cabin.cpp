@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "content/kit/mesh/lathe.h"
+#include "content/kit/mesh/loft.h"
 #include "content/kit/mesh/primitives.h"
 #include "platform/math/rotation.h"
 #include "platform/math/scalar.h"
@@ -21,8 +22,9 @@ constexpr float kPanelBelowEyes = 0.215f; // m from the eyes down to the top of 
 constexpr float kDashDrop = 0.12f;        // m the dash top falls from the panel to the windscreen, clear of the bonnet
 constexpr float kDialsBelowEyes = 0.31f;  // m from the eyes down to the dials' middles
 constexpr float kWheelReach = 0.36f;      // m ahead of the eyes to the wheel's hub
-constexpr float kWheelBelowEyes = 0.44f;  // m
+constexpr float kWheelBelowEyes = 0.42f;  // m
 constexpr float kWheelLean = 25;          // degrees the wheel's face looks up from level
+constexpr float kLorryWheelLean = 45;     // degrees
 constexpr float kColumnLength = 0.36f;    // m
 constexpr float kHeadRoom = 0.25f;        // m from the roof down to the eyes in a car
 constexpr float kTallHeadRoom = 0.38f;    // m in vans, off-roaders and lorries
@@ -95,9 +97,10 @@ CabinLayout CabinLayoutOf(const CarProfile& p, const kit::BodyShape& shape, cons
   l.digital_gear = {l.seat_x, dial_y - 0.03f, dial_z - 0.002f};
 
   l.wheel_radius = p.lorry ? 0.23f : 0.185f;
-  l.wheel_centre = {l.seat_x, eye_y - kWheelBelowEyes, eye_z + kWheelReach};
-  const glm::vec3 towards_driver{0.0f, std::sin(kWheelLean * platform::kDegToRad),
-                                 -std::cos(kWheelLean * platform::kDegToRad)};
+  // A lorry's big wheel lies flatter and lower, below the dials.
+  const float lean = p.lorry ? kLorryWheelLean : kWheelLean;
+  l.wheel_centre = {l.seat_x, eye_y - kWheelBelowEyes - (p.lorry ? 0.08f : 0.0f), eye_z + kWheelReach};
+  const glm::vec3 towards_driver{0.0f, std::sin(lean * platform::kDegToRad), -std::cos(lean * platform::kDegToRad)};
   l.column = platform::LookRotation(towards_driver, platform::kUp);
   // The rear-view mirror hangs from the top of the windscreen, a little above the eyes.
   const float mirror_z = eye_z + 0.42f;
@@ -115,15 +118,16 @@ kit::MeshData BuildCabinFurniture(const CabinLayout& l, const CarProfile& p, con
   const float dash_front = p.windscreen_foot + 0.05f, panel_back = l.dash_rear - 0.006f;
   const float slab_back = l.dash_rear + 0.07f;
   const float dash_w = 2.0f * InsideHalfWidth(shape, l.dash_rear);
-  const float run = dash_front - slab_back, drop = l.dash_top - 0.03f - l.dash_front_top;
-  const float slope = std::atan2(drop, std::max(run, 0.05f)) * platform::kRadToDeg;
+  // Lofted between its two ends, so its face stays upright however steeply its top falls.
+  const auto end = [&](float z, float top, float bottom) {
+    const float h = 0.5f * dash_w;
+    return kit::LoftSection{.z = z, .outline = {{h, bottom}, {h, top}, {-h, top}, {-h, bottom}}};
+  };
   constexpr float kDashHeight = 0.36f;  // m
-  const glm::vec3 slab_top_mid{0, 0.5f * (l.dash_top - 0.03f + l.dash_front_top), 0.5f * (dash_front + slab_back)};
-  const glm::mat4 slab = At(slab_top_mid) * glm::mat4_cast(platform::AngleAxis(slope, platform::kRight)) *
-                         At({0, -0.5f * kDashHeight, 0});
-  Block(mesh, {dash_w, kDashHeight, std::hypot(run, drop) + 0.04f}, slab, kCabinTrim, 0.12f);
-  Block(mesh, {dash_w - 0.04f, 0.02f, std::hypot(run, drop) - 0.04f},
-        At(slab_top_mid) * glm::mat4_cast(platform::AngleAxis(slope, platform::kRight)), kCabinDark, 0.3f);
+  kit::MeshData slab = kit::Loft({end(slab_back, l.dash_top - 0.03f, l.dash_top - 0.03f - kDashHeight),
+                                  end(dash_front, l.dash_front_top, l.dash_front_top - kDashHeight)},
+                                 {.crease_degrees = 30.0f});
+  kit::Append(mesh, slab, kCabinTrim);
   // Under the panel the slab's face comes back towards the driver, down to the knees.
   Block(mesh, {dash_w, 0.22f, 0.12f}, {0, l.dash_top - 0.3f, l.dash_rear + 0.02f}, kCabinTrim, 0.2f);
   const float panel_w = 2.0f * (std::abs(l.speedo.centre.x - l.seat_x) + l.speedo.radius) + 0.08f;

@@ -7,6 +7,7 @@
 #include "content/cars/car_shape.h"
 #include "content/kit/mesh/primitives.h"
 #include "content/kit/mesh/wheel.h"
+#include "platform/math/curve.h"
 #include "platform/math/rotation.h"
 #include "platform/math/scalar.h"
 #include "platform/math/vector.h"
@@ -91,10 +92,18 @@ void Lamp(kit::MeshData& mesh, LampStyle style, glm::vec2 size, const glm::vec3&
 
 float LampX(const EndFace& face, glm::vec2 size) { return std::max(face.half_width - 0.5f * size.x - 0.03f, 0.1f); }
 
+float BumperThickness(const CarLooksRow& row) { return row.chrome_trim ? 0.11f : 0.18f; }
+
+// A lamp's middle height: just under the face's top edge, but never down into the bumper.
+float LampY(const EndFace& face, const CarLooksRow& row, float lamp_height) {
+  const float bumper_top = row.bumper_height + 0.5f * BumperThickness(row);
+  return std::max(face.top - 0.03f - 0.5f * lamp_height, bumper_top + 0.02f + 0.5f * lamp_height);
+}
+
 void FrontEnd(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& shape, const CarLooksRow& row) {
   const EndFace face = FaceOf(shape, p.front, 1.0f);
   const glm::vec2 lamp = row.head_lamp_size;
-  const float lamp_y = face.top - 0.03f - 0.5f * lamp.y, lamp_x = LampX(face, lamp);
+  const float lamp_y = LampY(face, row, lamp.y), lamp_x = LampX(face, lamp);
   const float z = face.z - 0.025f;
   for (const float side : {-1.0f, 1.0f}) {
     Lamp(mesh, row.head_lamps, lamp, {side * lamp_x, lamp_y, z}, side, 1.0f, kFitHeadLamp, row.chrome_trim);
@@ -104,7 +113,8 @@ void FrontEnd(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& sh
   }
   // Grille: a dark panel with bars, framed in chrome on cars that wear it.
   const glm::vec2 grille = row.grille_size;
-  const float grille_y = lamp_y - 0.5f * (lamp.y - grille.y) * 0.5f;
+  const float bumper_top = row.bumper_height + 0.5f * BumperThickness(row);
+  const float grille_y = std::max(lamp_y - 0.25f * (lamp.y - grille.y), bumper_top + 0.01f + 0.5f * grille.y);
   Block(mesh, {grille.x, grille.y, 0.06f}, {0.0f, grille_y, face.z - 0.02f}, kFitTrim, 0.2f);
   const int bars = std::max(2, static_cast<int>(grille.y / 0.045f));
   const int bar_material = row.chrome_trim ? kFitChrome : kFitTrim;
@@ -150,7 +160,7 @@ int BumperMaterial(const CarProfile& p, const CarLooksRow& row) {
 
 void Bumpers(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& shape, const CarLooksRow& row) {
   const int material = BumperMaterial(p, row);
-  const float thickness = row.chrome_trim ? 0.11f : 0.18f;
+  const float thickness = BumperThickness(row);
   const auto bumper = [&](float tip, float outwards) {
     const float w = HalfWidthAt(shape, tip - outwards * 0.25f) + 0.012f;
     const glm::vec3 centre{0.0f, row.bumper_height, tip - outwards * 0.07f};
@@ -178,17 +188,49 @@ void Mirrors(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& sha
   }
 }
 
-void DoorHandles(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& shape, const CarLooksRow& row) {
-  std::vector<float> doors;
+// Where the doors' edges run down the side: the front door's front and rear edges, the rear door's rear edge.
+std::vector<float> DoorEdges(const CarProfile& p, const kit::BodyShape& shape, const CarLooksRow& row) {
+  const float front_arch = shape.arches.front().z - shape.arches.front().radius;
+  const float front_edge = std::min(p.windscreen_foot - 0.05f, front_arch - 0.06f);
+  if (p.lorry) return {front_edge, p.rear + 0.12f};
+  std::vector<float> edges = {front_edge};
   const kit::ZRange glass = shape.side_glass;
-  if (!shape.pillars.empty()) {
-    doors.push_back(shape.pillars.front().from - 0.1f);
-    if (row.side_windows == 2 || p.kind == CarKind::kVan) doors.push_back(glass.from + 0.18f);
-  } else {
-    doors.push_back(Lerp(glass.from, glass.to, 0.25f));
+  if (row.side_windows == 1 || shape.pillars.empty()) {
+    edges.push_back(std::max(glass.from + 0.05f, shape.arches.back().z + shape.arches.back().radius + 0.08f));
+    return edges;
   }
+  edges.push_back(0.5f * (shape.pillars.front().from + shape.pillars.front().to));
+  const float rear_arch = shape.arches.back().z + shape.arches.back().radius;
+  const float rear_edge = row.side_windows >= 3 ? 0.5f * (shape.pillars.back().from + shape.pillars.back().to)
+                                                : std::max(rear_arch + 0.05f, glass.from + 0.05f);
+  if (rear_edge < edges.back() - 0.4f) edges.push_back(rear_edge);
+  return edges;
+}
+
+// The shut lines: thin dark strips down the side from the sill to the belt, following the side's lean.
+void DoorLines(kit::MeshData& mesh, const std::vector<float>& edges, const kit::BodyShape& shape) {
+  for (const float z : edges) {
+    const float w = HalfWidthAt(shape, z), belt = BeltAt(shape, z);
+    const float bottom = platform::EvaluateLinear(shape.bottom, z);
+    const float lower = belt - bottom;
+    const float y0 = bottom + 0.3f * lower, y1 = bottom + 0.75f * lower;
+    for (const float side : {-1.0f, 1.0f}) {
+      Block(mesh, {0.006f, y1 - y0, 0.008f}, {side * (w + 0.001f), 0.5f * (y0 + y1), z}, kFitTrim, 0.3f);
+      const glm::vec2 from{w + 0.001f, y1}, to{0.97f * w + 0.001f, belt - 0.01f};
+      const float lean = std::atan2(from.x - to.x, to.y - from.y) * platform::kRadToDeg;
+      Block(mesh, {0.006f, glm::length(to - from) + 0.004f, 0.008f},
+            Turned({side * 0.5f * (from.x + to.x), 0.5f * (from.y + to.y), z}, side * lean, platform::kForward),
+            kFitTrim, 0.3f);
+    }
+  }
+}
+
+void DoorHandles(kit::MeshData& mesh, const std::vector<float>& edges, const kit::BodyShape& shape,
+                 const CarLooksRow& row) {
   const int material = row.chrome_trim ? kFitChrome : kFitTrim;
-  for (const float z : doors) {
+  // Each door's handle sits just ahead of its rear edge.
+  for (std::size_t i = 1; i < edges.size(); ++i) {
+    const float z = edges[i] + 0.12f;
     const float y = BeltAt(shape, z) - 0.08f;
     const float x = HalfWidthAt(shape, z) + 0.004f;
     for (const float side : {-1.0f, 1.0f}) Block(mesh, {0.02f, 0.025f, 0.12f}, {side * x, y, z}, material, 0.4f);
@@ -270,14 +312,14 @@ void SpareWheel(kit::MeshData& mesh, const CarProfile& p, const CarDimensions& m
 
 glm::vec3 HeadLampCentre(const CarProfile& p, const kit::BodyShape& shape, const CarLooksRow& row) {
   const EndFace face = FaceOf(shape, p.front, 1.0f);
-  return {LampX(face, row.head_lamp_size), face.top - 0.03f - 0.5f * row.head_lamp_size.y, face.z + 0.02f};
+  return {LampX(face, row.head_lamp_size), LampY(face, row, row.head_lamp_size.y), face.z + 0.02f};
 }
 
 glm::vec3 TailLampCentre(const CarProfile& p, const kit::BodyShape& shape, const CarLooksRow& row) {
   if (p.lorry) return {p.half_width - 0.25f, row.deck_height - 0.22f, p.bed_rear - 0.01f};
   const EndFace face = FaceOf(shape, p.rear, -1.0f);
   const glm::vec2 lamp = row.tail_lamp_size;
-  return {LampX(face, lamp), face.top - 0.03f - 0.5f * lamp.y, face.z + 0.025f};
+  return {LampX(face, lamp), LampY(face, row, lamp.y), face.z + 0.025f};
 }
 
 kit::MeshData BuildFittings(const CarProfile& p, const kit::BodyShape& shape, const CarDimensions& m,
@@ -288,7 +330,9 @@ kit::MeshData BuildFittings(const CarProfile& p, const kit::BodyShape& shape, co
   if (!p.lorry) RearEnd(mesh, p, shape, row);
   Bumpers(mesh, p, shape, row);
   Mirrors(mesh, p, shape);
-  DoorHandles(mesh, p, shape, row);
+  const std::vector<float> doors = DoorEdges(p, shape, row);
+  DoorLines(mesh, doors, shape);
+  DoorHandles(mesh, doors, shape, row);
   if (row.chrome_trim) BeltStrip(mesh, shape);
   Exhaust(mesh, p, row);
   Spoiler(mesh, p, shape, row);
