@@ -17,18 +17,18 @@ namespace {
 using platform::Lerp;
 
 // The driver's place, from the eyes: the dashboard's face, the wheel, the seat.
-constexpr float kDashReach = 0.62f;       // m ahead of the eyes to the instrument panel's face
-constexpr float kPanelBelowEyes = 0.215f; // m from the eyes down to the top of the instrument panel
-constexpr float kDashDrop = 0.12f;        // m the dash top falls from the panel to the windscreen, clear of the bonnet
-constexpr float kDialsBelowEyes = 0.31f;  // m from the eyes down to the dials' middles
-constexpr float kWheelReach = 0.36f;      // m ahead of the eyes to the wheel's hub
-constexpr float kWheelBelowEyes = 0.42f;  // m
-constexpr float kWheelLean = 25;          // degrees the wheel's face looks up from level
-constexpr float kLorryWheelLean = 45;     // degrees
-constexpr float kColumnLength = 0.36f;    // m
-constexpr float kHeadRoom = 0.25f;        // m from the roof down to the eyes in a car
-constexpr float kTallHeadRoom = 0.38f;    // m in vans, off-roaders and lorries
-constexpr float kEyePitch = 8;            // degrees the driver looks down from level
+constexpr float kDashReach = 0.62f;        // m ahead of the eyes to the instrument panel's face
+constexpr float kPanelBelowEyes = 0.215f;  // m from the eyes down to the top of the instrument panel
+constexpr float kDashDrop = 0.12f;         // m the dash top falls from the panel to the windscreen, clear of the bonnet
+constexpr float kDialsBelowEyes = 0.31f;   // m from the eyes down to the dials' middles
+constexpr float kWheelReach = 0.36f;       // m ahead of the eyes to the wheel's hub
+constexpr float kWheelBelowEyes = 0.42f;   // m
+constexpr float kWheelLean = 25;           // degrees the wheel's face looks up from level
+constexpr float kLorryWheelLean = 45;      // degrees
+constexpr float kColumnLength = 0.36f;     // m
+constexpr float kHeadRoom = 0.25f;         // m from the roof down to the eyes in a car
+constexpr float kTallHeadRoom = 0.38f;     // m in vans, off-roaders and lorries
+constexpr float kEyePitch = 8;             // degrees the driver looks down from level
 
 glm::mat4 At(const glm::vec3& centre) { return glm::translate(glm::mat4(1.0f), centre); }
 
@@ -104,8 +104,9 @@ CabinLayout CabinLayoutOf(const CarProfile& p, const kit::BodyShape& shape, cons
   l.column = platform::LookRotation(towards_driver, platform::kUp);
   // The rear-view mirror hangs from the top of the windscreen, a little above the eyes.
   const float mirror_z = eye_z + 0.42f;
-  const float glass_there = platform::Lerp(p.roof_height, row.bonnet_height,
-                                           (p.windscreen_top - mirror_z) / std::max(p.windscreen_top - p.windscreen_foot, 0.1f));
+  const float glass_there =
+      platform::Lerp(p.roof_height, row.bonnet_height,
+                     (p.windscreen_top - mirror_z) / std::max(p.windscreen_top - p.windscreen_foot, 0.1f));
   l.mirror = {0.02f, std::min(eye_y + 0.12f, glass_there - 0.07f), mirror_z};
   return l;
 }
@@ -187,9 +188,9 @@ kit::MeshData BuildSteeringWheel(float radius, int spokes) {
     const float a = 2.0f * platform::kPi * static_cast<float>(i) / 12.0f;
     tube.push_back({radius + kRimTube * std::cos(a), kRimTube * std::sin(a)});
   }
-  kit::MeshData wheel = kit::Transformed(
-      kit::Lathe({.profile = tube, .closed_profile = true, .segments = 36, .crease_degrees = 80.0f}),
-      glm::mat4_cast(platform::AngleAxis(-90.0f, platform::kRight)));
+  kit::MeshData wheel =
+      kit::Transformed(kit::Lathe({.profile = tube, .closed_profile = true, .segments = 36, .crease_degrees = 80.0f}),
+                       glm::mat4_cast(platform::AngleAxis(-90.0f, platform::kRight)));
   kit::MeshData rim;
   rim.submeshes.resize(kCabinCount);
   kit::Append(rim, wheel, kCabinDark);
@@ -204,19 +205,20 @@ kit::MeshData BuildSteeringWheel(float radius, int spokes) {
     const float a = angle * platform::kDegToRad;
     const glm::vec3 dir{std::sin(a), std::cos(a), 0.0f};
     const glm::vec3 mid = dir * (0.5f * radius) + glm::vec3(0, 0, -0.5f * kDish);
-    const glm::mat4 place = At(mid) * glm::mat4_cast(platform::AngleAxis(-angle, platform::kForward)) *
-                            glm::mat4_cast(platform::AngleAxis(std::atan2(kDish, radius) * platform::kRadToDeg,
-                                                               platform::kRight));
+    const glm::mat4 place =
+        At(mid) * glm::mat4_cast(platform::AngleAxis(-angle, platform::kForward)) *
+        glm::mat4_cast(platform::AngleAxis(std::atan2(kDish, radius) * platform::kRadToDeg, platform::kRight));
     Block(rim, {0.045f, radius - 0.04f, 0.014f}, place, kCabinChrome, 0.3f);
   }
   return rim;
 }
 
 kit::MeshData BuildNeedle(float length) {
-  kit::MeshData needle = kit::Transformed(kit::RoundedBox({0.006f, length, 0.003f}, 0.0015f, 2),
-                                          At({0, 0.5f * length - 0.012f, 0.004f}));
-  kit::Append(needle, kit::Transformed(kit::Cylinder(0.009f, 0.006f, 12),
-                                       At({0, 0, 0.004f}) * glm::mat4_cast(platform::AngleAxis(90.0f, platform::kRight))));
+  kit::MeshData needle =
+      kit::Transformed(kit::RoundedBox({0.006f, length, 0.003f}, 0.0015f, 2), At({0, 0.5f * length - 0.012f, 0.004f}));
+  kit::Append(needle,
+              kit::Transformed(kit::Cylinder(0.009f, 0.006f, 12),
+                               At({0, 0, 0.004f}) * glm::mat4_cast(platform::AngleAxis(90.0f, platform::kRight))));
   return needle;
 }
 

@@ -17,8 +17,8 @@ namespace {
 
 using platform::Lerp;
 
-constexpr float kLampDepth = 0.08f;    // m
-constexpr float kBumperDepth = 0.22f;  // m, front to back
+constexpr float kLampDepth = 0.08f;      // m
+constexpr float kBumperDepth = 0.22f;    // m, front to back
 constexpr float kSpareTyreWidth = 0.2f;  // m
 
 glm::mat4 At(const glm::vec3& centre) { return glm::translate(glm::mat4(1.0f), centre); }
@@ -82,8 +82,8 @@ void Lamp(kit::MeshData& mesh, LampStyle style, glm::vec2 size, const glm::vec3&
     case LampStyle::kSlim: {
       // Swept back round the corner, in a dark housing.
       const glm::mat4 place = Turned(centre, -side * outwards * 14.0f, platform::kUp);
-      Block(mesh, {size.x + 0.03f, size.y + 0.025f, kLampDepth - 0.02f},
-            place * At({0, 0, -outwards * 0.015f}), kFitTrim, 0.35f);
+      Block(mesh, {size.x + 0.03f, size.y + 0.025f, kLampDepth - 0.02f}, place * At({0, 0, -outwards * 0.015f}),
+            kFitTrim, 0.35f);
       Block(mesh, {size.x, size.y, kLampDepth}, place, lens, 0.35f);
       break;
     }
@@ -122,8 +122,8 @@ void FrontEnd(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& sh
     const float y = grille_y - 0.5f * grille.y + grille.y * (static_cast<float>(i) + 0.5f) / bars;
     Block(mesh, {grille.x - 0.02f, 0.012f, 0.02f}, {0.0f, y, face.z + 0.012f}, bar_material, 0.4f);
   }
-  if (row.chrome_trim) Block(mesh, {grille.x + 0.03f, grille.y + 0.03f, 0.03f}, {0.0f, grille_y, face.z - 0.01f},
-                             kFitChrome, 0.3f);
+  if (row.chrome_trim)
+    Block(mesh, {grille.x + 0.03f, grille.y + 0.03f, 0.03f}, {0.0f, grille_y, face.z - 0.01f}, kFitChrome, 0.3f);
 }
 
 void RearEnd(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& shape, const CarLooksRow& row) {
@@ -135,15 +135,16 @@ void RearEnd(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& sha
     const glm::vec2 outer{0.55f * lamp.x, lamp.y}, inner{0.45f * lamp.x, lamp.y};
     const float shift = 0.5f * lamp.x;
     // A dark panel behind the cluster frames the lenses.
-    Block(mesh, {lamp.x + 0.04f, lamp.y + 0.08f, kLampDepth - 0.03f}, c + glm::vec3(0, -0.02f, 0.025f), kFitTrim, 0.25f);
+    Block(mesh, {lamp.x + 0.04f, lamp.y + 0.08f, kLampDepth - 0.03f}, c + glm::vec3(0, -0.02f, 0.025f), kFitTrim,
+          0.25f);
     if (row.tail_lamps == LampStyle::kRoundPair || row.tail_lamps == LampStyle::kRoundTwin) {
       Lamp(mesh, LampStyle::kRoundPair, {lamp.y, lamp.y}, c + glm::vec3(side * 0.3f * shift, 0, 0), side, -1.0f,
            kFitTailLamp, row.chrome_trim);
-      Lamp(mesh, LampStyle::kRoundPair, {0.8f * lamp.y, 0.8f * lamp.y}, c - glm::vec3(side * 0.75f * shift, 0, 0),
-           side, -1.0f, kFitBrakeLamp, row.chrome_trim);
+      Lamp(mesh, LampStyle::kRoundPair, {0.8f * lamp.y, 0.8f * lamp.y}, c - glm::vec3(side * 0.75f * shift, 0, 0), side,
+           -1.0f, kFitBrakeLamp, row.chrome_trim);
     } else {
-      Lamp(mesh, row.tail_lamps, outer, c + glm::vec3(side * (shift - 0.5f * outer.x), 0, 0), side, -1.0f,
-           kFitTailLamp, false);
+      Lamp(mesh, row.tail_lamps, outer, c + glm::vec3(side * (shift - 0.5f * outer.x), 0, 0), side, -1.0f, kFitTailLamp,
+           false);
       Lamp(mesh, row.tail_lamps, inner, c - glm::vec3(side * (shift - 0.5f * inner.x), 0, 0), side, -1.0f,
            kFitBrakeLamp, false);
     }
@@ -153,8 +154,7 @@ void RearEnd(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& sha
 
 int BumperMaterial(const CarProfile& p, const CarLooksRow& row) {
   if (row.chrome_trim) return kFitChrome;
-  const bool utility =
-      p.kind == CarKind::kOffRoader || p.kind == CarKind::kVan || p.kind == CarKind::kLorry;
+  const bool utility = p.kind == CarKind::kOffRoader || p.kind == CarKind::kVan || p.kind == CarKind::kLorry;
   return utility ? kFitTrim : kFitPaint;
 }
 
@@ -272,8 +272,8 @@ void Spoiler(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& sha
   constexpr float kPostHeight = 0.16f;  // m
   for (const float side : {-1.0f, 1.0f})
     Block(mesh, {0.03f, kPostHeight, 0.08f}, {side * 0.75f * w, y + 0.5f * kPostHeight, z}, kFitTrim);
-  Block(mesh, {2.0f * w + 0.1f, 0.035f, 0.26f}, Turned({0, y + kPostHeight + 0.02f, z - 0.02f}, -7.0f, platform::kRight),
-        kFitPaint);
+  Block(mesh, {2.0f * w + 0.1f, 0.035f, 0.26f},
+        Turned({0, y + kPostHeight + 0.02f, z - 0.02f}, -7.0f, platform::kRight), kFitPaint);
   for (const float side : {-1.0f, 1.0f})
     Block(mesh, {0.015f, 0.12f, 0.3f}, {side * (w + 0.05f), y + kPostHeight + 0.02f, z - 0.02f}, kFitPaint);
 }
@@ -291,15 +291,20 @@ void RoofRack(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& sh
   const float x = 0.8f * shape.roof_narrowing * p.half_width;
   for (const float side : {-1.0f, 1.0f}) {
     Block(mesh, {0.035f, 0.035f, to - from}, {side * x, h + 0.07f, 0.5f * (from + to)}, kFitTrim);
-    for (const float z : {from + 0.05f, to - 0.05f}) Block(mesh, {0.04f, 0.07f, 0.05f}, {side * x, h + 0.025f, z}, kFitTrim);
+    for (const float z : {from + 0.05f, to - 0.05f})
+      Block(mesh, {0.04f, 0.07f, 0.05f}, {side * x, h + 0.025f, z}, kFitTrim);
   }
   for (const float share : {0.3f, 0.7f})
     Block(mesh, {2.0f * x, 0.025f, 0.035f}, {0, h + 0.095f, Lerp(from, to, share)}, kFitTrim);
 }
 
 void SpareWheel(kit::MeshData& mesh, const CarProfile& p, const CarDimensions& m, const CarLooksRow& row) {
-  kit::WheelShape spare{.radius = m.wheel_radius, .width = kSpareTyreWidth, .rim_radius = 0.7f * m.wheel_radius,
-                        .spokes = 0, .dish = 0.01f, .segments = 24};
+  kit::WheelShape spare{.radius = m.wheel_radius,
+                        .width = kSpareTyreWidth,
+                        .rim_radius = 0.7f * m.wheel_radius,
+                        .spokes = 0,
+                        .dish = 0.01f,
+                        .segments = 24};
   // The tyre dark and the steel rim bright; the axle along z, the outer face backwards.
   const kit::MeshData wheel = kit::BuildWheel(spare);
   const float y = std::max(p.sill + m.wheel_radius + 0.05f, 0.5f * (p.sill + row.tail_height) + 0.05f);
@@ -352,8 +357,8 @@ kit::MeshData BuildLoadBed(const CarProfile& p, const CarDimensions& m, const Ca
   constexpr float kSideHeight = 0.55f;  // m, the drop sides
   // Frame rails from the front axle back, under the cab and the bed.
   for (const float side : {-1.0f, 1.0f})
-    Block(mesh, {0.1f, 0.22f, p.front - 0.3f - bed_rear}, {side * 0.45f, m.wheel_radius + 0.12f,
-                                                         0.5f * (p.front - 0.3f + bed_rear)}, kFitTrim, 0.1f);
+    Block(mesh, {0.1f, 0.22f, p.front - 0.3f - bed_rear},
+          {side * 0.45f, m.wheel_radius + 0.12f, 0.5f * (p.front - 0.3f + bed_rear)}, kFitTrim, 0.1f);
   Block(mesh, {2.0f * hw, 0.1f, length}, {0, floor - 0.05f, mid}, kFitTrim, 0.1f);
   for (const float side : {-1.0f, 1.0f})
     Block(mesh, {0.05f, kSideHeight, length}, {side * (hw - 0.025f), floor + 0.5f * kSideHeight, mid}, kFitPaint, 0.2f);
@@ -362,8 +367,8 @@ kit::MeshData BuildLoadBed(const CarProfile& p, const CarDimensions& m, const Ca
   Block(mesh, {2.0f * hw, kSideHeight, 0.05f}, {0, floor + 0.5f * kSideHeight, bed_rear + 0.025f}, kFitPaint, 0.2f);
   // Mudguards over the rear wheels, a rear bar with the lamps and a fuel tank on the frame.
   for (const float side : {-1.0f, 1.0f}) {
-    Block(mesh, {0.4f, 0.025f, 2.4f * m.wheel_radius}, {side * 0.5f * m.track_rear, 2.0f * m.wheel_radius + 0.06f,
-                                                        m.rear_axle_z()}, kFitTrim, 0.3f);
+    Block(mesh, {0.4f, 0.025f, 2.4f * m.wheel_radius},
+          {side * 0.5f * m.track_rear, 2.0f * m.wheel_radius + 0.06f, m.rear_axle_z()}, kFitTrim, 0.3f);
     kit::Append(mesh,
                 kit::Transformed(kit::Cylinder(0.22f, 0.8f, 18),
                                  Turned({side * 0.72f, m.wheel_radius + 0.12f, Lerp(p.rear, m.rear_axle_z(), 0.35f)},

@@ -1,19 +1,20 @@
 // The looks table and what the looks build: every car has a row, every piece the car's components look
 // for is there under its name, and the meshes face the way they are seen from.
+#include "content/cars/car_looks.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "content/cars/car_looks.h"
 #include "content/cars/car_looks_meshes.h"
 #include "content/cars/car_rows.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/shader.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/scene/world.h"
 #include "support/logged_errors.h"
 #include "vehicle/effects/skidmarks.h"
@@ -83,13 +84,46 @@ platform::Object* Find(platform::Object& root, const std::string& path) {
 
 // Every name that the car's components and the garage look up on a car.
 const char* const kNamedPieces[] = {
-    "Body",         "Body/Paint",  "Body/Glass",    "Body/Trim",      "Body/Chrome",     "Body/Lamps",
-    "BodyFar",      "Cabin",       "DashBoard",     "SteeringColumn/SteeringWheel",    "SteeringColumn/Hands",
-    "Mirror",       "Intake",      "pas0",          "Cameras/CarCam", "CamP1",           "CamP2",
-    "CamP3",        "CamPivot",    "CamPivot/CamRotator",             "Shadow",          "car_ao",
-    "Neon",         "FrontLights", "BackLights",    "Spotlight",      "SpotlightFar",    "Engine",
-    "Wheel",        "Exhaust",     "Xenon",         "Gearbox",        "Suspension",      "Lightening",
-    "Brakes",       "Manifold",    "Styling",       "Emotor",         "Wires",           "Battery",
+    "Body",
+    "Body/Paint",
+    "Body/Glass",
+    "Body/Trim",
+    "Body/Chrome",
+    "Body/Lamps",
+    "BodyFar",
+    "Cabin",
+    "DashBoard",
+    "SteeringColumn/SteeringWheel",
+    "SteeringColumn/Hands",
+    "Mirror",
+    "Intake",
+    "pas0",
+    "Cameras/CarCam",
+    "CamP1",
+    "CamP2",
+    "CamP3",
+    "CamPivot",
+    "CamPivot/CamRotator",
+    "Shadow",
+    "car_ao",
+    "Neon",
+    "FrontLights",
+    "BackLights",
+    "Spotlight",
+    "SpotlightFar",
+    "Engine",
+    "Wheel",
+    "Exhaust",
+    "Xenon",
+    "Gearbox",
+    "Suspension",
+    "Lightening",
+    "Brakes",
+    "Manifold",
+    "Styling",
+    "Emotor",
+    "Wires",
+    "Battery",
 };
 
 class EveryCarLooks : public testing::TestWithParam<std::size_t> {};
@@ -170,7 +204,8 @@ TEST_P(EveryCarLooks, MeshesFaceOutwardsAndTheCabinShellInwards) {
   EXPECT_LT(body, box) << car.name;
   EXPECT_GT(SignedVolume(*model->far), 0.3f * box) << car.name;
   EXPECT_LT(SignedVolume(*model->shell), -0.3f * box) << car.name;
-  for (const auto& part : {model->tyre, model->furniture, model->steering_wheel}) EXPECT_GT(SignedVolume(*part), 0) << car.name;
+  for (const auto& part : {model->tyre, model->furniture, model->steering_wheel})
+    EXPECT_GT(SignedVolume(*part), 0) << car.name;
   for (const auto& part : {model->paint, model->glass, model->trim, model->lamps, model->shell, model->far, model->rim})
     EXPECT_LT(ShareShadedAgainstTheirFace(*part), 0.01f) << car.name << " " << part->name();
   // Flat pieces face the one who looks at them: dials and mirror towards the driver, the shadow up.

@@ -47,7 +47,6 @@ std::shared_ptr<platform::Material> Flat(const char* shader, platform::Color col
   return material;
 }
 
-
 // Ground with a road along z and its middle line, a sun, a sky.
 void Stage(platform::World& world) {
   namespace kit = talvyn::kit;
@@ -60,7 +59,8 @@ void Stage(platform::World& world) {
   };
   place("Grass", kit::Box({300, 1, 300}), {0.42f, 0.55f, 0.33f, 1}, {0, -0.5f, 0});
   place("Road", kit::Box({7, 0.02f, 300}), {0.3f, 0.3f, 0.32f, 1}, {0, 0.0f, 0});
-  for (float z = -100; z < 150; z += 9) place("Line", kit::Box({0.15f, 0.02f, 3}), {0.95f, 0.95f, 0.9f, 1}, {1.75f, 0.012f, z});
+  for (float z = -100; z < 150; z += 9)
+    place("Line", kit::Box({0.15f, 0.02f, 3}), {0.95f, 0.95f, 0.9f, 1}, {1.75f, 0.012f, z});
   platform::Object& sun = world.CreateObject("Sunlight");
   sun.transform().LookAt({0.5f, -0.65f, -0.55f});
   auto& light = sun.AddComponent<platform::Light>();
@@ -224,6 +224,35 @@ TEST_F(CarSheet, CabinViewShowsDialsWheelBonnetAndRoad) {
     camera.fieldOfView = 14;
     camera.transform().LookAt(looks.dashboard->transform().child(0).position());
     Draw(world).SavePng((Folder() / (std::string("dials_") + name + ".png")).string());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Far away a remote car swaps to its low-detail body: it keeps the car's outline and colours.
+TEST_F(CarSheet, FarBodyKeepsTheOutline) {
+  const auto rows = talvyn::content::ReadCarLooksTable();
+  ASSERT_TRUE(rows);
+  for (const char* name : {"Vesta", "Uaz", "Kamaz"}) {
+    const CarRow* car = talvyn::content::FindCarRow(name);
+    ASSERT_TRUE(car);
+    float cover[2] = {0, 0};
+    for (const bool far : {false, true}) {
+      platform::World world;
+      Stage(world);
+      const CarLooks looks = ShowCar(world, *car, LooksOf(*rows, *car));
+      for (platform::MeshRenderer* renderer : looks.far_hide_meshes) renderer->SetEnabled(!far);
+      for (platform::MeshRenderer* renderer : looks.far_show_meshes) renderer->SetEnabled(far);
+      const float reach = 1.05f * std::max(car->measures.length, 2.0f * car->measures.width) + 1.2f;
+      Eye(world, {-0.75f * reach, 0.55f * car->measures.height + 1.1f, 0.66f * reach},
+          {0, 0.42f * car->measures.height, 0}, 38);
+      const platform::Texture drawing = Draw(world);
+      if (far) drawing.SavePng((Folder() / (std::string(name) + "_far.png")).string());
+      cover[far] = Cover(drawing, drawing.GetPixel(2, 2));
+    }
+    EXPECT_NEAR(cover[1], cover[0], 0.25f * cover[0]) << name;
   }
 }
 
