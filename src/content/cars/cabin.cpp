@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "content/cars/car_shape_parts.h"
 #include "content/kit/mesh/lathe.h"
 #include "content/kit/mesh/loft.h"
 #include "content/kit/mesh/primitives.h"
@@ -30,15 +31,8 @@ constexpr float kHeadRoom = 0.25f;         // m from the roof down to the eyes i
 constexpr float kTallHeadRoom = 0.38f;     // m in vans, off-roaders and lorries
 constexpr float kEyePitch = 8;             // degrees the driver looks down from level
 
-glm::mat4 At(const glm::vec3& centre) { return glm::translate(glm::mat4(1.0f), centre); }
-
-void Block(kit::MeshData& mesh, const glm::vec3& size, const glm::mat4& place, int material, float rounding = 0.25f) {
-  const float radius = rounding * std::min({size.x, size.y, size.z});
-  kit::Append(mesh, kit::Transformed(kit::RoundedBox(size, radius, 3), place), material);
-}
-void Block(kit::MeshData& mesh, const glm::vec3& size, const glm::vec3& centre, int material, float rounding = 0.25f) {
-  Block(mesh, size, At(centre), material, rounding);
-}
+using parts::At;
+using parts::Block;
 
 bool Tall(CarKind kind) { return kind == CarKind::kVan || kind == CarKind::kOffRoader || kind == CarKind::kLorry; }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "content/cars/car_shape.h"
+#include "content/cars/car_shape_parts.h"
 #include "content/kit/mesh/primitives.h"
 #include "content/kit/mesh/wheel.h"
 #include "platform/math/curve.h"
@@ -21,24 +22,13 @@ constexpr float kLampDepth = 0.08f;      // m
 constexpr float kBumperDepth = 0.22f;    // m, front to back
 constexpr float kSpareTyreWidth = 0.2f;  // m
 
-glm::mat4 At(const glm::vec3& centre) { return glm::translate(glm::mat4(1.0f), centre); }
-glm::mat4 Turned(const glm::vec3& centre, float degrees, const glm::vec3& axis) {
-  return At(centre) * glm::mat4_cast(platform::AngleAxis(degrees, axis));
-}
+using parts::At;
+using parts::Block;
+using parts::Turned;
 
-// A rounded box, rounded by `rounding` of its smallest side.
-void Block(kit::MeshData& mesh, const glm::vec3& size, const glm::mat4& place, int material, float rounding = 0.3f) {
-  const float radius = rounding * std::min({size.x, size.y, size.z});
-  kit::Append(mesh, kit::Transformed(kit::RoundedBox(size, radius, 3), place), material);
-}
-void Block(kit::MeshData& mesh, const glm::vec3& size, const glm::vec3& centre, int material, float rounding = 0.3f) {
-  Block(mesh, size, At(centre), material, rounding);
-}
-
-// A round lens or ring facing along z (`facing` +1 forwards, -1 backwards).
+// A round lens or ring facing along z.
 void Disc(kit::MeshData& mesh, float radius, float depth, const glm::vec3& centre, int material) {
-  kit::Append(mesh, kit::Transformed(kit::Cylinder(radius, depth, 20), Turned(centre, 90.0f, platform::kRight)),
-              material);
+  parts::Disc(mesh, radius, depth, At(centre), material);
 }
 
 // The flat face of the nose or tail: its tip, how far the end rounding takes in the sides and the top there.
