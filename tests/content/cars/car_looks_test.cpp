@@ -246,3 +246,25 @@ TEST(CarEffects, SmokeWaitsForTheWheelAndMarksHaveTheirMaterial) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two cars of one model share their meshes, made once, but each has its own paint and lamps, so that painting
+// one car or lighting its lamps leaves the other alone.
+TEST(CarLooksSharing, MeshesAreSharedAndMaterialsAreEachCarsOwn) {
+  const CarRow* car = talvyn::content::FindCarRow("Vesta");
+  const CarLooksRow* row = talvyn::content::FindCarLooks(LooksRows(), "Vesta");
+  ASSERT_TRUE(car && row);
+  platform::World world;
+  const CarLooks a = BuildCarLooks(world.CreateObject("a"), car->measures, car->kind, *row);
+  const CarLooks b = BuildCarLooks(world.CreateObject("b"), car->measures, car->kind, *row);
+  EXPECT_EQ(a.paint->sharedMesh, b.paint->sharedMesh);
+  EXPECT_EQ(a.wheel_renderers[0][0]->sharedMesh, b.wheel_renderers[3][0]->sharedMesh);
+  EXPECT_EQ(a.model, b.model);
+  EXPECT_NE(a.paint_material, b.paint_material);
+  EXPECT_NE(a.brake_lamp_material, b.brake_lamp_material);
+  EXPECT_EQ(a.paint->sharedMaterial(), a.paint_material);
+  EXPECT_EQ(a.paint_material->color(), row->paint);
+}
+
+}  // namespace
