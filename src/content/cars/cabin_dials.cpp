@@ -69,7 +69,7 @@ Scale ScaleOf(DialKind kind, int top) {
   switch (kind) {
     case DialKind::kSpeed: {
       const float t = static_cast<float>(std::max(top, 40));
-      return {.top = t, .major = 20, .minor = 10, .labelled = t > 120 ? 40.0f : 20.0f};
+      return {.top = t, .major = 20, .minor = 10, .labelled = t >= 120 ? 40.0f : 20.0f};
     }
     case DialKind::kRevs: {
       const float t = static_cast<float>(std::max(top, 3));

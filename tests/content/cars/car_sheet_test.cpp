@@ -257,3 +257,55 @@ TEST_F(CarSheet, FarBodyKeepsTheOutline) {
 }
 
 }  // namespace
+
+namespace {
+
+// At night the lamps light by their own materials: the headlamps with the lights, the brake lamps with the
+// brake, each alone.
+TEST_F(CarSheet, LampsLightByTheirOwnMaterials) {
+  const auto rows = talvyn::content::ReadCarLooksTable();
+  ASSERT_TRUE(rows);
+  const CarRow* car = talvyn::content::FindCarRow("Vesta");
+  ASSERT_TRUE(car);
+  const auto brightness = [](const platform::Texture& picture, glm::vec2 at) {
+    float sum = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx) {
+        const platform::Color c = picture.GetPixel(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+        sum += c.r + c.g + c.b;
+      }
+    return sum;
+  };
+  float head[2] = {0, 0}, tail[2] = {0, 0};
+  for (const bool lit : {false, true}) {
+    platform::World world;
+    Stage(world);
+    platform::RenderScene::Of(world).settings().ambientLight = {0.08f, 0.09f, 0.12f, 1};
+    world.Find("Sunlight")->SetActive(false);
+    const CarLooks looks = ShowCar(world, *car, LooksOf(*rows, *car));
+    if (lit) {
+      looks.head_lamp_material->SetFloat("_EmissionLM", 1);
+      looks.brake_lamp_material->SetFloat("_Intensity", 1);
+      looks.front_lights->SetActive(true);
+      looks.spotlight->SetActive(true);
+    }
+    // From ahead and to the left, low, so both a headlamp and, past the car's side, nothing else is bright.
+    platform::Camera& camera = Eye(world, {-2.2f, 0.9f, 5.5f}, {0, 0.6f, 0}, 45);
+    const platform::Texture front = Draw(world);
+    if (lit) front.SavePng((Folder() / "night_front.png").string());
+    const glm::vec3 lamp = looks.front_lights->transform().child(0).position();
+    const glm::vec3 on_screen = camera.WorldToScreenPoint(lamp);
+    head[lit] = brightness(front, {on_screen.x, on_screen.y});
+    camera.transform().SetPosition({2.2f, 0.9f, -5.5f});
+    camera.transform().LookAt({0, 0.6f, 0});
+    const platform::Texture rear = Draw(world);
+    if (lit) rear.SavePng((Folder() / "night_rear.png").string());
+    const glm::vec3 brake = looks.back_lights->transform().child(1).position();
+    const glm::vec3 brake_on_screen = camera.WorldToScreenPoint(brake + glm::vec3(-0.1f, 0, 0));
+    tail[lit] = brightness(rear, {brake_on_screen.x, brake_on_screen.y});
+  }
+  EXPECT_GT(head[1], 1.5f * head[0]);
+  EXPECT_GT(tail[1], 1.3f * tail[0]);
+}
+
+}  // namespace
