@@ -51,29 +51,31 @@ EndFace FaceOf(const kit::BodyShape& shape, float tip, float outwards) {
 void Lamp(kit::MeshData& mesh, LampStyle style, glm::vec2 size, const glm::vec3& centre, float side, float outwards,
           int lens, bool chrome_ring) {
   const int ring = chrome_ring ? kFitChrome : kFitTrim;
-  const glm::vec3 behind = centre - glm::vec3(0.0f, 0.0f, outwards * 0.015f);
+  // The ring or housing stands just behind the lens, proud of the body, so it frames the lens.
+  constexpr float kRingSetBack = 0.006f, kRingDepth = kLampDepth - 0.006f;  // m
+  const glm::vec3 behind = centre - glm::vec3(0.0f, 0.0f, outwards * kRingSetBack);
   switch (style) {
     case LampStyle::kRoundPair:
-      Disc(mesh, 0.5f * size.y + 0.015f, kLampDepth - 0.02f, behind, ring);
+      Disc(mesh, 0.5f * size.y + 0.015f, kRingDepth, behind, ring);
       Disc(mesh, 0.5f * size.y, kLampDepth, centre, lens);
       break;
     case LampStyle::kRoundTwin:
       for (const float k : {-0.25f, 0.25f}) {
         const glm::vec3 c = centre + glm::vec3(k * size.x, 0.0f, 0.0f);
-        Disc(mesh, std::min(0.5f * size.y, 0.24f * size.x) + 0.012f, kLampDepth - 0.02f,
-             c - glm::vec3(0.0f, 0.0f, outwards * 0.015f), ring);
+        Disc(mesh, std::min(0.5f * size.y, 0.24f * size.x) + 0.012f, kRingDepth,
+             c - glm::vec3(0.0f, 0.0f, outwards * kRingSetBack), ring);
         Disc(mesh, std::min(0.5f * size.y, 0.24f * size.x), kLampDepth, c, lens);
       }
       break;
     case LampStyle::kRectangle:
-      Block(mesh, {size.x + 0.025f, size.y + 0.025f, kLampDepth - 0.02f}, behind, ring, 0.2f);
+      Block(mesh, {size.x + 0.025f, size.y + 0.025f, kRingDepth}, behind, ring, 0.2f);
       Block(mesh, {size.x, size.y, kLampDepth}, centre, lens, 0.2f);
       break;
     case LampStyle::kSlim: {
       // Swept back round the corner, in a dark housing.
       const glm::mat4 place = Turned(centre, -side * outwards * 14.0f, platform::kUp);
-      Block(mesh, {size.x + 0.03f, size.y + 0.025f, kLampDepth - 0.02f}, place * At({0, 0, -outwards * 0.015f}),
-            kFitTrim, 0.35f);
+      Block(mesh, {size.x + 0.05f, size.y + 0.04f, kRingDepth}, place * At({0, 0, -outwards * kRingSetBack}), kFitTrim,
+            0.35f);
       Block(mesh, {size.x, size.y, kLampDepth}, place, lens, 0.35f);
       break;
     }
