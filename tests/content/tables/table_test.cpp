@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 
+#include "content/cars/car_rows.h"
 #include "content/scenes/themes.h"
 #include "support/logged_errors.h"
 
@@ -171,6 +172,7 @@ TEST(Table, BrokenFileIsRejected) {
 TEST(Table, EveryGameTableLoads) {
   const std::map<std::string, std::function<bool()>> readers = {
       {kThemesTable, [] { return ReadThemes().has_value(); }},
+      {kCarsTable, [] { return ReadCarRows(kCarsTable).has_value(); }},
   };
   int tables = 0;
   for (const auto& entry : std::filesystem::directory_iterator(AssetsFolder())) {
