@@ -1,0 +1,52 @@
+#include <benchmark/benchmark.h>
+
+#include "content/cars/car_rows.h"
+#include "content/cars/car_template.h"
+#include "content/game/surface_materials.h"
+#include "core/game/game_scope.h"
+#include "platform/physics/mesh_collider.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+#include "vehicle/controller/car_controller.h"
+#include "vehicle/drivetrain/drivetrain.h"
+
+namespace {
+
+using namespace talvyn;
+
+// A driver holding the accelerator half down and the wheel a little to the right: the car circles at a
+// steady speed, its wheels rolling and its engine and gearbox at work.
+class SteadyDriver : public CarController {
+ protected:
+  void GetInput(float& throttleInput, float& brakeInput, float& steerInput, float& handbrakeInput,
+                float& clutchInput, bool& startEngineInput, int& targetGear) override {
+    throttleInput = 0.5f;
+    brakeInput = handbrakeInput = clutchInput = 0;
+    steerInput = 0.3f;
+    startEngineInput = false;
+    targetGear = drivetrain->gear;
+  }
+};
+
+// One frame of a world that holds one real car on a flat ground: one physics step of the car's components
+// and of the physics engine, and the frame's per-frame work.
+void BM_OneCarWorldStep(benchmark::State& state) {
+  constexpr float kStep = 0.02f;  // s
+  platform::World world({.fixedDeltaTime = kStep});
+  GameScope scope{world};
+  content::RegisterSurfaceMaterials(world);
+  auto& ground = world.CreateObject("ground").AddComponent<platform::MeshCollider>();
+  constexpr float s = 4000;  // m
+  ground.SetMesh({{-s, 0, -s}, {-s, 0, s}, {s, 0, -s}, {s, 0, s}}, {0, 1, 2, 2, 1, 3});
+  const content::CarRow& row = *content::FindCarRow("Vesta");
+  world.resources().AddTemplate("Bench/Vesta", [&row](platform::Object& root) {
+    content::BuildCarTemplate(root, row, {.finish = [](platform::Object& r) { r.AddComponent<SteadyDriver>(); }});
+  });
+  platform::Object* car = world.Instantiate("Bench/Vesta", {0, 0.02f, 0}, glm::quat(1, 0, 0, 0));
+  car->GetComponent<Drivetrain>()->automatic = true;
+  for (int i = 0; i < 50 * 20; ++i) world.RunFrame(kStep);  // settled and circling
+  for (auto _ : state) world.RunFrame(kStep);
+}
+BENCHMARK(BM_OneCarWorldStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
