@@ -141,11 +141,9 @@ void UpdateStarter(EngineFields& engine, const EngineStepInputs& in) {
     engine.duration = 0;  // between pulses
     return;
   }
+  // The step in which the pulse's time runs out still cranks; it only schedules the pause.
   if (engine.duration == 0) engine.duration = in.now + kStarterPulseSeconds;
-  if (in.now > engine.duration) {
-    engine.nextStartImpulse = in.now + kStarterPauseSeconds;
-    return;
-  }
+  if (in.now > engine.duration) engine.nextStartImpulse = in.now + kStarterPauseSeconds;
   engine.startThrottle = 1;
   engine.startTorque = engine.fuel ? engine.idleNetTorque : 0;
 }

@@ -76,9 +76,10 @@ class DashBoard : public platform::Component {
   platform::Handle<AxisCarController> carController;
 
  private:
-  void ReadSpeed();
+  void ReadSpeed(const Drivetrain& car);
+  void ComputeAngles(const Drivetrain& car);
   void TurnNeedles();
-  void WriteTexts();
+  void WriteTexts(const Drivetrain& car);
 };
 
 }  // namespace talvyn

@@ -22,8 +22,8 @@ namespace {
 // Within this the car's sounds are at full volume: the cabin and the chase views hear the car alike.
 constexpr float kCarSoundNearField = 6;  // m
 // How far another player's engine layers carry.
-constexpr float kCopyEngineReach = 30;  // m
-constexpr float kCopyTurboReach = 20;   // m
+constexpr float kCopyEngineReach = 30;       // m
+constexpr float kCopyTurboReach = 20;        // m
 constexpr float kBlowOffVolumeShare = 0.1f;  // of turbo_k
 
 void SetReach(const SourceHandle& source, float reach) {

@@ -53,8 +53,7 @@ EngineMix MixSimulatedEngine(const SoundController& tuning, float rpm, float thr
   mix.turbo.pitch = f * pitchFactor * 0.5f * actual_boost + 0.5f;
   mix.hi4 = {Clamp01(f * tuning.hi4volume), f * pitchFactor};
   mix.highRpm = {HighRpmVolume(tuning, rpm, startMaxRPM), f * tuning.engineHiRPMPitch};
-  const float throttleVolume =
-      Clamp01(f * t * tuning.engineThrottleVolume + f * tuning.engineThrottleVolume * 0.2f);
+  const float throttleVolume = Clamp01(f * t * tuning.engineThrottleVolume + f * tuning.engineThrottleVolume * 0.2f);
   mix.throttle = {LessHighLayer(tuning, throttleVolume, mix.highRpm.volume), f * pitchFactor + 0.5f};
   return mix;
 }

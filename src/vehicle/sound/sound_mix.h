@@ -36,8 +36,8 @@ EngineMix MixCopyEngine(const SoundController& tuning, float state_rpm, bool sta
                         float startMaxRPM, float lastThrottleVolume);
 
 struct GearboxState {
-  float ratio = 0;          // gear × final drive; 0 in neutral
-  float lastGearRatio = 0;  // the top gear's, × final drive
+  float ratio = 0;              // gear × final drive; 0 in neutral
+  float lastGearRatio = 0;      // the top gear's, × final drive
   float differentialSpeed = 0;  // rad/s
   float throttle = 0;
   float clutchPosition = 0;  // 0 open .. 1 closed
