@@ -4,6 +4,8 @@
 // template fits them to its SoundController with FitCarSounds, which also sets the layer windows, volumes and
 // pitch factors that suit the car's own idle and top speed.
 
+#include <glm/glm.hpp>
+
 #include <memory>
 #include <vector>
 
@@ -34,9 +36,9 @@ struct EngineLayerClip {
 struct CarSoundClips {
   // The engine's note at rising revs, idle first; the layers crossfade across the rev range.
   std::vector<EngineLayerClip> onThrottle;
-  EngineLayerClip overrun;     // off the throttle: muffled, burbling
-  EngineLayerClip highRpm;     // the top of the rev range: harder, brighter
-  EngineLayerClip intake;      // the throttle's roar, under load
+  EngineLayerClip overrun;   // off the throttle: muffled, burbling
+  EngineLayerClip highRpm;   // the top of the rev range: harder, brighter
+  EngineLayerClip intake;    // the throttle's roar, under load
   EngineLayerClip mechanical;  // valve train or motor whine, rising with the revs
   Clip turboWhine, throttleBody;
   Clip blowOff[4];
@@ -53,10 +55,11 @@ const CarSoundClips& CarSounds(EngineSound kind);
 // What the sounds need to know of the car.
 struct CarSoundSpec {
   EngineSound engine = EngineSound::kInlineFour;
-  float idleRpm = 850;  // the drivetrain's minRPM
-  float maxRpm = 6300;  // the drivetrain's maxRPM, its top speed as the car starts
-  bool turbo = false;   // the turbo's whistle and blow-off layers
-  float loudness = 1;   // 0..1, the engine's share of the mix
+  float idleRpm = 850;   // the drivetrain's minRPM
+  float maxRpm = 6300;   // the drivetrain's maxRPM, its top speed as the car starts
+  bool turbo = false;    // the turbo's whistle and blow-off layers
+  float loudness = 1;    // 0..1, the engine's share of the mix
+  glm::vec3 engineAt{0, 0.6f, 1.2f};  // m, car frame: where the engine layers sound from
 };
 
 // Gives the mixer its clips and the layer windows, volumes and pitch factors for this car.
