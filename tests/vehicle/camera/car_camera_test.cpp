@@ -12,6 +12,7 @@
 #include "platform/input/input.h"
 #include "platform/math/rotation.h"
 #include "platform/physics/primitive_colliders.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "vehicle/camera/camera_hosts.h"
 #include "vehicle/controller/axis_car_controller.h"
@@ -88,6 +89,8 @@ struct CameraRig {
     cam = world.Find<CarCamera>("Cam");
     ax->Inside_meshes.emplace_back(car().Find("cabin")->object().GetComponent<platform::MeshRenderer>());
     ax->Outside_meshes.emplace_back(car().Find("body")->object().GetComponent<platform::MeshRenderer>());
+    ax->Hands = car().Find("Hands");
+    ax->mirror = car().Find("Mirror");
     ax->Init();  // as the level binds it
   }
 
@@ -102,6 +105,8 @@ struct CameraRig {
     AddPoint(AddPoint(t, "CamPivot", {0, 0.5f, 0}), "CamRotator", {0, 1.5f, -6}, {10, 0, 0});
     AddPoint(t, "cabin", {}).object().AddComponent<platform::MeshRenderer>();
     AddPoint(t, "body", {}).object().AddComponent<platform::MeshRenderer>();
+    AddPoint(t, "Hands", {});
+    AddPoint(AddPoint(t, "Mirror", {0, 1.1f, 0.5f}), "MirrorCamera", {}).object().AddComponent<platform::Camera>();
   }
 
   Transform& car() { return test.car->transform(); }
@@ -110,6 +115,8 @@ struct CameraRig {
   glm::vec3 carTop() { return car().position() + glm::vec3(0, 1, 0); }
   bool cabinShown() { return ax->Inside_meshes[0]->enabled(); }
   bool bodyShown() { return ax->Outside_meshes[0]->enabled(); }
+  bool handsShown() { return point("Hands").object().activeSelf(); }
+  bool mirrorOn() { return point("Mirror/MirrorCamera").object().GetComponent<platform::Camera>()->enabled(); }
 
   void Frames(float seconds) {
     const int frames = static_cast<int>(seconds / kFrame + 0.5f);
@@ -190,6 +197,8 @@ TEST(CarCamera, TheViewsGoRoundFromTheSeatOutToTheOrbitAndBackIn) {
   ExpectNear(rig.me().position(), seat + (chase - seat) * s);
   rig.Frames(0.8f);
   EXPECT_EQ(rig.cam->camMode, CameraMode::Outside);
+  EXPECT_FALSE(rig.handsShown());
+  EXPECT_FALSE(rig.mirrorOn());
   rig.Frames(3);
   ExpectNear(rig.me().position(), chase);
   // The gaze has settled on the car's top.
@@ -215,6 +224,8 @@ TEST(CarCamera, TheViewsGoRoundFromTheSeatOutToTheOrbitAndBackIn) {
   EXPECT_EQ(rig.cam->camMode, CameraMode::InsideCar);
   EXPECT_TRUE(rig.cabinShown());
   EXPECT_FALSE(rig.bodyShown());
+  EXPECT_TRUE(rig.handsShown());
+  EXPECT_TRUE(rig.mirrorOn());
   rig.Frames(0.5f);
   ExpectNear(rig.me().position(), rig.point("Cameras/CarCam").position());
 }
@@ -323,6 +334,14 @@ TEST(CarCamera, TheDriverOnFootIsFollowedFromBehindAndThroughHisEyes) {
   driver.look = 1;
   rig.Frames(kFrame);
   EXPECT_GT(rig.me().forward().y, 0.4f);
+
+  // Back in the car the HUD asks for the flight out without starting a new one: the last flight is long
+  // over, so the camera lands in the chase view at once, with the body shown.
+  rig.cam->SwitchMode(CameraMode::FlyOutside);
+  rig.Frames(kFrame);
+  EXPECT_EQ(rig.cam->camMode, CameraMode::Outside);
+  EXPECT_TRUE(rig.bodyShown());
+  EXPECT_FALSE(rig.cabinShown());
 }
 
 TEST(CarCamera, OnTheDynamometerTheCarShowsItsBodyAndTheCameraStaysPut) {

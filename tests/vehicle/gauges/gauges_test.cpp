@@ -26,7 +26,6 @@ using platform::Object;
 
 constexpr float kFrame = 1.0f / 60;  // s, shorter than a physics step
 
-
 // A car root with a drivetrain whose readings the test sets (it does not run), and a dashboard on a child.
 struct Cabin {
   Cabin() {
