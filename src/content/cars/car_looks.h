@@ -106,15 +106,15 @@ struct CarLooksRow {
 // Where a car's looks put the things the car's components are wired to. Every object is a child (or a deeper
 // descendant) of the root given to BuildCarLooks, and named as the components look for them.
 struct CarLooks {
-  // The body as seen from outside ("Body"): paint, glass, chrome and trim, bumpers, lamps, mirrors, each its
-  // own renderer; its child objects are the parts a paint or part record can change alone.
+  // The body as seen from outside ("Body"): each material its own renderer on its own child, so that a paint
+  // or part record can change one alone.
   platform::Object* body = nullptr;
-  platform::MeshRenderer* paint = nullptr;       // "Body/Paint"
-  platform::MeshRenderer* glass = nullptr;       // "Body/Glass"
-  platform::MeshRenderer* chrome = nullptr;      // "Body/Chrome": trim, grille, mirror caps, door handles
-  platform::MeshRenderer* bumpers = nullptr;     // "Body/Bumpers"
-  platform::MeshRenderer* lamps = nullptr;       // "Body/Lamps": head, tail, brake and indicator lenses
-  platform::MeshRenderer* extras = nullptr;      // "Body/Extras": spoiler, scoop, rack, spare wheel; may be null
+  platform::MeshRenderer* paint = nullptr;         // "Body/Paint": the shell, painted bumpers, mirrors, extras
+  platform::MeshRenderer* glass = nullptr;         // "Body/Glass"
+  platform::MeshRenderer* trim = nullptr;          // "Body/Trim": black plastic, rubber, the underside, grille
+  platform::MeshRenderer* chrome = nullptr;        // "Body/Chrome": chrome bumpers, strips, handles, exhaust
+  platform::MeshRenderer* lamps = nullptr;         // "Body/Lamps": head, tail, brake and indicator lenses
+  platform::MeshRenderer* mirror_glass = nullptr;  // "Body/MirrorGlass": the door mirrors' glass
   // The low-detail body drawn on a far remote car ("BodyFar"), off until the car is far.
   platform::MeshRenderer* far_body = nullptr;
   // The cabin as seen from the seat ("Cabin"): dashboard, dials, seats, door cards, the bonnet seen through the
@@ -138,7 +138,9 @@ struct CarLooks {
 
   // Instruments.
   platform::Object* dashboard = nullptr;       // "DashBoard", the child that carries the gauges' component
-  platform::Object* speedo_needle = nullptr;   // turns about its local z; 0 degrees points at the dial's zero
+  // Needles turn about their local z (towards the driver), a positive angle clockwise as the driver sees it;
+  // 0 points straight up.
+  platform::Object* speedo_needle = nullptr;
   platform::Object* tacho_needle = nullptr;
   platform::Object* boost_needle = nullptr;    // only with DialLayout::kThreeRound
   platform::Object* digital_speed = nullptr;   // where the speed text stands (face to the driver)
@@ -152,7 +154,9 @@ struct CarLooks {
   float boost_zero_angle = 0;
   float boost_degrees_per_bar = 90;
 
-  platform::Object* steering_wheel = nullptr;  // "SteeringWheel": turns about its local z at the column's end
+  // "SteeringWheel", under "SteeringColumn": turns about its local z (along the column, towards the driver),
+  // a positive angle clockwise as the driver sees it.
+  platform::Object* steering_wheel = nullptr;
   platform::Object* hands = nullptr;           // "Hands": where the driver's hands sit on the wheel
 
   // Lamps: each lens set has its own material, so each can light alone.
@@ -160,7 +164,8 @@ struct CarLooks {
   std::shared_ptr<platform::Material> tail_lamp_material;    // "_EmissionLM" lights it (with the dash)
   std::shared_ptr<platform::Material> brake_lamp_material;   // "_Intensity" lights it (brake lights)
   std::shared_ptr<platform::Material> indicator_material;    // "_EmissionLM"
-  std::shared_ptr<platform::Material> dash_glow_material;    // dial faces and needles: "_EmissionLM" at night
+  // The dial faces and needles: "_EmissionLM" lights them with the dash lights.
+  std::vector<std::shared_ptr<platform::Material>> dash_glow_materials;
   std::shared_ptr<platform::Material> paint_material;        // the body colour
   platform::Object* front_lights = nullptr;  // "FrontLights": headlamp glow, on with the beams outside
   platform::Object* back_lights = nullptr;   // "BackLights": tail-lamp glow, on with the brake outside
@@ -175,7 +180,7 @@ struct CarLooks {
 
   // Points on the body.
   platform::Object* mirror = nullptr;  // "Mirror": the inside rear-view mirror's mount; a camera may go under it
-  platform::MeshRenderer* mirror_glass = nullptr;  // its glass, for a mirror material
+  platform::MeshRenderer* mirror_face = nullptr;  // its glass, for a mirror material
   platform::Object* intake = nullptr;  // "Intake": the engine's air intake, also the intake upgrade point
   platform::Object* exit_point = nullptr;  // "pas0": where the driver stands after getting out
 

@@ -159,6 +159,18 @@ std::vector<float> TableRow::Numbers(std::string_view field, float min, float ma
   return *numbers;
 }
 
+int TableRow::Choice(std::string_view field, std::initializer_list<std::string_view> choices) {
+  const std::string value = String(field);
+  int index = 0;
+  for (std::string_view choice : choices) {
+    if (choice == value) return index;
+    ++index;
+  }
+  std::string listed;
+  for (std::string_view choice : choices) listed += fmt::format("{}\"{}\"", listed.empty() ? "" : ", ", choice);
+  Fail(field, fmt::format("is \"{}\", not one of {}", value, listed));
+}
+
 void TableRow::CheckAllFieldsRead() const {
   for (const auto& [key, value] : AsJson(json_).items()) {
     if (!read_.contains(key)) Fail(key, "is not a field of this table");

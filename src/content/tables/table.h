@@ -4,6 +4,7 @@
 // row (its index and "name") and the field, and the whole table is rejected.
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
@@ -33,6 +34,10 @@ class TableRow {
   glm::vec2 Vector2(std::string_view field);
   glm::vec3 Vector3(std::string_view field);
   std::vector<float> Numbers(std::string_view field, float min, float max);
+  // A string that must be one of `choices`; gives its index.
+  int Choice(std::string_view field, std::initializer_list<std::string_view> choices);
+  // Stops the table's reading at this field for a fault the getters cannot see (a name used twice).
+  [[noreturn]] void Reject(std::string_view field, std::string_view problem) const { Fail(field, problem); }
 
   // Fails on a field that no getter asked for: a misspelt name would otherwise be skipped without a word.
   void CheckAllFieldsRead() const;
