@@ -7,7 +7,7 @@
 #include "platform/physics/mesh_collider.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
-#include "vehicle/controller/car_controller.h"
+#include "vehicle/controller/axis_car_controller.h"
 #include "vehicle/drivetrain/drivetrain.h"
 
 namespace {
@@ -16,7 +16,7 @@ using namespace talvyn;
 
 // A driver holding the accelerator half down and the wheel a little to the right: the car circles at a
 // steady speed, its wheels rolling and its engine and gearbox at work.
-class SteadyDriver : public CarController {
+class SteadyDriver : public AxisCarController {
  protected:
   void GetInput(float& throttleInput, float& brakeInput, float& steerInput, float& handbrakeInput,
                 float& clutchInput, bool& startEngineInput, int& targetGear) override {
@@ -35,12 +35,15 @@ void BM_OneCarWorldStep(benchmark::State& state) {
   platform::World world({.fixedDeltaTime = kStep});
   GameScope scope{world};
   content::RegisterSurfaceMaterials(world);
+  world.CreateObject("GameControl");  // a level stands: the player's car takes its driver's input
   auto& ground = world.CreateObject("ground").AddComponent<platform::MeshCollider>();
   constexpr float s = 4000;  // m
   ground.SetMesh({{-s, 0, -s}, {-s, 0, s}, {s, 0, -s}, {s, 0, s}}, {0, 1, 2, 2, 1, 3});
   const content::CarRow& row = *content::FindCarRow("Vesta");
   world.resources().AddTemplate("Bench/Vesta", [&row](platform::Object& root) {
-    content::BuildCarTemplate(root, row, {.finish = [](platform::Object& r) { r.AddComponent<SteadyDriver>(); }});
+    content::BuildCarTemplate(root, row, {.add_controller = [](platform::Object& r) -> AxisCarController& {
+                                            return r.AddComponent<SteadyDriver>();
+                                          }});
   });
   platform::Object* car = world.Instantiate("Bench/Vesta", {0, 0.02f, 0}, glm::quat(1, 0, 0, 0));
   car->GetComponent<Drivetrain>()->automatic = true;

@@ -17,6 +17,7 @@
 #include "vehicle/body/axles.h"
 #include "vehicle/body/car_dynamics.h"
 #include "vehicle/body/physic_materials.h"
+#include "vehicle/controller/axis_car_controller.h"
 #include "vehicle/drivetrain/drivetrain.h"
 #include "vehicle/wheel/wheel.h"
 
@@ -270,7 +271,9 @@ void BuildCarTemplate(Object& root, const CarRow& row, const CarTemplateOptions&
   AddSurfaces(root);
   AddCameraPoints(root, row, layers.body);
   AddNamedChildren(root, row, layers.body);
-  if (options.finish) options.finish(root);
+  AxisCarController& controller =
+      options.add_controller ? options.add_controller(root) : root.AddComponent<AxisCarController>();
+  controller.TCSThreshold = row.tcs_threshold;
 }
 
 void RegisterCarTemplates(platform::World& world) {

@@ -45,9 +45,12 @@ void ScriptedDriver::GetInput(float& throttleInput, float& brakeInput, float& st
 CarWorld::CarWorld(const content::CarRow& car_row, glm::vec3 at) : row(car_row), world({.fixedDeltaTime = kStep}) {
   content::RegisterSurfaceMaterials(world);
   AddGround(world);
+  world.CreateObject("GameControl");  // a level stands: the player's car takes its driver's input
   const std::string path = "Test/" + row.name;
   world.resources().AddTemplate(path, [this](platform::Object& root) {
-    content::BuildCarTemplate(root, row, {.finish = [](platform::Object& r) { r.AddComponent<ScriptedDriver>(); }});
+    content::BuildCarTemplate(root, row, {.add_controller = [](platform::Object& r) -> AxisCarController& {
+                                            return r.AddComponent<ScriptedDriver>();
+                                          }});
   });
   car = world.Instantiate(path, at, glm::quat(1, 0, 0, 0));
   body = car->GetComponent<platform::Rigidbody>();
