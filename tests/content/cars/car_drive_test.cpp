@@ -12,6 +12,7 @@
 #include "car_world.h"
 #include "platform/math/random.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/scene/object.h"
 #include "vehicle/drivetrain/drivetrain.h"
 
 namespace {
@@ -192,11 +193,15 @@ void RandomDrive(CarWorld& t, std::uint32_t seed, float seconds) {
       next_change = time + random.Range(0.5f, 2.5f);
     }
     if (time >= next_jump && t.AllWheelsOnGround() && t.Up().y > 0.95f) {
-      t.body->SetVelocity(t.body->velocity() + glm::vec3(0, random.Range(2.5f, 5.0f), 0));
+      // The whole car leaves the ground at once, its fuel tank's body with it, as off the lip of a ramp.
+      const glm::vec3 kick(0, random.Range(2.5f, 5.0f), 0);
+      for (auto* body : t.car->GetComponentsInChildren<platform::Rigidbody>()) body->SetVelocity(body->velocity() + kick);
       next_jump = time + random.Range(3.0f, 8.0f);
     }
     t.Simulate(CarWorld::kStep);
     time += CarWorld::kStep;
+    if (getenv("TRACE") && static_cast<int>(time * 50) % 10 == 0)
+      printf("%.1f steer %.2f hb %.0f brake %.2f %s\n", time, d.steer, d.handbrake, d.brake, t.Describe().c_str());
   }
 }
 
