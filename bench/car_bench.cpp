@@ -28,28 +28,43 @@ class SteadyDriver : public AxisCarController {
   }
 };
 
-// One frame of a world that holds one real car on a flat ground: one physics step of the car's components
-// and of the physics engine, and the frame's per-frame work.
-void BM_OneCarWorldStep(benchmark::State& state) {
-  constexpr float kStep = 0.02f;  // s
-  platform::World world({.fixedDeltaTime = kStep});
+constexpr float kStep = 0.02f;  // s
+
+// A world that holds one real car, settled and circling on a flat ground.
+struct OneCarWorld {
+  OneCarWorld() : world({.fixedDeltaTime = kStep}) {
+    content::RegisterSurfaceMaterials(world);
+    world.CreateObject("GameControl");  // a level stands: the player's car takes its driver's input
+    auto& ground = world.CreateObject("ground").AddComponent<platform::MeshCollider>();
+    constexpr float s = 4000;  // m
+    ground.SetMesh({{-s, 0, -s}, {-s, 0, s}, {s, 0, -s}, {s, 0, s}}, {0, 1, 2, 2, 1, 3});
+    const content::CarRow& row = *content::FindCarRow("Vesta");
+    world.resources().AddTemplate("Bench/Vesta", [&row](platform::Object& root) {
+      content::BuildCarTemplate(root, row, {.add_controller = [](platform::Object& r) -> AxisCarController& {
+                                              return r.AddComponent<SteadyDriver>();
+                                            }});
+    });
+    platform::Object* car = world.Instantiate("Bench/Vesta", {0, 0.02f, 0}, glm::quat(1, 0, 0, 0));
+    car->GetComponent<Drivetrain>()->automatic = true;
+    for (int i = 0; i < 50 * 20; ++i) world.RunFrame(kStep);
+  }
+  platform::World world;
   GameScope scope{world};
-  content::RegisterSurfaceMaterials(world);
-  world.CreateObject("GameControl");  // a level stands: the player's car takes its driver's input
-  auto& ground = world.CreateObject("ground").AddComponent<platform::MeshCollider>();
-  constexpr float s = 4000;  // m
-  ground.SetMesh({{-s, 0, -s}, {-s, 0, s}, {s, 0, -s}, {s, 0, s}}, {0, 1, 2, 2, 1, 3});
-  const content::CarRow& row = *content::FindCarRow("Vesta");
-  world.resources().AddTemplate("Bench/Vesta", [&row](platform::Object& root) {
-    content::BuildCarTemplate(root, row, {.add_controller = [](platform::Object& r) -> AxisCarController& {
-                                            return r.AddComponent<SteadyDriver>();
-                                          }});
-  });
-  platform::Object* car = world.Instantiate("Bench/Vesta", {0, 0.02f, 0}, glm::quat(1, 0, 0, 0));
-  car->GetComponent<Drivetrain>()->automatic = true;
-  for (int i = 0; i < 50 * 20; ++i) world.RunFrame(kStep);  // settled and circling
-  for (auto _ : state) world.RunFrame(kStep);
+};
+
+// One frame with one physics step: the car's components' step, the physics engine's step, and the frame's
+// own work (wheel models, gauges, sounds).
+void BM_OneCarFrame(benchmark::State& state) {
+  OneCarWorld w;
+  for (auto _ : state) w.world.RunFrame(kStep);
 }
-BENCHMARK(BM_OneCarWorldStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneCarFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame's own work without a physics step: the step itself costs the difference.
+void BM_OneCarFrameWithoutStep(benchmark::State& state) {
+  OneCarWorld w;
+  for (auto _ : state) w.world.RunFrame(0);
+}
+BENCHMARK(BM_OneCarFrameWithoutStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

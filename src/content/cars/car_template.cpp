@@ -26,7 +26,6 @@
 #include "vehicle/drivetrain/drivetrain.h"
 #include "vehicle/gauges/dash_board.h"
 #include "vehicle/parts/brake_lights.h"
-#include "vehicle/parts/fuel_tank.h"
 #include "vehicle/parts/steering_wheel.h"
 #include "vehicle/sound/sound_controller.h"
 #include "vehicle/wheel/wheel.h"
@@ -294,29 +293,14 @@ void AddGauges(const CarLooks& looks) {
 // The steering wheel turns one and a quarter turns each way; a lorry's twice as far.
 constexpr float kSteeringWheelLock = 450;  // degrees
 constexpr float kLorrySteeringWheelLock = 720;
-// A car's fuel: most cars carry 50 litres, a van 70, a lorry 250.
-float TankLitres(CarKind kind) {
-  switch (kind) {
-    case CarKind::kLorry: return 250;
-    case CarKind::kVan: return 70;
-    default: return 50;
-  }
-}
-
-void AddCarParts(Object& root, const CarRow& row, const CarLooks& looks, int layer) {
+// No fuel tank: a tank is a body of its own, tied to the car by a joint, and doubled the cost of the car's
+// physics step; without one the engine never runs dry.
+void AddCarParts(Object& root, const CarRow& row, const CarLooks& looks) {
   if (looks.steering_wheel) {
     auto& wheel = looks.steering_wheel->AddComponent<SteeringWheel>();
     wheel.maxSteeringAngle = row.lorry() ? kLorrySteeringWheelLock : kSteeringWheelLock;
   }
   root.AddComponent<BrakeLights>().brakeLights = looks.brake_lamp_material;
-  if (!row.engine.electric) {
-    // Under the boot floor, in front of the rear axle.
-    Object& tank = Child(root, "FuelTank", {0, row.measures.ground_clearance + 0.15f, row.measures.rear_axle_z() + 0.4f},
-                         layer);
-    auto& fuel = tank.AddComponent<FuelTank>();
-    fuel.set_tankCapacity(TankLitres(row.kind));
-    fuel.set_currentFuel(TankLitres(row.kind) * 0.75f);
-  }
 }
 
 EngineSound EngineSoundOf(const CarRow& row) {
@@ -373,7 +357,7 @@ void BuildCarTemplate(Object& root, const CarRow& row, const CarTemplateOptions&
   controller.TCSThreshold = row.tcs_threshold;
   WireController(controller, looks, wheel_renderers);
   AddGauges(looks);
-  AddCarParts(root, row, looks, layers.body);
+  AddCarParts(root, row, looks);
   AddSounds(root, row);
 }
 
