@@ -16,15 +16,17 @@ namespace {
 using platform::Lerp;
 
 // The driver's place, from the eyes: the dashboard's face, the wheel, the seat.
-constexpr float kDashReach = 0.62f;       // m ahead of the eyes to the dashboard's face
-constexpr float kDashBelowEyes = 0.24f;   // m from the eyes down to the dash top
+constexpr float kDashReach = 0.62f;       // m ahead of the eyes to the instrument panel's face
+constexpr float kPanelBelowEyes = 0.215f; // m from the eyes down to the top of the instrument panel
+constexpr float kDashDrop = 0.12f;        // m the dash top falls from the panel to the windscreen, clear of the bonnet
+constexpr float kDialsBelowEyes = 0.31f;  // m from the eyes down to the dials' middles
 constexpr float kWheelReach = 0.36f;      // m ahead of the eyes to the wheel's hub
-constexpr float kWheelBelowEyes = 0.4f;   // m
+constexpr float kWheelBelowEyes = 0.44f;  // m
 constexpr float kWheelLean = 25;          // degrees the wheel's face looks up from level
 constexpr float kColumnLength = 0.36f;    // m
-constexpr float kDialBelowTop = 0.08f;    // m from the dash top to the dials' middles
-constexpr float kHeadRoom = 0.3f;         // m from the roof down to the eyes in a car
-constexpr float kTallHeadRoom = 0.4f;     // m in vans, off-roaders and lorries
+constexpr float kHeadRoom = 0.25f;        // m from the roof down to the eyes in a car
+constexpr float kTallHeadRoom = 0.38f;    // m in vans, off-roaders and lorries
+constexpr float kEyePitch = 8;            // degrees the driver looks down from level
 
 glm::mat4 At(const glm::vec3& centre) { return glm::translate(glm::mat4(1.0f), centre); }
 
@@ -61,23 +63,25 @@ CabinLayout CabinLayoutOf(const CarProfile& p, const kit::BodyShape& shape, cons
   const float eye_z = std::min(p.windscreen_top - 0.3f, p.windscreen_foot - kDashReach - 0.25f);
   l.eye = {l.seat_x, eye_y, eye_z};
 
+  l.eye_pitch = kEyePitch;
   l.dash_rear = eye_z + kDashReach;
-  l.dash_top = std::min(eye_y - kDashBelowEyes, row.bonnet_height - 0.03f);
+  l.dash_top = eye_y - kPanelBelowEyes;
+  l.dash_front_top = std::min(l.dash_top - kDashDrop, row.bonnet_height - 0.06f);
   l.dial_tilt = platform::AngleAxis(180.0f, platform::kUp) * platform::AngleAxis(-14.0f, platform::kRight);
-  const float dial_y = l.dash_top - kDialBelowTop, dial_z = l.dash_rear - 0.006f;
+  const float dial_y = eye_y - kDialsBelowEyes, dial_z = l.dash_rear - 0.006f;
   switch (row.dials) {
     case DialLayout::kTwoRound:
-      l.speedo = {{l.seat_x + 0.085f, dial_y, dial_z}, 0.068f, true};
-      l.tacho = {{l.seat_x - 0.085f, dial_y, dial_z}, 0.068f, true};
+      l.speedo = {{l.seat_x + 0.082f, dial_y, dial_z}, 0.066f, true};
+      l.tacho = {{l.seat_x - 0.082f, dial_y, dial_z}, 0.066f, true};
       break;
     case DialLayout::kThreeRound:
-      l.speedo = {{l.seat_x + 0.11f, dial_y, dial_z}, 0.064f, true};
-      l.tacho = {{l.seat_x - 0.11f, dial_y, dial_z}, 0.064f, true};
-      l.boost = {{l.seat_x, dial_y + 0.012f, dial_z}, 0.04f, true};
+      l.speedo = {{l.seat_x + 0.105f, dial_y, dial_z}, 0.062f, true};
+      l.tacho = {{l.seat_x - 0.105f, dial_y, dial_z}, 0.062f, true};
+      l.boost = {{l.seat_x, dial_y + 0.02f, dial_z}, 0.036f, true};
       break;
     case DialLayout::kWideStrip:
-      l.speedo = {{l.seat_x + 0.03f, dial_y, dial_z}, 0.08f, true};
-      l.tacho = {{l.seat_x - 0.115f, dial_y + 0.01f, dial_z}, 0.05f, true};
+      l.speedo = {{l.seat_x + 0.03f, dial_y, dial_z}, 0.078f, true};
+      l.tacho = {{l.seat_x - 0.115f, dial_y + 0.01f, dial_z}, 0.048f, true};
       break;
   }
   l.digital_speed = {l.seat_x, dial_y - 0.055f, dial_z - 0.002f};
@@ -88,33 +92,49 @@ CabinLayout CabinLayoutOf(const CarProfile& p, const kit::BodyShape& shape, cons
   const glm::vec3 towards_driver{0.0f, std::sin(kWheelLean * platform::kDegToRad),
                                  -std::cos(kWheelLean * platform::kDegToRad)};
   l.column = platform::LookRotation(towards_driver, platform::kUp);
-  l.mirror = {0.0f, p.roof_height - 0.1f, p.windscreen_top - 0.08f};
+  // The rear-view mirror hangs from the top of the windscreen, a little above the eyes.
+  const float mirror_z = eye_z + 0.42f;
+  const float glass_there = platform::Lerp(p.roof_height, row.bonnet_height,
+                                           (p.windscreen_top - mirror_z) / std::max(p.windscreen_top - p.windscreen_foot, 0.1f));
+  l.mirror = {0.02f, std::min(eye_y + 0.12f, glass_there - 0.07f), mirror_z};
   return l;
 }
 
 kit::MeshData BuildCabinFurniture(const CabinLayout& l, const CarProfile& p, const kit::BodyShape& shape) {
   kit::MeshData mesh;
   mesh.submeshes.resize(kCabinCount);
-  // Dashboard: a slab from under the windscreen back to its face, its top dark against glare.
-  const float dash_front = p.windscreen_foot + 0.05f, dash_depth = dash_front - l.dash_rear;
+  // Dashboard: a slab from under the windscreen back to the driver, its top falling towards the glass so the
+  // bonnet shows over it, and the instrument panel with its hood in front of the driver.
+  const float dash_front = p.windscreen_foot + 0.05f, panel_back = l.dash_rear - 0.006f;
+  const float slab_back = l.dash_rear + 0.07f;
   const float dash_w = 2.0f * InsideHalfWidth(shape, l.dash_rear);
-  const float dash_mid = 0.5f * (dash_front + l.dash_rear);
-  constexpr float kDashHeight = 0.34f;  // m
-  Block(mesh, {dash_w, kDashHeight, dash_depth}, {0, l.dash_top - 0.5f * kDashHeight, dash_mid}, kCabinTrim, 0.12f);
-  Block(mesh, {dash_w - 0.04f, 0.025f, dash_depth - 0.04f}, {0, l.dash_top + 0.005f, dash_mid}, kCabinDark, 0.3f);
-  // The binnacle's hood over the dials and the ring round each dial.
-  const float hood_w = 2.0f * (std::abs(l.speedo.centre.x - l.seat_x) + l.speedo.radius) + 0.1f;
-  Block(mesh, {hood_w, 0.05f, 0.15f}, {l.seat_x, l.dash_top + 0.02f, l.dash_rear - 0.02f}, kCabinDark, 0.45f);
+  const float run = dash_front - slab_back, drop = l.dash_top - 0.03f - l.dash_front_top;
+  const float slope = std::atan2(drop, std::max(run, 0.05f)) * platform::kRadToDeg;
+  constexpr float kDashHeight = 0.36f;  // m
+  const glm::vec3 slab_top_mid{0, 0.5f * (l.dash_top - 0.03f + l.dash_front_top), 0.5f * (dash_front + slab_back)};
+  const glm::mat4 slab = At(slab_top_mid) * glm::mat4_cast(platform::AngleAxis(slope, platform::kRight)) *
+                         At({0, -0.5f * kDashHeight, 0});
+  Block(mesh, {dash_w, kDashHeight, std::hypot(run, drop) + 0.04f}, slab, kCabinTrim, 0.12f);
+  Block(mesh, {dash_w - 0.04f, 0.02f, std::hypot(run, drop) - 0.04f},
+        At(slab_top_mid) * glm::mat4_cast(platform::AngleAxis(slope, platform::kRight)), kCabinDark, 0.3f);
+  // Under the panel the slab's face comes back towards the driver, down to the knees.
+  Block(mesh, {dash_w, 0.22f, 0.12f}, {0, l.dash_top - 0.3f, l.dash_rear + 0.02f}, kCabinTrim, 0.2f);
+  const float panel_w = 2.0f * (std::abs(l.speedo.centre.x - l.seat_x) + l.speedo.radius) + 0.08f;
+  const float panel_bottom = l.speedo.centre.y - l.speedo.radius - 0.03f;
+  // The dials lean back at their tops, so the panel's face stands behind their upper edges.
+  Block(mesh, {panel_w, l.dash_top - panel_bottom, 0.14f},
+        {l.seat_x, 0.5f * (l.dash_top + panel_bottom), panel_back + 0.035f + 0.07f}, kCabinDark, 0.15f);
+  Block(mesh, {panel_w + 0.03f, 0.04f, 0.13f}, {l.seat_x, l.dash_top + 0.005f, panel_back + 0.02f}, kCabinDark, 0.45f);
   for (const DialPlace* dial : {&l.speedo, &l.tacho, &l.boost}) {
     if (!dial->present) continue;
     const glm::mat4 face = At(dial->centre + glm::vec3(0, 0, 0.008f)) * glm::mat4_cast(l.dial_tilt) *
                            glm::mat4_cast(platform::AngleAxis(90.0f, platform::kRight));
-    kit::Append(mesh, kit::Transformed(kit::Cylinder(dial->radius + 0.008f, 0.012f, 28), face), kCabinChrome);
+    kit::Append(mesh, kit::Transformed(kit::Cylinder(dial->radius + 0.007f, 0.012f, 28), face), kCabinChrome);
   }
   // A centre stack with vents, the console and the gear lever.
-  Block(mesh, {0.26f, 0.22f, 0.06f}, {0, l.dash_top - 0.15f, l.dash_rear - 0.02f}, kCabinDark, 0.2f);
-  for (const float x : {-0.07f, 0.07f}) Block(mesh, {0.09f, 0.05f, 0.02f}, {x, l.dash_top - 0.07f, l.dash_rear - 0.05f},
-                                              kCabinChrome, 0.3f);
+  Block(mesh, {0.26f, 0.24f, 0.08f}, {0, l.dash_top - 0.17f, l.dash_rear + 0.03f}, kCabinDark, 0.2f);
+  for (const float x : {-0.065f, 0.065f})
+    Block(mesh, {0.085f, 0.045f, 0.02f}, {x, l.dash_top - 0.09f, l.dash_rear - 0.012f}, kCabinTrim, 0.3f);
   const float floor_y = p.sill + 0.05f;
   Block(mesh, {0.22f, l.dash_top - 0.3f - floor_y, 0.75f},
         {0, floor_y + 0.5f * (l.dash_top - 0.3f - floor_y), l.dash_rear - 0.4f}, kCabinDark, 0.2f);

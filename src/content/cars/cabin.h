@@ -20,7 +20,7 @@ struct DialPlace {
 
 struct CabinLayout {
   glm::vec3 eye{0};                    // the driver's eyes
-  float eye_pitch = 6;                 // degrees down from level
+  float eye_pitch = 8;                 // degrees down from level
   glm::vec3 wheel_centre{0};           // the steering wheel's hub
   glm::quat column{1, 0, 0, 0};        // local z from the dash towards the driver, along the column
   float wheel_radius = 0.18f;          // m, to the rim's middle
@@ -29,7 +29,8 @@ struct CabinLayout {
   glm::vec3 digital_speed{0};          // where the speed and gear texts stand
   glm::vec3 digital_gear{0};
   glm::vec3 mirror{0};                 // the rear-view mirror's middle
-  float dash_top = 0.9f;               // m
+  float dash_top = 0.9f;               // m, the instrument panel's top
+  float dash_front_top = 0.85f;        // m, the dash top where it meets the windscreen
   float dash_rear = 0;                 // m, z of the dashboard's face towards the driver
   float seat_x = -0.37f;               // m, the driver's seat's middle (left-hand drive)
 };

@@ -109,11 +109,11 @@ kit::Picture DialFacePicture(DialKind kind, int top, int size) {
     kit::Draw(picture, kit::Line(centre + d * (outer - length), centre + d * outer, major ? 0.022f * s : 0.012f * s),
               kit::Solid(v >= scale.red_from && scale.red_from >= 0.0f ? red : marks));
   }
-  const float figure_height = 0.13f * s;
   for (float v = 0.0f; v <= scale.top + 1e-3f; v += scale.labelled) {
     const glm::vec2 d = Direction(v / scale.top);
-    DrawNumber(picture, static_cast<int>(std::lround(v / scale.label_unit)), centre + d * (0.6f * half), figure_height,
-               marks);
+    const int figure = static_cast<int>(std::lround(v / scale.label_unit));
+    const float height = (figure >= 100 ? 0.095f : 0.12f) * s;
+    DrawNumber(picture, figure, centre + d * (0.58f * half), height, marks);
   }
   kit::Draw(picture, kit::Ring(centre, half - 2.0f, 0.02f * s), kit::Solid({0.6f, 0.62f, 0.66f, 1}));
   return picture;

@@ -57,7 +57,11 @@ void BuildBody(CarLooks& looks, Object& root, const CarModelMeshes& model, const
   looks.chrome = &DrawChild(body, "Chrome", model.chrome, {m.chrome});
   looks.lamps = &DrawChild(body, "Lamps", model.lamps, {m.head_lamp, m.tail_lamp, m.brake_lamp, m.indicator});
   looks.mirror_glass = &DrawChild(body, "MirrorGlass", model.mirror_glass, {m.mirror_glass}, false);
-  looks.outside_meshes = {looks.paint, looks.glass, looks.trim, looks.chrome, looks.lamps, looks.mirror_glass};
+  // Seen through the windows from outside: the cabin's shell and furniture, drawn by renderers of the outside set.
+  MeshRenderer& interior = DrawChild(body, "Interior", model.shell, {m.lining, m.interior_dark, m.inner_glass}, false);
+  MeshRenderer& seats = DrawChild(body, "Seats", model.furniture, {m.interior, m.interior_dark, m.chrome}, false);
+  looks.outside_meshes = {looks.paint, looks.glass,        looks.trim, looks.chrome,
+                          looks.lamps, looks.mirror_glass, &interior,  &seats};
   looks.far_hide_meshes = looks.outside_meshes;
 
   looks.far_body = &DrawChild(root, "BodyFar", model.far, {m.paint, m.glass, m.trim, m.trim, m.head_lamp, m.tail_lamp});
@@ -96,7 +100,7 @@ void BuildCabin(CarLooks& looks, Object& root, const CarModelMeshes& model, cons
   Object& inside = Child(root, "Cabin");
   looks.cabin = &inside;
   looks.inside_objects = {&inside};
-  DrawChild(inside, "Shell", model.shell, {m.interior, m.interior_dark, m.inner_glass}, false);
+  DrawChild(inside, "Shell", model.shell, {m.lining, m.interior_dark, m.inner_glass}, false);
   DrawChild(inside, "Front", model.front, {m.paint, m.trim, m.chrome, m.mirror_glass});
   DrawChild(inside, "Furniture", model.furniture, {m.interior, m.interior_dark, m.chrome});
   BuildDials(looks, root, model, m);
@@ -121,23 +125,30 @@ void BuildCabin(CarLooks& looks, Object& root, const CarModelMeshes& model, cons
   looks.inside_meshes.push_back(looks.mirror_face);
 }
 
+WheelModel MakeWheel(Object& parent, const CarModelMeshes& model, const std::shared_ptr<platform::Material>& tyre,
+                     const std::shared_ptr<platform::Material>& rim, const glm::vec3& at, bool left) {
+  // The outer face looks along the model's +x; a left wheel is turned round (the wheel does the same).
+  Object& wheel = Child(parent, "WheelModel", at, platform::AngleAxis(left ? 180.0f : 0.0f, platform::kUp));
+  WheelModel made{.model = &wheel};
+  made.renderers = {&DrawChild(wheel, "Tyre", model.tyre, {tyre}), &DrawChild(wheel, "Rim", model.rim, {rim})};
+  made.low_poly = &DrawChild(wheel, "wheel_lp", model.wheel_low, {tyre, rim});
+  made.low_poly->SetEnabled(false);
+  return made;
+}
+
 void BuildWheels(CarLooks& looks, Object& root, const CarModelMeshes& model, const CarDimensions& dims,
                  const CarMaterials& m) {
+  looks.tyre_material = m.tyre;
+  looks.rim_material = m.rim;
   const glm::vec3 corners[4] = {{-0.5f * dims.track_front, dims.wheel_radius, dims.front_axle_z()},
                                 {0.5f * dims.track_front, dims.wheel_radius, dims.front_axle_z()},
                                 {-0.5f * dims.track_rear, dims.wheel_radius, dims.rear_axle_z()},
                                 {0.5f * dims.track_rear, dims.wheel_radius, dims.rear_axle_z()}};
-  for (int i = 0; i < 4; ++i) {
-    const bool left = corners[i].x < 0.0f;
-    // The outer face looks along the model's +x; a left wheel is turned round (the wheel does the same).
-    Object& wheel = Child(root, "WheelModel", corners[i], platform::AngleAxis(left ? 180.0f : 0.0f, platform::kUp));
-    looks.wheel_models[static_cast<std::size_t>(i)] = &wheel;
-    MeshRenderer& tyre = DrawChild(wheel, "Tyre", model.tyre, {m.tyre});
-    MeshRenderer& rim = DrawChild(wheel, "Rim", model.rim, {m.rim});
-    MeshRenderer& low = DrawChild(wheel, "wheel_lp", model.wheel_low, {m.tyre, m.rim});
-    low.SetEnabled(false);
-    looks.wheel_renderers[static_cast<std::size_t>(i)] = {&tyre, &rim};
-    looks.wheel_low_poly[static_cast<std::size_t>(i)] = &low;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const WheelModel wheel = MakeWheel(root, model, m.tyre, m.rim, corners[i], corners[i].x < 0.0f);
+    looks.wheel_models[i] = wheel.model;
+    looks.wheel_renderers[i] = wheel.renderers;
+    looks.wheel_low_poly[i] = wheel.low_poly;
   }
 }
 
@@ -250,11 +261,16 @@ const CarLooksRow* FindCarLooks(const std::vector<CarLooksRow>& rows, const std:
   return nullptr;
 }
 
+WheelModel AddWheelModel(const CarLooks& looks, Object& parent, const glm::vec3& local_position, bool left) {
+  return MakeWheel(parent, *looks.model, looks.tyre_material, looks.rim_material, local_position, left);
+}
+
 CarLooks BuildCarLooks(Object& root, const CarDimensions& measures, CarKind kind, const CarLooksRow& row) {
   const std::shared_ptr<const CarModelMeshes> model = SharedCarMeshes(root.world(), measures, kind, row);
   const CarMaterials materials = MakeCarMaterials(
       root.world(), row, {model->speed_picture, model->revs_picture, model->boost_picture});
   CarLooks looks;
+  looks.model = model;
   BuildBody(looks, root, *model, materials);
   BuildCabin(looks, root, *model, materials, row);
   BuildWheels(looks, root, *model, measures, materials);

@@ -25,6 +25,8 @@ class Transform;
 
 namespace talvyn::content {
 
+struct CarModelMeshes;
+
 // How the lamps of one end are laid out.
 enum class LampStyle {
   kRoundPair,   // one round lamp a side (older cars, off-roaders, vans)
@@ -135,6 +137,7 @@ struct CarLooks {
   std::array<platform::Object*, 4> wheel_models{};
   std::array<std::vector<platform::MeshRenderer*>, 4> wheel_renderers;  // full detail, for the wheel lists
   std::array<platform::MeshRenderer*, 4> wheel_low_poly{};              // "wheel_lp" of each model
+  std::shared_ptr<platform::Material> tyre_material, rim_material;
 
   // Instruments.
   platform::Object* dashboard = nullptr;       // "DashBoard", the child that carries the gauges' component
@@ -197,7 +200,20 @@ struct CarLooks {
   // "Intake", "Exhaust", "Xenon", "Gearbox", "Suspension", "Lightening", "Brakes", "Manifold", "Styling",
   // "Emotor", "Wires", "Battery"); "Intake" is the intake above.
   std::vector<platform::Object*> upgrade_points;
+
+  // The model's shared meshes, for wheels of further axles (AddWheelModel).
+  std::shared_ptr<const CarModelMeshes> model;
 };
+
+// One wheel model like the car's own ("WheelModel": "Tyre", "Rim", and "wheel_lp" switched off), for a wheel
+// the four corners do not cover (a lorry's third axle): under `parent` at `local_position`, its outer face
+// outward for a left or a right wheel.
+struct WheelModel {
+  platform::Object* model = nullptr;
+  std::vector<platform::MeshRenderer*> renderers;  // full detail: tyre and rim
+  platform::MeshRenderer* low_poly = nullptr;
+};
+WheelModel AddWheelModel(const CarLooks& looks, platform::Object& parent, const glm::vec3& local_position, bool left);
 
 // The looks table, checked when read: every field typed and in range, names unique. Nothing when broken (the
 // error is logged naming the file, row and field).

@@ -77,7 +77,7 @@ std::shared_ptr<platform::Texture> BlobTexture(platform::World& world) {
 CarMaterials MakeCarMaterials(platform::World& world, const CarLooksRow& row, const DialPictures& dials) {
   CarMaterials m;
   m.paint = Make(world, "paint", row.paint);
-  m.glass = Make(world, "glass", {0.07f, 0.09f, 0.11f, 0.55f});
+  m.glass = Make(world, "glass", {0.06f, 0.08f, 0.1f, 0.68f});
   m.inner_glass = Make(world, "glass", {0.1f, 0.12f, 0.14f, 0.08f});
   m.inner_glass->SetFloat("_Reflection", 0.15f);
   m.trim = Make(world, "lit", {0.07f, 0.07f, 0.075f, 1});
@@ -87,13 +87,18 @@ CarMaterials MakeCarMaterials(platform::World& world, const CarLooksRow& row, co
   m.mirror_glass = Make(world, "paint", {0.35f, 0.38f, 0.42f, 1});
   m.mirror_glass->SetFloat("_Reflection", 1.0f);
 
-  m.head_lamp = Lamp(world, {0.82f, 0.85f, 0.88f, 1}, {1.0f, 0.96f, 0.84f, 1});
+  m.head_lamp = Lamp(world, {0.95f, 0.97f, 1.0f, 1}, {1.0f, 0.96f, 0.84f, 1});
+  m.head_lamp->SetFloat("_Shininess", 160);
   m.tail_lamp = Lamp(world, {0.5f, 0.04f, 0.04f, 1}, {1.0f, 0.12f, 0.06f, 1});
   m.brake_lamp = Lamp(world, {0.62f, 0.05f, 0.05f, 1}, {1.0f, 0.1f, 0.05f, 1});
   m.indicator = Lamp(world, {0.85f, 0.48f, 0.08f, 1}, {1.0f, 0.6f, 0.1f, 1});
 
   m.interior = Make(world, "lit", row.interior);
   m.interior_dark = Make(world, "lit", Darker(row.interior, 0.55f));
+  // The roof lining and pillars are lighter than the seats and the dash, as in most cars.
+  const Color light{0.62f, 0.62f, 0.6f, 1};
+  m.lining = Make(world, "lit", {0.5f * (row.interior.r + light.r), 0.5f * (row.interior.g + light.g),
+                                 0.5f * (row.interior.b + light.b), 1});
   m.dial_face_speed = Dial(world, dials.speed);
   m.dial_face_revs = Dial(world, dials.revs);
   m.dial_face_boost = Dial(world, dials.boost);

@@ -18,7 +18,7 @@ namespace talvyn::content {
 struct CarMaterials {
   std::shared_ptr<platform::Material> paint, glass, inner_glass, trim, chrome, mirror_glass;
   std::shared_ptr<platform::Material> head_lamp, tail_lamp, brake_lamp, indicator;
-  std::shared_ptr<platform::Material> interior, interior_dark, dial_face_speed, dial_face_revs, dial_face_boost,
+  std::shared_ptr<platform::Material> interior, interior_dark, lining, dial_face_speed, dial_face_revs, dial_face_boost,
       needle;
   std::shared_ptr<platform::Material> tyre, rim;
   std::shared_ptr<platform::Material> shadow, ambient_occlusion, neon, flare_head, flare_tail;

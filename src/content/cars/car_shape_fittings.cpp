@@ -79,8 +79,10 @@ void Lamp(kit::MeshData& mesh, LampStyle style, glm::vec2 size, const glm::vec3&
       Block(mesh, {size.x, size.y, kLampDepth}, centre, lens, 0.2f);
       break;
     case LampStyle::kSlim: {
-      // Swept back round the corner.
+      // Swept back round the corner, in a dark housing.
       const glm::mat4 place = Turned(centre, -side * outwards * 14.0f, platform::kUp);
+      Block(mesh, {size.x + 0.03f, size.y + 0.025f, kLampDepth - 0.02f},
+            place * At({0, 0, -outwards * 0.015f}), kFitTrim, 0.35f);
       Block(mesh, {size.x, size.y, kLampDepth}, place, lens, 0.35f);
       break;
     }
@@ -122,6 +124,8 @@ void RearEnd(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& sha
     // The outer part is the tail lamp, the inner the brake lamp, a strip below it the indicator.
     const glm::vec2 outer{0.55f * lamp.x, lamp.y}, inner{0.45f * lamp.x, lamp.y};
     const float shift = 0.5f * lamp.x;
+    // A dark panel behind the cluster frames the lenses.
+    Block(mesh, {lamp.x + 0.04f, lamp.y + 0.08f, kLampDepth - 0.03f}, c + glm::vec3(0, -0.02f, 0.025f), kFitTrim, 0.25f);
     if (row.tail_lamps == LampStyle::kRoundPair || row.tail_lamps == LampStyle::kRoundTwin) {
       Lamp(mesh, LampStyle::kRoundPair, {lamp.y, lamp.y}, c + glm::vec3(side * 0.3f * shift, 0, 0), side, -1.0f,
            kFitTailLamp, row.chrome_trim);
@@ -204,9 +208,10 @@ void BeltStrip(kit::MeshData& mesh, const kit::BodyShape& shape) {
   }
 }
 
-void Exhaust(kit::MeshData& mesh, const CarProfile& p) {
+void Exhaust(kit::MeshData& mesh, const CarProfile& p, const CarLooksRow& row) {
   if (p.lorry) return;
-  const glm::vec3 centre{0.55f * p.half_width, p.sill - 0.06f, p.rear + 0.02f};
+  // Just under the rear bumper, peeking out behind it.
+  const glm::vec3 centre{0.55f * p.half_width, row.bumper_height - 0.13f, p.rear + 0.03f};
   Disc(mesh, 0.032f, 0.16f, centre, kFitChrome);
   Disc(mesh, 0.022f, 0.165f, centre, kFitTrim);
 }
@@ -285,7 +290,7 @@ kit::MeshData BuildFittings(const CarProfile& p, const kit::BodyShape& shape, co
   Mirrors(mesh, p, shape);
   DoorHandles(mesh, p, shape, row);
   if (row.chrome_trim) BeltStrip(mesh, shape);
-  Exhaust(mesh, p);
+  Exhaust(mesh, p, row);
   Spoiler(mesh, p, shape, row);
   if (row.bonnet_scoop) Scoop(mesh, p, shape);
   if (row.roof_rack) RoofRack(mesh, p, shape);
