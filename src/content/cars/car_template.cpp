@@ -199,23 +199,9 @@ CarLooks BuildLooks(Object& root, const CarRow& row) {
   return BuildCarLooks(root, row.measures, row.kind, looks ? *looks : fallback);
 }
 
-// A second drawing of a wheel model for an axle the looks do not know (the lorry's third): the same meshes
-// and materials, under its own objects.
-Object& CopyModel(const Object& source, Object& parent) {
-  Object& copy = parent.world().CreateObject(source.name(), &parent.transform());
-  copy.transform().SetLocalPositionAndRotation(source.transform().localPosition(), source.transform().localRotation());
-  if (const auto* renderer = source.GetComponent<platform::MeshRenderer>()) {
-    auto& drawn = copy.AddComponent<platform::MeshRenderer>();
-    drawn.sharedMesh = renderer->sharedMesh;
-    drawn.SetSharedMaterials(renderer->sharedMaterials());
-    drawn.castShadows = renderer->castShadows;
-  }
-  for (const platform::Transform* child : source.transform().children()) CopyModel(child->object(), copy);
-  return copy;
-}
-
 // Each wheel turns and springs its own model: the looks' models go under the wheel objects.
-void FitWheelModels(Axles& axles, const CarLooks& looks, std::vector<platform::MeshRenderer*>& renderers) {
+void FitWheelModels(Axles& axles, const CarLooks& looks, std::vector<platform::MeshRenderer*>& renderers,
+                    std::vector<platform::MeshRenderer*>& low_poly) {
   const std::array<Wheel*, 4> corners{axles.frontAxle.leftWheel.get(), axles.frontAxle.rightWheel.get(),
                                       axles.rearAxle.leftWheel.get(), axles.rearAxle.rightWheel.get()};
   for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -223,16 +209,17 @@ void FitWheelModels(Axles& axles, const CarLooks& looks, std::vector<platform::M
     looks.wheel_models[i]->transform().SetParent(&corners[i]->transform());
     corners[i]->model = *looks.wheel_models[i];
     renderers.insert(renderers.end(), looks.wheel_renderers[i].begin(), looks.wheel_renderers[i].end());
+    if (looks.wheel_low_poly[i]) low_poly.push_back(looks.wheel_low_poly[i]);
   }
-  for (Axle& axle : axles.otherAxles) {
+  for (Axle& axle : axles.otherAxles) {  // the lorry's third axle
     for (int side = 0; side < 2; ++side) {
       Wheel* wheel = (side == 0 ? axle.leftWheel : axle.rightWheel).get();
-      Object* rear_model = looks.wheel_models[2 + side];
-      if (!wheel || !rear_model) continue;
-      Object& model = CopyModel(*rear_model, wheel->object());
-      model.transform().SetLocalPositionAndRotation(glm::vec3(0), rear_model->transform().localRotation());
-      wheel->model = model;
-      for (auto* renderer : model.GetComponentsInChildren<platform::MeshRenderer>(true)) renderers.push_back(renderer);
+      if (!wheel) continue;
+      const WheelModel model = AddWheelModel(looks, wheel->object(), glm::vec3(0), side == 0);
+      if (!model.model) continue;
+      wheel->model = *model.model;
+      renderers.insert(renderers.end(), model.renderers.begin(), model.renderers.end());
+      if (model.low_poly) low_poly.push_back(model.low_poly);
     }
   }
 }
@@ -253,7 +240,8 @@ platform::Handle<platform::Transform> TransformOf(Object* object) {
 // The player's controller switches the cabin and the body with the view, lights the lamps by mode and shows
 // far remote cars in low detail.
 void WireController(AxisCarController& controller, const CarLooks& looks,
-                    const std::vector<platform::MeshRenderer*>& wheel_renderers) {
+                    const std::vector<platform::MeshRenderer*>& wheel_renderers,
+                    const std::vector<platform::MeshRenderer*>& wheel_low_poly) {
   controller.Inside_meshes = Handles(looks.inside_meshes);
   controller.Inside_Object = Handles(looks.inside_objects);
   controller.Outside_meshes = Handles(looks.outside_meshes);
@@ -261,8 +249,7 @@ void WireController(AxisCarController& controller, const CarLooks& looks,
   controller.LowPolyFar_ShowMesh = Handles(looks.far_show_meshes);
   controller.LowPolyFar_HideMesh = Handles(looks.far_hide_meshes);
   controller.AllWheelsRenderers = Handles(wheel_renderers);
-  controller.AllWheelsLowPolyRenderers = Handles(std::vector<platform::MeshRenderer*>(
-      looks.wheel_low_poly.begin(), looks.wheel_low_poly.end()));
+  controller.AllWheelsLowPolyRenderers = Handles(wheel_low_poly);
   controller.lightMaterials = looks.dash_glow_materials;
   controller.lightMaterials.push_back(looks.tail_lamp_material);
   controller.lightMaterials2 = {looks.head_lamp_material};
@@ -350,12 +337,12 @@ void BuildCarTemplate(Object& root, const CarRow& row, const CarTemplateOptions&
   AddSurfaces(root);
   Child(root, "Upgradable", {0, 0, 0}, layers.body);  // the parts the car can take hang here
   const CarLooks looks = BuildLooks(root, row);
-  std::vector<platform::MeshRenderer*> wheel_renderers;
-  FitWheelModels(axles, looks, wheel_renderers);
+  std::vector<platform::MeshRenderer*> wheel_renderers, wheel_low_poly;
+  FitWheelModels(axles, looks, wheel_renderers, wheel_low_poly);
   AxisCarController& controller =
       options.add_controller ? options.add_controller(root) : root.AddComponent<AxisCarController>();
   controller.TCSThreshold = row.tcs_threshold;
-  WireController(controller, looks, wheel_renderers);
+  WireController(controller, looks, wheel_renderers, wheel_low_poly);
   AddGauges(looks);
   AddCarParts(root, row, looks);
   AddSounds(root, row);
