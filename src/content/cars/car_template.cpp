@@ -16,6 +16,7 @@
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/text_mesh.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "vehicle/aero/aerodynamic_resistance.h"
@@ -261,6 +262,24 @@ void WireController(AxisCarController& controller, const CarLooks& looks,
   controller.mirror = TransformOf(looks.mirror);
 }
 
+// The digital speed and gear read in small light digits on the dials' faces.
+constexpr float kDigitHeight = 0.015f;  // m
+const platform::Color kDigitColour{0.85f, 0.95f, 1, 1};
+
+// A text reads the right way round for a camera looking along its +z; the looks' digit points face the
+// driver, so the text stands turned about under them.
+platform::Object* AddDigits(platform::Object* at) {
+  if (!at) return nullptr;
+  Object& digits = at->world().CreateObject("Digits", &at->transform());
+  digits.transform().SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+  auto& text = digits.AddComponent<platform::TextMesh>();
+  text.SetCharacterSize(kDigitHeight);
+  text.SetColor(kDigitColour);
+  text.SetAnchor(platform::typeset::TextAnchor::kMiddleCenter);
+  text.SetAlignment(platform::TextAlignment::kCenter);
+  return &digits;
+}
+
 void AddGauges(const CarLooks& looks) {
   if (!looks.dashboard) return;
   auto& dash = looks.dashboard->AddComponent<DashBoard>();
@@ -270,8 +289,8 @@ void AddGauges(const CarLooks& looks) {
   dash.RPMFactor = looks.tacho_degrees_per_10rpm;
   dash.speedoMeterNeedleAngle = looks.speedo_zero_angle;
   dash.speedoMeterFactor = looks.speedo_degrees_per_kmh;
-  dash.digitalSpeedoOnBoard = looks.digital_speed;
-  dash.digitalGearOnBoard = looks.digital_gear;
+  dash.digitalSpeedoOnBoard = AddDigits(looks.digital_speed);
+  dash.digitalGearOnBoard = AddDigits(looks.digital_gear);
   dash.boost_gauge_arrow = TransformOf(looks.boost_needle);
   dash.boost_gauge_arrow_start = looks.boost_zero_angle;
   dash.boost_gauge_factor = looks.boost_degrees_per_bar;
