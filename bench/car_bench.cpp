@@ -18,8 +18,8 @@ using namespace talvyn;
 // steady speed, its wheels rolling and its engine and gearbox at work.
 class SteadyDriver : public AxisCarController {
  protected:
-  void GetInput(float& throttleInput, float& brakeInput, float& steerInput, float& handbrakeInput,
-                float& clutchInput, bool& startEngineInput, int& targetGear) override {
+  void GetInput(float& throttleInput, float& brakeInput, float& steerInput, float& handbrakeInput, float& clutchInput,
+                bool& startEngineInput, int& targetGear) override {
     throttleInput = 0.5f;
     brakeInput = handbrakeInput = clutchInput = 0;
     steerInput = 0.3f;
@@ -41,8 +41,8 @@ struct OneCarWorld {
     const content::CarRow& row = *content::FindCarRow("Vesta");
     world.resources().AddTemplate("Bench/Vesta", [&row](platform::Object& root) {
       content::BuildCarTemplate(root, row, {.add_controller = [](platform::Object& r) -> AxisCarController& {
-                                              return r.AddComponent<SteadyDriver>();
-                                            }});
+                                  return r.AddComponent<SteadyDriver>();
+                                }});
     });
     platform::Object* car = world.Instantiate("Bench/Vesta", {0, 0.02f, 0}, glm::quat(1, 0, 0, 0));
     car->GetComponent<Drivetrain>()->automatic = true;

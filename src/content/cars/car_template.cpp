@@ -3,8 +3,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
-#include <filesystem>
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -50,12 +50,6 @@ std::vector<float> AxleLoadShares(const CarRow& row) {
   std::vector<float> shares(n, (1 - front) / static_cast<float>(n - 1));
   shares[0] = front;
   return shares;
-}
-
-// The tyre's radial stiffness as the wheel computes it from its size and pressure (N/m).
-float TyreStiffness(const CarRow& row, float pressure) {
-  const float r = row.measures.wheel_radius;
-  return (r / row.rim_radius) * 0.25f * row.measures.wheel_width * pressure * 1000 / (r - row.rim_radius);
 }
 
 struct CarLayers {
@@ -321,8 +315,8 @@ void AddSounds(Object& root, const CarRow& row) {
   auto& sounds = root.AddComponent<SoundController>();
   const CarDimensions& m = row.measures;
   const bool rear_engine = row.centre_of_mass.z < 0 && !row.lorry();
-  const float engine_z = rear_engine ? m.front_axle_z() + m.front_overhang - m.length + 0.6f
-                                     : m.front_axle_z() + m.front_overhang - 0.7f;
+  const float engine_z =
+      rear_engine ? m.front_axle_z() + m.front_overhang - m.length + 0.6f : m.front_axle_z() + m.front_overhang - 0.7f;
   FitCarSounds(sounds, {.engine = EngineSoundOf(row),
                         .idleRpm = row.engine.idle_rpm,
                         .maxRpm = row.engine.max_rpm,
@@ -336,7 +330,7 @@ float WheelMountHeight(const CarRow& row, std::size_t axle) {
   const AxleRow& a = row.axles[axle];
   const float corner_load = row.mass * kGravity * AxleLoadShares(row)[axle] * 0.5f;  // N
   const float sag = std::min(corner_load / a.spring, a.travel * 0.9f);
-  const float tyre_deflection = corner_load / TyreStiffness(row, a.pressure);
+  const float tyre_deflection = corner_load / row.TyreStiffness(a.pressure);
   return row.measures.wheel_radius - tyre_deflection + a.travel - sag;
 }
 

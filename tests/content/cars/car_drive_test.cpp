@@ -73,10 +73,10 @@ constexpr float kEndOfRun = 2000;  // m
 
 // Full accelerator from a standstill until the speed stops growing in the top gear.
 struct Run {
-  float top = 0;             // km/h
-  float after_3s = 0;        // m/s
-  float worst_heading = 0;   // degrees
-  std::vector<int> gears;    // forward gears in the order they went in
+  float top = 0;            // km/h
+  float after_3s = 0;       // m/s
+  float worst_heading = 0;  // degrees
+  std::vector<int> gears;   // forward gears in the order they went in
 };
 
 Run PullAwayToTopSpeed(CarWorld& t) {
@@ -195,7 +195,8 @@ void RandomDrive(CarWorld& t, std::uint32_t seed, float seconds) {
     if (time >= next_jump && t.AllWheelsOnGround() && t.Up().y > 0.95f) {
       // The whole car leaves the ground at once, its fuel tank's body with it, as off the lip of a ramp.
       const glm::vec3 kick(0, random.Range(2.5f, 5.0f), 0);
-      for (auto* body : t.car->GetComponentsInChildren<platform::Rigidbody>()) body->SetVelocity(body->velocity() + kick);
+      for (auto* body : t.car->GetComponentsInChildren<platform::Rigidbody>())
+        body->SetVelocity(body->velocity() + kick);
       next_jump = time + random.Range(3.0f, 8.0f);
     }
     t.Simulate(CarWorld::kStep);
@@ -226,10 +227,12 @@ TEST_P(EveryCar, RandomDrivesWithJumpsEndDrivable) {
     d.brake = 0;
     d.handbrake = 1;
     float still = 0;
-    EXPECT_TRUE(t.SimulateUntil(20, [&] {
-      still = t.Speed() < 0.05f ? still + CarWorld::kStep : 0;
-      return still >= 1;
-    })) << "stops: " << t.Describe();
+    EXPECT_TRUE(t.SimulateUntil(20,
+                                [&] {
+                                  still = t.Speed() < 0.05f ? still + CarWorld::kStep : 0;
+                                  return still >= 1;
+                                }))
+        << "stops: " << t.Describe();
     d.handbrake = 0;
     if (getenv("TRACE")) printf("stopped %s\n", t.Describe().c_str());
     if (dt.rpm < 0.5f * row.engine.idle_rpm) {

@@ -28,9 +28,30 @@ TEST(CarTemplates, EveryCarStandsAsTheGameLooksForIt) {
   GameScope scope{world};
   RegisterCarTemplates(world);
   const char* const named_children[] = {
-      "COG",      "WheelFL",  "WheelFR",    "WheelRL",    "WheelRR", "Cameras/CarCam", "CamP1",   "CamP2",
-      "CamP3",    "CamPivot", "CamPivot/CamRotator", "Upgradable", "DashBoard", "Intake", "Engine", "Wheel",
-      "Exhaust",  "Xenon",    "Gearbox",    "Suspension", "Lightening", "Brakes",  "Manifold", "Styling",
+      "COG",
+      "WheelFL",
+      "WheelFR",
+      "WheelRL",
+      "WheelRR",
+      "Cameras/CarCam",
+      "CamP1",
+      "CamP2",
+      "CamP3",
+      "CamPivot",
+      "CamPivot/CamRotator",
+      "Upgradable",
+      "DashBoard",
+      "Intake",
+      "Engine",
+      "Wheel",
+      "Exhaust",
+      "Xenon",
+      "Gearbox",
+      "Suspension",
+      "Lightening",
+      "Brakes",
+      "Manifold",
+      "Styling",
   };
   for (const CarRow& row : CarRows()) {
     SCOPED_TRACE(row.name);

@@ -30,8 +30,8 @@ class ScriptedDriver : public talvyn::AxisCarController {
   bool starter = false;
 
  protected:
-  void GetInput(float& throttleInput, float& brakeInput, float& steerInput, float& handbrakeInput,
-                float& clutchInput, bool& startEngineInput, int& targetGear) override;
+  void GetInput(float& throttleInput, float& brakeInput, float& steerInput, float& handbrakeInput, float& clutchInput,
+                bool& startEngineInput, int& targetGear) override;
 };
 
 class CarWorld {
