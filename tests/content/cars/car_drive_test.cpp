@@ -127,8 +127,8 @@ TEST_P(EveryCar, DrivesAsItsKindWould) {
   for (std::size_t i = 1; i < gears.size(); ++i) EXPECT_EQ(gears[i], gears[i - 1] + 1) << "one gear at a time";
   EXPECT_EQ(gears.back(), dt.LastGearIndex()) << "reaches its top gear";
   const SpeedRange plausible = PlausibleTopSpeed(row);
-  EXPECT_GT(top, plausible.low) << "km/h at the top";
-  EXPECT_LT(top, plausible.high) << "km/h at the top";
+  EXPECT_GT(top, plausible.low) << "km/h at the top, for a " << content::CarKindName(row.kind);
+  EXPECT_LT(top, plausible.high) << "km/h at the top, for a " << content::CarKindName(row.kind);
   // A pull that a driver would have to steer against turns the car by a degree or more.
   EXPECT_LT(worst_heading, 1.0f) << "degrees off the start's heading";
   (void)start;
