@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "core/helpers/room_run_mode.h"
+#include "core/helpers/t4.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
@@ -96,7 +98,10 @@ void Dress(Object& root, Looks& looks, bool lowPolyBody) {
 struct DressedCar {
   explicit DressedCar(PlayerCarSetUp setUp = {}, bool lowPolyBody = true)
       : c([&] {
-          setUp.root = [this, lowPolyBody](Object& root) { Dress(root, looks, lowPolyBody); };
+          setUp.root = [this, lowPolyBody, more = setUp.root](Object& root) {
+            Dress(root, looks, lowPolyBody);
+            if (more) more(root);
+          };
           return setUp;
         }()) {
     // A local car is bound by the scene that places it; then the wheel loader hands over the wheels' meshes
@@ -242,13 +247,32 @@ TEST(PlayerCarRemote, FarRemoteCarsShowTheirLowDetailMeshesBeyondThirtyMetres) {
   }
 }
 
+// A room's dedicated server, which draws nothing.
+struct DedicatedServer : platform::Component, RoomRunMode {
+  bool IsServerOnly() const override { return true; }
+};
+
+TEST(PlayerCarViews, OnADedicatedServerOnlyTheRenderersFollow) {
+  DressedCar d({.scene = [](platform::World& world) {
+    world.CreateObject("TalvynNetworkManager").AddComponent<DedicatedServer>();
+  }});
+  d.c.ax.SetMeshes(true, false);
+  EXPECT_FALSE(d.looks.cabin->enabled());
+  EXPECT_FALSE(d.looks.body->enabled()) << "both sets, whatever the view";
+  EXPECT_TRUE(d.looks.dash->activeSelf()) << "objects stay";
+  d.c.ax.SetMeshes(false, true);
+  EXPECT_TRUE(d.looks.cabin->enabled());
+  EXPECT_TRUE(d.looks.body->enabled());
+}
+
 // The driver on foot, as the template "Props/racer2" carries him.
 struct Walker : platform::Component, DriverOnFoot {
   platform::Transform* car = nullptr;
   bool netshadow = true;
+  platform::Transform* paintedAs = nullptr;
   void SetCar(platform::Transform& c) override { car = &c; }
   void UpdateNetShadow(bool shadow) override { netshadow = shadow; }
-  void UpdateAllPaints(platform::Transform&) override {}
+  void UpdateAllPaints(platform::Transform& c) override { paintedAs = &c; }
 };
 
 // The world's ground query: flat ground at 0.
@@ -302,6 +326,49 @@ TEST(PlayerCarDriver, GettingOutPlacesTheDriverBesideTheCarFacingAwayAndGettingI
     ax.SetMeshes(false, true);
     EXPECT_TRUE(d.looks.seatedDriver->enabled());
   }
+}
+
+// Online play's parts of another player's car and of the room's scene.
+struct RoomCar : platform::Component, NetworkedCar, CarDescription {
+  int PlayerId() const override { return 7; }
+  bool transparentWindows() const override { return true; }
+};
+struct Plate : platform::Component, NamePlate {
+  platform::Transform* followed = nullptr;
+  void SetFollowed(platform::Transform& t) override { followed = &t; }
+};
+
+TEST(PlayerCarDriver, ARemotePlayersDriverIsNamedForHimAndHisNamePlatesFollowWhoeverIsSeen) {
+  PlayerCarSetUp setUp{.remote = true,
+                       .root = [](Object& root) { root.AddComponent<RoomCar>(); },
+                       .scene =
+                           [](platform::World& world) {
+                             AddDriverWorld(world);
+                             world.CreateObject("avatar3d_7").AddComponent<Plate>();
+                             world.CreateObject("avatar_7").AddComponent<Plate>();
+                             world.settings().SetBool("isOnline", true);
+                           }};
+  DressedCar d(setUp);
+  ASSERT_TRUE(T4::IsOnline());
+  AxisCarController& ax = d.c.ax;
+  platform::Transform& car = d.c.t.car->transform();
+  Plate& plate3d = *d.c.t.world.Find<Plate>("avatar3d_7");
+  Plate& plate = *d.c.t.world.Find<Plate>("avatar_7");
+
+  ax.ShowRacer(true);
+  ASSERT_TRUE(ax.tr_racer);
+  EXPECT_EQ(ax.tr_racer->object().name(), "racer_7");
+  auto* walker = ax.tr_racer->object().GetComponent<Walker>();
+  EXPECT_TRUE(walker->netshadow) << "online play moves him";
+  EXPECT_EQ(walker->paintedAs, &car) << "dressed like that car's driver";
+  EXPECT_EQ(plate3d.followed, ax.tr_racer.get());
+  EXPECT_EQ(plate.followed, ax.tr_racer.get());
+  EXPECT_FALSE(d.looks.seatedDriver->enabled()) << "the seat behind see-through windows is empty";
+
+  ax.ShowRacer(false);
+  EXPECT_EQ(plate3d.followed, &car);
+  EXPECT_EQ(plate.followed, &car);
+  EXPECT_TRUE(d.looks.seatedDriver->enabled());
 }
 
 }  // namespace
