@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "content/cars/car_shape_parts.h"
 #include "content/kit/mesh/lathe.h"
+#include "content/kit/mesh/loft.h"
 #include "content/kit/mesh/primitives.h"
 #include "platform/math/rotation.h"
 #include "platform/math/scalar.h"
@@ -16,40 +18,41 @@ namespace {
 using platform::Lerp;
 
 // The driver's place, from the eyes: the dashboard's face, the wheel, the seat.
-constexpr float kDashReach = 0.62f;       // m ahead of the eyes to the instrument panel's face
-constexpr float kPanelBelowEyes = 0.215f; // m from the eyes down to the top of the instrument panel
-constexpr float kDashDrop = 0.12f;        // m the dash top falls from the panel to the windscreen, clear of the bonnet
-constexpr float kDialsBelowEyes = 0.31f;  // m from the eyes down to the dials' middles
-constexpr float kWheelReach = 0.36f;      // m ahead of the eyes to the wheel's hub
-constexpr float kWheelBelowEyes = 0.44f;  // m
-constexpr float kWheelLean = 25;          // degrees the wheel's face looks up from level
-constexpr float kColumnLength = 0.36f;    // m
-constexpr float kHeadRoom = 0.25f;        // m from the roof down to the eyes in a car
-constexpr float kTallHeadRoom = 0.38f;    // m in vans, off-roaders and lorries
-constexpr float kEyePitch = 8;            // degrees the driver looks down from level
+constexpr float kDashReach = 0.62f;        // m ahead of the eyes to the instrument panel's face
+constexpr float kPanelBelowEyes = 0.215f;  // m from the eyes down to the top of the instrument panel
+constexpr float kDashDrop = 0.12f;         // m the dash top falls from the panel to the windscreen, clear of the bonnet
+constexpr float kDialsBelowEyes = 0.31f;   // m from the eyes down to the dials' middles
+constexpr float kWheelReach = 0.36f;       // m ahead of the eyes to the wheel's hub
+constexpr float kWheelBelowEyes = 0.42f;   // m
+constexpr float kWheelLean = 25;           // degrees the wheel's face looks up from level
+constexpr float kLorryWheelLean = 45;      // degrees
+constexpr float kColumnLength = 0.36f;     // m
+constexpr float kHeadRoom = 0.25f;         // m from the roof down to the eyes in a car
+constexpr float kTallHeadRoom = 0.38f;     // m in vans, off-roaders and lorries
+constexpr float kEyePitch = 8;             // degrees the driver looks down from level
 
-glm::mat4 At(const glm::vec3& centre) { return glm::translate(glm::mat4(1.0f), centre); }
-
-void Block(kit::MeshData& mesh, const glm::vec3& size, const glm::mat4& place, int material, float rounding = 0.25f) {
-  const float radius = rounding * std::min({size.x, size.y, size.z});
-  kit::Append(mesh, kit::Transformed(kit::RoundedBox(size, radius, 3), place), material);
-}
-void Block(kit::MeshData& mesh, const glm::vec3& size, const glm::vec3& centre, int material, float rounding = 0.25f) {
-  Block(mesh, size, At(centre), material, rounding);
-}
+using parts::At;
+using parts::Block;
 
 bool Tall(CarKind kind) { return kind == CarKind::kVan || kind == CarKind::kOffRoader || kind == CarKind::kLorry; }
 
 // The inside half width at z and height y, a little in from the shell.
 float InsideHalfWidth(const kit::BodyShape& shape, float z) { return 0.97f * HalfWidthAt(shape, z) - 0.05f; }
 
-void Seat(kit::MeshData& mesh, const CabinLayout& l, float x, float z, float width) {
+// A seat facing forwards at (x, z): cushion, back and, for a front seat, a headrest; the back and the
+// headrest stay under the roof line.
+void Seat(kit::MeshData& mesh, const CabinLayout& l, const kit::BodyShape& shape, float x, float z, float width,
+          bool headrest) {
   const float cushion_y = l.eye.y - 0.64f;
   Block(mesh, {width, 0.13f, 0.5f}, {x, cushion_y, z + 0.05f}, kCabinTrim, 0.35f);
-  const glm::mat4 back = At({x, cushion_y + 0.33f, z - 0.22f}) *
+  const float back_z = z - 0.22f;
+  const float back_height = std::clamp(TopAt(shape, back_z - 0.06f) - 0.1f - cushion_y, 0.25f, 0.62f);
+  const glm::mat4 back = At({x, cushion_y + 0.02f + 0.5f * back_height, back_z}) *
                          glm::mat4_cast(platform::AngleAxis(-12.0f, platform::kRight));
-  Block(mesh, {width, 0.62f, 0.13f}, back, kCabinTrim, 0.35f);
-  Block(mesh, {0.26f, 0.17f, 0.1f}, {x, cushion_y + 0.72f, z - 0.3f}, kCabinTrim, 0.4f);
+  Block(mesh, {width, back_height, 0.13f}, back, kCabinTrim, 0.35f);
+  const float rest_y = cushion_y + 0.72f;
+  if (headrest && rest_y + 0.09f < TopAt(shape, z - 0.3f) - 0.06f)
+    Block(mesh, {0.26f, 0.17f, 0.1f}, {x, rest_y, z - 0.3f}, kCabinTrim, 0.4f);
 }
 
 }  // namespace
@@ -88,14 +91,16 @@ CabinLayout CabinLayoutOf(const CarProfile& p, const kit::BodyShape& shape, cons
   l.digital_gear = {l.seat_x, dial_y - 0.03f, dial_z - 0.002f};
 
   l.wheel_radius = p.lorry ? 0.23f : 0.185f;
-  l.wheel_centre = {l.seat_x, eye_y - kWheelBelowEyes, eye_z + kWheelReach};
-  const glm::vec3 towards_driver{0.0f, std::sin(kWheelLean * platform::kDegToRad),
-                                 -std::cos(kWheelLean * platform::kDegToRad)};
+  // A lorry's big wheel lies flatter and lower, below the dials.
+  const float lean = p.lorry ? kLorryWheelLean : kWheelLean;
+  l.wheel_centre = {l.seat_x, eye_y - kWheelBelowEyes - (p.lorry ? 0.08f : 0.0f), eye_z + kWheelReach};
+  const glm::vec3 towards_driver{0.0f, std::sin(lean * platform::kDegToRad), -std::cos(lean * platform::kDegToRad)};
   l.column = platform::LookRotation(towards_driver, platform::kUp);
   // The rear-view mirror hangs from the top of the windscreen, a little above the eyes.
   const float mirror_z = eye_z + 0.42f;
-  const float glass_there = platform::Lerp(p.roof_height, row.bonnet_height,
-                                           (p.windscreen_top - mirror_z) / std::max(p.windscreen_top - p.windscreen_foot, 0.1f));
+  const float glass_there =
+      platform::Lerp(p.roof_height, row.bonnet_height,
+                     (p.windscreen_top - mirror_z) / std::max(p.windscreen_top - p.windscreen_foot, 0.1f));
   l.mirror = {0.02f, std::min(eye_y + 0.12f, glass_there - 0.07f), mirror_z};
   return l;
 }
@@ -108,15 +113,16 @@ kit::MeshData BuildCabinFurniture(const CabinLayout& l, const CarProfile& p, con
   const float dash_front = p.windscreen_foot + 0.05f, panel_back = l.dash_rear - 0.006f;
   const float slab_back = l.dash_rear + 0.07f;
   const float dash_w = 2.0f * InsideHalfWidth(shape, l.dash_rear);
-  const float run = dash_front - slab_back, drop = l.dash_top - 0.03f - l.dash_front_top;
-  const float slope = std::atan2(drop, std::max(run, 0.05f)) * platform::kRadToDeg;
+  // Lofted between its two ends, so its face stays upright however steeply its top falls.
+  const auto end = [&](float z, float top, float bottom) {
+    const float h = 0.5f * dash_w;
+    return kit::LoftSection{.z = z, .outline = {{h, bottom}, {h, top}, {-h, top}, {-h, bottom}}};
+  };
   constexpr float kDashHeight = 0.36f;  // m
-  const glm::vec3 slab_top_mid{0, 0.5f * (l.dash_top - 0.03f + l.dash_front_top), 0.5f * (dash_front + slab_back)};
-  const glm::mat4 slab = At(slab_top_mid) * glm::mat4_cast(platform::AngleAxis(slope, platform::kRight)) *
-                         At({0, -0.5f * kDashHeight, 0});
-  Block(mesh, {dash_w, kDashHeight, std::hypot(run, drop) + 0.04f}, slab, kCabinTrim, 0.12f);
-  Block(mesh, {dash_w - 0.04f, 0.02f, std::hypot(run, drop) - 0.04f},
-        At(slab_top_mid) * glm::mat4_cast(platform::AngleAxis(slope, platform::kRight)), kCabinDark, 0.3f);
+  kit::MeshData slab = kit::Loft({end(slab_back, l.dash_top - 0.03f, l.dash_top - 0.03f - kDashHeight),
+                                  end(dash_front, l.dash_front_top, l.dash_front_top - kDashHeight)},
+                                 {.crease_degrees = 30.0f});
+  kit::Append(mesh, slab, kCabinTrim);
   // Under the panel the slab's face comes back towards the driver, down to the knees.
   Block(mesh, {dash_w, 0.22f, 0.12f}, {0, l.dash_top - 0.3f, l.dash_rear + 0.02f}, kCabinTrim, 0.2f);
   const float panel_w = 2.0f * (std::abs(l.speedo.centre.x - l.seat_x) + l.speedo.radius) + 0.08f;
@@ -143,10 +149,11 @@ kit::MeshData BuildCabinFurniture(const CabinLayout& l, const CarProfile& p, con
   kit::Append(mesh, kit::Transformed(kit::Sphere(0.03f, 12, 8), At(lever)), kCabinDark);
   // Seats: two at the front, a bench behind when the cabin is long enough.
   const float seat_w = std::min(0.52f, InsideHalfWidth(shape, l.eye.z) - 0.1f);
-  Seat(mesh, l, l.seat_x, l.eye.z, seat_w);
-  Seat(mesh, l, -l.seat_x, l.eye.z, seat_w);
+  Seat(mesh, l, shape, l.seat_x, l.eye.z, seat_w, true);
+  Seat(mesh, l, shape, -l.seat_x, l.eye.z, seat_w, true);
   const float bench_z = l.eye.z - 0.85f;
-  if (!p.lorry && bench_z - 0.35f > p.rear + 0.3f) Seat(mesh, l, 0.0f, bench_z, 2.0f * InsideHalfWidth(shape, bench_z) - 0.1f);
+  if (!p.lorry && bench_z - 0.35f > p.rear + 0.3f)
+    Seat(mesh, l, shape, 0.0f, bench_z, 2.0f * InsideHalfWidth(shape, bench_z) - 0.1f, false);
   // Door cards: an armrest and a handle on each front door.
   for (const float side : {-1.0f, 1.0f}) {
     const float z = l.eye.z + 0.15f;
@@ -175,9 +182,9 @@ kit::MeshData BuildSteeringWheel(float radius, int spokes) {
     const float a = 2.0f * platform::kPi * static_cast<float>(i) / 12.0f;
     tube.push_back({radius + kRimTube * std::cos(a), kRimTube * std::sin(a)});
   }
-  kit::MeshData wheel = kit::Transformed(
-      kit::Lathe({.profile = tube, .closed_profile = true, .segments = 36, .crease_degrees = 80.0f}),
-      glm::mat4_cast(platform::AngleAxis(-90.0f, platform::kRight)));
+  kit::MeshData wheel =
+      kit::Transformed(kit::Lathe({.profile = tube, .closed_profile = true, .segments = 36, .crease_degrees = 80.0f}),
+                       glm::mat4_cast(platform::AngleAxis(-90.0f, platform::kRight)));
   kit::MeshData rim;
   rim.submeshes.resize(kCabinCount);
   kit::Append(rim, wheel, kCabinDark);
@@ -192,19 +199,20 @@ kit::MeshData BuildSteeringWheel(float radius, int spokes) {
     const float a = angle * platform::kDegToRad;
     const glm::vec3 dir{std::sin(a), std::cos(a), 0.0f};
     const glm::vec3 mid = dir * (0.5f * radius) + glm::vec3(0, 0, -0.5f * kDish);
-    const glm::mat4 place = At(mid) * glm::mat4_cast(platform::AngleAxis(-angle, platform::kForward)) *
-                            glm::mat4_cast(platform::AngleAxis(std::atan2(kDish, radius) * platform::kRadToDeg,
-                                                               platform::kRight));
+    const glm::mat4 place =
+        At(mid) * glm::mat4_cast(platform::AngleAxis(-angle, platform::kForward)) *
+        glm::mat4_cast(platform::AngleAxis(std::atan2(kDish, radius) * platform::kRadToDeg, platform::kRight));
     Block(rim, {0.045f, radius - 0.04f, 0.014f}, place, kCabinChrome, 0.3f);
   }
   return rim;
 }
 
 kit::MeshData BuildNeedle(float length) {
-  kit::MeshData needle = kit::Transformed(kit::RoundedBox({0.006f, length, 0.003f}, 0.0015f, 2),
-                                          At({0, 0.5f * length - 0.012f, 0.004f}));
-  kit::Append(needle, kit::Transformed(kit::Cylinder(0.009f, 0.006f, 12),
-                                       At({0, 0, 0.004f}) * glm::mat4_cast(platform::AngleAxis(90.0f, platform::kRight))));
+  kit::MeshData needle =
+      kit::Transformed(kit::RoundedBox({0.006f, length, 0.003f}, 0.0015f, 2), At({0, 0.5f * length - 0.012f, 0.004f}));
+  kit::Append(needle,
+              kit::Transformed(kit::Cylinder(0.009f, 0.006f, 12),
+                               At({0, 0, 0.004f}) * glm::mat4_cast(platform::AngleAxis(90.0f, platform::kRight))));
   return needle;
 }
 

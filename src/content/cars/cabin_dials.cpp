@@ -69,7 +69,7 @@ Scale ScaleOf(DialKind kind, int top) {
   switch (kind) {
     case DialKind::kSpeed: {
       const float t = static_cast<float>(std::max(top, 40));
-      return {.top = t, .major = 20, .minor = 10, .labelled = t > 160 ? 40.0f : 20.0f};
+      return {.top = t, .major = 20, .minor = 10, .labelled = t >= 120 ? 40.0f : 20.0f};
     }
     case DialKind::kRevs: {
       const float t = static_cast<float>(std::max(top, 3));
@@ -97,8 +97,9 @@ kit::Picture DialFacePicture(DialKind kind, int top, int size) {
     for (int i = 0; i < steps; ++i) {
       const float a = platform::Lerp(scale.red_from, scale.top, static_cast<float>(i) / steps) / scale.top;
       const float b = platform::Lerp(scale.red_from, scale.top, static_cast<float>(i + 1) / steps) / scale.top;
-      kit::Draw(picture, kit::Line(centre + Direction(a) * (outer - 0.05f * s), centre + Direction(b) * (outer - 0.05f * s),
-                                   0.06f * s),
+      kit::Draw(picture,
+                kit::Line(centre + Direction(a) * (outer - 0.05f * s), centre + Direction(b) * (outer - 0.05f * s),
+                          0.06f * s),
                 kit::Solid(red));
     }
   }

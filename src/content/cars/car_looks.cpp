@@ -17,13 +17,13 @@ using platform::MeshRenderer;
 using platform::Object;
 
 // The chase camera hangs this far behind the tail and above the roof; the start point further out.
-constexpr glm::vec3 kChaseOffset{0.0f, 1.05f, -4.3f};    // m: (0, above the roof, behind the tail)
-constexpr glm::vec3 kStartOffset{3.2f, 1.4f, -6.5f};     // m
-constexpr float kOrbitDistance = 3.6f;                   // m beyond the car's end
-constexpr float kOrbitHeight = 1.5f;                     // m above the pivot
-constexpr float kDriverStepOut = 0.6f;                   // m beside the body where the driver stands
-constexpr float kBeamPitch = 4;                          // degrees the near beam looks down
-constexpr float kFarBeamPitch = 1;                       // degrees
+constexpr glm::vec3 kChaseOffset{0.0f, 1.05f, -4.3f};  // m: (0, above the roof, behind the tail)
+constexpr glm::vec3 kStartOffset{3.2f, 1.4f, -6.5f};   // m
+constexpr float kOrbitDistance = 3.6f;                 // m beyond the car's end
+constexpr float kOrbitHeight = 1.5f;                   // m above the pivot
+constexpr float kDriverStepOut = 0.6f;                 // m beside the body where the driver stands
+constexpr float kBeamPitch = 4;                        // degrees the near beam looks down
+constexpr float kFarBeamPitch = 1;                     // degrees
 
 Object& Child(Object& parent, const char* name, const glm::vec3& position = glm::vec3(0),
               const glm::quat& rotation = {1, 0, 0, 0}) {
@@ -46,7 +46,9 @@ MeshRenderer& DrawChild(Object& parent, const char* name, std::shared_ptr<platfo
   return Draw(Child(parent, name), std::move(mesh), std::move(materials), casts_shadow);
 }
 
-glm::quat Looking(const glm::vec3& from, const glm::vec3& at) { return platform::LookRotation(at - from, platform::kUp); }
+glm::quat Looking(const glm::vec3& from, const glm::vec3& at) {
+  return platform::LookRotation(at - from, platform::kUp);
+}
 
 void BuildBody(CarLooks& looks, Object& root, const CarModelMeshes& model, const CarMaterials& m) {
   Object& body = Child(root, "Body");
@@ -64,7 +66,8 @@ void BuildBody(CarLooks& looks, Object& root, const CarModelMeshes& model, const
                           looks.lamps, looks.mirror_glass, &interior,  &seats};
   looks.far_hide_meshes = looks.outside_meshes;
 
-  looks.far_body = &DrawChild(root, "BodyFar", model.far, {m.paint, m.glass, m.trim, m.trim, m.head_lamp, m.tail_lamp});
+  looks.far_body =
+      &DrawChild(root, "BodyFar", model.far, {m.paint, m.far_glass, m.trim, m.trim, m.head_lamp, m.tail_lamp});
   looks.far_body->SetEnabled(false);
   looks.far_show_meshes = {looks.far_body};
 }
@@ -83,10 +86,9 @@ void BuildDials(CarLooks& looks, Object& root, const CarModelMeshes& model, cons
     looks.inside_meshes.push_back(&Draw(hand, std::move(needle), {m.needle}, false));
     return &hand;
   };
-  looks.speedo_needle = dial("SpeedoDial", "SpeedoNeedle", cabin.speedo, model.speedo_face, model.needle,
-                             m.dial_face_speed);
-  looks.tacho_needle =
-      dial("TachoDial", "TachoNeedle", cabin.tacho, model.tacho_face, model.needle, m.dial_face_revs);
+  looks.speedo_needle =
+      dial("SpeedoDial", "SpeedoNeedle", cabin.speedo, model.speedo_face, model.needle, m.dial_face_speed);
+  looks.tacho_needle = dial("TachoDial", "TachoNeedle", cabin.tacho, model.tacho_face, model.needle, m.dial_face_revs);
   looks.boost_needle =
       dial("BoostDial", "BoostNeedle", cabin.boost, model.boost_face, model.short_needle, m.dial_face_boost);
   looks.digital_speed = &Child(dash, "DigitalSpeed", cabin.digital_speed, cabin.dial_tilt);
@@ -267,8 +269,8 @@ WheelModel AddWheelModel(const CarLooks& looks, Object& parent, const glm::vec3&
 
 CarLooks BuildCarLooks(Object& root, const CarDimensions& measures, CarKind kind, const CarLooksRow& row) {
   const std::shared_ptr<const CarModelMeshes> model = SharedCarMeshes(root.world(), measures, kind, row);
-  const CarMaterials materials = MakeCarMaterials(
-      root.world(), row, {model->speed_picture, model->revs_picture, model->boost_picture});
+  const CarMaterials materials =
+      MakeCarMaterials(root.world(), row, {model->speed_picture, model->revs_picture, model->boost_picture});
   CarLooks looks;
   looks.model = model;
   BuildBody(looks, root, *model, materials);

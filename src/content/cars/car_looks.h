@@ -21,6 +21,7 @@ class Material;
 class MeshRenderer;
 class Object;
 class Transform;
+class World;
 }  // namespace platform
 
 namespace talvyn::content {
@@ -29,10 +30,10 @@ struct CarModelMeshes;
 
 // How the lamps of one end are laid out.
 enum class LampStyle {
-  kRoundPair,   // one round lamp a side (older cars, off-roaders, vans)
-  kRoundTwin,   // two round lamps a side
-  kRectangle,   // one upright-edged block a side
-  kSlim,        // a narrow swept band a side
+  kRoundPair,  // one round lamp a side (older cars, off-roaders, vans)
+  kRoundTwin,  // two round lamps a side
+  kRectangle,  // one upright-edged block a side
+  kSlim,       // a narrow swept band a side
 };
 
 // The rear wing or spoiler.
@@ -58,22 +59,22 @@ struct CarLooksRow {
   std::string name;  // the car's template name, one of the car list
 
   // Side profile.
-  float nose_height = 0.72f;        // m, the top of the nose at the front tip
-  float bonnet_height = 0.95f;      // m, the bonnet at the windscreen's foot
-  float windscreen_foot = 0.33f;    // share: where the windscreen starts
-  float windscreen_run = 0.7f;      // m along z from its foot to the roof: the rake
-  float roof_end = 0.72f;           // share: where the roof ends and the rear glass begins
-  float rear_glass_run = 0.5f;      // m along z from the roof's end down to the deck (or the tail on a hatch)
-  float deck_height = 1.0f;         // m, the boot lid (saloon, coupe) or the tail's top (hatch, estate, van)
-  float tail_height = 0.95f;        // m, the top of the tail at the rear tip
-  float belt_front = 0.92f;         // m, where the side glass starts, at the windscreen
-  float belt_rear = 0.98f;          // m, at the rear pillar
-  float sill_height = 0.0f;         // m, the sill line; 0 takes the measures' ground clearance + 0.05
-  float roof_narrowing = 0.8f;      // the roof's half width as a share of the body's
-  float end_rounding = 0.14f;       // m, how round the nose and tail are
-  float nose_taper = 0.9f;          // the half width at the nose as a share of the widest
-  float tail_taper = 0.92f;         // the same at the tail
-  int side_windows = 2;             // windows a side: 1 (coupe, lorry cab), 2, 3 (estate, van)
+  float nose_height = 0.72f;      // m, the top of the nose at the front tip
+  float bonnet_height = 0.95f;    // m, the bonnet at the windscreen's foot
+  float windscreen_foot = 0.33f;  // share: where the windscreen starts
+  float windscreen_run = 0.7f;    // m along z from its foot to the roof: the rake
+  float roof_end = 0.72f;         // share: where the roof ends and the rear glass begins
+  float rear_glass_run = 0.5f;    // m along z from the roof's end down to the deck (or the tail on a hatch)
+  float deck_height = 1.0f;       // m, the boot lid (saloon, coupe) or the tail's top (hatch, estate, van)
+  float tail_height = 0.95f;      // m, the top of the tail at the rear tip
+  float belt_front = 0.92f;       // m, where the side glass starts, at the windscreen
+  float belt_rear = 0.98f;        // m, at the rear pillar
+  float sill_height = 0.0f;       // m, the sill line; 0 takes the measures' ground clearance + 0.05
+  float roof_narrowing = 0.8f;    // the roof's half width as a share of the body's
+  float end_rounding = 0.14f;     // m, how round the nose and tail are
+  float nose_taper = 0.9f;        // the half width at the nose as a share of the widest
+  float tail_taper = 0.92f;       // the same at the tail
+  int side_windows = 2;           // windows a side: 1 (coupe, lorry cab), 2, 3 (estate, van)
 
   // Face and tail.
   LampStyle head_lamps = LampStyle::kRectangle;
@@ -85,11 +86,11 @@ struct CarLooksRow {
 
   // Extras.
   SpoilerStyle spoiler = SpoilerStyle::kNone;
-  bool bonnet_scoop = false;    // an air scoop on the bonnet
-  bool roof_rack = false;       // rails on the roof
-  bool spare_wheel = false;     // a spare wheel on the tail door
-  bool wide_arches = false;     // flared arches (racing versions, big off-roaders)
-  bool chrome_trim = false;     // a chrome belt strip and bumper tops (older and luxury cars)
+  bool bonnet_scoop = false;  // an air scoop on the bonnet
+  bool roof_rack = false;     // rails on the roof
+  bool spare_wheel = false;   // a spare wheel on the tail door
+  bool wide_arches = false;   // flared arches (racing versions, big off-roaders)
+  bool chrome_trim = false;   // a chrome belt strip and bumper tops (older and luxury cars)
 
   // Colours of the car as delivered.
   platform::Color paint{0.7f, 0.08f, 0.06f, 1};
@@ -100,8 +101,8 @@ struct CarLooksRow {
 
   // Cabin.
   DialLayout dials = DialLayout::kTwoRound;
-  int speedo_top = 220;   // km/h, the last mark on the speedometer
-  int tacho_top = 8;      // thousands of rpm, the last mark on the tachometer
+  int speedo_top = 220;      // km/h, the last mark on the speedometer
+  int tacho_top = 8;         // thousands of rpm, the last mark on the tachometer
   float seat_height = 0.0f;  // m, the driver's eye above the road; 0 puts it from the roof's height
 };
 
@@ -140,14 +141,14 @@ struct CarLooks {
   std::shared_ptr<platform::Material> tyre_material, rim_material;
 
   // Instruments.
-  platform::Object* dashboard = nullptr;       // "DashBoard", the child that carries the gauges' component
+  platform::Object* dashboard = nullptr;  // "DashBoard", the child that carries the gauges' component
   // Needles turn about their local z (towards the driver), a positive angle clockwise as the driver sees it;
   // 0 points straight up.
   platform::Object* speedo_needle = nullptr;
   platform::Object* tacho_needle = nullptr;
-  platform::Object* boost_needle = nullptr;    // only with DialLayout::kThreeRound
-  platform::Object* digital_speed = nullptr;   // where the speed text stands (face to the driver)
-  platform::Object* digital_gear = nullptr;    // where the gear text stands
+  platform::Object* boost_needle = nullptr;   // only with DialLayout::kThreeRound
+  platform::Object* digital_speed = nullptr;  // where the speed text stands (face to the driver)
+  platform::Object* digital_gear = nullptr;   // where the gear text stands
   // Needle angles, degrees about the needle's z, for the gauges' base angle and factors: the zero mark and
   // the degrees one km/h, or ten rpm, turn it.
   float speedo_zero_angle = 0;
@@ -160,20 +161,20 @@ struct CarLooks {
   // "SteeringWheel", under "SteeringColumn": turns about its local z (along the column, towards the driver),
   // a positive angle clockwise as the driver sees it.
   platform::Object* steering_wheel = nullptr;
-  platform::Object* hands = nullptr;           // "Hands": where the driver's hands sit on the wheel
+  platform::Object* hands = nullptr;  // "Hands": where the driver's hands sit on the wheel
 
   // Lamps: each lens set has its own material, so each can light alone.
-  std::shared_ptr<platform::Material> head_lamp_material;    // "_EmissionLM" lights it
-  std::shared_ptr<platform::Material> tail_lamp_material;    // "_EmissionLM" lights it (with the dash)
-  std::shared_ptr<platform::Material> brake_lamp_material;   // "_Intensity" lights it (brake lights)
-  std::shared_ptr<platform::Material> indicator_material;    // "_EmissionLM"
+  std::shared_ptr<platform::Material> head_lamp_material;   // "_EmissionLM" lights it
+  std::shared_ptr<platform::Material> tail_lamp_material;   // "_EmissionLM" lights it (with the dash)
+  std::shared_ptr<platform::Material> brake_lamp_material;  // "_Intensity" lights it (brake lights)
+  std::shared_ptr<platform::Material> indicator_material;   // "_EmissionLM"
   // The dial faces and needles: "_EmissionLM" lights them with the dash lights.
   std::vector<std::shared_ptr<platform::Material>> dash_glow_materials;
-  std::shared_ptr<platform::Material> paint_material;        // the body colour
-  platform::Object* front_lights = nullptr;  // "FrontLights": headlamp glow, on with the beams outside
-  platform::Object* back_lights = nullptr;   // "BackLights": tail-lamp glow, on with the brake outside
-  platform::Object* spotlight = nullptr;       // "Spotlight": the near beam (a spot light)
-  platform::Object* spotlight_far = nullptr;   // "SpotlightFar": the far beam
+  std::shared_ptr<platform::Material> paint_material;  // the body colour
+  platform::Object* front_lights = nullptr;            // "FrontLights": headlamp glow, on with the beams outside
+  platform::Object* back_lights = nullptr;             // "BackLights": tail-lamp glow, on with the brake outside
+  platform::Object* spotlight = nullptr;               // "Spotlight": the near beam (a spot light)
+  platform::Object* spotlight_far = nullptr;           // "SpotlightFar": the far beam
 
   // Ground visuals.
   platform::Object* shadow = nullptr;  // "Shadow": a soft dark blob under the car
@@ -184,8 +185,8 @@ struct CarLooks {
   // Points on the body.
   platform::Object* mirror = nullptr;  // "Mirror": the inside rear-view mirror's mount; a camera may go under it
   platform::MeshRenderer* mirror_face = nullptr;  // its glass, for a mirror material
-  platform::Object* intake = nullptr;  // "Intake": the engine's air intake, also the intake upgrade point
-  platform::Object* exit_point = nullptr;  // "pas0": where the driver stands after getting out
+  platform::Object* intake = nullptr;             // "Intake": the engine's air intake, also the intake upgrade point
+  platform::Object* exit_point = nullptr;         // "pas0": where the driver stands after getting out
 
   // Camera points: "Cameras/CarCam" (the driver's eyes), "CamP1" (the seat), "CamP2" (chase), "CamP3" (start),
   // "CamPivot" and "CamPivot/CamRotator" (the orbit's pivot and arm).
@@ -217,12 +218,19 @@ WheelModel AddWheelModel(const CarLooks& looks, platform::Object& parent, const 
 
 // The looks table, checked when read: every field typed and in range, names unique. Nothing when broken (the
 // error is logged naming the file, row and field).
-std::optional<std::vector<CarLooksRow>> ReadCarLooksTable(const std::string& file = "car_looks.json");
+inline constexpr const char* kCarLooksTable = "car_looks.json";
+std::optional<std::vector<CarLooksRow>> ReadCarLooksTable(const std::string& file = kCarLooksTable);
 // The row of that name, or null.
 const CarLooksRow* FindCarLooks(const std::vector<CarLooksRow>& rows, const std::string& name);
 
 // Builds every visible part of the car under `root` and returns where each piece is. The kind picks the
 // family of the shape; the row and the measures make this car's own.
 CarLooks BuildCarLooks(platform::Object& root, const CarDimensions& measures, CarKind kind, const CarLooksRow& row);
+
+// The cars' effects: the tyre smoke each wheel carries and the scene's skid-mark layer (a scene places one
+// object of that template named "Skidmarks").
+inline constexpr const char* kTireSmokeTemplate = "Effects/TireSmoke";
+inline constexpr const char* kSkidmarksTemplate = "Effects/Skidmarks";
+void RegisterCarEffects(platform::World& world);
 
 }  // namespace talvyn::content

@@ -65,8 +65,9 @@ std::shared_ptr<platform::Texture> BlobTexture(platform::World& world) {
     resources.AddAsset<platform::Texture>(kPath, [] {
       kit::Picture blob(kBlobSize, kBlobSize, {255, 255, 255, 0});
       const glm::vec2 centre{0.5f * kBlobSize, 0.5f * kBlobSize};
-      kit::Fill(blob, kit::RadialGradient(centre, 0.5f * kBlobSize,
-                                          {{0.0f, {1, 1, 1, 1}}, {0.55f, {1, 1, 1, 0.85f}}, {1.0f, {1, 1, 1, 0}}}),
+      kit::Fill(blob,
+                kit::RadialGradient(centre, 0.5f * kBlobSize,
+                                    {{0.0f, {1, 1, 1, 1}}, {0.55f, {1, 1, 1, 0.85f}}, {1.0f, {1, 1, 1, 0}}}),
                 kit::Blend::kReplace);
       return kit::ToTexture(blob, {.wrap = platform::WrapMode::kClamp});
     });
@@ -78,6 +79,9 @@ CarMaterials MakeCarMaterials(platform::World& world, const CarLooksRow& row, co
   CarMaterials m;
   m.paint = Make(world, "paint", row.paint);
   m.glass = Make(world, "glass", {0.06f, 0.08f, 0.1f, 0.68f});
+  // Far away the glass is drawn opaque: the low-detail body has nothing inside to see.
+  m.far_glass = Make(world, "lit", {0.1f, 0.13f, 0.16f, 1});
+  m.far_glass->SetColor("_SpecColor", {0.6f, 0.6f, 0.6f, 1});
   m.inner_glass = Make(world, "glass", {0.1f, 0.12f, 0.14f, 0.08f});
   m.inner_glass->SetFloat("_Reflection", 0.15f);
   m.trim = Make(world, "lit", {0.07f, 0.07f, 0.075f, 1});
@@ -97,8 +101,9 @@ CarMaterials MakeCarMaterials(platform::World& world, const CarLooksRow& row, co
   m.interior_dark = Make(world, "lit", Darker(row.interior, 0.55f));
   // The roof lining and pillars are lighter than the seats and the dash, as in most cars.
   const Color light{0.62f, 0.62f, 0.6f, 1};
-  m.lining = Make(world, "lit", {0.5f * (row.interior.r + light.r), 0.5f * (row.interior.g + light.g),
-                                 0.5f * (row.interior.b + light.b), 1});
+  m.lining = Make(
+      world, "lit",
+      {0.5f * (row.interior.r + light.r), 0.5f * (row.interior.g + light.g), 0.5f * (row.interior.b + light.b), 1});
   m.dial_face_speed = Dial(world, dials.speed);
   m.dial_face_revs = Dial(world, dials.revs);
   m.dial_face_boost = Dial(world, dials.boost);

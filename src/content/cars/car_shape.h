@@ -31,7 +31,7 @@ kit::BodyShape BodyShapeOf(const CarProfile& profile, const CarDimensions& measu
 
 // The submeshes of the fittings, each drawn with its own material.
 inline constexpr int kFitPaint = 0;
-inline constexpr int kFitTrim = 1;     // black plastic and rubber
+inline constexpr int kFitTrim = 1;  // black plastic and rubber
 inline constexpr int kFitChrome = 2;
 inline constexpr int kFitHeadLamp = 3;
 inline constexpr int kFitTailLamp = 4;

@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "content/cars/car_shape.h"
+#include "content/cars/car_shape_parts.h"
 #include "content/kit/mesh/primitives.h"
 #include "content/kit/mesh/wheel.h"
+#include "platform/math/curve.h"
 #include "platform/math/rotation.h"
 #include "platform/math/scalar.h"
 #include "platform/math/vector.h"
@@ -16,28 +18,17 @@ namespace {
 
 using platform::Lerp;
 
-constexpr float kLampDepth = 0.08f;    // m
-constexpr float kBumperDepth = 0.22f;  // m, front to back
+constexpr float kLampDepth = 0.08f;      // m
+constexpr float kBumperDepth = 0.22f;    // m, front to back
 constexpr float kSpareTyreWidth = 0.2f;  // m
 
-glm::mat4 At(const glm::vec3& centre) { return glm::translate(glm::mat4(1.0f), centre); }
-glm::mat4 Turned(const glm::vec3& centre, float degrees, const glm::vec3& axis) {
-  return At(centre) * glm::mat4_cast(platform::AngleAxis(degrees, axis));
-}
+using parts::At;
+using parts::Block;
+using parts::Turned;
 
-// A rounded box, rounded by `rounding` of its smallest side.
-void Block(kit::MeshData& mesh, const glm::vec3& size, const glm::mat4& place, int material, float rounding = 0.3f) {
-  const float radius = rounding * std::min({size.x, size.y, size.z});
-  kit::Append(mesh, kit::Transformed(kit::RoundedBox(size, radius, 3), place), material);
-}
-void Block(kit::MeshData& mesh, const glm::vec3& size, const glm::vec3& centre, int material, float rounding = 0.3f) {
-  Block(mesh, size, At(centre), material, rounding);
-}
-
-// A round lens or ring facing along z (`facing` +1 forwards, -1 backwards).
+// A round lens or ring facing along z.
 void Disc(kit::MeshData& mesh, float radius, float depth, const glm::vec3& centre, int material) {
-  kit::Append(mesh, kit::Transformed(kit::Cylinder(radius, depth, 20), Turned(centre, 90.0f, platform::kRight)),
-              material);
+  parts::Disc(mesh, radius, depth, At(centre), material);
 }
 
 // The flat face of the nose or tail: its tip, how far the end rounding takes in the sides and the top there.
@@ -81,8 +72,8 @@ void Lamp(kit::MeshData& mesh, LampStyle style, glm::vec2 size, const glm::vec3&
     case LampStyle::kSlim: {
       // Swept back round the corner, in a dark housing.
       const glm::mat4 place = Turned(centre, -side * outwards * 14.0f, platform::kUp);
-      Block(mesh, {size.x + 0.03f, size.y + 0.025f, kLampDepth - 0.02f},
-            place * At({0, 0, -outwards * 0.015f}), kFitTrim, 0.35f);
+      Block(mesh, {size.x + 0.03f, size.y + 0.025f, kLampDepth - 0.02f}, place * At({0, 0, -outwards * 0.015f}),
+            kFitTrim, 0.35f);
       Block(mesh, {size.x, size.y, kLampDepth}, place, lens, 0.35f);
       break;
     }
@@ -91,10 +82,18 @@ void Lamp(kit::MeshData& mesh, LampStyle style, glm::vec2 size, const glm::vec3&
 
 float LampX(const EndFace& face, glm::vec2 size) { return std::max(face.half_width - 0.5f * size.x - 0.03f, 0.1f); }
 
+float BumperThickness(const CarLooksRow& row) { return row.chrome_trim ? 0.11f : 0.18f; }
+
+// A lamp's middle height: just under the face's top edge, but never down into the bumper.
+float LampY(const EndFace& face, const CarLooksRow& row, float lamp_height) {
+  const float bumper_top = row.bumper_height + 0.5f * BumperThickness(row);
+  return std::max(face.top - 0.03f - 0.5f * lamp_height, bumper_top + 0.02f + 0.5f * lamp_height);
+}
+
 void FrontEnd(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& shape, const CarLooksRow& row) {
   const EndFace face = FaceOf(shape, p.front, 1.0f);
   const glm::vec2 lamp = row.head_lamp_size;
-  const float lamp_y = face.top - 0.03f - 0.5f * lamp.y, lamp_x = LampX(face, lamp);
+  const float lamp_y = LampY(face, row, lamp.y), lamp_x = LampX(face, lamp);
   const float z = face.z - 0.025f;
   for (const float side : {-1.0f, 1.0f}) {
     Lamp(mesh, row.head_lamps, lamp, {side * lamp_x, lamp_y, z}, side, 1.0f, kFitHeadLamp, row.chrome_trim);
@@ -104,7 +103,8 @@ void FrontEnd(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& sh
   }
   // Grille: a dark panel with bars, framed in chrome on cars that wear it.
   const glm::vec2 grille = row.grille_size;
-  const float grille_y = lamp_y - 0.5f * (lamp.y - grille.y) * 0.5f;
+  const float bumper_top = row.bumper_height + 0.5f * BumperThickness(row);
+  const float grille_y = std::max(lamp_y - 0.25f * (lamp.y - grille.y), bumper_top + 0.01f + 0.5f * grille.y);
   Block(mesh, {grille.x, grille.y, 0.06f}, {0.0f, grille_y, face.z - 0.02f}, kFitTrim, 0.2f);
   const int bars = std::max(2, static_cast<int>(grille.y / 0.045f));
   const int bar_material = row.chrome_trim ? kFitChrome : kFitTrim;
@@ -112,8 +112,8 @@ void FrontEnd(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& sh
     const float y = grille_y - 0.5f * grille.y + grille.y * (static_cast<float>(i) + 0.5f) / bars;
     Block(mesh, {grille.x - 0.02f, 0.012f, 0.02f}, {0.0f, y, face.z + 0.012f}, bar_material, 0.4f);
   }
-  if (row.chrome_trim) Block(mesh, {grille.x + 0.03f, grille.y + 0.03f, 0.03f}, {0.0f, grille_y, face.z - 0.01f},
-                             kFitChrome, 0.3f);
+  if (row.chrome_trim)
+    Block(mesh, {grille.x + 0.03f, grille.y + 0.03f, 0.03f}, {0.0f, grille_y, face.z - 0.01f}, kFitChrome, 0.3f);
 }
 
 void RearEnd(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& shape, const CarLooksRow& row) {
@@ -125,15 +125,16 @@ void RearEnd(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& sha
     const glm::vec2 outer{0.55f * lamp.x, lamp.y}, inner{0.45f * lamp.x, lamp.y};
     const float shift = 0.5f * lamp.x;
     // A dark panel behind the cluster frames the lenses.
-    Block(mesh, {lamp.x + 0.04f, lamp.y + 0.08f, kLampDepth - 0.03f}, c + glm::vec3(0, -0.02f, 0.025f), kFitTrim, 0.25f);
+    Block(mesh, {lamp.x + 0.04f, lamp.y + 0.08f, kLampDepth - 0.03f}, c + glm::vec3(0, -0.02f, 0.025f), kFitTrim,
+          0.25f);
     if (row.tail_lamps == LampStyle::kRoundPair || row.tail_lamps == LampStyle::kRoundTwin) {
       Lamp(mesh, LampStyle::kRoundPair, {lamp.y, lamp.y}, c + glm::vec3(side * 0.3f * shift, 0, 0), side, -1.0f,
            kFitTailLamp, row.chrome_trim);
-      Lamp(mesh, LampStyle::kRoundPair, {0.8f * lamp.y, 0.8f * lamp.y}, c - glm::vec3(side * 0.75f * shift, 0, 0),
-           side, -1.0f, kFitBrakeLamp, row.chrome_trim);
+      Lamp(mesh, LampStyle::kRoundPair, {0.8f * lamp.y, 0.8f * lamp.y}, c - glm::vec3(side * 0.75f * shift, 0, 0), side,
+           -1.0f, kFitBrakeLamp, row.chrome_trim);
     } else {
-      Lamp(mesh, row.tail_lamps, outer, c + glm::vec3(side * (shift - 0.5f * outer.x), 0, 0), side, -1.0f,
-           kFitTailLamp, false);
+      Lamp(mesh, row.tail_lamps, outer, c + glm::vec3(side * (shift - 0.5f * outer.x), 0, 0), side, -1.0f, kFitTailLamp,
+           false);
       Lamp(mesh, row.tail_lamps, inner, c - glm::vec3(side * (shift - 0.5f * inner.x), 0, 0), side, -1.0f,
            kFitBrakeLamp, false);
     }
@@ -143,14 +144,13 @@ void RearEnd(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& sha
 
 int BumperMaterial(const CarProfile& p, const CarLooksRow& row) {
   if (row.chrome_trim) return kFitChrome;
-  const bool utility =
-      p.kind == CarKind::kOffRoader || p.kind == CarKind::kVan || p.kind == CarKind::kLorry;
+  const bool utility = p.kind == CarKind::kOffRoader || p.kind == CarKind::kVan || p.kind == CarKind::kLorry;
   return utility ? kFitTrim : kFitPaint;
 }
 
 void Bumpers(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& shape, const CarLooksRow& row) {
   const int material = BumperMaterial(p, row);
-  const float thickness = row.chrome_trim ? 0.11f : 0.18f;
+  const float thickness = BumperThickness(row);
   const auto bumper = [&](float tip, float outwards) {
     const float w = HalfWidthAt(shape, tip - outwards * 0.25f) + 0.012f;
     const glm::vec3 centre{0.0f, row.bumper_height, tip - outwards * 0.07f};
@@ -178,17 +178,49 @@ void Mirrors(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& sha
   }
 }
 
-void DoorHandles(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& shape, const CarLooksRow& row) {
-  std::vector<float> doors;
+// Where the doors' edges run down the side: the front door's front and rear edges, the rear door's rear edge.
+std::vector<float> DoorEdges(const CarProfile& p, const kit::BodyShape& shape, const CarLooksRow& row) {
+  const float front_arch = shape.arches.front().z - shape.arches.front().radius;
+  const float front_edge = std::min(p.windscreen_foot - 0.05f, front_arch - 0.06f);
+  if (p.lorry) return {front_edge, p.rear + 0.12f};
+  std::vector<float> edges = {front_edge};
   const kit::ZRange glass = shape.side_glass;
-  if (!shape.pillars.empty()) {
-    doors.push_back(shape.pillars.front().from - 0.1f);
-    if (row.side_windows == 2 || p.kind == CarKind::kVan) doors.push_back(glass.from + 0.18f);
-  } else {
-    doors.push_back(Lerp(glass.from, glass.to, 0.25f));
+  if (row.side_windows == 1 || shape.pillars.empty()) {
+    edges.push_back(std::max(glass.from + 0.05f, shape.arches.back().z + shape.arches.back().radius + 0.08f));
+    return edges;
   }
+  edges.push_back(0.5f * (shape.pillars.front().from + shape.pillars.front().to));
+  const float rear_arch = shape.arches.back().z + shape.arches.back().radius;
+  const float rear_edge = row.side_windows >= 3 ? 0.5f * (shape.pillars.back().from + shape.pillars.back().to)
+                                                : std::max(rear_arch + 0.05f, glass.from + 0.05f);
+  if (rear_edge < edges.back() - 0.4f) edges.push_back(rear_edge);
+  return edges;
+}
+
+// The shut lines: thin dark strips down the side from the sill to the belt, following the side's lean.
+void DoorLines(kit::MeshData& mesh, const std::vector<float>& edges, const kit::BodyShape& shape) {
+  for (const float z : edges) {
+    const float w = HalfWidthAt(shape, z), belt = BeltAt(shape, z);
+    const float bottom = platform::EvaluateLinear(shape.bottom, z);
+    const float lower = belt - bottom;
+    const float y0 = bottom + 0.3f * lower, y1 = bottom + 0.75f * lower;
+    for (const float side : {-1.0f, 1.0f}) {
+      Block(mesh, {0.006f, y1 - y0, 0.008f}, {side * (w + 0.001f), 0.5f * (y0 + y1), z}, kFitTrim, 0.3f);
+      const glm::vec2 from{w + 0.001f, y1}, to{0.97f * w + 0.001f, belt - 0.01f};
+      const float lean = std::atan2(from.x - to.x, to.y - from.y) * platform::kRadToDeg;
+      Block(mesh, {0.006f, glm::length(to - from) + 0.004f, 0.008f},
+            Turned({side * 0.5f * (from.x + to.x), 0.5f * (from.y + to.y), z}, side * lean, platform::kForward),
+            kFitTrim, 0.3f);
+    }
+  }
+}
+
+void DoorHandles(kit::MeshData& mesh, const std::vector<float>& edges, const kit::BodyShape& shape,
+                 const CarLooksRow& row) {
   const int material = row.chrome_trim ? kFitChrome : kFitTrim;
-  for (const float z : doors) {
+  // Each door's handle sits just ahead of its rear edge.
+  for (std::size_t i = 1; i < edges.size(); ++i) {
+    const float z = edges[i] + 0.12f;
     const float y = BeltAt(shape, z) - 0.08f;
     const float x = HalfWidthAt(shape, z) + 0.004f;
     for (const float side : {-1.0f, 1.0f}) Block(mesh, {0.02f, 0.025f, 0.12f}, {side * x, y, z}, material, 0.4f);
@@ -230,8 +262,8 @@ void Spoiler(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& sha
   constexpr float kPostHeight = 0.16f;  // m
   for (const float side : {-1.0f, 1.0f})
     Block(mesh, {0.03f, kPostHeight, 0.08f}, {side * 0.75f * w, y + 0.5f * kPostHeight, z}, kFitTrim);
-  Block(mesh, {2.0f * w + 0.1f, 0.035f, 0.26f}, Turned({0, y + kPostHeight + 0.02f, z - 0.02f}, -7.0f, platform::kRight),
-        kFitPaint);
+  Block(mesh, {2.0f * w + 0.1f, 0.035f, 0.26f},
+        Turned({0, y + kPostHeight + 0.02f, z - 0.02f}, -7.0f, platform::kRight), kFitPaint);
   for (const float side : {-1.0f, 1.0f})
     Block(mesh, {0.015f, 0.12f, 0.3f}, {side * (w + 0.05f), y + kPostHeight + 0.02f, z - 0.02f}, kFitPaint);
 }
@@ -249,15 +281,20 @@ void RoofRack(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& sh
   const float x = 0.8f * shape.roof_narrowing * p.half_width;
   for (const float side : {-1.0f, 1.0f}) {
     Block(mesh, {0.035f, 0.035f, to - from}, {side * x, h + 0.07f, 0.5f * (from + to)}, kFitTrim);
-    for (const float z : {from + 0.05f, to - 0.05f}) Block(mesh, {0.04f, 0.07f, 0.05f}, {side * x, h + 0.025f, z}, kFitTrim);
+    for (const float z : {from + 0.05f, to - 0.05f})
+      Block(mesh, {0.04f, 0.07f, 0.05f}, {side * x, h + 0.025f, z}, kFitTrim);
   }
   for (const float share : {0.3f, 0.7f})
     Block(mesh, {2.0f * x, 0.025f, 0.035f}, {0, h + 0.095f, Lerp(from, to, share)}, kFitTrim);
 }
 
 void SpareWheel(kit::MeshData& mesh, const CarProfile& p, const CarDimensions& m, const CarLooksRow& row) {
-  kit::WheelShape spare{.radius = m.wheel_radius, .width = kSpareTyreWidth, .rim_radius = 0.7f * m.wheel_radius,
-                        .spokes = 0, .dish = 0.01f, .segments = 24};
+  kit::WheelShape spare{.radius = m.wheel_radius,
+                        .width = kSpareTyreWidth,
+                        .rim_radius = 0.7f * m.wheel_radius,
+                        .spokes = 0,
+                        .dish = 0.01f,
+                        .segments = 24};
   // The tyre dark and the steel rim bright; the axle along z, the outer face backwards.
   const kit::MeshData wheel = kit::BuildWheel(spare);
   const float y = std::max(p.sill + m.wheel_radius + 0.05f, 0.5f * (p.sill + row.tail_height) + 0.05f);
@@ -270,14 +307,14 @@ void SpareWheel(kit::MeshData& mesh, const CarProfile& p, const CarDimensions& m
 
 glm::vec3 HeadLampCentre(const CarProfile& p, const kit::BodyShape& shape, const CarLooksRow& row) {
   const EndFace face = FaceOf(shape, p.front, 1.0f);
-  return {LampX(face, row.head_lamp_size), face.top - 0.03f - 0.5f * row.head_lamp_size.y, face.z + 0.02f};
+  return {LampX(face, row.head_lamp_size), LampY(face, row, row.head_lamp_size.y), face.z + 0.02f};
 }
 
 glm::vec3 TailLampCentre(const CarProfile& p, const kit::BodyShape& shape, const CarLooksRow& row) {
   if (p.lorry) return {p.half_width - 0.25f, row.deck_height - 0.22f, p.bed_rear - 0.01f};
   const EndFace face = FaceOf(shape, p.rear, -1.0f);
   const glm::vec2 lamp = row.tail_lamp_size;
-  return {LampX(face, lamp), face.top - 0.03f - 0.5f * lamp.y, face.z + 0.025f};
+  return {LampX(face, lamp), LampY(face, row, lamp.y), face.z + 0.025f};
 }
 
 kit::MeshData BuildFittings(const CarProfile& p, const kit::BodyShape& shape, const CarDimensions& m,
@@ -288,7 +325,9 @@ kit::MeshData BuildFittings(const CarProfile& p, const kit::BodyShape& shape, co
   if (!p.lorry) RearEnd(mesh, p, shape, row);
   Bumpers(mesh, p, shape, row);
   Mirrors(mesh, p, shape);
-  DoorHandles(mesh, p, shape, row);
+  const std::vector<float> doors = DoorEdges(p, shape, row);
+  DoorLines(mesh, doors, shape);
+  DoorHandles(mesh, doors, shape, row);
   if (row.chrome_trim) BeltStrip(mesh, shape);
   Exhaust(mesh, p, row);
   Spoiler(mesh, p, shape, row);
@@ -308,8 +347,8 @@ kit::MeshData BuildLoadBed(const CarProfile& p, const CarDimensions& m, const Ca
   constexpr float kSideHeight = 0.55f;  // m, the drop sides
   // Frame rails from the front axle back, under the cab and the bed.
   for (const float side : {-1.0f, 1.0f})
-    Block(mesh, {0.1f, 0.22f, p.front - 0.3f - bed_rear}, {side * 0.45f, m.wheel_radius + 0.12f,
-                                                         0.5f * (p.front - 0.3f + bed_rear)}, kFitTrim, 0.1f);
+    Block(mesh, {0.1f, 0.22f, p.front - 0.3f - bed_rear},
+          {side * 0.45f, m.wheel_radius + 0.12f, 0.5f * (p.front - 0.3f + bed_rear)}, kFitTrim, 0.1f);
   Block(mesh, {2.0f * hw, 0.1f, length}, {0, floor - 0.05f, mid}, kFitTrim, 0.1f);
   for (const float side : {-1.0f, 1.0f})
     Block(mesh, {0.05f, kSideHeight, length}, {side * (hw - 0.025f), floor + 0.5f * kSideHeight, mid}, kFitPaint, 0.2f);
@@ -318,8 +357,8 @@ kit::MeshData BuildLoadBed(const CarProfile& p, const CarDimensions& m, const Ca
   Block(mesh, {2.0f * hw, kSideHeight, 0.05f}, {0, floor + 0.5f * kSideHeight, bed_rear + 0.025f}, kFitPaint, 0.2f);
   // Mudguards over the rear wheels, a rear bar with the lamps and a fuel tank on the frame.
   for (const float side : {-1.0f, 1.0f}) {
-    Block(mesh, {0.4f, 0.025f, 2.4f * m.wheel_radius}, {side * 0.5f * m.track_rear, 2.0f * m.wheel_radius + 0.06f,
-                                                        m.rear_axle_z()}, kFitTrim, 0.3f);
+    Block(mesh, {0.4f, 0.025f, 2.4f * m.wheel_radius},
+          {side * 0.5f * m.track_rear, 2.0f * m.wheel_radius + 0.06f, m.rear_axle_z()}, kFitTrim, 0.3f);
     kit::Append(mesh,
                 kit::Transformed(kit::Cylinder(0.22f, 0.8f, 18),
                                  Turned({side * 0.72f, m.wheel_radius + 0.12f, Lerp(p.rear, m.rear_axle_z(), 0.35f)},

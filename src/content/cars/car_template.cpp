@@ -4,14 +4,12 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "content/cars/car_looks.h"
 #include "content/game/surface_materials.h"
 #include "content/sounds/car_sounds.h"
-#include "content/tables/table.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
@@ -177,13 +175,9 @@ void AddSurfaces(Object& root) {
   surfaces.DirtTrack = resources.Load<platform::PhysicMaterial>(kDirt);
 }
 
-// The looks' table, when the game has one; without it every car takes the looks' defaults.
+// The looks' table, read once; a car it lacks takes the looks' defaults.
 const std::vector<CarLooksRow>& LooksRows() {
-  static const std::vector<CarLooksRow> rows = [] {
-    constexpr const char* kLooksTable = "car_looks.json";
-    if (!std::filesystem::exists(AssetsFolder() / kLooksTable)) return std::vector<CarLooksRow>{};
-    return ReadCarLooksTable(kLooksTable).value_or(std::vector<CarLooksRow>{});
-  }();
+  static const std::vector<CarLooksRow> rows = ReadCarLooksTable().value_or(std::vector<CarLooksRow>{});
   return rows;
 }
 

@@ -1,5 +1,6 @@
 #include "content/game/game_content.h"
 
+#include "content/cars/car_looks.h"
 #include "content/cars/car_template.h"
 #include "content/scenes/scenes.h"
 #include "content/showcase/showcase_page.h"
@@ -10,6 +11,7 @@ namespace talvyn::content {
 
 void RegisterGame(platform::World& world) {
   RegisterCarTemplates(world);
+  RegisterCarEffects(world);
   world.resources().AddScene(kStartSceneName, BuildStartScene);
   world.resources().AddScene(kGarageSceneName, BuildGarageScene);
   world.resources().AddScene("showcase", [](platform::World& scene) {

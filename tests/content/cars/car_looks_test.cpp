@@ -1,18 +1,23 @@
 // The looks table and what the looks build: every car has a row, every piece the car's components look
 // for is there under its name, and the meshes face the way they are seen from.
+#include "content/cars/car_looks.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "content/cars/car_looks.h"
 #include "content/cars/car_looks_meshes.h"
 #include "content/cars/car_rows.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/shader.h"
 #include "platform/scene/world.h"
 #include "support/logged_errors.h"
+#include "vehicle/effects/skidmarks.h"
 
 namespace {
 
@@ -79,13 +84,46 @@ platform::Object* Find(platform::Object& root, const std::string& path) {
 
 // Every name that the car's components and the garage look up on a car.
 const char* const kNamedPieces[] = {
-    "Body",         "Body/Paint",  "Body/Glass",    "Body/Trim",      "Body/Chrome",     "Body/Lamps",
-    "BodyFar",      "Cabin",       "DashBoard",     "SteeringColumn/SteeringWheel",    "SteeringColumn/Hands",
-    "Mirror",       "Intake",      "pas0",          "Cameras/CarCam", "CamP1",           "CamP2",
-    "CamP3",        "CamPivot",    "CamPivot/CamRotator",             "Shadow",          "car_ao",
-    "Neon",         "FrontLights", "BackLights",    "Spotlight",      "SpotlightFar",    "Engine",
-    "Wheel",        "Exhaust",     "Xenon",         "Gearbox",        "Suspension",      "Lightening",
-    "Brakes",       "Manifold",    "Styling",       "Emotor",         "Wires",           "Battery",
+    "Body",
+    "Body/Paint",
+    "Body/Glass",
+    "Body/Trim",
+    "Body/Chrome",
+    "Body/Lamps",
+    "BodyFar",
+    "Cabin",
+    "DashBoard",
+    "SteeringColumn/SteeringWheel",
+    "SteeringColumn/Hands",
+    "Mirror",
+    "Intake",
+    "pas0",
+    "Cameras/CarCam",
+    "CamP1",
+    "CamP2",
+    "CamP3",
+    "CamPivot",
+    "CamPivot/CamRotator",
+    "Shadow",
+    "car_ao",
+    "Neon",
+    "FrontLights",
+    "BackLights",
+    "Spotlight",
+    "SpotlightFar",
+    "Engine",
+    "Wheel",
+    "Exhaust",
+    "Xenon",
+    "Gearbox",
+    "Suspension",
+    "Lightening",
+    "Brakes",
+    "Manifold",
+    "Styling",
+    "Emotor",
+    "Wires",
+    "Battery",
 };
 
 class EveryCarLooks : public testing::TestWithParam<std::size_t> {};
@@ -166,7 +204,8 @@ TEST_P(EveryCarLooks, MeshesFaceOutwardsAndTheCabinShellInwards) {
   EXPECT_LT(body, box) << car.name;
   EXPECT_GT(SignedVolume(*model->far), 0.3f * box) << car.name;
   EXPECT_LT(SignedVolume(*model->shell), -0.3f * box) << car.name;
-  for (const auto& part : {model->tyre, model->furniture, model->steering_wheel}) EXPECT_GT(SignedVolume(*part), 0) << car.name;
+  for (const auto& part : {model->tyre, model->furniture, model->steering_wheel})
+    EXPECT_GT(SignedVolume(*part), 0) << car.name;
   for (const auto& part : {model->paint, model->glass, model->trim, model->lamps, model->shell, model->far, model->rim})
     EXPECT_LT(ShareShadedAgainstTheirFace(*part), 0.01f) << car.name << " " << part->name();
   // Flat pieces face the one who looks at them: dials and mirror towards the driver, the shadow up.
@@ -178,5 +217,54 @@ TEST_P(EveryCarLooks, MeshesFaceOutwardsAndTheCabinShellInwards) {
 INSTANTIATE_TEST_SUITE_P(Cars, EveryCarLooks, testing::Range<std::size_t>(0, 45), [](const auto& info) {
   return CarRows().size() > info.param ? CarRows()[info.param].name : std::to_string(info.param);
 });
+
+}  // namespace
+
+namespace {
+
+// The wheel sends out each puff of smoke itself; the template's system only carries them. The skid-mark
+// layer draws its marks through the decal material.
+TEST(CarEffects, SmokeWaitsForTheWheelAndMarksHaveTheirMaterial) {
+  platform::World world;
+  talvyn::content::RegisterCarEffects(world);
+  platform::Object* smoke = world.Instantiate(talvyn::content::kTireSmokeTemplate);
+  ASSERT_TRUE(smoke);
+  auto* particles = smoke->GetComponent<platform::ParticleSystem>();
+  ASSERT_TRUE(particles && particles->material);
+  world.RunFrame(0.5f);
+  EXPECT_EQ(particles->particleCount(), 0);
+  particles->Emit(1);
+  world.RunFrame(0.1f);
+  EXPECT_EQ(particles->particleCount(), 1);
+
+  platform::Object* marks = world.Instantiate(talvyn::content::kSkidmarksTemplate);
+  ASSERT_TRUE(marks);
+  EXPECT_TRUE(marks->GetComponent<talvyn::Skidmarks>());
+  auto* renderer = marks->GetComponent<platform::MeshRenderer>();
+  ASSERT_TRUE(renderer && renderer->sharedMaterial());
+  EXPECT_EQ(renderer->sharedMaterial()->shader()->name(), "decal");
+}
+
+}  // namespace
+
+namespace {
+
+// Two cars of one model share their meshes, made once, but each has its own paint and lamps, so that painting
+// one car or lighting its lamps leaves the other alone.
+TEST(CarLooksSharing, MeshesAreSharedAndMaterialsAreEachCarsOwn) {
+  const CarRow* car = talvyn::content::FindCarRow("Vesta");
+  const CarLooksRow* row = talvyn::content::FindCarLooks(LooksRows(), "Vesta");
+  ASSERT_TRUE(car && row);
+  platform::World world;
+  const CarLooks a = BuildCarLooks(world.CreateObject("a"), car->measures, car->kind, *row);
+  const CarLooks b = BuildCarLooks(world.CreateObject("b"), car->measures, car->kind, *row);
+  EXPECT_EQ(a.paint->sharedMesh, b.paint->sharedMesh);
+  EXPECT_EQ(a.wheel_renderers[0][0]->sharedMesh, b.wheel_renderers[3][0]->sharedMesh);
+  EXPECT_EQ(a.model, b.model);
+  EXPECT_NE(a.paint_material, b.paint_material);
+  EXPECT_NE(a.brake_lamp_material, b.brake_lamp_material);
+  EXPECT_EQ(a.paint->sharedMaterial(), a.paint_material);
+  EXPECT_EQ(a.paint_material->color(), row->paint);
+}
 
 }  // namespace

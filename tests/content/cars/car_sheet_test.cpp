@@ -47,7 +47,6 @@ std::shared_ptr<platform::Material> Flat(const char* shader, platform::Color col
   return material;
 }
 
-
 // Ground with a road along z and its middle line, a sun, a sky.
 void Stage(platform::World& world) {
   namespace kit = talvyn::kit;
@@ -60,7 +59,8 @@ void Stage(platform::World& world) {
   };
   place("Grass", kit::Box({300, 1, 300}), {0.42f, 0.55f, 0.33f, 1}, {0, -0.5f, 0});
   place("Road", kit::Box({7, 0.02f, 300}), {0.3f, 0.3f, 0.32f, 1}, {0, 0.0f, 0});
-  for (float z = -100; z < 150; z += 9) place("Line", kit::Box({0.15f, 0.02f, 3}), {0.95f, 0.95f, 0.9f, 1}, {1.75f, 0.012f, z});
+  for (float z = -100; z < 150; z += 9)
+    place("Line", kit::Box({0.15f, 0.02f, 3}), {0.95f, 0.95f, 0.9f, 1}, {1.75f, 0.012f, z});
   platform::Object& sun = world.CreateObject("Sunlight");
   sun.transform().LookAt({0.5f, -0.65f, -0.55f});
   auto& light = sun.AddComponent<platform::Light>();
@@ -159,7 +159,9 @@ void PutTile(talvyn::kit::Picture& sheet, const platform::Texture& drawing, int 
   }
 }
 
-void DrawSheet(const std::vector<CarLooksRow>& rows, bool from_behind, const std::string& file,
+enum class View { kFront, kRear, kSide };
+
+void DrawSheet(const std::vector<CarLooksRow>& rows, View view, const std::string& file,
                const std::function<platform::Texture(platform::World&)>& draw) {
   const int cars = static_cast<int>(CarRows().size());
   const int sheet_rows = (cars + kColumns - 1) / kColumns;
@@ -171,21 +173,28 @@ void DrawSheet(const std::vector<CarLooksRow>& rows, bool from_behind, const std
     ShowCar(world, car, LooksOf(rows, car));
     const talvyn::content::CarDimensions& m = car.measures;
     const float reach = 1.05f * std::max(m.length, 2.0f * m.width) + 1.2f;
-    const float side = from_behind ? 0.7f : -0.75f, ahead = from_behind ? -0.72f : 0.66f;
-    Eye(world, {side * reach, 0.55f * m.height + 1.1f, ahead * reach}, {0, 0.42f * m.height, 0}, 38);
+    if (view == View::kSide) {
+      Eye(world, {-2.6f * reach, 0.5f * m.height, 0}, {0, 0.5f * m.height, 0}, 17);
+    } else {
+      const bool behind = view == View::kRear;
+      const float side = behind ? 0.7f : -0.75f, ahead = behind ? -0.72f : 0.66f;
+      Eye(world, {side * reach, 0.55f * m.height + 1.1f, ahead * reach}, {0, 0.42f * m.height, 0}, 38);
+    }
     const platform::Texture drawing = draw(world);
-    drawing.SavePng((Folder() / (car.name + (from_behind ? "_rear.png" : ".png"))).string());
+    const char* suffix = view == View::kFront ? "" : view == View::kRear ? "_rear" : "_side";
+    drawing.SavePng((Folder() / (car.name + suffix + ".png")).string());
     EXPECT_GT(Cover(drawing, drawing.GetPixel(2, 2)), 0.12f) << car.name << " hardly shows";
     PutTile(sheet, drawing, i % kColumns, i / kColumns, sheet_rows);
   }
   EXPECT_TRUE(talvyn::kit::SavePng(sheet, (Folder() / file).string()));
 }
 
-TEST_F(CarSheet, EveryCarFromTheFrontAndFromBehind) {
+TEST_F(CarSheet, EveryCarFromTheFrontBehindAndTheSide) {
   const auto rows = talvyn::content::ReadCarLooksTable();
   ASSERT_TRUE(rows);
-  DrawSheet(*rows, false, "sheet_front.png", Draw);
-  DrawSheet(*rows, true, "sheet_rear.png", Draw);
+  DrawSheet(*rows, View::kFront, "sheet_front.png", Draw);
+  DrawSheet(*rows, View::kRear, "sheet_rear.png", Draw);
+  DrawSheet(*rows, View::kSide, "sheet_side.png", Draw);
 }
 
 // From the driver's seat: the dials, the wheel and the bonnet below, the road ahead in the upper part.
@@ -216,6 +225,87 @@ TEST_F(CarSheet, CabinViewShowsDialsWheelBonnetAndRoad) {
     camera.transform().LookAt(looks.dashboard->transform().child(0).position());
     Draw(world).SavePng((Folder() / (std::string("dials_") + name + ".png")).string());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Far away a remote car swaps to its low-detail body: it keeps the car's outline and colours.
+TEST_F(CarSheet, FarBodyKeepsTheOutline) {
+  const auto rows = talvyn::content::ReadCarLooksTable();
+  ASSERT_TRUE(rows);
+  for (const char* name : {"Vesta", "Uaz", "Kamaz"}) {
+    const CarRow* car = talvyn::content::FindCarRow(name);
+    ASSERT_TRUE(car);
+    float cover[2] = {0, 0};
+    for (const bool far : {false, true}) {
+      platform::World world;
+      Stage(world);
+      const CarLooks looks = ShowCar(world, *car, LooksOf(*rows, *car));
+      for (platform::MeshRenderer* renderer : looks.far_hide_meshes) renderer->SetEnabled(!far);
+      for (platform::MeshRenderer* renderer : looks.far_show_meshes) renderer->SetEnabled(far);
+      const float reach = 1.05f * std::max(car->measures.length, 2.0f * car->measures.width) + 1.2f;
+      Eye(world, {-0.75f * reach, 0.55f * car->measures.height + 1.1f, 0.66f * reach},
+          {0, 0.42f * car->measures.height, 0}, 38);
+      const platform::Texture drawing = Draw(world);
+      if (far) drawing.SavePng((Folder() / (std::string(name) + "_far.png")).string());
+      cover[far] = Cover(drawing, drawing.GetPixel(2, 2));
+    }
+    EXPECT_NEAR(cover[1], cover[0], 0.25f * cover[0]) << name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// At night the lamps light by their own materials: the headlamps with the lights, the brake lamps with the
+// brake, each alone.
+TEST_F(CarSheet, LampsLightByTheirOwnMaterials) {
+  const auto rows = talvyn::content::ReadCarLooksTable();
+  ASSERT_TRUE(rows);
+  const CarRow* car = talvyn::content::FindCarRow("Vesta");
+  ASSERT_TRUE(car);
+  const auto brightness = [](const platform::Texture& picture, glm::vec2 at) {
+    float sum = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx) {
+        const platform::Color c = picture.GetPixel(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+        sum += c.r + c.g + c.b;
+      }
+    return sum;
+  };
+  float head[2] = {0, 0}, tail[2] = {0, 0};
+  for (const bool lit : {false, true}) {
+    platform::World world;
+    Stage(world);
+    platform::RenderScene::Of(world).settings().ambientLight = {0.08f, 0.09f, 0.12f, 1};
+    world.Find("Sunlight")->SetActive(false);
+    const CarLooks looks = ShowCar(world, *car, LooksOf(*rows, *car));
+    if (lit) {
+      looks.head_lamp_material->SetFloat("_EmissionLM", 1);
+      looks.brake_lamp_material->SetFloat("_Intensity", 1);
+      looks.front_lights->SetActive(true);
+      looks.spotlight->SetActive(true);
+    }
+    // From ahead and to the left, low, so both a headlamp and, past the car's side, nothing else is bright.
+    platform::Camera& camera = Eye(world, {-2.2f, 0.9f, 5.5f}, {0, 0.6f, 0}, 45);
+    const platform::Texture front = Draw(world);
+    if (lit) front.SavePng((Folder() / "night_front.png").string());
+    const glm::vec3 lamp = looks.front_lights->transform().child(0).position();
+    const glm::vec3 on_screen = camera.WorldToScreenPoint(lamp);
+    head[lit] = brightness(front, {on_screen.x, on_screen.y});
+    camera.transform().SetPosition({2.2f, 0.9f, -5.5f});
+    camera.transform().LookAt({0, 0.6f, 0});
+    const platform::Texture rear = Draw(world);
+    if (lit) rear.SavePng((Folder() / "night_rear.png").string());
+    const glm::vec3 brake = looks.back_lights->transform().child(1).position();
+    const glm::vec3 brake_on_screen = camera.WorldToScreenPoint(brake + glm::vec3(-0.1f, 0, 0));
+    tail[lit] = brightness(rear, {brake_on_screen.x, brake_on_screen.y});
+  }
+  EXPECT_GT(head[1], 1.5f * head[0]);
+  EXPECT_GT(tail[1], 1.3f * tail[0]);
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ TEST(Table, EveryGameTableLoads) {
   const std::map<std::string, std::function<bool()>> readers = {
       {kThemesTable, [] { return ReadThemes().has_value(); }},
       {kCarsTable, [] { return ReadCarRows(kCarsTable).has_value(); }},
-      {"car_looks.json", [] { return ReadCarLooksTable().has_value(); }},
+      {kCarLooksTable, [] { return ReadCarLooksTable().has_value(); }},
   };
   int tables = 0;
   for (const auto& entry : std::filesystem::directory_iterator(AssetsFolder())) {
