@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "content/tables/table.h"
+#include "vehicle/wheel/suspension.h"
 
 namespace talvyn::content {
 
@@ -127,12 +128,6 @@ std::vector<AxleRow> ReadAxles(TableRow& row, const CarRow& car, Transmissions d
   return axles;
 }
 
-// The tyre's radial stiffness as the wheel computes it from its size and pressure.
-float TyreStiffness(const CarRow& car, float pressure) {
-  const float r = car.measures.wheel_radius;
-  return (r / car.rim_radius) * 0.25f * car.measures.wheel_width * pressure * 1000 / (r - car.rim_radius);
-}
-
 EngineRow ReadEngine(TableRow& row) {
   EngineRow e;
   const std::vector<float> rpm = row.Numbers("torque_rpm", 0, 20000);
@@ -205,7 +200,7 @@ CarRow ReadCar(TableRow& row) {
   car.gearbox = ReadGearbox(row);
   car.axles = ReadAxles(row, car, car.gearbox.drive);
   for (std::size_t i = 0; i < car.axles.size(); ++i) {
-    if (TyreStiffness(car, car.axles[i].pressure) + car.axles[i].spring > kStiffestCorner) {
+    if (car.TyreStiffness(car.axles[i].pressure) + car.axles[i].spring > kStiffestCorner) {
       row.Fail("spring", "and the tyre together are too stiff to settle");
     }
   }
@@ -216,6 +211,12 @@ CarRow ReadCar(TableRow& row) {
 }
 
 }  // namespace
+
+float CarRow::TyreStiffness(float pressure) const {
+  return suspension::TireStiffnessOf(measures.wheel_radius, rim_radius, measures.wheel_width, pressure, pressure,
+                                     wheel_mass)
+      .vertical;
+}
 
 std::string_view CarKindName(CarKind kind) {
   for (const auto& [value, name] : kKinds) {

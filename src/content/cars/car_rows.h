@@ -22,19 +22,19 @@ inline constexpr const char* kCarsTable = "cars.json";
 
 // One axle's running gear. Axles come front first, then the rear axle, then any further axle behind it.
 struct AxleRow {
-  float z = 0;                  // m, along the car from the midpoint of the front and rear axles
-  float track = 1.43f;          // m, between the tyres' middles
-  bool powered = false;         // driven by the engine (from the car's driven axles)
-  float travel = 0.2f;          // m, suspension travel
-  float spring = 20000;         // N/m
-  float bump = 4000;            // N·s/m, damper in compression
-  float rebound = 4000;         // N·s/m, damper in extension
-  float anti_roll = 10000;      // N/m
-  float brake = 1500;           // N·m at full brake
-  float handbrake = 0;          // N·m at full handbrake
-  float steer_angle = 0;        // degrees at full lock; 0 for an axle that does not steer
+  float z = 0;              // m, along the car from the midpoint of the front and rear axles
+  float track = 1.43f;      // m, between the tyres' middles
+  bool powered = false;     // driven by the engine (from the car's driven axles)
+  float travel = 0.2f;      // m, suspension travel
+  float spring = 20000;     // N/m
+  float bump = 4000;        // N·s/m, damper in compression
+  float rebound = 4000;     // N·s/m, damper in extension
+  float anti_roll = 10000;  // N/m
+  float brake = 1500;       // N·m at full brake
+  float handbrake = 0;      // N·m at full handbrake
+  float steer_angle = 0;    // degrees at full lock; 0 for an axle that does not steer
   CarDynamics::Tires tyres = CarDynamics::Tires::touring_front;
-  float pressure = 200;         // kPa, which is also the tyre's optimal pressure
+  float pressure = 200;  // kPa, which is also the tyre's optimal pressure
 };
 
 struct EngineRow {
@@ -48,9 +48,9 @@ struct EngineRow {
   float inertia = 0.2f;                 // kg·m², crankshaft and flywheel
   float injector_flow = 170;            // of one injector; × count × 0.195 gives the power cap in hp
   int injector_count = 4;
-  float capacity = 1.6f;                // litres
-  float turbo_bar = 0;                  // peak boost, bar; 0 for none
-  bool electric = false;                // an electric motor: it never stalls
+  float capacity = 1.6f;  // litres
+  float turbo_bar = 0;    // peak boost, bar; 0 for none
+  bool electric = false;  // an electric motor: it never stalls
 };
 
 struct GearboxRow {
@@ -65,21 +65,23 @@ struct CarRow {
   std::string name;  // also the car's template path
   CarKind kind = CarKind::kSaloon;
   CarDimensions measures;
-  float mass = 1200;                             // kg
-  glm::vec3 centre_of_mass{0, 0.5f, 0};          // m, in the car's frame (see CarDimensions): y above the road
-  float inertia_factor = 1.3f;                   // multiplies the body's inertia from its colliders
+  float mass = 1200;                     // kg
+  glm::vec3 centre_of_mass{0, 0.5f, 0};  // m, in the car's frame (see CarDimensions): y above the road
+  float inertia_factor = 1.3f;           // multiplies the body's inertia from its colliders
   float drag_coefficient = 0.32f;
-  float frontal_area = 2.1f;                     // m²
-  float wheel_mass = 50;                         // kg, each
-  float rim_radius = 0.2f;                       // m
-  std::vector<AxleRow> axles;                    // front, rear, then further axles
+  float frontal_area = 2.1f;   // m²
+  float wheel_mass = 50;       // kg, each
+  float rim_radius = 0.2f;     // m
+  std::vector<AxleRow> axles;  // front, rear, then further axles
   EngineRow engine;
   GearboxRow gearbox;
-  float tcs_threshold = 0;                       // slip the traction control allows beyond its own
-  bool can_stall = true;                         // off for the electric car
-  bool automatic = false;                        // the templates leave it off; the HUD switches it on
+  float tcs_threshold = 0;  // slip the traction control allows beyond its own
+  bool can_stall = true;    // off for the electric car
+  bool automatic = false;   // the templates leave it off; the HUD switches it on
 
   bool lorry() const { return kind == CarKind::kLorry; }
+  // The tyre's radial stiffness (N/m) as the wheel computes it from the row's size and this pressure.
+  float TyreStiffness(float pressure) const;
 };
 
 // The rows of the cars table in table order, read and checked on first use; empty, with the error logged,

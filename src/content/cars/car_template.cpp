@@ -7,17 +7,26 @@
 #include <string>
 #include <vector>
 
+#include "content/cars/car_looks.h"
 #include "content/game/surface_materials.h"
+#include "content/sounds/car_sounds.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/text_mesh.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "vehicle/aero/aerodynamic_resistance.h"
 #include "vehicle/body/axles.h"
 #include "vehicle/body/car_dynamics.h"
 #include "vehicle/body/physic_materials.h"
+#include "vehicle/controller/axis_car_controller.h"
 #include "vehicle/drivetrain/drivetrain.h"
+#include "vehicle/gauges/dash_board.h"
+#include "vehicle/parts/brake_lights.h"
+#include "vehicle/parts/steering_wheel.h"
+#include "vehicle/sound/sound_controller.h"
 #include "vehicle/wheel/wheel.h"
 
 namespace talvyn::content {
@@ -29,20 +38,6 @@ using platform::Object;
 constexpr float kGravity = 9.81f;  // m/s²
 // Soft off-road tyres weave at top speed unless the body's turning is damped this much.
 constexpr float kOffRoadAngularDrag = 0.3f;
-// Where the driver's eyes sit, as shares of the car's height, of its width (left of the middle) and of the
-// wheelbase behind the front axle, by kind.
-constexpr float kEyeHeightShare = 0.78f;
-constexpr float kEyeLeftShare = 0.21f;
-
-float EyeBehindFrontAxle(CarKind kind) {  // share of the wheelbase
-  switch (kind) {
-    case CarKind::kLorry: return -0.03f;  // cab over the engine
-    case CarKind::kVan: return 0.2f;
-    case CarKind::kOffRoader: return 0.45f;
-    default: return 0.52f;
-  }
-}
-
 // Each axle's share of the car's weight: the front axle against the rest, whose axles share alike.
 std::vector<float> AxleLoadShares(const CarRow& row) {
   const std::size_t n = row.axles.size();
@@ -53,12 +48,6 @@ std::vector<float> AxleLoadShares(const CarRow& row) {
   std::vector<float> shares(n, (1 - front) / static_cast<float>(n - 1));
   shares[0] = front;
   return shares;
-}
-
-// The tyre's radial stiffness as the wheel computes it from its size and pressure (N/m).
-float TyreStiffness(const CarRow& row, float pressure) {
-  const float r = row.measures.wheel_radius;
-  return (r / row.rim_radius) * 0.25f * row.measures.wheel_width * pressure * 1000 / (r - row.rim_radius);
 }
 
 struct CarLayers {
@@ -186,62 +175,147 @@ void AddSurfaces(Object& root) {
   surfaces.DirtTrack = resources.Load<platform::PhysicMaterial>(kDirt);
 }
 
-glm::quat Pitch(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(1, 0, 0)); }
-
-// The driver's seat and eyes, the chase point, the start point and the orbit's arm.
-void AddCameraPoints(Object& root, const CarRow& row, int layer) {
-  const CarDimensions& m = row.measures;
-  const glm::vec3 eye{-kEyeLeftShare * m.width, kEyeHeightShare * m.height,
-                      m.front_axle_z() - EyeBehindFrontAxle(row.kind) * m.wheelbase};
-  Object& cameras = Child(root, "Cameras", {0, 0, 0}, layer);
-  Child(cameras, "CarCam", eye, layer);
-  Child(root, "CamP1", eye, layer);
-  const bool big = row.kind == CarKind::kLorry || row.kind == CarKind::kVan;
-  const float rear_bumper_z = m.front_axle_z() + m.front_overhang - m.length;
-  Object& chase = Child(root, "CamP2", {0, m.height + (big ? 1.4f : 0.9f), rear_bumper_z - (big ? 6.5f : 4.5f)}, layer);
-  chase.transform().SetLocalRotation(Pitch(10));  // looking down over the roof
-  Child(root, "CamP3", {-(m.width + 2.5f), m.height, m.front_axle_z() + m.front_overhang + 2.5f}, layer);
-  Object& pivot = Child(root, "CamPivot", {0, m.height * 0.6f, 0}, layer);
-  Object& arm = Child(pivot, "CamRotator", {0, 0.6f, -(m.length * 0.5f + 3.5f)}, layer);
-  arm.transform().SetLocalRotation(Pitch(8));
+// The looks' table, read once; a car it lacks takes the looks' defaults.
+const std::vector<CarLooksRow>& LooksRows() {
+  static const std::vector<CarLooksRow> rows = ReadCarLooksTable().value_or(std::vector<CarLooksRow>{});
+  return rows;
 }
 
-// The places the garage shows its upgrade points at, each a direct child named by the point's code, and the
-// other children the garage and the cabin look for.
-void AddNamedChildren(Object& root, const CarRow& row, int layer) {
+CarLooks BuildLooks(Object& root, const CarRow& row) {
+  CarLooksRow fallback;
+  fallback.name = row.name;
+  const CarLooksRow* looks = FindCarLooks(LooksRows(), row.name);
+  return BuildCarLooks(root, row.measures, row.kind, looks ? *looks : fallback);
+}
+
+// Each wheel turns and springs its own model: the looks' models go under the wheel objects.
+void FitWheelModels(Axles& axles, const CarLooks& looks, std::vector<platform::MeshRenderer*>& renderers,
+                    std::vector<platform::MeshRenderer*>& low_poly) {
+  const std::array<Wheel*, 4> corners{axles.frontAxle.leftWheel.get(), axles.frontAxle.rightWheel.get(),
+                                      axles.rearAxle.leftWheel.get(), axles.rearAxle.rightWheel.get()};
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    if (!corners[i] || !looks.wheel_models[i]) continue;
+    looks.wheel_models[i]->transform().SetParent(&corners[i]->transform());
+    corners[i]->model = *looks.wheel_models[i];
+    renderers.insert(renderers.end(), looks.wheel_renderers[i].begin(), looks.wheel_renderers[i].end());
+    if (looks.wheel_low_poly[i]) low_poly.push_back(looks.wheel_low_poly[i]);
+  }
+  for (Axle& axle : axles.otherAxles) {  // the lorry's third axle
+    for (int side = 0; side < 2; ++side) {
+      Wheel* wheel = (side == 0 ? axle.leftWheel : axle.rightWheel).get();
+      if (!wheel) continue;
+      const WheelModel model = AddWheelModel(looks, wheel->object(), glm::vec3(0), side == 0);
+      if (!model.model) continue;
+      wheel->model = *model.model;
+      renderers.insert(renderers.end(), model.renderers.begin(), model.renderers.end());
+      if (model.low_poly) low_poly.push_back(model.low_poly);
+    }
+  }
+}
+
+template <class T>
+std::vector<platform::Handle<T>> Handles(const std::vector<T*>& items) {
+  std::vector<platform::Handle<T>> handles;
+  for (T* item : items) {
+    if (item) handles.emplace_back(item);
+  }
+  return handles;
+}
+
+platform::Handle<platform::Transform> TransformOf(Object* object) {
+  return object ? platform::Handle<platform::Transform>(object->transform()) : nullptr;
+}
+
+// The player's controller switches the cabin and the body with the view, lights the lamps by mode and shows
+// far remote cars in low detail.
+void WireController(AxisCarController& controller, const CarLooks& looks,
+                    const std::vector<platform::MeshRenderer*>& wheel_renderers,
+                    const std::vector<platform::MeshRenderer*>& wheel_low_poly) {
+  controller.Inside_meshes = Handles(looks.inside_meshes);
+  controller.Inside_Object = Handles(looks.inside_objects);
+  controller.Outside_meshes = Handles(looks.outside_meshes);
+  controller.OutSide_Object = Handles(looks.outside_objects);
+  controller.LowPolyFar_ShowMesh = Handles(looks.far_show_meshes);
+  controller.LowPolyFar_HideMesh = Handles(looks.far_hide_meshes);
+  controller.AllWheelsRenderers = Handles(wheel_renderers);
+  controller.AllWheelsLowPolyRenderers = Handles(wheel_low_poly);
+  controller.lightMaterials = looks.dash_glow_materials;
+  controller.lightMaterials.push_back(looks.tail_lamp_material);
+  controller.lightMaterials2 = {looks.head_lamp_material};
+  controller.Spotlight = TransformOf(looks.spotlight);
+  controller.SpotlightFar = TransformOf(looks.spotlight_far);
+  if (looks.front_lights) controller.front_lights = {*looks.front_lights};
+  if (looks.back_lights) controller.back_lights = {*looks.back_lights};
+  controller.Hands = TransformOf(looks.hands);
+  controller.mirror = TransformOf(looks.mirror);
+}
+
+// The digital speed and gear read in small light digits on the dials' faces.
+constexpr float kDigitHeight = 0.015f;  // m
+const platform::Color kDigitColour{0.85f, 0.95f, 1, 1};
+
+// A text reads the right way round for a camera looking along its +z; the looks' digit points face the
+// driver, so the text stands turned about under them.
+platform::Object* AddDigits(platform::Object* at) {
+  if (!at) return nullptr;
+  Object& digits = at->world().CreateObject("Digits", &at->transform());
+  digits.transform().SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+  auto& text = digits.AddComponent<platform::TextMesh>();
+  text.SetCharacterSize(kDigitHeight);
+  text.SetColor(kDigitColour);
+  text.SetAnchor(platform::typeset::TextAnchor::kMiddleCenter);
+  text.SetAlignment(platform::TextAlignment::kCenter);
+  return &digits;
+}
+
+void AddGauges(const CarLooks& looks) {
+  if (!looks.dashboard) return;
+  auto& dash = looks.dashboard->AddComponent<DashBoard>();
+  dash.tachoMeterNeedleOnBoard = looks.tacho_needle;
+  dash.speedoMeterNeedleOnBoard = looks.speedo_needle;
+  dash.tachoMeterNeedleAngle = looks.tacho_zero_angle;
+  dash.RPMFactor = looks.tacho_degrees_per_10rpm;
+  dash.speedoMeterNeedleAngle = looks.speedo_zero_angle;
+  dash.speedoMeterFactor = looks.speedo_degrees_per_kmh;
+  dash.digitalSpeedoOnBoard = AddDigits(looks.digital_speed);
+  dash.digitalGearOnBoard = AddDigits(looks.digital_gear);
+  dash.boost_gauge_arrow = TransformOf(looks.boost_needle);
+  dash.boost_gauge_arrow_start = looks.boost_zero_angle;
+  dash.boost_gauge_factor = looks.boost_degrees_per_bar;
+}
+
+// The steering wheel turns one and a quarter turns each way; a lorry's twice as far.
+constexpr float kSteeringWheelLock = 450;  // degrees
+constexpr float kLorrySteeringWheelLock = 720;
+// No fuel tank: a tank is a body of its own, tied to the car by a joint, and doubled the cost of the car's
+// physics step; without one the engine never runs dry.
+void AddCarParts(Object& root, const CarRow& row, const CarLooks& looks) {
+  if (looks.steering_wheel) {
+    auto& wheel = looks.steering_wheel->AddComponent<SteeringWheel>();
+    wheel.maxSteeringAngle = row.lorry() ? kLorrySteeringWheelLock : kSteeringWheelLock;
+  }
+  root.AddComponent<BrakeLights>().brakeLights = looks.brake_lamp_material;
+}
+
+EngineSound EngineSoundOf(const CarRow& row) {
+  if (row.engine.electric) return EngineSound::kElectric;
+  if (row.lorry()) return EngineSound::kDieselLorry;
+  if (row.engine.injector_count >= 8) return EngineSound::kV8;
+  if (row.engine.injector_count == 6) return EngineSound::kInlineSix;
+  return EngineSound::kInlineFour;
+}
+
+void AddSounds(Object& root, const CarRow& row) {
+  auto& sounds = root.AddComponent<SoundController>();
   const CarDimensions& m = row.measures;
-  const float front_z = m.front_axle_z() + m.front_overhang;
-  const float rear_z = front_z - m.length;
-  // The engine sits in front except in the rear-engined car, whose mass lies behind the middle.
-  const bool rear_engine = row.centre_of_mass.z < 0 && row.kind != CarKind::kLorry;
-  const float engine_z = rear_engine ? rear_z + 0.6f : front_z - 0.7f;
-  const float bonnet_y = m.height * 0.6f;
-  struct Point {
-    const char* code;
-    glm::vec3 at;
-  };
-  const Point points[] = {
-      {"Engine", {0, bonnet_y, engine_z}},
-      {"Intake", {0.25f * m.width, bonnet_y, engine_z}},
-      {"Manifold", {-0.25f * m.width, bonnet_y - 0.15f, engine_z}},
-      {"Exhaust", {-0.3f * m.width, m.ground_clearance, rear_z + 0.1f}},
-      {"Wheel", {-0.5f * m.width, m.wheel_radius, m.front_axle_z()}},
-      {"Suspension", {0.5f * m.width, m.wheel_radius + 0.2f, m.rear_axle_z()}},
-      {"Brakes", {0.5f * m.width, m.wheel_radius, m.front_axle_z()}},
-      {"Xenon", {-0.35f * m.width, m.height * 0.45f, front_z}},
-      {"Gearbox", {0, m.ground_clearance + 0.2f, m.front_axle_z() - 0.6f}},
-      {"Lightening", {0, m.height * 0.7f, 0}},
-      {"Styling", {0, m.height, -0.2f * m.length}},
-      {"Emotor", {0, bonnet_y, engine_z}},
-      {"Wires", {0, m.ground_clearance + 0.1f, 0}},
-      {"Battery", {0, m.ground_clearance + 0.15f, -0.3f * m.wheelbase}},
-  };
-  for (const Point& point : points) Child(root, point.code, point.at, layer);
-  Child(root, "Upgradable", {0, 0, 0}, layer);
-  const float eye_z = m.front_axle_z() - EyeBehindFrontAxle(row.kind) * m.wheelbase;
-  // The driver's hands hold the wheel; the mirror hangs at the top of the windscreen.
-  Child(root, "Hands", {-kEyeLeftShare * m.width, m.height * 0.6f, eye_z + 0.45f}, layer);
-  Child(root, "mirror", {0, m.height * 0.85f, eye_z + 0.7f}, layer);
+  const bool rear_engine = row.centre_of_mass.z < 0 && !row.lorry();
+  const float engine_z =
+      rear_engine ? m.front_axle_z() + m.front_overhang - m.length + 0.6f : m.front_axle_z() + m.front_overhang - 0.7f;
+  FitCarSounds(sounds, {.engine = EngineSoundOf(row),
+                        .idleRpm = row.engine.idle_rpm,
+                        .maxRpm = row.engine.max_rpm,
+                        .turbo = row.engine.turbo_bar > 0,
+                        .engineAt = {0, m.height * 0.45f, engine_z}});
 }
 
 }  // namespace
@@ -250,7 +324,7 @@ float WheelMountHeight(const CarRow& row, std::size_t axle) {
   const AxleRow& a = row.axles[axle];
   const float corner_load = row.mass * kGravity * AxleLoadShares(row)[axle] * 0.5f;  // N
   const float sag = std::min(corner_load / a.spring, a.travel * 0.9f);
-  const float tyre_deflection = corner_load / TyreStiffness(row, a.pressure);
+  const float tyre_deflection = corner_load / row.TyreStiffness(a.pressure);
   return row.measures.wheel_radius - tyre_deflection + a.travel - sag;
 }
 
@@ -268,9 +342,17 @@ void BuildCarTemplate(Object& root, const CarRow& row, const CarTemplateOptions&
   air.Cx = row.drag_coefficient;
   air.Area = row.frontal_area;
   AddSurfaces(root);
-  AddCameraPoints(root, row, layers.body);
-  AddNamedChildren(root, row, layers.body);
-  if (options.finish) options.finish(root);
+  Child(root, "Upgradable", {0, 0, 0}, layers.body);  // the parts the car can take hang here
+  const CarLooks looks = BuildLooks(root, row);
+  std::vector<platform::MeshRenderer*> wheel_renderers, wheel_low_poly;
+  FitWheelModels(axles, looks, wheel_renderers, wheel_low_poly);
+  AxisCarController& controller =
+      options.add_controller ? options.add_controller(root) : root.AddComponent<AxisCarController>();
+  controller.TCSThreshold = row.tcs_threshold;
+  WireController(controller, looks, wheel_renderers, wheel_low_poly);
+  AddGauges(looks);
+  AddCarParts(root, row, looks);
+  AddSounds(root, row);
 }
 
 void RegisterCarTemplates(platform::World& world) {

@@ -12,6 +12,10 @@ class Object;
 class World;
 }  // namespace platform
 
+namespace talvyn {
+class AxisCarController;
+}
+
 namespace talvyn::content {
 
 // Layers a car's body and wheels take when the scene names none "Player" or "Wheel".
@@ -21,8 +25,8 @@ inline constexpr int kWheelLayerFallback = 11;
 // The car's frame, in which the rows give their measures, has its origin on the road midway between the front
 // and rear axles. The wheels hang so that a car standing on its wheels rests with the road at y = 0.
 struct CarTemplateOptions {
-  // Runs last, before the car wakes: a test's driver, say.
-  std::function<void(platform::Object& root)> finish;
+  // Adds the player's controller to the root; a plain AxisCarController unless a test drives the car itself.
+  std::function<AxisCarController&(platform::Object& root)> add_controller;
 };
 
 void BuildCarTemplate(platform::Object& root, const CarRow& row, const CarTemplateOptions& options = {});

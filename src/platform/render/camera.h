@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/math/color.h"
+#include "platform/physics/layers.h"  // kLayerCount
 #include "platform/scene/component.h"
 
 namespace platform {
@@ -16,8 +17,6 @@ namespace platform {
 class Texture;
 
 enum class CameraClear { kSkybox, kSolidColor, kDepth, kNothing };
-
-inline constexpr int kLayerCount = 32;
 
 class Camera : public Component {
  public:

@@ -79,7 +79,10 @@ void World::Settle(std::span<Object* const> objects) {
     return sorted;
   };
   for (Component* c : by_order(to_disable)) Disable(*c);
-  for (Component* c : by_order(to_wake)) Wake(*c);
+  // A wake that adds a component settles the object at once, and wakes its neighbours there.
+  for (Component* c : by_order(to_wake)) {
+    if (!c->awake_) Wake(*c);
+  }
   for (Component* c : by_order(to_enable)) {
     // A wake may have disabled or destroyed it, or a neighbour's enable may have enabled it already.
     if (lives::Alive(c->life_) && !c->live_ && c->enabled_ && c->object_->active_in_hierarchy_) Enable(*c);

@@ -12,6 +12,13 @@
 #include "platform/scene/world.h"
 #include "vehicle/body/axles.h"
 #include "vehicle/body/car_links.h"
+#include "vehicle/controller/axis_car_controller.h"
+#include "vehicle/controller/controller_choice.h"
+#include "vehicle/controller/mouse_car_controller.h"
+#include "vehicle/gauges/dash_board.h"
+#include "vehicle/parts/brake_lights.h"
+#include "vehicle/parts/steering_wheel.h"
+#include "vehicle/sound/sound_controller.h"
 #include "vehicle/wheel/wheel.h"
 
 namespace talvyn {
@@ -62,12 +69,30 @@ void CarDynamics::Awake() {
   body = GetComponent<platform::Rigidbody>();
   if (body) originalCenterOfMass = body->centerOfMass();
   myTransform = transform();
-  drivetrain = FindDrivetrain(object());
+  FindCarParts();
   SetController(ControllerName(controller));
   axles = GetComponent<Axles>();
   const std::size_t wheels = axles ? axles->allWheels.size() : 0;
   invAllWheelsLength = 1 / static_cast<float>(wheels);
   UpdateStepScalars();
+}
+
+void CarDynamics::FindCarParts() {
+  const platform::Object& root = object();
+  drivetrain = FindDrivetrain(root);
+  axisCarController = FindAxisCarController(root);
+  mouseCarcontroller = root.GetComponent<MouseCarController>();
+  brakeLights = root.GetComponent<BrakeLights>();
+  dashBoard = root.GetComponentInChildren<DashBoard>();
+  steeringWheel = root.GetComponentInChildren<SteeringWheel>();
+  soundController = root.GetComponent<SoundController>();
+}
+
+// The brake lamps follow whichever controller drives; the steering-wheel model turns with the player's
+// controller only, also while the mouse drives.
+void CarDynamics::HandControllerToLampsAndWheel() {
+  if (brakeLights) brakeLights->carController = carController;
+  if (steeringWheel) steeringWheel->ax = axisCarController;
 }
 
 void CarDynamics::UpdateStepScalars() {
@@ -79,7 +104,8 @@ void CarDynamics::SetController(std::string_view name) {
   for (std::size_t i = 0; i < kControllerNames.size(); ++i) {
     if (name != kControllerNames[i]) continue;
     controller = static_cast<Controller>(i);
-    ConnectController(*this);
+    UseController(*this, controller);
+    HandControllerToLampsAndWheel();
     return;
   }
 }
@@ -159,12 +185,18 @@ void CarDynamics::UpdateLoadSplit() {
   backnforce = (1 - zlocalPosition) * quarterWeight;
   if (normalForceR != 0) factor1 = normalForceF / normalForceR;
   if (backnforce != 0) factor2 = frontnforce / backnforce;
-  factor = RearSlipFactor(factor1, factor2);
+  const SlipFactorTerms terms = RearSlipFactor(factor1, factor2);
+  factor3 = terms.factor3;
+  deltaFactor = terms.deltaFactor;
+  factor = terms.factor;
 }
 
-float CarDynamics::RearSlipFactor(float measured, float statical) {
-  const float blended = statical + (1 - statical) * 0.25f;
-  return std::clamp(blended - std::fabs(measured - blended), 0.25f, 1.0f);
+CarDynamics::SlipFactorTerms CarDynamics::RearSlipFactor(float measured, float statical) {
+  SlipFactorTerms terms;
+  terms.factor3 = statical + (1 - statical) * 0.25f;
+  terms.deltaFactor = std::fabs(measured - terms.factor3);
+  terms.factor = std::clamp(terms.factor3 - terms.deltaFactor, 0.25f, 1.0f);
+  return terms;
 }
 
 void CarDynamics::UpdateForceFeedback() {

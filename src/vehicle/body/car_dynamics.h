@@ -68,16 +68,22 @@ class CarDynamics : public platform::Component {
   void LoadTiresData(Wheel& w, std::string_view tires);
   float GetCentrifugalAccel() const;
   static float RoundTo(float value, int precision);
-  // The rear slip-angle factor from the measured and the static front/rear load ratios.
-  static float RearSlipFactor(float measured, float statical);
+  // The rear slip-angle factor from the measured and the static front/rear load ratios, with its two
+  // intermediate values.
+  struct SlipFactorTerms {
+    float factor3 = 0;      // the static ratio drawn a quarter of the way toward an even split
+    float deltaFactor = 0;  // how far the measured ratio lies from it
+    float factor = 1;
+  };
+  static SlipFactorTerms RearSlipFactor(float measured, float statical);
 
   // --- Fields, in declaration order ---
   float frontnforce = 0;  // static load estimates, N
   float backnforce = 0;
-  float factor1 = 0;  // measured front/rear load ratio
-  float factor2 = 0;  // static front/rear load ratio
-  float factor3 = 0;
-  float deltaFactor = 0;
+  float factor1 = 0;      // measured front/rear load ratio
+  float factor2 = 0;      // static front/rear load ratio
+  float factor3 = 0;      // the static ratio drawn toward an even split
+  float deltaFactor = 0;  // the measured ratio's distance from factor3
   // Rear slip-angle factor, 0.25 … 1. It starts at 1, its value for an even load split: the wheels may step
   // before the body first measures it, and 0 would divide their rear slip angle by zero.
   float factor = 1;
@@ -127,6 +133,8 @@ class CarDynamics : public platform::Component {
   enum class AxleKind { kFront, kRear, kOther };
   template <class Visit>
   void ForEachAxle(Visit visit);
+  void FindCarParts();
+  void HandControllerToLampsAndWheel();
   void UpdateStepScalars();
   void PlaceCenterOfMass(const glm::vec3* p);
   void UpdateAntiRollBars();

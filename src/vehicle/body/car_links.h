@@ -11,7 +11,6 @@ class Object;
 namespace talvyn {
 
 class AxisCarController;
-class CarDynamics;
 class Drivetrain;
 
 // The `netshadow` flag of the car controller on `root` (false when it has none).
@@ -21,7 +20,5 @@ platform::Handle<AxisCarController> FindAxisCarController(const platform::Object
 // The drivetrain has a clutch, a gear whose ratio is not 0 and a clutch that is not fully open: the wheels
 // and the engine are coupled.
 bool CouplesWheels(const Drivetrain& drivetrain);
-// Finds the car's controllers, drivetrain and instruments and hands them the chosen controller.
-void ConnectController(CarDynamics& car);
 
 }  // namespace talvyn

@@ -25,8 +25,6 @@ constexpr float kCarTopHeight = 1;       // m above the car's origin that the ou
 constexpr float kCabinTurnShare = 0.5f;  // of the way to the seat's rotation, each frame
 constexpr float kGazeReach = 3;          // m ahead of the camera where the gaze starts from
 constexpr float kGazeShare = 0.1f;       // of the way from there to the target, each frame
-constexpr float kRacerBackOff = 3;       // m behind the driver on foot
-constexpr float kRacerWallGap = 0.3f;    // m kept from a wall between him and the camera
 
 // How each driving view hangs back: speed change per metre of lag (m/s), the most lag (m), and whether the
 // gaze eases towards the target.

@@ -37,10 +37,13 @@ class CarCamera : public platform::Component {
   void UpdateRotator();
 
   // --- Garage orbit ---
+  // Sets the orbit up around the scene's "CarPos", starting from "CamStartPos", and takes the far view
+  // distance of the scene's "Background"; the garage and the map background call it when they start.
   void AwakeWithBackground();
   // One frame of the orbit; the garage calls it every frame.
   void GarageUpdate();
-  // Drag velocities from the garage's drag handlers: x turns the orbit, y lifts it (screen y is up).
+  // Drag velocities from the garage's drag handlers, in screen pixels: x turns the orbit, and a drag up
+  // (screen y is up) lowers it.
   void AddMove(float drag_x, float drag_y);
   void SwitchGCamMode(GarageCameraMode mode);
   // The orbit radius for this car.

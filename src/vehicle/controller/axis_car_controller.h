@@ -46,10 +46,8 @@ class AxisCarController : public CarController {
   // A remote car farther than this from the main camera shows its low-detail meshes: 30 m, squared.
   static constexpr float kLowPolySqrDistance = 900;  // m²
 
-  void Awake() override;
   void Start() override;
   void Update() override;
-  void FixedUpdate() override;
   void LateUpdate() override;
 
   // --- Binding ---
@@ -179,7 +177,6 @@ class AxisCarController : public CarController {
   // Per-frame stages.
   void UpdateRemoteDetail();
   void BindCameraChildren();
-  void SetRemoteCarMeshes();
   void SetCabinMeshes();
   void SetOutsideViewMeshes();
   void SetMufflerVolume(float volume);

@@ -9,8 +9,12 @@
 
 namespace talvyn {
 
-// The curve's value at x: interpolated strictly between two neighbours, or a point's own y exactly at its x.
-// Every pair is visited and the last match wins. Empty outside the curve or with fewer than two points.
-std::optional<float> LookUpCurve(std::span<const glm::vec2> points, float x);
+// Whether an x that falls exactly on a point gives that point's y or nothing.
+enum class AtPoints { kPointValue, kNothing };
+
+// The curve's value at x: interpolated strictly between two neighbours, or (as `at_points` says) a point's own
+// y exactly at its x. Every pair is visited and the last match wins. Empty outside the curve or with fewer
+// than two points.
+std::optional<float> LookUpCurve(std::span<const glm::vec2> points, float x, AtPoints at_points);
 
 }  // namespace talvyn

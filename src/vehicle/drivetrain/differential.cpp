@@ -1,5 +1,6 @@
 #include "vehicle/drivetrain/differential.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "vehicle/drivetrain/engine_formulas.h"
@@ -21,6 +22,12 @@ bool AxleDriven(Transmissions transmission, int axle_index, bool flagged_powered
   return false;
 }
 
+bool MarksAxlePowered(Transmissions transmission, int axle_index) {
+  constexpr int kFront = 0;
+  if (transmission == Transmissions::XWD) return false;
+  return !(transmission == Transmissions::FWD && axle_index == kFront);
+}
+
 float DrivetrainFraction(int driven_wheels) { return 1.0f / static_cast<float>(driven_wheels); }
 
 float LockingTorqueImpulse(float mean_speed, float wheel_speed, float differentialLockCoefficient, float dt) {
@@ -32,6 +39,10 @@ float WheelDrivetrainInertia(float drivetrain_inertia, float ratio, float drivet
 }
 
 float LimitedWheelSpeed(float maxRPM, float ratio) { return maxRPM / (std::fabs(ratio) * kAngularVeloToRpm); }
+
+float RevLimitedWheelSpeed(float angularVelocity, float maxRPM, float ratio) {
+  return std::min(angularVelocity, LimitedWheelSpeed(maxRPM, ratio));
+}
 
 float NextDifferentialSpeed(float differentialSpeed, float wheelImpulse, float clutchDragImpulse, float ratio,
                             float total_inertia) {

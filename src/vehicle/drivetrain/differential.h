@@ -10,6 +10,10 @@ enum class Transmissions { RWD = 0, FWD = 1, AWD = 2, XWD = 3 };
 // axle's own flag, which only XWD follows.
 bool AxleDriven(Transmissions transmission, int axle_index, bool flagged_powered);
 
+// Whether choosing `transmission` rewrites the `powered` flag of the axle at `axle_index`: XWD reads the flags
+// and writes none, FWD clears the other axles' flags and leaves the front axle's as it was.
+bool MarksAxlePowered(Transmissions transmission, int axle_index);
+
 // Each driven wheel's share of the drive.
 float DrivetrainFraction(int driven_wheels);
 
@@ -21,6 +25,9 @@ float WheelDrivetrainInertia(float drivetrain_inertia, float ratio, float drivet
 
 // The fastest a driven wheel may spin (rad/s) with the rev limiter on: the engine's top speed in this gear.
 float LimitedWheelSpeed(float maxRPM, float ratio);
+// A driven wheel's spin under the rev limiter: capped from above only, so a wheel turning backwards keeps
+// its speed.
+float RevLimitedWheelSpeed(float angularVelocity, float maxRPM, float ratio);
 
 // The differential's input speed (rad/s) after the road and clutch impulses of a step; not-a-number becomes 0.
 float NextDifferentialSpeed(float differentialSpeed, float wheelImpulse, float clutchDragImpulse, float ratio,

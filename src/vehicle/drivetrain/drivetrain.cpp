@@ -11,6 +11,7 @@
 #include "vehicle/body/axles.h"
 #include "vehicle/drivetrain/engine_formulas.h"
 #include "vehicle/drivetrain/engine_stages.h"
+#include "vehicle/parts/fuel_tank.h"
 #include "vehicle/wheel/wheel.h"
 
 namespace talvyn {
@@ -34,13 +35,11 @@ void Drivetrain::Awake() {
   startMaxRPM = maxRPM;
   ActualCapacity = EngineCapacity;
   nozzles_max_power = NozzlesMaxPower(nozzle_limit, nozzle_count);
+  for (FuelTank* tank : object().GetComponentsInChildren<FuelTank>()) fuelTanks.emplace_back(tank);
   axles = GetComponent<Axles>();
   body = GetComponent<platform::Rigidbody>();
   myTransform = &transform();
-  if (auto* driver = object().GetComponent<DrivetrainDriver>()) {
-    driver_ = driver;
-    driver_component_ = dynamic_cast<platform::Component*>(driver);
-  }
+  if (auto* driver = object().GetComponent<DrivetrainDriver>(); driver && !driver_component_) SetDriver(*driver);
   if (axles) {
     poweredWheels = axles->rearAxle.wheels;
     if (!poweredWheels.empty()) drivetrainFraction = DrivetrainFraction(static_cast<int>(poweredWheels.size()));
@@ -142,7 +141,7 @@ void Drivetrain::SetTransmission(Transmissions chosen) {
   poweredWheels.clear();
   ForEachAxle(*axles, [&](Axle& axle, int index) {
     const bool driven = AxleDriven(chosen, index, axle.powered);
-    if (chosen != Transmissions::XWD) axle.powered = driven;
+    if (MarksAxlePowered(chosen, index)) axle.powered = driven;
     if (!driven) return;
     for (const platform::Handle<Wheel>& wheel : axle.wheels) {
       if (!wheel) continue;
@@ -169,8 +168,22 @@ float Drivetrain::CalcRPMAtSpeedInLastGear(float speed_kmh) const {
   return RpmAtSpeedInLastGear(speed_kmh, gearRatios.back(), finalDriveRatio, left_front->radius);
 }
 
+void Drivetrain::SetDriver(DrivetrainDriver& driver) {
+  driver_ = &driver;
+  driver_component_ = dynamic_cast<platform::Component*>(&driver);
+}
+
 DrivetrainDriverInputs Drivetrain::ReadDriver() const {
   return driver_component_ ? driver_->DrivetrainInputs() : DrivetrainDriverInputs{};
+}
+
+std::optional<bool> Drivetrain::TanksHaveFuel() const {
+  std::optional<bool> some_fuel;
+  for (const platform::Handle<FuelTank>& tank : fuelTanks) {
+    if (!tank) continue;
+    some_fuel = some_fuel.value_or(false) || tank->currentFuel() != 0;
+  }
+  return some_fuel;
 }
 
 float Drivetrain::Now() const { return static_cast<float>(world().time().time); }
@@ -208,7 +221,7 @@ void Drivetrain::FixedUpdate() {
                                    gear,
                                    driver.accelerating,
                                    changingGear,
-                                   std::nullopt,
+                                   TanksHaveFuel(),
                                    world().random().Value()};
   RunEngineStep(*this, engine_in);
 
@@ -284,11 +297,10 @@ void Drivetrain::Couple(float mean_wheel_speed, float engine_inertia, float tota
 
 void Drivetrain::DriveWheels(float mean_wheel_speed, float shaft_inertia) {
   const float dt = StepLength();
-  const float top_wheel_speed = LimitedWheelSpeed(maxRPM, ratio);
   for (const platform::Handle<Wheel>& handle : poweredWheels) {
     Wheel* wheel = handle.get();
     if (!wheel) continue;
-    if (revLimiter) wheel->angularVelocity = std::clamp(wheel->angularVelocity, -top_wheel_speed, top_wheel_speed);
+    if (revLimiter) wheel->angularVelocity = RevLimitedWheelSpeed(wheel->angularVelocity, maxRPM, ratio);
     lockingTorqueImpulse =
         LockingTorqueImpulse(mean_wheel_speed, wheel->angularVelocity, differentialLockCoefficient, dt);
     wheel->lockingTorqueImpulse = lockingTorqueImpulse;

@@ -2,6 +2,7 @@
 // The car's drivetrain: engine, clutch, gearbox, final drive and differential. It reads the driven wheels'
 // impulses of the previous step and hands each its drivetrain inertia, locking impulse and spin change.
 
+#include <optional>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -19,6 +20,7 @@ class Transform;
 namespace talvyn {
 
 class Axles;
+class FuelTank;
 class Wheel;
 
 class Drivetrain : public platform::Component, public EngineFields, public GearboxFields {
@@ -44,6 +46,9 @@ class Drivetrain : public platform::Component, public EngineFields, public Gearb
   void SetMaxPRMFromPerfomance();
   float CalcRPMAtSpeedInLastGear(float speed_kmh) const;
 
+  // The controller whose clutch and handbrake the drivetrain reads; the car's first one unless the body
+  // chose another.
+  void SetDriver(DrivetrainDriver& driver);
   bool Shift(int m_gear);
   bool OnGround() const;
   void SetTransmission(Transmissions chosen);
@@ -70,6 +75,8 @@ class Drivetrain : public platform::Component, public EngineFields, public Gearb
   float lockingTorqueImpulse = 0;    // N·m·s, of the last driven wheel
   float slipRatio = 0, idealSlipRatio = 0;
   bool netshadow = false;
+  // Every active tank on the car's object and below it, when the car woke; may be empty.
+  std::vector<platform::Handle<FuelTank>> fuelTanks;
   platform::Handle<Axles> axles;
   platform::Handle<platform::Rigidbody> body;
   platform::Handle<platform::Transform> myTransform;
@@ -80,6 +87,8 @@ class Drivetrain : public platform::Component, public EngineFields, public Gearb
   };
 
   DrivetrainDriverInputs ReadDriver() const;
+  // Whether some tank still holds fuel; empty for a car without tanks, which never runs dry.
+  std::optional<bool> TanksHaveFuel() const;
   float Now() const;
   float StepLength() const;
   void FindGearLayout();

@@ -10,7 +10,8 @@ namespace talvyn {
 float MetricHp(float torque, float rpm) { return torque * rpm / kRpmTorquePerMetricHp; }
 
 float CurveTorque(std::span<const glm::vec2> perfomance, float rpm, float actual_boost, float turbo_loss) {
-  const std::optional<float> curve = LookUpCurve(perfomance, rpm);
+  // An engine sitting exactly at one of the curve's points keeps that point's torque.
+  const std::optional<float> curve = LookUpCurve(perfomance, rpm, AtPoints::kPointValue);
   if (!curve) return 0;
   float torque = *curve;
   if (actual_boost > 0) torque += torque * (actual_boost - actual_boost * turbo_loss);

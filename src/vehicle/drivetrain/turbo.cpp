@@ -29,7 +29,7 @@ float BuiltInBoost(float rpm, const TurboKnees& knees, float turboPressureMax, f
 }
 
 float PartBoost(std::span<const glm::vec2> RPM_Pressure, float rpm, float previous) {
-  return LookUpCurve(RPM_Pressure, rpm).value_or(previous);
+  return LookUpCurve(RPM_Pressure, rpm, AtPoints::kNothing).value_or(previous);
 }
 
 float TargetBoost(const TurboGearState& state, float curve_boost, float previous_target) {

@@ -19,7 +19,8 @@ TurboKnees BuiltInTurboKnees(float turbo_engine_capacity_for_3000rpm_start, floa
 // Target boost of the built-in curve at rpm; `previous` is kept exactly at the ramp's foot.
 float BuiltInBoost(float rpm, const TurboKnees& knees, float turboPressureMax, float previous);
 
-// Target boost of a part's (rpm, bar) curve at rpm; `previous` is kept off the curve.
+// Target boost of a part's (rpm, bar) curve at rpm, read strictly between its points; `previous` is kept off
+// the curve and exactly at a point's rpm.
 float PartBoost(std::span<const glm::vec2> RPM_Pressure, float rpm, float previous);
 
 // The gear indices that matter to the turbo when the accelerator is up.

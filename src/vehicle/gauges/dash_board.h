@@ -2,6 +2,9 @@
 // The cabin's needle dashboard: tachometer (and a second tachometer needle), speedometer with an optional
 // two-step scale, boost gauge, and the digital speed and gear texts. It only reads the car's drivetrain; the
 // garage's dashboard parts retune its factors and may swap its needles.
+//
+// Needles turn about their own z axis. A needle whose +z points at the driver turns clockwise, as he sees
+// it, as its angle rises.
 
 #include <string>
 
@@ -76,9 +79,10 @@ class DashBoard : public platform::Component {
   platform::Handle<AxisCarController> carController;
 
  private:
-  void ReadSpeed();
+  void ReadSpeed(const Drivetrain& car);
+  void ComputeAngles(const Drivetrain& car);
   void TurnNeedles();
-  void WriteTexts();
+  void WriteTexts(const Drivetrain& car);
 };
 
 }  // namespace talvyn

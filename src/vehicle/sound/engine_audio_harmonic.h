@@ -21,7 +21,12 @@ class SoundController;
 
 class EngineAudioHarmonic {
  public:
-  enum class EngineHarmonicPlayCondition { ehpsAccelPressed = 0, ehpsAccelReleased = 1, ehpsEnyway = 2, ehpsLimiter = 3 };
+  enum class EngineHarmonicPlayCondition {
+    ehpsAccelPressed = 0,
+    ehpsAccelReleased = 1,
+    ehpsEnyway = 2,
+    ehpsLimiter = 3
+  };
 
   // Makes the layer's source on the car of `controller` and its window width.
   void Init(SoundController& controller);

@@ -22,8 +22,8 @@ namespace {
 // Within this the car's sounds are at full volume: the cabin and the chase views hear the car alike.
 constexpr float kCarSoundNearField = 6;  // m
 // How far another player's engine layers carry.
-constexpr float kCopyEngineReach = 30;  // m
-constexpr float kCopyTurboReach = 20;   // m
+constexpr float kCopyEngineReach = 30;       // m
+constexpr float kCopyTurboReach = 20;        // m
 constexpr float kBlowOffVolumeShare = 0.1f;  // of turbo_k
 
 void SetReach(const SourceHandle& source, float reach) {
@@ -159,10 +159,16 @@ void SoundController::Update() {
     }
   }
   if (Drivetrain* engine = drivetrain.get(); engine && startEngineSource) {
+    platform::AudioSource& starter = *startEngineSource;
     if (engine->startEngine && engine->rpm < engine->minRPM) {
-      if (!startEngineSource->isPlaying()) startEngineSource->Play();
-    } else {
-      startEngineSource->Stop();
+      if (!starter.isPlaying()) {
+        starter.volume = startEngineVolume;
+        starter.Play();
+      }
+    } else if (starter.isPlaying()) {
+      // Faded to a whisper for a frame before it stops: cut off at full volume it would click.
+      SetSourceVolume(starter, 0);
+      if (starter.volume == 0) starter.Stop();
     }
   }
 }

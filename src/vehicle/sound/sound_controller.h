@@ -60,10 +60,9 @@ class SoundController : public platform::Component {
   // --- Clips and template values ---
   std::vector<EngineAudioHarmonic> harmonics;
   bool hasTurbo = false, hasDrossels = false, HideEngineSoundOnHigh = false;
-  Clip engineThrottle, engineNoThrottle, engineHiRPM, engineHi4, engineTurbo, engineDrossels, startEngine,
-      transmission, brakeNoise, skid, crashHiSpeed, crashLowSpeed, crashBack1, crashBack2, scrapeNoise, ABSTrigger,
-      shiftTrigger, wind, rollingNoiseGrass, rollingNoiseSand, rollingNoiseOffroad, blowOff1, blowOff2, blowOff3,
-      blowOff4;
+  Clip engineThrottle, engineNoThrottle, engineHiRPM, engineHi4, engineTurbo, engineDrossels, startEngine, transmission,
+      brakeNoise, skid, crashHiSpeed, crashLowSpeed, crashBack1, crashBack2, scrapeNoise, ABSTrigger, shiftTrigger,
+      wind, rollingNoiseGrass, rollingNoiseSand, rollingNoiseOffroad, blowOff1, blowOff2, blowOff3, blowOff4;
   platform::Handle<platform::Object> enginePosition;  // where the engine sounds sit; none: the car's origin
   float engineStartSoundRPM = 0;                      // rpm taken off before the engine factor
   float engineThrottleVolume = 0.35f, engineThrottlePitchFactor = 1;
@@ -78,9 +77,9 @@ class SoundController : public platform::Component {
   float crashBack1Volume = 0.75f, crashBack2Volume = 0.7f;
   float scrapeNoiseVolume = 1;
   float ABSTriggerVolume = 0.2f, shiftTriggerVolume = 1, windVolume = 1;
-  float turbo_k = 1;                 // turbo loudness; turbo parts replace it
-  SourceHandle muffler;              // an exhaust part's source
-  float mufflerVolume = 0;           // its gain; the player controller sets it with the view
+  float turbo_k = 1;        // turbo loudness; turbo parts replace it
+  SourceHandle muffler;     // an exhaust part's source
+  float mufflerVolume = 0;  // its gain; the player controller sets it with the view
 
   // --- Sources, made at start ---
   SourceHandle engineThrottleSource, engineNoThrottleSource, engineHiRPMSource, engineHi4Source, engineTurboSource,
@@ -88,8 +87,7 @@ class SoundController : public platform::Component {
   std::vector<SourceHandle> skidSource;          // one per wheel, in the car's wheel order
   std::vector<SourceHandle> rollingNoiseSource;  // one per wheel, with a surface table
   SourceHandle crashHiSpeedSource, crashLowSpeedSource, crashBack1Source, crashBack2Source, scrapeNoiseSource,
-      ABSTriggerSource, shiftTriggerSource, windSource, blowOff1Source, blowOff2Source, blowOff3Source,
-      blowOff4Source;
+      ABSTriggerSource, shiftTriggerSource, windSource, blowOff1Source, blowOff2Source, blowOff3Source, blowOff4Source;
 
   // --- The car's parts, found at start ---
   platform::Handle<CarController> carController;
@@ -100,11 +98,11 @@ class SoundController : public platform::Component {
   platform::Handle<Axles> axles;
 
   // --- State ---
-  bool rimScraping = false;  // some wheel scraped its rim this step
-  float volumeFactor = 0;    // loudness of the last collision, 0..1
-  float lastBOffPlayTime = 0;  // s, level clock
+  bool rimScraping = false;                                     // some wheel scraped its rim this step
+  float volumeFactor = 0;                                       // loudness of the last collision, 0..1
+  float lastBOffPlayTime = 0;                                   // s, level clock
   std::shared_ptr<platform::PhysicMaterial> collisionMaterial;  // of the last collision
-  bool netshadow = false;  // another player's copy of the car
+  bool netshadow = false;                                       // another player's copy of the car
   bool online = false;
   platform::Handle<platform::Component> np;  // the networked car, online
 

@@ -95,7 +95,8 @@ void SoundController::MixEngine(float rpm, float throttle) {
   Apply(engineNoThrottleSource, mix.overrun);
   Apply(engineTurboSource, mix.turbo);
   Apply(engineDrosselsSource, mix.throttleBody);
-  for (EngineAudioHarmonic& harmonic : harmonics) harmonic.SetHarmonic(rpm, 0, f, throttle > 0.5f, engine.limiter_sound);
+  for (EngineAudioHarmonic& harmonic : harmonics)
+    harmonic.SetHarmonic(rpm, 0, f, throttle > 0.5f, engine.limiter_sound);
   Apply(engineHi4Source, mix.hi4);
   Apply(engineHiRPMSource, mix.highRpm);
   Apply(engineThrottleSource, mix.throttle);
@@ -131,7 +132,8 @@ void SoundController::MixWheels() {
     if (scrapeNoiseSource) {
       if (wheel->rimScraping) {
         rimScraping = true;
-        SetSourceVolume(*scrapeNoiseSource, SoftGroundVolume(wheel->angularVelocity, wheel->slipVelo) * scrapeNoiseVolume);
+        SetSourceVolume(*scrapeNoiseSource,
+                        SoftGroundVolume(wheel->angularVelocity, wheel->slipVelo) * scrapeNoiseVolume);
         scrapeNoiseSource->loop = true;
         if (!scrapeNoiseSource->isPlaying()) scrapeNoiseSource->Play();
       } else {

@@ -30,7 +30,14 @@ float LessHighLayer(const SoundController& tuning, float throttleVolume, float h
 
 }  // namespace
 
-void SetSourceVolume(platform::AudioSource& source, float volume) { source.volume = Clamp01(volume); }
+void SetSourceVolume(platform::AudioSource& source, float volume) {
+  // A sound that falls silent while playing passes through a whisper (-74 dB) for one step: the audio layer
+  // lets a silent source's voice go at once, and cut from full volume that would click. From a whisper it
+  // fades down smoothly first.
+  constexpr float kWhisper = 2e-4f;
+  if (volume < kWhisper && source.volume > kWhisper && source.isPlaying()) volume = kWhisper;
+  source.volume = Clamp01(volume);
+}
 
 void SetSourceMix(platform::AudioSource& source, const LayerMix& mix) {
   SetSourceVolume(source, mix.volume);
@@ -53,8 +60,7 @@ EngineMix MixSimulatedEngine(const SoundController& tuning, float rpm, float thr
   mix.turbo.pitch = f * pitchFactor * 0.5f * actual_boost + 0.5f;
   mix.hi4 = {Clamp01(f * tuning.hi4volume), f * pitchFactor};
   mix.highRpm = {HighRpmVolume(tuning, rpm, startMaxRPM), f * tuning.engineHiRPMPitch};
-  const float throttleVolume =
-      Clamp01(f * t * tuning.engineThrottleVolume + f * tuning.engineThrottleVolume * 0.2f);
+  const float throttleVolume = Clamp01(f * t * tuning.engineThrottleVolume + f * tuning.engineThrottleVolume * 0.2f);
   mix.throttle = {LessHighLayer(tuning, throttleVolume, mix.highRpm.volume), f * pitchFactor + 0.5f};
   return mix;
 }

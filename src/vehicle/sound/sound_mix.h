@@ -21,7 +21,8 @@ struct EngineMix {
   LayerMix overrun, turbo, throttleBody, hi4, highRpm, throttle;
 };
 
-// A source's volume, held in 0..1 as the audio layer keeps it.
+// A source's volume, held in 0..1 as the audio layer keeps it. A playing sound silenced at once stays at a
+// whisper for one step, so that it fades out instead of being cut.
 void SetSourceVolume(platform::AudioSource& source, float volume);
 void SetSourceMix(platform::AudioSource& source, const LayerMix& mix);
 
@@ -36,8 +37,8 @@ EngineMix MixCopyEngine(const SoundController& tuning, float state_rpm, bool sta
                         float startMaxRPM, float lastThrottleVolume);
 
 struct GearboxState {
-  float ratio = 0;          // gear × final drive; 0 in neutral
-  float lastGearRatio = 0;  // the top gear's, × final drive
+  float ratio = 0;              // gear × final drive; 0 in neutral
+  float lastGearRatio = 0;      // the top gear's, × final drive
   float differentialSpeed = 0;  // rad/s
   float throttle = 0;
   float clutchPosition = 0;  // 0 open .. 1 closed

@@ -94,7 +94,8 @@ void Wheel::Start() {
   } else {
     trs = transform().root();
   }
-  localScale = 1 / (trs->lossyScale().y * transform().lossyScale().y);
+  // The model's travel is set in the wheel's axes, which the car's scale and the wheel's own scale both stretch.
+  localScale = 1 / (trs->lossyScale().y * transform().localScale().y);
   layerMask = platform::kAllLayers & ~platform::LayerBit(trs->object().layer()) & ~platform::LayerBit(object().layer());
   for (int layer : kNotGroundLayers) layerMask &= ~platform::LayerBit(layer);
 

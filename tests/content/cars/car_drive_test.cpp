@@ -12,6 +12,7 @@
 #include "car_world.h"
 #include "platform/math/random.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/scene/object.h"
 #include "vehicle/drivetrain/drivetrain.h"
 
 namespace {
@@ -72,10 +73,10 @@ constexpr float kEndOfRun = 2000;  // m
 
 // Full accelerator from a standstill until the speed stops growing in the top gear.
 struct Run {
-  float top = 0;             // km/h
-  float after_3s = 0;        // m/s
-  float worst_heading = 0;   // degrees
-  std::vector<int> gears;    // forward gears in the order they went in
+  float top = 0;            // km/h
+  float after_3s = 0;       // m/s
+  float worst_heading = 0;  // degrees
+  std::vector<int> gears;   // forward gears in the order they went in
 };
 
 Run PullAwayToTopSpeed(CarWorld& t) {
@@ -126,8 +127,8 @@ TEST_P(EveryCar, DrivesAsItsKindWould) {
   for (std::size_t i = 1; i < gears.size(); ++i) EXPECT_EQ(gears[i], gears[i - 1] + 1) << "one gear at a time";
   EXPECT_EQ(gears.back(), dt.LastGearIndex()) << "reaches its top gear";
   const SpeedRange plausible = PlausibleTopSpeed(row);
-  EXPECT_GT(top, plausible.low) << "km/h at the top";
-  EXPECT_LT(top, plausible.high) << "km/h at the top";
+  EXPECT_GT(top, plausible.low) << "km/h at the top, for a " << content::CarKindName(row.kind);
+  EXPECT_LT(top, plausible.high) << "km/h at the top, for a " << content::CarKindName(row.kind);
   // A pull that a driver would have to steer against turns the car by a degree or more.
   EXPECT_LT(worst_heading, 1.0f) << "degrees off the start's heading";
   (void)start;
@@ -192,11 +193,16 @@ void RandomDrive(CarWorld& t, std::uint32_t seed, float seconds) {
       next_change = time + random.Range(0.5f, 2.5f);
     }
     if (time >= next_jump && t.AllWheelsOnGround() && t.Up().y > 0.95f) {
-      t.body->SetVelocity(t.body->velocity() + glm::vec3(0, random.Range(2.5f, 5.0f), 0));
+      // The whole car leaves the ground at once, its fuel tank's body with it, as off the lip of a ramp.
+      const glm::vec3 kick(0, random.Range(2.5f, 5.0f), 0);
+      for (auto* body : t.car->GetComponentsInChildren<platform::Rigidbody>())
+        body->SetVelocity(body->velocity() + kick);
       next_jump = time + random.Range(3.0f, 8.0f);
     }
     t.Simulate(CarWorld::kStep);
     time += CarWorld::kStep;
+    if (getenv("TRACE") && static_cast<int>(time * 50) % 10 == 0)
+      printf("%.1f steer %.2f hb %.0f brake %.2f %s\n", time, d.steer, d.handbrake, d.brake, t.Describe().c_str());
   }
 }
 
@@ -221,10 +227,12 @@ TEST_P(EveryCar, RandomDrivesWithJumpsEndDrivable) {
     d.brake = 0;
     d.handbrake = 1;
     float still = 0;
-    EXPECT_TRUE(t.SimulateUntil(20, [&] {
-      still = t.Speed() < 0.05f ? still + CarWorld::kStep : 0;
-      return still >= 1;
-    })) << "stops: " << t.Describe();
+    EXPECT_TRUE(t.SimulateUntil(20,
+                                [&] {
+                                  still = t.Speed() < 0.05f ? still + CarWorld::kStep : 0;
+                                  return still >= 1;
+                                }))
+        << "stops: " << t.Describe();
     d.handbrake = 0;
     if (getenv("TRACE")) printf("stopped %s\n", t.Describe().c_str());
     if (dt.rpm < 0.5f * row.engine.idle_rpm) {

@@ -20,11 +20,11 @@ using ::testing::HasSubstr;
 
 // The game's cars in the order the garage offers them.
 const char* const kCarNames[] = {
-    "Uaz",      "Vesta",    "Camry",   "Gelik",    "VestaNG",  "Priora",   "Accord",  "A5",       "S600",
-    "E34",      "ViruzovaziZ5", "BmwX5", "M4",     "Octavia",  "Polo",     "Vaz2107", "Granta",   "Vaz2106",
-    "Vaz21099", "Vaz2110",  "M5",      "Vaz2101",  "Samara2",  "Solaris",  "Niva",    "Xray",     "Volga",
-    "Oka",      "Zaz",      "Gazelle", "Buhanka",  "Zil",      "Kamaz",    "VestaWtcc", "SamaraV1", "PrioraV1",
-    "GrantaV1", "GrantaV2", "Vaz2107V2", "FocusRS", "EvoX",    "Impreza",  "VolgaV8", "Skyline",  "Supra",
+    "Uaz",      "Vesta",        "Camry",     "Gelik",   "VestaNG", "Priora",  "Accord",    "A5",       "S600",
+    "E34",      "ViruzovaziZ5", "BmwX5",     "M4",      "Octavia", "Polo",    "Vaz2107",   "Granta",   "Vaz2106",
+    "Vaz21099", "Vaz2110",      "M5",        "Vaz2101", "Samara2", "Solaris", "Niva",      "Xray",     "Volga",
+    "Oka",      "Zaz",          "Gazelle",   "Buhanka", "Zil",     "Kamaz",   "VestaWtcc", "SamaraV1", "PrioraV1",
+    "GrantaV1", "GrantaV2",     "Vaz2107V2", "FocusRS", "EvoX",    "Impreza", "VolgaV8",   "Skyline",  "Supra",
 };
 
 TEST(CarsTable, HoldsEveryCarOnceWithItsRunningGear) {

@@ -45,9 +45,12 @@ void ScriptedDriver::GetInput(float& throttleInput, float& brakeInput, float& st
 CarWorld::CarWorld(const content::CarRow& car_row, glm::vec3 at) : row(car_row), world({.fixedDeltaTime = kStep}) {
   content::RegisterSurfaceMaterials(world);
   AddGround(world);
+  world.CreateObject("GameControl");  // a level stands: the player's car takes its driver's input
   const std::string path = "Test/" + row.name;
   world.resources().AddTemplate(path, [this](platform::Object& root) {
-    content::BuildCarTemplate(root, row, {.finish = [](platform::Object& r) { r.AddComponent<ScriptedDriver>(); }});
+    content::BuildCarTemplate(root, row, {.add_controller = [](platform::Object& r) -> AxisCarController& {
+                                return r.AddComponent<ScriptedDriver>();
+                              }});
   });
   car = world.Instantiate(path, at, glm::quat(1, 0, 0, 0));
   body = car->GetComponent<platform::Rigidbody>();
@@ -86,9 +89,10 @@ bool CarWorld::Finite() const {
 
 std::string CarWorld::Describe() const {
   const Drivetrain& dt = *drivetrain;
-  return fmt::format("gear {} rpm {:.0f} clutch {:.2f} speed {:.2f} m/s up {:.2f} throttle {:.2f} automatic {} reverse {} engaging {}",
-                     dt.gear, dt.rpm, dt.clutch.GetClutchPosition(), ForwardSpeed(), Up().y, driver->throttle,
-                     dt.automatic, driver->reverse, dt.engaging);
+  return fmt::format(
+      "gear {} rpm {:.0f} clutch {:.2f} speed {:.2f} m/s up {:.2f} throttle {:.2f} automatic {} reverse {} engaging {}",
+      dt.gear, dt.rpm, dt.clutch.GetClutchPosition(), ForwardSpeed(), Up().y, driver->throttle, dt.automatic,
+      driver->reverse, dt.engaging);
 }
 
 }  // namespace car_test

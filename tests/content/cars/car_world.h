@@ -9,7 +9,7 @@
 #include "content/cars/car_rows.h"
 #include "core/game/game_scope.h"
 #include "platform/scene/world.h"
-#include "vehicle/controller/car_controller.h"
+#include "vehicle/controller/axis_car_controller.h"
 
 namespace platform {
 class Rigidbody;
@@ -22,16 +22,16 @@ class Drivetrain;
 
 namespace car_test {
 
-// The driver's hands and feet: what the controller reads each frame.
-class ScriptedDriver : public talvyn::CarController {
+// The player's controller with the driver's hands and feet scripted: the inputs it reads each frame.
+class ScriptedDriver : public talvyn::AxisCarController {
  public:
   float throttle = 0, brake = 0, steer = 0, handbrake = 0;
   int gear = -1;  // a gear to select; -1 keeps the present one
   bool starter = false;
 
  protected:
-  void GetInput(float& throttleInput, float& brakeInput, float& steerInput, float& handbrakeInput,
-                float& clutchInput, bool& startEngineInput, int& targetGear) override;
+  void GetInput(float& throttleInput, float& brakeInput, float& steerInput, float& handbrakeInput, float& clutchInput,
+                bool& startEngineInput, int& targetGear) override;
 };
 
 class CarWorld {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/game/game_scope.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
@@ -30,6 +31,7 @@ struct AirBench {
     world.RunFrame(world.time().fixedDeltaTime);
   }
   platform::World world;
+  GameScope scope{world};  // the body's player controller reads the online flag through it
   platform::Rigidbody* body = nullptr;
   AerodynamicResistance* drag = nullptr;
   Wing* wing = nullptr;

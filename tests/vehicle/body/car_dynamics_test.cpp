@@ -12,10 +12,18 @@ using vehicle_test::TestCar;
 
 TEST(RearSlipFactor, FallsWithTheGapBetweenMeasuredAndStaticLoadSplit) {
   struct Case {
-    float measured, statical, factor;
+    float measured, statical, factor3, deltaFactor, factor;
   };
-  for (const Case& c : {Case{1, 1, 1}, Case{1.5f, 1, 0.5f}, Case{2, 1, 0.25f}, Case{0.5f, 1, 0.5f}}) {
-    EXPECT_FLOAT_EQ(CarDynamics::RearSlipFactor(c.measured, c.statical), c.factor) << c.measured;
+  const Case cases[] = {{1, 1, 1, 0, 1},
+                        {1.5f, 1, 1, 0.5f, 0.5f},
+                        {2, 1, 1, 1, 0.25f},
+                        {0.5f, 1, 1, 0.5f, 0.5f},
+                        {0.6f, 0.6f, 0.7f, 0.1f, 0.6f}};
+  for (const Case& c : cases) {
+    const CarDynamics::SlipFactorTerms terms = CarDynamics::RearSlipFactor(c.measured, c.statical);
+    EXPECT_FLOAT_EQ(terms.factor3, c.factor3) << c.measured;
+    EXPECT_FLOAT_EQ(terms.deltaFactor, c.deltaFactor) << c.measured;
+    EXPECT_FLOAT_EQ(terms.factor, c.factor) << c.measured;
   }
 }
 
@@ -77,6 +85,8 @@ TEST(LoadSplit, IsEvenForACentredCarAndFollowsTheCentreOfMass) {
   EXPECT_NEAR(t.dynamics->factor1, 1, 0.01f);
   EXPECT_FLOAT_EQ(t.dynamics->factor2, 1);
   EXPECT_NEAR(t.dynamics->factor, 1, 0.01f);
+  EXPECT_FLOAT_EQ(t.dynamics->factor3, 1);
+  EXPECT_NEAR(t.dynamics->deltaFactor, 0, 0.01f);
   ASSERT_TRUE(t.dynamics->centerOfMass);
   EXPECT_EQ(t.dynamics->centerOfMassObject->name(), "COG");
 

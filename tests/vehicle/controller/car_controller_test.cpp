@@ -214,16 +214,6 @@ TEST_F(DrivingAids, TheStepOverwritesTheStabilityBrakeWithoutTheBrakePedal) {
   EXPECT_LT(c.controller.maxThrottle, 1);
 }
 
-TEST(CarController, IsTheCarsActiveControllerUntilTheMobileChoiceSwitchesItOff) {
-  DrivenCar c;
-  EXPECT_EQ(c.t.dynamics->carController.get(), &c.controller);
-  c.t.dynamics->SetController("mobile");
-  EXPECT_FALSE(c.controller.enabled());
-  EXPECT_EQ(c.t.dynamics->carController.get(), &c.controller);
-  c.t.dynamics->SetController("axis");
-  EXPECT_TRUE(c.controller.enabled());
-}
-
 TEST(CarController, TheFrameAndTheStepAllocateNothing) {
   DrivenCar c;
   c.controller.script.throttle = 1;

@@ -26,6 +26,12 @@ TEST(DrivenAxles, FollowTheTransmissionOnAThreeAxleCar) {
     EXPECT_EQ(AxleDriven(c.transmission, 2, true), c.third);
   }
   EXPECT_FLOAT_EQ(DrivetrainFraction(4), 0.25f);
+  // Which flags a choice rewrites: FWD leaves the front axle's own flag alone, XWD only reads the flags.
+  EXPECT_FALSE(MarksAxlePowered(Transmissions::FWD, 0));
+  EXPECT_TRUE(MarksAxlePowered(Transmissions::FWD, 1));
+  EXPECT_TRUE(MarksAxlePowered(Transmissions::RWD, 0));
+  EXPECT_TRUE(MarksAxlePowered(Transmissions::AWD, 2));
+  EXPECT_FALSE(MarksAxlePowered(Transmissions::XWD, 1));
 }
 
 TEST(Differential, PullsWheelsToTheirMeanAndHandsOnInertiaThroughTheClutch) {
@@ -34,7 +40,12 @@ TEST(Differential, PullsWheelsToTheirMeanAndHandsOnInertiaThroughTheClutch) {
   EXPECT_FLOAT_EQ(WheelDrivetrainInertia(0.02f, 10, 0.5f, 1), 1);
   EXPECT_EQ(WheelDrivetrainInertia(0.02f, 10, 0.5f, 0), 0);  // clutch open: the wheels roll free
   // The saloon in first: 6300 rpm at the crank is 46.6 rad/s at the wheel.
-  EXPECT_NEAR(LimitedWheelSpeed(6300, -3.45f * 4.1f), 6300 / (3.45f * 4.1f * kAngularVeloToRpm), 1e-3f);
+  const float top = 6300 / (3.45f * 4.1f * kAngularVeloToRpm);
+  EXPECT_NEAR(LimitedWheelSpeed(6300, -3.45f * 4.1f), top, 1e-3f);
+  // The rev limiter caps a wheel's spin from above only.
+  EXPECT_NEAR(RevLimitedWheelSpeed(100, 6300, 3.45f * 4.1f), top, 1e-3f);
+  EXPECT_EQ(RevLimitedWheelSpeed(30, 6300, 3.45f * 4.1f), 30);
+  EXPECT_EQ(RevLimitedWheelSpeed(-100, 6300, -3.3f * 4.1f), -100);
 }
 
 TEST(Differential, SpeedTakesRoadAndClutchImpulsesAndNeverBecomesNotANumber) {

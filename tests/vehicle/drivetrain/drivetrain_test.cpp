@@ -167,9 +167,18 @@ TEST(DrivetrainTransmission, ChoosesTheDrivenWheelsOfEveryAxle) {
     EXPECT_FLOAT_EQ(dt.drivetrainFraction, 1.0f / static_cast<float>(count));
   }
   // After AWD every axle is flagged powered; XWD then follows the flags as they stand.
-  lorry.root.GetComponent<Axles>()->frontAxle.powered = false;
+  Axles& axles = *lorry.root.GetComponent<Axles>();
+  axles.frontAxle.powered = false;
   dt.SetTransmission(Transmissions::XWD);
   EXPECT_EQ(lorry.Driven(), (std::vector<bool>{false, false, true, true, true, true}));
+  // FWD drives the front pair and clears the other axles' flags, but leaves the front axle's own flag alone.
+  dt.SetTransmission(Transmissions::FWD);
+  EXPECT_FALSE(axles.frontAxle.powered);
+  EXPECT_FALSE(axles.rearAxle.powered);
+  EXPECT_FALSE(axles.otherAxles[0].powered);
+  axles.frontAxle.powered = true;
+  dt.SetTransmission(Transmissions::FWD);
+  EXPECT_TRUE(axles.frontAxle.powered);
 }
 
 TEST(DrivetrainTransmission, OnlyDrivenWheelsOnTheGroundCountAsOnTheGround) {

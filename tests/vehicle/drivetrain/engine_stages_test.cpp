@@ -62,6 +62,7 @@ TEST(EngineStep, StarterCranksInPulsesOfItsIdleTorqueAndGivesNothingWithoutFuel)
   engine.startEngine = true;
   engine.rpm = 0;
   std::vector<float> pulse_starts;
+  float first_pulse_end = 0;  // game time of the first pulse's last cranking step
   bool was_on = false;
   for (float now = kDt; now < 1.0f; now += kDt) {
     UpdateStarter(engine, {.now = now});
@@ -70,10 +71,14 @@ TEST(EngineStep, StarterCranksInPulsesOfItsIdleTorqueAndGivesNothingWithoutFuel)
       EXPECT_FLOAT_EQ(engine.startTorque, engine.idleNetTorque);
     }
     if (on && !was_on) pulse_starts.push_back(now);
+    if (on && pulse_starts.size() == 1) first_pulse_end = now;
     was_on = on;
     engine.startTorque = 0;
   }
   ASSERT_GE(pulse_starts.size(), 3u);
+  // The step that finds the pulse's 0.1 s run out still cranks, and only then does the pause begin.
+  EXPECT_GT(first_pulse_end - pulse_starts[0], 0.1f);
+  EXPECT_LT(first_pulse_end - pulse_starts[0], 0.1f + 1.5f * kDt);
   EXPECT_NEAR(pulse_starts[1] - pulse_starts[0], 0.3f, 2.5f * kDt);
   EXPECT_NEAR(pulse_starts[2] - pulse_starts[1], 0.3f, 2.5f * kDt);
 

@@ -28,10 +28,11 @@ TEST(BuiltInBoost, RampsToHalfThenClimbsToThePeakAndFallsBeyond) {
   for (const Case& c : cases) EXPECT_NEAR(BuiltInBoost(c.rpm, knees, peak, previous), c.boost, 1e-5f) << c.rpm;
 }
 
-TEST(PartBoost, ReadsThePartsCurveAndKeepsThePreviousTargetOffIt) {
+TEST(PartBoost, ReadsThePartsCurveBetweenItsPointsAndKeepsThePreviousTargetElsewhere) {
   const std::vector<glm::vec2> curve{{2000, 0.2f}, {4000, 1}, {6000, 0.8f}};
   EXPECT_FLOAT_EQ(PartBoost(curve, 3000, 9), 0.6f);
-  EXPECT_FLOAT_EQ(PartBoost(curve, 4000, 9), 1);
+  EXPECT_FLOAT_EQ(PartBoost(curve, 3999, 9), 0.9996f);
+  EXPECT_FLOAT_EQ(PartBoost(curve, 4000, 9), 9);  // exactly at a point: unlike the torque curve, no value
   EXPECT_FLOAT_EQ(PartBoost(curve, 1500, 0.1f), 0.1f);
   EXPECT_FLOAT_EQ(PartBoost(curve, 6500, -1), -1);
 }

@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/physics/primitive_colliders.h"
+#include "vehicle/controller/axis_car_controller.h"
 
 namespace vehicle_test {
 
@@ -32,7 +33,7 @@ TestCar::TestCar(CarSetUp setUp) : world({.fixedDeltaTime = setUp.fixedStep}) {
     root.AddComponent<platform::BoxCollider>().SetSize(glm::vec3(1.6f, 0.4f, 4));
     root.AddComponent<platform::Rigidbody>().SetMass(setUp.mass);
     auto& carAxles = root.AddComponent<Axles>();
-    root.AddComponent<CarDynamics>();
+    auto& carDynamics = root.AddComponent<CarDynamics>();
     const char* names[] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
     for (int i = 0; i < 4; ++i) {
       Object& wheel = world.CreateObject(names[i], &root.transform());
@@ -48,6 +49,9 @@ TestCar::TestCar(CarSetUp setUp) : world({.fixedDeltaTime = setUp.fixedStep}) {
     carAxles.rearAxle.rightWheel = wheels[3];
     if (setUp.axles) setUp.axles(carAxles);
     if (setUp.root) setUp.root(root);
+    const bool playerControlled = root.GetComponent<AxisCarController>() != nullptr;
+    carDynamics.controller =
+        setUp.controller.value_or(playerControlled ? CarDynamics::Controller::axis : CarDynamics::Controller::external);
   });
   if (setUp.scene) setUp.scene(world);
   const glm::quat tilt = glm::angleAxis(glm::radians(setUp.groundTilt), glm::vec3(1, 0, 0));

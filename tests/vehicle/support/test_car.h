@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "core/game/game_scope.h"
 #include "platform/physics/mesh_collider.h"
@@ -25,6 +26,9 @@ struct CarSetUp {
   std::function<void(talvyn::Axles&)> axles;
   // Adds to the car's root before it wakes.
   std::function<void(platform::Object&)> root;
+  // The body's choice of controller. Unset: "axis" for a car that carries the player's controller, otherwise
+  // "external", so that the body adds none and the test's own driver keeps the pedals.
+  std::optional<talvyn::CarDynamics::Controller> controller;
   // Adds to the scene before the car is placed.
   std::function<void(platform::World&)> scene;
 };

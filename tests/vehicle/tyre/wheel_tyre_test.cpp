@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/game/game_scope.h"
 #include "platform/scene/world.h"
 #include "vehicle/body/car_dynamics.h"
 #include "vehicle/tyre/tire_parameters.h"
@@ -30,6 +31,7 @@ struct TyreBench {
     return wheel->CalcForces(normal);
   }
   platform::World world;
+  GameScope scope{world};  // the body's player controller reads the online flag through it
   CarDynamics* car = nullptr;
   Wheel* wheel = nullptr;
 };

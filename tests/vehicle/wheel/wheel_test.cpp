@@ -76,6 +76,16 @@ TEST(WheelStart, DerivesRimSideAndMassFromTheStepAndTheName) {
   }
 }
 
+TEST(WheelModel, DropsInTheWorldByTheUnusedTravelUnderAScaledCar) {
+  TestCar t({.height = 1.2f, .root = [](platform::Object& root) { root.transform().SetLocalScale({1, 2, 1}); }});
+  t.Simulate(2);
+  const Wheel& wheel = *t.wheels[0];
+  ASSERT_TRUE(wheel.onGroundDown);
+  EXPECT_FLOAT_EQ(wheel.localScale, 0.5f);
+  const glm::vec3 drop = wheel.transform().position() - wheel.model->transform().position();
+  EXPECT_NEAR(glm::dot(drop, t.car->transform().up()), wheel.suspensionTravel - wheel.compression, 1e-4f);
+}
+
 TEST(WheelInTheAir, SpinsDownByFrictionOnlyAndEndsItsTrail) {
   TestCar t({.height = 20});
   t.Simulate(0.02f);

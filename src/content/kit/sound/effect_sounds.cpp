@@ -89,9 +89,10 @@ Sound Click(std::uint64_t seed) {
 
 namespace {
 
-// One side of a crash: each side gets its own noise, so the crash sounds wide.
-Sound CrashSide(std::uint64_t seed) {
-  const int frames = FramesOf(1.8f);
+// One side of a crash: each side gets its own noise, so the crash sounds wide. `heaviness` runs from a
+// light knock (0) to a heavy crash (1): longer, with more ringing panels and more bits landing.
+Sound CrashSide(std::uint64_t seed, float heaviness) {
+  const int frames = FramesOf(0.4f + 1.4f * heaviness);
   Sound side{kSampleRate, 1, std::vector<float>(frames)};
   Oscillator noise(Wave::kNoise, kSampleRate, seed);
   LowPass crunch(6000.0f, kSampleRate);
@@ -101,20 +102,23 @@ Sound CrashSide(std::uint64_t seed) {
   for (float hz : rings) panels.emplace_back(hz, 25.0f, kSampleRate);
   platform::Random random(seed);
   float thump_phase = 0.0f;
+  const float ring_gain = 6.0f * heaviness;
+  const float fall = 0.2f + 0.8f * heaviness;  // how long the crunch lasts, against a heavy crash's
   for (int n = 0; n < frames; ++n) {
     const float t = TimeOf(n);
     const float white = noise.Next(0.0f);
-    crunch.SetCutoff(400.0f + 5600.0f * Decay(t, 0.25f));
-    const float hit = crunch.Process(white) * Decay(t, 0.3f);
+    crunch.SetCutoff(400.0f + 5600.0f * Decay(t, 0.25f * fall));
+    const float hit = crunch.Process(white) * Decay(t, 0.3f * fall);
     float ringing = 0.0f;
     for (std::size_t k = 0; k < panels.size(); ++k)
       ringing += panels[k].Process(white * Decay(t, 0.05f)) * Decay(t, 0.5f + 0.1f * k);
     thump_phase += (40.0f + 50.0f * Decay(t, 0.05f)) / kSampleRate;
     const float thump = std::sin(kTwoPi * thump_phase) * Decay(t, 0.12f);
-    side.samples[n] = 0.9f * thump + hit + 6.0f * ringing;
+    side.samples[n] = 0.9f * thump + hit + ring_gain * ringing;
   }
   // Bits of glass and trim landing in the first half second.
-  for (int k = 0; k < 9; ++k) {
+  const int bits = static_cast<int>(std::lround(9.0f * heaviness));
+  for (int k = 0; k < bits; ++k) {
     const int at = FramesOf(random.Range(0.05f, 0.6f));
     const float hz = random.Range(3000.0f, 6500.0f), gain = random.Range(0.05f, 0.15f);
     for (int n = 0; at + n < frames && n < FramesOf(0.05f); ++n) {
@@ -127,7 +131,7 @@ Sound CrashSide(std::uint64_t seed) {
 }  // namespace
 
 Sound Crash(std::uint64_t seed) {
-  const Sound left = CrashSide(seed), right = CrashSide(seed + 7);
+  const Sound left = CrashSide(seed, 1.0f), right = CrashSide(seed + 7, 1.0f);
   Sound crash{kSampleRate, 2, std::vector<float>(static_cast<std::size_t>(left.Frames()) * 2)};
   for (int f = 0; f < left.Frames(); ++f) {
     crash.At(f, 0) = left.At(f);
@@ -136,6 +140,14 @@ Sound Crash(std::uint64_t seed) {
   FadeEdges(crash, 0.0005f, 0.2f);
   Normalise(crash);
   return crash;
+}
+
+Sound Impact(std::uint64_t seed, float heaviness) {
+  const float h = std::clamp(heaviness, 0.0f, 1.0f);
+  Sound impact = CrashSide(seed, h);
+  FadeEdges(impact, 0.0005f, 0.05f + 0.15f * h);
+  Normalise(impact);
+  return impact;
 }
 
 }  // namespace talvyn::kit

@@ -16,5 +16,7 @@ Sound TyreSqueal(const NoiseRecipe& recipe = {});  // a loop: a wavering shriek 
 Sound Wind(const NoiseRecipe& recipe = {});        // a loop: rushing air with slow gusts
 Sound Click(std::uint64_t seed = 1);               // an interface tap, about 30 ms
 Sound Crash(std::uint64_t seed = 1);               // stereo: a thump, crunching metal and ringing panels
+// Mono, for a source placed in the world: from a light knock (heaviness 0) to a heavy crash (1).
+Sound Impact(std::uint64_t seed, float heaviness);
 
 }  // namespace talvyn::kit

@@ -29,8 +29,11 @@ std::vector<Harmonic> Harmonics(const EngineLayerRecipe& r, float cycle_hz, plat
   const float fall = 1.6f - r.brightness;  // steeper fall for a duller note
   for (int k = 1; static_cast<float>(k) * cycle_hz < kHighestHarmonic; ++k) {
     const bool firing = k % r.cylinders == 0;
+    // The orders at which one bank fires: strong when the two banks do not fire evenly apart.
+    const bool bank = r.cylinders >= 6 && k % (r.cylinders / 2) == 0;
     const float m = static_cast<float>(k) / static_cast<float>(r.cylinders);
-    const float amplitude = firing ? 1.0f / std::pow(m, fall) : 0.3f * r.roughness / std::pow(std::max(m, 0.5f), fall);
+    const float between = 0.3f * r.roughness + (bank ? 0.7f * r.burble : 0.0f);
+    const float amplitude = firing ? 1.0f / std::pow(m, fall) : between / std::pow(std::max(m, 0.5f), fall);
     harmonics.push_back({static_cast<float>(k), amplitude, random.Range(0.0f, kTwoPi)});
   }
   return harmonics;
@@ -59,6 +62,20 @@ void AddHarmonics(Sound& tone, const std::vector<Harmonic>& harmonics, int cycle
       c = next_c;
     }
   }
+}
+
+// A diesel's clatter: a short, hard tick of noise at each firing, in the band where it rattles.
+Sound Knock(int frames, float firing_hz, std::uint64_t seed) {
+  constexpr float kTickSharpness = 12;  // power of the firing pulse: higher is a shorter tick
+  HighPass bright(1200.0f, kSampleRate);
+  LowPass edge(4000.0f, kSampleRate);
+  // The ticks fall midway between the loop's ends, so the join lies in the quiet between two of them.
+  Sound knock = LoopedNoise(frames, seed, [&](float noise, int n) {
+    const float pulse = 0.5f - 0.5f * std::cos(kTwoPi * firing_hz * static_cast<float>(n) / kSampleRate);
+    return edge.Process(bright.Process(noise)) * std::pow(pulse, kTickSharpness);
+  });
+  Normalise(knock, 1.0f);
+  return knock;
 }
 
 }  // namespace
@@ -93,6 +110,7 @@ Sound EngineLayer(const EngineLayerRecipe& recipe) {
   Normalise(tone, 1.0f);
   Normalise(hiss, 1.0f);
   MixInto(tone, hiss, 0.12f + 0.25f * recipe.roughness);
+  if (recipe.knock > 0) MixInto(tone, Knock(frames, firing_hz, recipe.seed + 2), recipe.knock);
   Normalise(tone);
   return tone;
 }

@@ -15,6 +15,8 @@ struct EngineLayerRecipe {
   int cylinders = 4;        // four-stroke: each fires once every two turns of the crank
   float roughness = 0.3f;   // 0 a smooth hum .. 1 a lumpy, uneven idle
   float brightness = 0.5f;  // 0 muffled .. 1 rasping: how slowly the higher harmonics fall away
+  float burble = 0;         // 0 .. 1: two banks that fire unevenly (a cross-plane V8's lope)
+  float knock = 0;          // 0 .. 1: a diesel's hard clatter at every firing
   float seconds = 1.0f;     // about how long the loop is; it is made a whole number of engine cycles
   std::uint64_t seed = 1;
 };
