@@ -242,6 +242,26 @@ void BeltStrip(kit::MeshData& mesh, const kit::BodyShape& shape) {
   }
 }
 
+// Two wiper blades resting at the windscreen's foot, on the glass.
+void Wipers(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& shape) {
+  const float z = p.windscreen_foot - 0.07f;
+  const float slope = std::atan2(TopAt(shape, z - 0.05f) - TopAt(shape, z + 0.05f), 0.1f) * platform::kRadToDeg;
+  const float blade = std::min(0.55f, 0.34f * p.half_width * 2.0f);
+  for (const float x : {-0.45f * p.half_width, 0.12f * p.half_width}) {
+    Block(mesh, {blade, 0.018f, 0.02f},
+          Turned({x, TopAt(shape, z) + 0.012f, z}, slope, platform::kRight) *
+              glm::mat4_cast(platform::AngleAxis(4.0f, platform::kForward)),
+          kFitTrim, 0.4f);
+  }
+}
+
+// A van's back is two doors: a shut line down its middle.
+void RearDoors(kit::MeshData& mesh, const CarProfile& p, const CarLooksRow& row) {
+  if (p.kind != CarKind::kVan) return;
+  const float bottom = p.sill + 0.1f, top = row.deck_height - 0.05f;
+  Block(mesh, {0.008f, top - bottom, 0.006f}, {0, 0.5f * (bottom + top), p.rear - 0.001f}, kFitTrim, 0.3f);
+}
+
 void Exhaust(kit::MeshData& mesh, const CarProfile& p, const CarLooksRow& row) {
   if (p.lorry) return;
   // Just under the rear bumper, peeking out behind it.
@@ -332,6 +352,8 @@ kit::MeshData BuildFittings(const CarProfile& p, const kit::BodyShape& shape, co
   DoorHandles(mesh, doors, shape, row);
   if (row.chrome_trim) BeltStrip(mesh, shape);
   Exhaust(mesh, p, row);
+  Wipers(mesh, p, shape);
+  RearDoors(mesh, p, row);
   Spoiler(mesh, p, shape, row);
   if (row.bonnet_scoop) Scoop(mesh, p, shape);
   if (row.roof_rack) RoofRack(mesh, p, shape);
