@@ -229,8 +229,9 @@ void DoorHandles(kit::MeshData& mesh, const std::vector<float>& edges, const kit
   }
 }
 
-// A chrome strip along the belt, in short pieces that follow its line.
-void BeltStrip(kit::MeshData& mesh, const kit::BodyShape& shape) {
+// A strip along the belt under the side windows (chrome, or the dark rubber seal), in short pieces that follow
+// its line.
+void BeltStrip(kit::MeshData& mesh, const kit::BodyShape& shape, int material) {
   constexpr int kPieces = 10;
   const float from = shape.side_glass.from, to = shape.windscreen.to;
   for (int i = 0; i < kPieces; ++i) {
@@ -238,7 +239,7 @@ void BeltStrip(kit::MeshData& mesh, const kit::BodyShape& shape) {
     const float z = 0.5f * (z0 + z1);
     const float x = 0.97f * HalfWidthAt(shape, z) + 0.006f;
     for (const float side : {-1.0f, 1.0f})
-      Block(mesh, {0.012f, 0.018f, z1 - z0 + 0.01f}, {side * x, BeltAt(shape, z) - 0.006f, z}, kFitChrome, 0.4f);
+      Block(mesh, {0.012f, 0.018f, z1 - z0 + 0.01f}, {side * x, BeltAt(shape, z) - 0.006f, z}, material, 0.4f);
   }
 }
 
@@ -350,7 +351,7 @@ kit::MeshData BuildFittings(const CarProfile& p, const kit::BodyShape& shape, co
   const std::vector<float> doors = DoorEdges(p, shape, row);
   DoorLines(mesh, doors, shape);
   DoorHandles(mesh, doors, shape, row);
-  if (row.chrome_trim) BeltStrip(mesh, shape);
+  BeltStrip(mesh, shape, row.chrome_trim ? kFitChrome : kFitTrim);
   Exhaust(mesh, p, row);
   Wipers(mesh, p, shape);
   RearDoors(mesh, p, row);
