@@ -94,8 +94,10 @@ Color SkyPainter::At(glm::vec3 direction, CloudAt clouds, bool sharp) const {
   auto power = [&](float n) { return std::exp(n * log_toward); };
   const float halo = 0.55f * power(5) + 0.45f * power(sharp ? 48 : 12) + (sharp ? 0.8f * power(900) : 0);
   const float warmth = low_sun * side * side * std::exp(-up * 5) * 0.6f;
-  // Kept off the sky below the horizon, where the fogged ground meets it in the fog's own colour.
-  sky = sky + look_.glow * (look_.glowStrength * (halo + warmth) * Smooth(-0.02f, 0.05f, d.y));
+  // Kept off the sky below the horizon, where the fogged ground meets it in the fog's own colour. The glow
+  // tints the sky towards its own colour: added to a blue, a warm light would turn it green.
+  const float above = Smooth(-0.02f, 0.05f, d.y);
+  sky = Mix(sky, look_.glow, std::min(look_.glowStrength * (halo + warmth) * above, 1.0f));
 
   if (sharp) {
     const float disc = Smooth(disc_cos_ - 0.00012f, disc_cos_ + 0.00004f, glm::dot(d, sun_));
