@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 
 #include "content/sky/sky_dome.h"
@@ -30,7 +31,7 @@ struct SkyScene {
     RegisterSky(world);
     sky = world.Instantiate(kSkyTemplate)->GetComponent<Sky>();
   }
-  platform::World world;
+  platform::World world{{.clock = [] { return std::chrono::system_clock::time_point{}; }}};
   Sky* sky = nullptr;
 };
 
