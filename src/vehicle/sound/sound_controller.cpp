@@ -166,9 +166,7 @@ void SoundController::Update() {
         starter.Play();
       }
     } else if (starter.isPlaying()) {
-      // Faded to a whisper for a frame before it stops: cut off at full volume it would click.
-      SetSourceVolume(starter, 0);
-      if (starter.volume == 0) starter.Stop();
+      starter.Stop();  // the mixer fades a stopped sound out rather than cutting it
     }
   }
 }

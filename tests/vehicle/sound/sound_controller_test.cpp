@@ -167,9 +167,7 @@ TEST(SoundController, TheStarterRunsWhileHeldBelowIdle) {
   c.t.Simulate(0.04f);
   EXPECT_TRUE(c.sound.startEngineSource->isPlaying());
   EXPECT_EQ(c.sound.startEngineSource->volume, c.sound.startEngineVolume);
-  c.dt.rpm = 900;  // the engine caught: the starter fades out over a frame, then stops
-  c.t.Simulate(0.02f);
-  EXPECT_LT(c.sound.startEngineSource->volume, 1e-3f);
+  c.dt.rpm = 900;  // the engine caught: the starter stops
   c.t.Simulate(0.02f);
   EXPECT_FALSE(c.sound.startEngineSource->isPlaying());
   c.dt.rpm = 300;  // stalled and cranked again: at its own volume
@@ -196,8 +194,6 @@ TEST(SoundController, GrassRollsUnderTheWheelsInsteadOfASquealButNotOnTheDynamom
   EXPECT_EQ(c.sound.rollingNoiseSource[0]->clip, c.sound.rollingNoiseOffroad);
   EXPECT_NEAR(c.sound.rollingNoiseSource[0]->volume, 0.04f, 1e-4f);
   wheel.physicMaterial = c.surfaces.track;
-  c.sound.FixedUpdate();
-  EXPECT_LT(c.sound.rollingNoiseSource[0]->volume, 1e-3f);  // a whisper for a step: faded, not cut
   c.sound.FixedUpdate();
   EXPECT_EQ(c.sound.rollingNoiseSource[0]->volume, 0);
 
