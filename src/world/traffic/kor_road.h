@@ -126,6 +126,8 @@ class KorRoad : public platform::Component, public RoadTraffic, public LevelRoad
 
  private:
   bool Playing() const { return !editing; }
+  // The player car: the one found at activation, else the level's.
+  platform::Transform* Player() const;
   void ReadStoredMode();
   void FillAroundPlayer();
   void SpawnOrThin();
@@ -133,7 +135,12 @@ class KorRoad : public platform::Component, public RoadTraffic, public LevelRoad
   float PlayerDistance(glm::vec3 point) const;
   void MakeCar(glm::vec3 position, glm::quat rotation, int start_nav, int direction, int lane);
   void ReadLanes();
+  void ReadLaneDirections(const platform::Transform& first);
   void HideNavMarkers();
+  platform::Transform* LanePoint(int nav, int lane) const;
+  bool ForwardLane(int lane) const;
+
+  bool activated_ = false;
 };
 
 }  // namespace talvyn
