@@ -19,6 +19,8 @@
 #include "core/graphics/scene_hooks.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
+#include "world/hud/hud_links.h"
+#include "world/level/player_car_source.h"
 
 namespace platform {
 class Object;
@@ -28,12 +30,11 @@ class Transform;
 namespace talvyn {
 
 class AxisCarController;
-class ControlEventHandler;
 class Drivetrain;
 class KorAds;
 class PlayerProbeAnchor;
 
-class GameControl : public platform::Component, public PlayerCarHands {
+class GameControl : public platform::Component, public PlayerCarHands, public HudLevel, public PlayerCarSource {
  public:
   static constexpr const char* kObjectName = "GameControl";
   // The car that a stored name without a template falls back to.
@@ -68,7 +69,7 @@ class GameControl : public platform::Component, public PlayerCarHands {
   void HideMessage();
 
   // Evacuation: puts the car back on the road (offline) or on the room's start (online).
-  void RestorePlayer();
+  void RestorePlayer() override;
   void RestorePlayerAction();
   void RestorePlayerOnline();
   void UpdateOnlinePlayerPosition();
@@ -80,10 +81,11 @@ class GameControl : public platform::Component, public PlayerCarHands {
   void ShowCompleteFactoryMission();
   void ShowMissionFailed();
 
-  // What the HUD asks of the level.
-  platform::Object* PlayerCar() { return car.get(); }
-  bool InFactoryMode() const { return FactoryMode; }
-  void SetEvacuateButton(ControlEventHandler& element);
+  // What the HUD and the world's smaller pieces ask of the level.
+  platform::Object* PlayerCar() override { return car.get(); }
+  platform::Object* PlayerCar() const override { return car.get(); }
+  bool InFactoryMode() const override { return FactoryMode; }
+  void SetEvacuateButton(ControlEventHandler& element) override;
   // PlayerCarHands: the hands object of the player car's controller.
   platform::Object* PlayerHands() override;
 
