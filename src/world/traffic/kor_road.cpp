@@ -9,10 +9,10 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
-#include "world/level/game_control.h"
 #include "world/traffic/kor_nav.h"
 #include "world/traffic/kor_traffic_car.h"
 #include "world/traffic/traffic_distance.h"
+#include "world/traffic/traffic_player.h"
 
 namespace talvyn {
 namespace {
@@ -32,7 +32,7 @@ void KorRoad::Awake() { settings = world().Find<TalvynSettings>("TalvynSettings"
 
 platform::Transform* KorRoad::Player() const {
   if (player_car) return player_car.get();
-  return gc ? gc->PlayerTransform.get() : nullptr;
+  return PlayerCarOf(gc);
 }
 
 float KorRoad::PlayerDistance(glm::vec3 point) const {
@@ -52,7 +52,7 @@ void KorRoad::Activate() {
     AllVehicles = &all->transform();
   }
   ReadStoredMode();
-  gc = game.Find<GameControl>(GameControl::kObjectName);
+  gc = FindLevelControl(game);
   MinDistance = kMinDistance;
   MaxDistance = kMaxDistance;
   if (!Playing()) return;
@@ -60,7 +60,7 @@ void KorRoad::Activate() {
   if (ManualRoad) InitRoad();
   activated_ = true;
   if (!FactoryMode) AddVehicle();
-  player_car = (gc && gc->car) ? &gc->car->transform() : nullptr;
+  player_car = PlayerCarOf(gc);
   FillAroundPlayer();
 }
 

@@ -27,7 +27,6 @@
 
 namespace talvyn {
 
-class GameControl;
 class KorNav;
 class TalvynSettings;
 
@@ -62,9 +61,9 @@ class KorRoad : public platform::Component, public RoadTraffic, public LevelRoad
   bool TwoWayRoad = false;                      // the first nav has a child "LaneBack1"
   std::vector<platform::Handle<KorNav>> ENavs;  // in the order of Navs
   std::vector<int> LanesDirection;              // per lane: 1 runs in nav order, -1 against it
-  platform::Handle<GameControl> gc;
-  int ImmediateRandomStart = 0;  // spawn attempts at activation
-  float dst = 0;                 // m, distance of the last spawn candidate
+  platform::Handle<platform::Component> gc;     // the level controller
+  int ImmediateRandomStart = 0;                 // spawn attempts at activation
+  float dst = 0;                                // m, distance of the last spawn candidate
   float MinDistance = kMinDistance;
   float MaxDistance = kMaxDistance;
   int TrafficDensity = 1;

@@ -3,10 +3,10 @@
 #include "platform/render/bounds.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
-#include "world/level/game_control.h"
 #include "world/sky/sky.h"
 #include "world/traffic/kor_road.h"
 #include "world/traffic/traffic_distance.h"
+#include "world/traffic/traffic_player.h"
 
 namespace talvyn {
 namespace {
@@ -47,8 +47,8 @@ void KorTrafficCar::Awake() {
   borzota = world().random().Range(kMinMargin, kMaxMargin);
   TerrainLayerMask = platform::LayerBit(KorRoad::kRoadLayer) | platform::LayerBit(KorRoad::kTerrainLayer);
   MeasureWheel();
-  gc = world().Find<GameControl>(GameControl::kObjectName);
-  if (gc) PlayerTransform = gc->PlayerTransform;
+  gc = FindLevelControl(world());
+  PlayerTransform = PlayerCarOf(gc);
   PickColour();
   for (std::size_t band = 0; band < accelValues.size(); ++band) {
     accelValues[band] = mass > 0 ? power / mass * kBandAcceleration[band] : 0;

@@ -29,7 +29,6 @@ class Rigidbody;
 
 namespace talvyn {
 
-class GameControl;
 class KorRoad;
 class Sky;
 
@@ -53,7 +52,7 @@ class KorTrafficCar : public platform::Component {
 
   // --- State ---
   platform::Handle<Sky> sky;
-  platform::Handle<GameControl> gc;
+  platform::Handle<platform::Component> gc;  // the level controller
   platform::Handle<platform::Transform> tr;
   int StartNav = 0;         // set by the road
   int navDirection = 1;     // 1 drives in nav order, -1 against it

@@ -11,9 +11,9 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
-#include "world/level/game_control.h"
 #include "world/sky/sky.h"
 #include "world/traffic/kor_road.h"
+#include "world/traffic/traffic_player.h"
 
 namespace talvyn {
 namespace {
@@ -48,7 +48,7 @@ void Vehicle::Init() {
       wheel_circle_length = kHalfTurnFactor * renderer->bounds().extents.y;
     }
   }
-  gc = world().Find<GameControl>(GameControl::kObjectName);
+  gc = FindLevelControl(world());
   sky = world().Find<Sky>("Sky");
   nightPrepared = !(sky && sky->isNight);
   started_ = true;
@@ -108,7 +108,7 @@ void Vehicle::TurnWheels(float dt) {
 
 // Distances run along the world's z axis only: the car shares the player's carriageway.
 void Vehicle::LeaveRoad() {
-  platform::Transform* player = gc && gc->PlayerTransform ? gc->PlayerTransform.get() : nullptr;
+  platform::Transform* player = PlayerCarOf(gc);
   if (player) {
     pcar_distance = transform().position().z - player->position().z;
     if (pcar_distance < -kLeftBehind || pcar_distance > kFarAhead) {

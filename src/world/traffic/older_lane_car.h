@@ -14,7 +14,6 @@
 
 namespace talvyn {
 
-class GameControl;
 class Sky;
 
 class Vehicle : public platform::Component {
@@ -28,8 +27,8 @@ class Vehicle : public platform::Component {
   float min_speed = 50, max_speed = 80;                               // template km/h, m/s after Init
   std::vector<platform::Handle<platform::Transform>> lights, wheels;  // template
   int material = 0;
-  float speed = 0, startspeed = 0;  // m/s
-  platform::Handle<GameControl> gc;
+  float speed = 0, startspeed = 0;           // m/s
+  platform::Handle<platform::Component> gc;  // the level controller
   platform::Handle<Sky> sky;
   float start_x = 0, cur_x = 0, direction = 0;
   float wheel_circle_length = 0;  // m, half a turn of the wheel
