@@ -27,13 +27,15 @@ TrafficWorld::TrafficWorld(RoadSetUp set_up) : setUp(std::move(set_up)), world(p
   BuildRoad();
 }
 
-void TrafficWorld::AddTemplate(const std::string& path, float min_kmh, float max_kmh) {
-  world.resources().AddTemplate(path, [min_kmh, max_kmh](platform::Object& root) {
+void TrafficWorld::AddTemplate(const std::string& path, float min_kmh, float max_kmh, float power) {
+  world.resources().AddTemplate(path, [min_kmh, max_kmh, power](platform::Object& root) {
     root.SetLayer(talvyn::KorRoad::kTrafficLayer);
     root.AddComponent<platform::BoxCollider>().SetSize(kCarSize);
     auto& car = root.AddComponent<talvyn::KorTrafficCar>();
     car.min_speed_kmh = min_kmh;
     car.max_speed_kmh = max_kmh;
+    car.power = power;
+    car.mass = 1400;
     auto& light = root.world().CreateObject("HeadLight", &root.transform());
     car.lights.emplace_back(&light.transform());
     for (auto* side : {&car.left_lights, &car.right_lights}) {

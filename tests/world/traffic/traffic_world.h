@@ -47,8 +47,8 @@ class TrafficWorld {
 
   explicit TrafficWorld(RoadSetUp setUp = {});
 
-  // A traffic template of a 4.4 m box with a speed range in km/h.
-  void AddTemplate(const std::string& path, float min_kmh, float max_kmh);
+  // A traffic template of a 4.4 m box of 1400 kg with a speed range in km/h and a power.
+  void AddTemplate(const std::string& path, float min_kmh, float max_kmh, float power = 100);
   void Activate() { road->Activate(); }
   void Frames(int count = 1);
   void Seconds(float seconds) { Frames(static_cast<int>(seconds / kStep + 0.5f)); }
