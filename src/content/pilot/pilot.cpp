@@ -18,6 +18,7 @@
 #include "platform/ui/events/pointer_driver.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
+#include "world/traffic/kor_traffic_car.h"
 
 namespace talvyn::pilot {
 
@@ -283,7 +284,7 @@ void Pilot::State(const Step& /*step*/) {
   platform::Json state{{"scene", world.sceneName()},
                        {"page", nullptr},
                        {"car", nullptr},
-                       {"traffic", 0},
+                       {"traffic", world.FindObjectsOfType<talvyn::KorTrafficCar>().size()},
                        {"remote_cars", 0},
                        {"texts", platform::UiSystem::Of(world).VisibleTexts()},
                        {"store", StoreAsJson(world.settings().ToJson())},
