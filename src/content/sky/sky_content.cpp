@@ -51,7 +51,8 @@ std::shared_ptr<platform::Material> MaterialOf(const char* shader) {
   return std::make_shared<platform::Material>(platform::Shader::FromFile(shader));
 }
 
-void AddBackdrop(platform::Object& root, const char* name, const char* mesh, std::shared_ptr<platform::Material> material) {
+void AddBackdrop(platform::Object& root, const char* name, const char* mesh,
+                 std::shared_ptr<platform::Material> material) {
   platform::Object& part = root.world().CreateObject(name, &root.transform());
   auto& renderer = part.AddComponent<platform::MeshRenderer>();
   renderer.sharedMesh = root.world().resources().Load<platform::Mesh>(mesh);
@@ -88,9 +89,9 @@ void RegisterSky(platform::World& world) {
   RegisterPictures(world.resources(), *looks);
   auto colours = std::make_shared<std::map<std::string, SkyReflectionColours::Colours>>();
   for (const SkyLook& look : *looks) (*colours)[look.name] = {look.zenith, look.horizon};
-  world.resources().AddTemplate(kSkyTemplate, [looks, colours = std::shared_ptr<const std::map<std::string, SkyReflectionColours::Colours>>(colours)](platform::Object& root) {
-    BuildSky(root, *looks, colours);
-  });
+  world.resources().AddTemplate(
+      kSkyTemplate, [looks, colours = std::shared_ptr<const std::map<std::string, SkyReflectionColours::Colours>>(
+                                colours)](platform::Object& root) { BuildSky(root, *looks, colours); });
 }
 
 }  // namespace talvyn::content

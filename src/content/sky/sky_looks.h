@@ -19,7 +19,7 @@ struct SkyLook {
   sky::SkyList list = sky::SkyList::kDay;
   int seed = 1;  // of the clouds and stars
   platform::Color zenith, horizon;
-  platform::Color fog;  // also the horizon's: the far ground fades into the sky
+  platform::Color fog;          // also the horizon's: the far ground fades into the sky
   glm::vec2 sunUv{0.5f, 0.5f};  // the sun's (or moon's) place on the dome picture
   float sunSize = 2;            // degrees across
   platform::Color sunColor;     // the disc

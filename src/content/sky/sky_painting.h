@@ -15,13 +15,20 @@ class SkyPainter {
  public:
   explicit SkyPainter(const SkyLook& look);
 
+  struct CloudAt {
+    float cover = 0;   // how much cloud hides the sky, 0..1
+    float lit = 0.6f;  // 0 its shaded side .. 1 its lit side
+  };
+
   // The sky seen along a direction; `sharp` false leaves out the fine detail (the matte reflections).
   platform::Color At(glm::vec3 direction, bool sharp = true) const;
-  // How much cloud hides the sky along a direction, 0..1.
-  float Cloud(glm::vec3 direction) const;
+  // The same with the clouds given (a picture takes them from a coarser grid: they are soft).
+  platform::Color At(glm::vec3 direction, CloudAt cloud, bool sharp) const;
+  CloudAt Clouds(glm::vec3 direction) const;
 
  private:
-  float CloudNoise(glm::vec2 at, int octaves) const;
+  // Octaves of cloud noise: the sum of all four, and of the first three alone.
+  glm::vec2 CloudNoise(glm::vec2 at) const;
   glm::vec2 CloudPlane(glm::vec3 direction) const;
 
   SkyLook look_;

@@ -4,7 +4,9 @@
 #include "content/sky/sky_content.h"
 #include "platform/input/input.h"
 #include "platform/math/rotation.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/render_scene.h"
+#include "world/sky/sky.h"
 
 namespace talvyn::content {
 
@@ -53,7 +55,13 @@ void BuildSkyScene(platform::World& world) {
   if (platform::Object* sun = world.Find("Sunlight")) world.DestroyImmediate(*sun);
   platform::RenderScene::Of(world).SetSkybox(nullptr);
   if (platform::Object* cam = world.Find("Cam")) cam->AddComponent<SkyViewer>();
-  world.Instantiate(kSkyTemplate);
+  Sky* sky = world.Instantiate(kSkyTemplate)->GetComponent<Sky>();
+  // The car's paint mirrors the sky of the hour; the sky wakes once the scene stands and gives it its cubemaps.
+  if (auto* body = world.Find<platform::MeshRenderer>("Car/body")) {
+    const std::shared_ptr<platform::Material> paint = body->sharedMaterial();
+    paint->EnableKeyword("SKY_REFLECTION");
+    sky->m_reflections.push_back(paint);
+  }
 }
 
 }  // namespace talvyn::content

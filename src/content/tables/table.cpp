@@ -1,12 +1,12 @@
 #include "content/tables/table.h"
 
+#include <fmt/ranges.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-
-#include <fmt/ranges.h>
 
 #include "platform/log/log.h"
 #include "platform/text/json.h"

@@ -14,7 +14,7 @@ namespace talvyn {
 namespace {
 
 constexpr int kPointsPerSecond = 15;
-constexpr int kPointsPerVisit = 5000;  // the visit cap: 500 experience per point, times ten
+constexpr int kPointsPerVisit = 5000;    // the visit cap: 500 experience per point, times ten
 constexpr int kCountedRoutePoints = 36;  // "P0" to "P35"
 
 }  // namespace

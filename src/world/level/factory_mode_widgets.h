@@ -22,7 +22,7 @@ class ShowFactoryStatus : public platform::Component {
   int mission = 0;  // the stored mission number
   platform::RectTransform* image_back = nullptr;
   platform::RectTransform* image = nullptr;  // the fill
-  float wb = 0;  // the back's width
+  float wb = 0;                              // the back's width
 
   void Start() override;
 };

@@ -13,8 +13,8 @@
 #include "vehicle/drivetrain/drivetrain.h"
 #include "world/level/level_hooks.h"
 #include "world/level/level_hud.h"
-#include "world/level/nav_search.h"
 #include "world/level/measure.h"
+#include "world/level/nav_search.h"
 
 namespace talvyn {
 

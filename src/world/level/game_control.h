@@ -124,7 +124,7 @@ class GameControl : public platform::Component, public PlayerCarHands, public Hu
 
   // --- Scene data ---
   std::vector<platform::Handle<platform::Component>> PlayerProbeAnchors;  // each a PlayerProbeAnchor
-  std::vector<std::string> upgrades;  // part codes of the level's upgrade window
+  std::vector<std::string> upgrades;                                      // part codes of the level's upgrade window
   std::string caption_en, caption_ru;
   float north_angle = 0;  // degrees
   bool reverse_player_arrow = false;

@@ -21,9 +21,9 @@ using platform::Object;
 constexpr const char* kFirstRoad = "Road1";
 constexpr const char* kDefaultStart = "StartPos";
 constexpr const char* kOnlineStart = "StartPos0";
-constexpr float kFarthestExit = 100000;   // m
-constexpr float kRoomGravity = 9.8f;      // m/s², straight down
-constexpr float kRoomFieldOfView = 60;    // degrees
+constexpr float kFarthestExit = 100000;  // m
+constexpr float kRoomGravity = 9.8f;     // m/s², straight down
+constexpr float kRoomFieldOfView = 60;   // degrees
 
 }  // namespace
 

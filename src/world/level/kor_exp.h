@@ -9,8 +9,8 @@ namespace talvyn {
 
 class KorExp : public platform::Component {
  public:
-  int stage = 0;  // the stage points
-  int exp = 0;    // 500 per visited route point
+  int stage = 0;                // the stage points
+  int exp = 0;                  // 500 per visited route point
   bool calculated_exp = false;  // `stage` is current
 
   void Awake() override;

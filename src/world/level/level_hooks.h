@@ -11,7 +11,7 @@
 namespace platform {
 class Object;
 class Transform;
-}
+}  // namespace platform
 
 namespace talvyn {
 

@@ -17,12 +17,12 @@ namespace talvyn {
 namespace {
 
 constexpr float kMsToKmh = 3.6f;
-constexpr float k100Kmh = 27.77f;   // m/s
-constexpr float k150Kmh = 41.655f;  // m/s
-constexpr float k200Kmh = 55.54f;   // m/s
-constexpr float kQuarterMile = 400;  // m along the strip
-constexpr float kKilometre = 1000;   // m
-constexpr int kFirstForwardGear = 2;  // gear indices: 0 reverse, 1 neutral
+constexpr float k100Kmh = 27.77f;      // m/s
+constexpr float k150Kmh = 41.655f;     // m/s
+constexpr float k200Kmh = 55.54f;      // m/s
+constexpr float kQuarterMile = 400;    // m along the strip
+constexpr float kKilometre = 1000;     // m
+constexpr int kFirstForwardGear = 2;   // gear indices: 0 reverse, 1 neutral
 constexpr float kImplausibleBest = 3;  // s: a stored best below it counts as none
 constexpr const char* kMenuScene = "menu";
 
@@ -149,7 +149,7 @@ void Measure::SubmitScore100kmh() {
   store.Save();
 }
 
-// Driving into the measurement's own body ends the session.
+// Driving into the measurement's own body leaves the test ground for the menu.
 void Measure::OnCollisionEnter(const platform::Collision&) { world().LoadScene(kMenuScene); }
 
 void lbResult100kmh::Awake() { best = world().settings().GetFloat("result_100kmh", kNoBestTime); }

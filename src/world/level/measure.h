@@ -34,11 +34,11 @@ class Measure : public platform::Component {
   platform::Handle<Drivetrain> dt;
   std::string lang = "EN";
   bool started = false;
-  float start_time = 0;  // s, level clock
-  float tracktime = 0;   // s
+  float start_time = 0;                                                                 // s, level clock
+  float tracktime = 0;                                                                  // s
   float result_100kmh = 0, result_150kmh = 0, result_200kmh = 0, result_100200kmh = 0;  // s
-  float result_400m = 0, result_1000m = 0;                                               // s
-  float result_maxspeed = 0;                                                             // km/h
+  float result_400m = 0, result_1000m = 0;                                              // s
+  float result_maxspeed = 0;                                                            // km/h
   bool score100kmh = false, score150kmh = false, score200kmh = false, score100200kmh = false;
   bool score400m = false, score1000m = false;
   // Scene data: the result labels, hidden until the start, and the waiting notice shown until then.

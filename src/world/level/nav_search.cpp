@@ -1,6 +1,5 @@
 #include "world/level/nav_search.h"
 
-
 #include "platform/math/rotation.h"
 #include "world/level/level_hooks.h"
 

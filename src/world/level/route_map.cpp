@@ -26,7 +26,8 @@ void ShowLoading(platform::World& world) {
 void JumpSprite::Start() {
   const auto& store = world().settings();
   playerPoint = store.GetString("PlayerPoint", kFirstPoint);
-  bool offered = store.GetBool(PlayerPoint1, false) || store.GetBool(PlayerPoint2, false) || PlayerPoint1 == kFirstPoint;
+  bool offered =
+      store.GetBool(PlayerPoint1, false) || store.GetBool(PlayerPoint2, false) || PlayerPoint1 == kFirstPoint;
   object().SetActive(offered);
   if (playerPoint != PlayerPoint1 && playerPoint != PlayerPoint2) return;
   if (transform().childCount() == 0) return;

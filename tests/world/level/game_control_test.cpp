@@ -10,6 +10,7 @@
 #include "support/logged_errors.h"
 #include "vehicle/controller/axis_car_controller.h"
 #include "vehicle/drivetrain/drivetrain.h"
+#include "world/hud/control.h"
 #include "world/level/measure.h"
 
 namespace level_test {
@@ -67,12 +68,53 @@ TEST(GameControlSpawn, ChampionshipModeSpawnsTheStoredCar) {
   EXPECT_EQ(gc.car->name(), "Niva");
 }
 
+// The mission database of a factory mission: mission 4 is driven in the "Volga".
+class TestMissions : public platform::Component, public talvyn::FactoryMissions {
+ public:
+  std::string MissionCar(int mission) const override { return mission == 4 ? "Volga" : "Uaz"; }
+  Texts MissionTexts(int) const override { return {.description_en = "Deliver the parts"}; }
+  void ApplyCarSettings(int mission, Object& car) override { applied = car.name() + std::to_string(mission); }
+  std::string applied;
+};
+
+TEST(GameControlSpawn, AFactoryMissionDrivesItsOwnCarFromItsOwnStartPoint) {
+  LevelWorld level;
+  level.AddCar("Niva");
+  level.AddCar("Volga");
+  auto& store = level.world.settings();
+  store.SetBool("FactoryMode", true);
+  store.SetInt("FactoryMission", 4);
+  store.SetString("CarName", "Niva");
+  store.SetString("PlayerPoint", "P5");
+  level.world.resources().AddTemplate("Factory/FactoryDatabase",
+                                      [](Object& root) { root.AddComponent<TestMissions>(); });
+  level.world.resources().AddTemplate("Factory/FactoryMission4", [](Object&) {});
+  GameControl& gc = level.Play({.startPoints = {"StartPos", "P5", "StartPosFactoryMode"}});
+
+  ASSERT_TRUE(gc.car);
+  EXPECT_EQ(gc.car->name(), "Volga");
+  EXPECT_EQ(gc.playerPoint, "StartPosFactoryMode");
+  ASSERT_TRUE(gc.fmis);
+  EXPECT_EQ(gc.fmis->name(), "FactoryMission");
+  EXPECT_EQ(level.world.Find<TestMissions>("FactoryDatabase")->applied, "Volga4");
+}
+
 TEST(GameControlSpawn, EnglishOnlyWhenTheStoredLanguageIsExactlyEn) {
   for (auto [stored, english] : {std::pair{"EN", 1}, std::pair{"RU", 0}, std::pair{"en", 0}}) {
     LevelWorld level;
     level.world.plainSettings().SetString("Lang", stored);
     EXPECT_EQ(level.Play({}).lang, english) << stored;
   }
+}
+
+TEST(GameControlBinding, TheHudBindsToTheSpawnedCarAndIsSwitchedOn) {
+  LevelWorld level;
+  talvyn::Control* hud = nullptr;
+  GameControl& gc = level.Play({.extra = [&](platform::World& w) {
+    hud = &w.CreateObject(talvyn::Control::kObjectName).AddComponent<talvyn::Control>();
+  }});
+  EXPECT_TRUE(hud->awake);
+  EXPECT_EQ(hud->ax.get(), gc.plAx.get());
 }
 
 TEST(GameControlModes, HighwaysSwitchOnTheirRoadsInOrderAndTheTestGroundItsMeasurement) {

@@ -17,7 +17,7 @@ namespace level_test {
 // A straight road along +z: nav point i at z = i × kNavSpacing, each with its lanes side by side in x.
 class TestRoad : public platform::Component, public talvyn::LevelRoad {
  public:
-  static constexpr float kNavSpacing = 50;  // m
+  static constexpr float kNavSpacing = 50;   // m
   static constexpr float kLaneWidth = 3.5f;  // m
 
   void Activate() override { activations.push_back(object().name()); }
