@@ -46,6 +46,16 @@ std::shared_ptr<Material> MaterialOf(const char* shader, Color colour) {
   return material;
 }
 
+// One material for every car that shows it, made on first use.
+std::shared_ptr<Material> SharedMaterial(platform::Resources& resources, const std::string& name, const char* shader,
+                                         Color colour) {
+  std::string path = "Traffic/Materials/" + name;
+  if (!resources.HasAsset<Material>(path)) {
+    resources.AddAsset<Material>(path, [shader, colour] { return MaterialOf(shader, colour); });
+  }
+  return resources.Load<Material>(path);
+}
+
 std::string TemplatePath(const TrafficModel& model, std::size_t paint) {
   return "Traffic/" + model.name + std::to_string(paint);
 }
@@ -98,7 +108,7 @@ platform::MeshRenderer& Show(Object& object, std::shared_ptr<platform::Mesh> mes
 Object& Glow(Object& parent, const char* name, glm::vec3 at, glm::vec3 size, Color colour) {
   Object& glow = Part(parent, name, at);
   glow.transform().SetLocalScale(size);
-  Show(glow, platform::Cube(), {MaterialOf("unlit", colour)});
+  Show(glow, platform::Cube(), {SharedMaterial(parent.world().resources(), name, "unlit", colour)});
   return glow;
 }
 
@@ -122,8 +132,9 @@ void AddModelAssets(platform::Resources& resources, const TrafficModel& model) {
 
 void AddWheels(Object& root, const TrafficModel& model, talvyn::KorTrafficCar& car) {
   auto mesh = root.world().resources().Load<platform::Mesh>("Traffic/" + model.name + "/wheel");
-  auto tyre = MaterialOf("lit", {0.06f, 0.06f, 0.065f, 1});
-  auto rim = MaterialOf("paint", {0.72f, 0.73f, 0.75f, 1});
+  auto& resources = root.world().resources();
+  auto tyre = SharedMaterial(resources, "tyre", "lit", {0.06f, 0.06f, 0.065f, 1});
+  auto rim = SharedMaterial(resources, "rim", "paint", {0.72f, 0.73f, 0.75f, 1});
   for (float z : model.axles) {
     for (float side : {-1.f, 1.f}) {
       // The pivot turns about its own x axis as the car rolls; the model inside faces outwards.
@@ -166,7 +177,7 @@ void AddPlate(Object& root, const TrafficModel& model) {
   Extent e = ExtentOf(model);
   float height = model.cargo ? 0.75f : kPlateHeight;
   Object& plate = Part(root, "plate", {0, height, e.back - 0.035f});
-  auto blank = MaterialOf("lit", {0.96f, 0.96f, 0.94f, 1});
+  auto blank = SharedMaterial(root.world().resources(), "blank_plate", "lit", {0.96f, 0.96f, 0.94f, 1});
   float total = kNumberField.x + kRegionField.x;
   Object& number = Part(plate, "number", {-total / 2 + kNumberField.x / 2, 0, 0});
   auto& number_renderer = Show(number, platform::Quad(kNumberField.x, kNumberField.y), {blank});
@@ -192,14 +203,16 @@ void BuildTrafficCar(Object& root, const TrafficModel& model, std::size_t paint)
   car.mass = model.mass;
   car.colors = model.paints;
 
-  auto paint_material = MaterialOf("paint", model.paints[paint]);
-  auto glass = MaterialOf("glass", {0.1f, 0.13f, 0.16f, 0.6f});
-  auto trim = MaterialOf("lit", {0.08f, 0.08f, 0.09f, 1});
-  auto bumper = MaterialOf("lit", {0.16f, 0.16f, 0.17f, 1});
-  auto headlamp = MaterialOf("lit", {0.95f, 0.95f, 0.9f, 1});
-  auto taillamp = MaterialOf("lit", {0.75f, 0.06f, 0.05f, 1});
+  auto& resources = root.world().resources();
+  auto paint_material =
+      SharedMaterial(resources, model.name + "_paint" + std::to_string(paint), "paint", model.paints[paint]);
+  auto glass = SharedMaterial(resources, "glass", "glass", {0.1f, 0.13f, 0.16f, 0.6f});
+  auto trim = SharedMaterial(resources, "trim", "lit", {0.08f, 0.08f, 0.09f, 1});
+  auto bumper = SharedMaterial(resources, "bumper", "lit", {0.16f, 0.16f, 0.17f, 1});
+  auto headlamp = SharedMaterial(resources, "headlamp", "lit", {0.95f, 0.95f, 0.9f, 1});
+  auto taillamp = SharedMaterial(resources, "taillamp", "lit", {0.75f, 0.06f, 0.05f, 1});
   Object& body = Part(root, "body", {0, 0, 0});
-  auto& body_renderer = Show(body, root.world().resources().Load<platform::Mesh>("Traffic/" + model.name + "/body"),
+  auto& body_renderer = Show(body, resources.Load<platform::Mesh>("Traffic/" + model.name + "/body"),
                              {paint_material, glass, trim, bumper, headlamp, taillamp});
   car.body = paint_material;
   car.parts.emplace_back(&body_renderer);

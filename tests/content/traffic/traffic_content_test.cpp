@@ -63,6 +63,26 @@ TEST(TrafficContent, EveryTemplateIsATrafficCarWithWheelsLampsHazardsAndAPlate) 
   EXPECT_EQ(styles.size(), 3u);  // plain, special number, special number and region
 }
 
+// With coloured traffic on, each car paints its body in one of its model's paints on a copy of its own.
+TEST(TrafficContent, ColouredTrafficPaintsACopyOfTheBodyAndPlainTrafficKeepsTheTemplates) {
+  for (int coloured : {0, 1}) {
+    platform::World world;
+    world.settings().SetInt("colortraffic", coloured);
+    talvyn::content::RegisterTraffic(world);
+    std::set<const platform::Material*> bodies;
+    for (int i = 0; i < 12; ++i) {
+      auto* car = world.Instantiate("Traffic/Saloon0")->GetComponent<KorTrafficCar>();
+      const platform::Material* shown = car->parts[0]->sharedMaterial().get();
+      EXPECT_EQ(car->colortraffic, coloured == 1);
+      EXPECT_EQ(shown == car->body.get(), coloured == 0);
+      bool one_of_its_paints = std::find(car->colors.begin(), car->colors.end(), shown->color()) != car->colors.end();
+      EXPECT_TRUE(one_of_its_paints);
+      bodies.insert(shown);
+    }
+    EXPECT_EQ(bodies.size(), coloured == 1 ? 12u : 1u) << coloured;
+  }
+}
+
 TEST(TrafficContent, PlatePicturesCarryTheirCharacters) {
   auto ink = [](const talvyn::kit::Picture& picture) {
     int dark = 0;
