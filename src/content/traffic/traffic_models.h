@@ -1,6 +1,7 @@
 #pragma once
-// The traffic's car models: body shapes for the body loft, wheels, how they drive, the paints they come in
-// and the style of their plates. Every model is made in each of its paints as a template of its own.
+// The traffic's car models, read from the table "traffic.json": body shapes for the body loft, wheels, how
+// they drive, the paints they come in and the style of their plates. Every model is made in each of its
+// paints as a template of its own.
 
 #include <optional>
 #include <string>
@@ -32,6 +33,11 @@ struct TrafficModel {
   KorCarNumber::CarNumberStyle plate = KorCarNumber::CarNumberStyle::cnsProstoi;
 };
 
+inline constexpr const char* kTrafficTable = "traffic.json";
+
+// The table's rows, or nothing (with the error logged) when it is broken.
+std::optional<std::vector<TrafficModel>> ReadTrafficModels();
+// The rows read once; none when the table is broken.
 const std::vector<TrafficModel>& TrafficModels();
 
 }  // namespace talvyn::content
