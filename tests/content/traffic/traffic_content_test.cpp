@@ -152,6 +152,14 @@ TEST(TrafficContent, PictureOfTheModelsOnARoad) {
   std::filesystem::create_directories(folder);
   EXPECT_TRUE(picture.SavePng((folder / "models.png").string()));
 
+  // By night, with the lamps lit.
+  sun.GetComponent<platform::Light>()->intensity = 0.05f;
+  settings.ambientLight = {0.05f, 0.06f, 0.09f, 1};
+  renderer.Render(world);
+  EXPECT_TRUE(renderer.ReadScreen().SavePng((folder / "night.png").string()));
+  sun.GetComponent<platform::Light>()->intensity = 1;
+  settings.ambientLight = {0.45f, 0.48f, 0.55f, 1};
+
   // Close to a rear plate.
   eye.transform().SetPosition({-12 + 0.3f, 1.0f, -4.2f});
   eye.transform().LookAt({-12, 0.5f, -2.2f});
