@@ -75,6 +75,7 @@ struct CarLooksRow {
   float nose_taper = 0.9f;        // the half width at the nose as a share of the widest
   float tail_taper = 0.92f;       // the same at the tail
   int side_windows = 2;           // windows a side: 1 (coupe, lorry cab), 2, 3 (estate, van)
+  bool black_pillars = false;     // the pillars between the side windows blacked out, as on newer cars
 
   // Face and tail.
   LampStyle head_lamps = LampStyle::kRectangle;

@@ -91,7 +91,8 @@ CarMaterials MakeCarMaterials(platform::World& world, const CarLooksRow& row, co
   m.mirror_glass = Make(world, "paint", {0.35f, 0.38f, 0.42f, 1});
   m.mirror_glass->SetFloat("_Reflection", 1.0f);
 
-  m.head_lamp = Lamp(world, {0.95f, 0.97f, 1.0f, 1}, {1.0f, 0.96f, 0.84f, 1});
+  // A clear lens over a bright reflector: lighter than any paint, with a cool tint that shows on white cars.
+  m.head_lamp = Lamp(world, {0.6f, 0.67f, 0.76f, 1}, {1.0f, 0.96f, 0.84f, 1});
   m.head_lamp->SetFloat("_Shininess", 160);
   m.tail_lamp = Lamp(world, {0.5f, 0.04f, 0.04f, 1}, {1.0f, 0.12f, 0.06f, 1});
   m.brake_lamp = Lamp(world, {0.62f, 0.05f, 0.05f, 1}, {1.0f, 0.1f, 0.05f, 1});

@@ -52,6 +52,7 @@ void ReadProfile(TableRow& row, CarLooksRow& looks) {
   Share(row, "nose_taper", looks.nose_taper);
   Share(row, "tail_taper", looks.tail_taper);
   if (row.Has("side_windows")) looks.side_windows = row.Integer("side_windows", 1, 3);
+  Flag(row, "black_pillars", looks.black_pillars);
 }
 
 void ReadFace(TableRow& row, CarLooksRow& looks) {

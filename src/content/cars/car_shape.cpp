@@ -154,6 +154,7 @@ kit::BodyShape BodyShapeOf(const CarProfile& p, const CarDimensions& m, const Ca
   // A lorry's cab has no rear window in the shell: the range lies behind it.
   shape.rear_window = p.lorry ? kit::ZRange{p.rear - 1.0f, p.rear - 0.5f} : kit::ZRange{p.rear_glass_foot, p.roof_end};
   shape.pillars = Pillars(shape.side_glass, p.lorry ? 1 : row.side_windows);
+  shape.pillar_material = row.black_pillars ? kit::kBodyTrim : kit::kBodyPaint;
   shape.end_rounding = row.end_rounding;
   shape.stations = stations;
   shape.fittings = {.fitted = false,

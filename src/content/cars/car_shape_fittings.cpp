@@ -51,29 +51,31 @@ EndFace FaceOf(const kit::BodyShape& shape, float tip, float outwards) {
 void Lamp(kit::MeshData& mesh, LampStyle style, glm::vec2 size, const glm::vec3& centre, float side, float outwards,
           int lens, bool chrome_ring) {
   const int ring = chrome_ring ? kFitChrome : kFitTrim;
-  const glm::vec3 behind = centre - glm::vec3(0.0f, 0.0f, outwards * 0.015f);
+  // The ring or housing stands just behind the lens, proud of the body, so it frames the lens.
+  constexpr float kRingSetBack = 0.006f, kRingDepth = kLampDepth - 0.006f;  // m
+  const glm::vec3 behind = centre - glm::vec3(0.0f, 0.0f, outwards * kRingSetBack);
   switch (style) {
     case LampStyle::kRoundPair:
-      Disc(mesh, 0.5f * size.y + 0.015f, kLampDepth - 0.02f, behind, ring);
+      Disc(mesh, 0.5f * size.y + 0.015f, kRingDepth, behind, ring);
       Disc(mesh, 0.5f * size.y, kLampDepth, centre, lens);
       break;
     case LampStyle::kRoundTwin:
       for (const float k : {-0.25f, 0.25f}) {
         const glm::vec3 c = centre + glm::vec3(k * size.x, 0.0f, 0.0f);
-        Disc(mesh, std::min(0.5f * size.y, 0.24f * size.x) + 0.012f, kLampDepth - 0.02f,
-             c - glm::vec3(0.0f, 0.0f, outwards * 0.015f), ring);
+        Disc(mesh, std::min(0.5f * size.y, 0.24f * size.x) + 0.012f, kRingDepth,
+             c - glm::vec3(0.0f, 0.0f, outwards * kRingSetBack), ring);
         Disc(mesh, std::min(0.5f * size.y, 0.24f * size.x), kLampDepth, c, lens);
       }
       break;
     case LampStyle::kRectangle:
-      Block(mesh, {size.x + 0.025f, size.y + 0.025f, kLampDepth - 0.02f}, behind, ring, 0.2f);
+      Block(mesh, {size.x + 0.025f, size.y + 0.025f, kRingDepth}, behind, ring, 0.2f);
       Block(mesh, {size.x, size.y, kLampDepth}, centre, lens, 0.2f);
       break;
     case LampStyle::kSlim: {
       // Swept back round the corner, in a dark housing.
       const glm::mat4 place = Turned(centre, -side * outwards * 14.0f, platform::kUp);
-      Block(mesh, {size.x + 0.03f, size.y + 0.025f, kLampDepth - 0.02f}, place * At({0, 0, -outwards * 0.015f}),
-            kFitTrim, 0.35f);
+      Block(mesh, {size.x + 0.05f, size.y + 0.04f, kRingDepth}, place * At({0, 0, -outwards * kRingSetBack}), kFitTrim,
+            0.35f);
       Block(mesh, {size.x, size.y, kLampDepth}, place, lens, 0.35f);
       break;
     }
@@ -227,8 +229,9 @@ void DoorHandles(kit::MeshData& mesh, const std::vector<float>& edges, const kit
   }
 }
 
-// A chrome strip along the belt, in short pieces that follow its line.
-void BeltStrip(kit::MeshData& mesh, const kit::BodyShape& shape) {
+// A strip along the belt under the side windows (chrome, or the dark rubber seal), in short pieces that follow
+// its line.
+void BeltStrip(kit::MeshData& mesh, const kit::BodyShape& shape, int material) {
   constexpr int kPieces = 10;
   const float from = shape.side_glass.from, to = shape.windscreen.to;
   for (int i = 0; i < kPieces; ++i) {
@@ -236,8 +239,28 @@ void BeltStrip(kit::MeshData& mesh, const kit::BodyShape& shape) {
     const float z = 0.5f * (z0 + z1);
     const float x = 0.97f * HalfWidthAt(shape, z) + 0.006f;
     for (const float side : {-1.0f, 1.0f})
-      Block(mesh, {0.012f, 0.018f, z1 - z0 + 0.01f}, {side * x, BeltAt(shape, z) - 0.006f, z}, kFitChrome, 0.4f);
+      Block(mesh, {0.012f, 0.018f, z1 - z0 + 0.01f}, {side * x, BeltAt(shape, z) - 0.006f, z}, material, 0.4f);
   }
+}
+
+// Two wiper blades resting at the windscreen's foot, on the glass.
+void Wipers(kit::MeshData& mesh, const CarProfile& p, const kit::BodyShape& shape) {
+  const float z = p.windscreen_foot - 0.07f;
+  const float slope = std::atan2(TopAt(shape, z - 0.05f) - TopAt(shape, z + 0.05f), 0.1f) * platform::kRadToDeg;
+  const float blade = std::min(0.55f, 0.34f * p.half_width * 2.0f);
+  for (const float x : {-0.45f * p.half_width, 0.12f * p.half_width}) {
+    Block(mesh, {blade, 0.018f, 0.02f},
+          Turned({x, TopAt(shape, z) + 0.012f, z}, slope, platform::kRight) *
+              glm::mat4_cast(platform::AngleAxis(4.0f, platform::kForward)),
+          kFitTrim, 0.4f);
+  }
+}
+
+// A van's back is two doors: a shut line down its middle.
+void RearDoors(kit::MeshData& mesh, const CarProfile& p, const CarLooksRow& row) {
+  if (p.kind != CarKind::kVan) return;
+  const float bottom = p.sill + 0.1f, top = row.deck_height - 0.05f;
+  Block(mesh, {0.008f, top - bottom, 0.006f}, {0, 0.5f * (bottom + top), p.rear - 0.001f}, kFitTrim, 0.3f);
 }
 
 void Exhaust(kit::MeshData& mesh, const CarProfile& p, const CarLooksRow& row) {
@@ -328,8 +351,10 @@ kit::MeshData BuildFittings(const CarProfile& p, const kit::BodyShape& shape, co
   const std::vector<float> doors = DoorEdges(p, shape, row);
   DoorLines(mesh, doors, shape);
   DoorHandles(mesh, doors, shape, row);
-  if (row.chrome_trim) BeltStrip(mesh, shape);
+  BeltStrip(mesh, shape, row.chrome_trim ? kFitChrome : kFitTrim);
   Exhaust(mesh, p, row);
+  Wipers(mesh, p, shape);
+  RearDoors(mesh, p, row);
   Spoiler(mesh, p, shape, row);
   if (row.bonnet_scoop) Scoop(mesh, p, shape);
   if (row.roof_rack) RoofRack(mesh, p, shape);

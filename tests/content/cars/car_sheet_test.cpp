@@ -159,7 +159,7 @@ void PutTile(talvyn::kit::Picture& sheet, const platform::Texture& drawing, int 
   }
 }
 
-enum class View { kFront, kRear, kSide };
+enum class View { kFront, kRear, kSide, kFace };
 
 void DrawSheet(const std::vector<CarLooksRow>& rows, View view, const std::string& file,
                const std::function<platform::Texture(platform::World&)>& draw) {
@@ -175,13 +175,16 @@ void DrawSheet(const std::vector<CarLooksRow>& rows, View view, const std::strin
     const float reach = 1.05f * std::max(m.length, 2.0f * m.width) + 1.2f;
     if (view == View::kSide) {
       Eye(world, {-2.6f * reach, 0.5f * m.height, 0}, {0, 0.5f * m.height, 0}, 17);
+    } else if (view == View::kFace) {
+      Eye(world, {0, 0.6f * m.height, 2.0f * reach}, {0, 0.45f * m.height, 0}, 14);
     } else {
       const bool behind = view == View::kRear;
       const float side = behind ? 0.7f : -0.75f, ahead = behind ? -0.72f : 0.66f;
       Eye(world, {side * reach, 0.55f * m.height + 1.1f, ahead * reach}, {0, 0.42f * m.height, 0}, 38);
     }
     const platform::Texture drawing = draw(world);
-    const char* suffix = view == View::kFront ? "" : view == View::kRear ? "_rear" : "_side";
+    const char* const suffixes[] = {"", "_rear", "_side", "_face"};
+    const char* suffix = suffixes[static_cast<int>(view)];
     drawing.SavePng((Folder() / (car.name + suffix + ".png")).string());
     EXPECT_GT(Cover(drawing, drawing.GetPixel(2, 2)), 0.12f) << car.name << " hardly shows";
     PutTile(sheet, drawing, i % kColumns, i / kColumns, sheet_rows);
@@ -189,12 +192,13 @@ void DrawSheet(const std::vector<CarLooksRow>& rows, View view, const std::strin
   EXPECT_TRUE(talvyn::kit::SavePng(sheet, (Folder() / file).string()));
 }
 
-TEST_F(CarSheet, EveryCarFromTheFrontBehindAndTheSide) {
+TEST_F(CarSheet, EveryCarFromTheFrontBehindTheSideAndAhead) {
   const auto rows = talvyn::content::ReadCarLooksTable();
   ASSERT_TRUE(rows);
   DrawSheet(*rows, View::kFront, "sheet_front.png", Draw);
   DrawSheet(*rows, View::kRear, "sheet_rear.png", Draw);
   DrawSheet(*rows, View::kSide, "sheet_side.png", Draw);
+  DrawSheet(*rows, View::kFace, "sheet_face.png", Draw);
 }
 
 // From the driver's seat: the dials, the wheel and the bonnet below, the road ahead in the upper part.
