@@ -31,7 +31,7 @@ void Size(TableRow& row, const char* field, glm::vec2& value) {
   constexpr float kSmallest = 0.01f, kLargest = 2.0f;  // m
   const glm::vec2 size = row.Vector2(field);
   if (!(size.x >= kSmallest && size.y >= kSmallest && size.x <= kLargest && size.y <= kLargest))
-    row.Reject(field, "has a size out of 0.01..2 m");
+    row.Fail(field, "has a size out of 0.01..2 m");
   value = size;
 }
 
@@ -96,11 +96,11 @@ std::optional<std::vector<CarLooksRow>> ReadCarLooksTable(const std::string& fil
     if (row.Has("base")) {
       const std::string base = row.String("base");
       const CarLooksRow* start = FindCarLooks(rows, base);
-      if (!start) row.Reject("base", "names no earlier row");
+      if (!start) row.Fail("base", "names no earlier row");
       looks = *start;
     }
     looks.name = row.String("name");
-    if (!names.insert(looks.name).second) row.Reject("name", "is used by an earlier row");
+    if (!names.insert(looks.name).second) row.Fail("name", "is used by an earlier row");
     ReadProfile(row, looks);
     ReadFace(row, looks);
     ReadExtras(row, looks);

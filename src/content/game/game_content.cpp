@@ -2,18 +2,25 @@
 
 #include "content/cars/car_looks.h"
 #include "content/cars/car_template.h"
+#include "content/hud/hud_canvas.h"
 #include "content/scenes/scenes.h"
 #include "content/showcase/showcase_page.h"
 #include "content/showcase/showcase_scene.h"
+#include "content/sky/sky_content.h"
+#include "content/sky/sky_scene.h"
 #include "platform/scene/world.h"
 
 namespace talvyn::content {
 
 void RegisterGame(platform::World& world) {
+  RegisterSky(world);
+  world.resources().AddScene(kSkySceneName, BuildSkyScene);
   RegisterCarTemplates(world);
   RegisterCarEffects(world);
   world.resources().AddScene(kStartSceneName, BuildStartScene);
   world.resources().AddScene(kGarageSceneName, BuildGarageScene);
+  world.resources().AddScene(kServicesSceneName, BuildServicesScene);
+  RegisterHud(world);
   world.resources().AddScene("showcase", [](platform::World& scene) {
     BuildShowcase(scene);
     BuildShowcasePage(scene);

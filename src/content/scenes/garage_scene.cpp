@@ -1,113 +1,16 @@
-#include "content/kit/mesh/primitives.h"
-#include "content/kit/mesh/upload.h"
+#include "content/scenes/garage_hall.h"
+#include "content/scenes/hall_services.h"
 #include "content/scenes/scene_core.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/ui_build.h"
-#include "core/ui/lang_widgets.h"
-#include "core/ui/ui_color_element.h"
-#include "platform/render/camera.h"
-#include "platform/render/light.h"
-#include "platform/render/material.h"
-#include "platform/render/mesh_renderer.h"
-#include "platform/render/render_scene.h"
-#include "platform/render/shader.h"
-#include "platform/scene/world.h"
-#include "platform/ui/graphics/image.h"
-#include "platform/ui/rect_transform.h"
 
 namespace talvyn::content {
 
-namespace {
-
-using platform::Color;
-using platform::Object;
-using platform::World;
-
-constexpr glm::vec3 kRoom{14, 5, 12};   // m: width, height, depth of the garage hall
-constexpr float kWallThickness = 0.2f;  // m
-
-std::shared_ptr<platform::Material> Lit(Color color) {
-  std::string error;
-  auto material = std::make_shared<platform::Material>(platform::Shader::FromFile("lit", &error));
-  material->SetColor(color);
-  return material;
-}
-
-void AddBox(World& world, const char* name, glm::vec3 size, glm::vec3 position, Color color) {
-  Object& object = world.CreateObject(name);
-  object.transform().SetPosition(position);
-  auto& renderer = object.AddComponent<platform::MeshRenderer>();
-  renderer.sharedMesh = kit::ToMesh(kit::Box(size), name);
-  renderer.SetSharedMaterials({Lit(color)});
-}
-
-// A concrete floor, a back wall and two side walls, with a raised stand in the middle for the car.
-void AddHall(World& world) {
-  AddBox(world, "Floor", {kRoom.x, kWallThickness, kRoom.z}, {0, -kWallThickness / 2, 0}, {0.55f, 0.56f, 0.58f, 1});
-  AddBox(world, "BackWall", {kRoom.x, kRoom.y, kWallThickness}, {0, kRoom.y / 2, -kRoom.z / 2},
-         {0.78f, 0.8f, 0.83f, 1});
-  AddBox(world, "LeftWall", {kWallThickness, kRoom.y, kRoom.z}, {-kRoom.x / 2, kRoom.y / 2, 0},
-         {0.72f, 0.74f, 0.78f, 1});
-  AddBox(world, "RightWall", {kWallThickness, kRoom.y, kRoom.z}, {kRoom.x / 2, kRoom.y / 2, 0},
-         {0.72f, 0.74f, 0.78f, 1});
-  AddBox(world, "Ceiling", {kRoom.x, kWallThickness, kRoom.z}, {0, kRoom.y + kWallThickness / 2, 0},
-         {0.62f, 0.64f, 0.68f, 1});
-  constexpr float kSkirting = 0.9f;  // m, the darker band along the foot of the walls
-  AddBox(world, "BackSkirting", {kRoom.x, kSkirting, 0.05f}, {0, kSkirting / 2, -kRoom.z / 2 + kWallThickness / 2},
-         {0.3f, 0.33f, 0.38f, 1});
-  AddBox(world, "LeftSkirting", {0.05f, kSkirting, kRoom.z}, {-kRoom.x / 2 + kWallThickness / 2, kSkirting / 2, 0},
-         {0.3f, 0.33f, 0.38f, 1});
-  AddBox(world, "RightSkirting", {0.05f, kSkirting, kRoom.z}, {kRoom.x / 2 - kWallThickness / 2, kSkirting / 2, 0},
-         {0.3f, 0.33f, 0.38f, 1});
-  constexpr float kLineWidth = 0.12f;  // m, the yellow bay lines painted on the floor
-  constexpr Color kLine{0.95f, 0.74f, 0.16f, 1};
-  AddBox(world, "BayLineLeft", {kLineWidth, 0.01f, 4.6f}, {-3.3f, 0.005f, 0}, kLine);
-  AddBox(world, "BayLineRight", {kLineWidth, 0.01f, 4.6f}, {3.3f, 0.005f, 0}, kLine);
-  constexpr float kStandHeight = 0.12f;  // m
-  AddBox(world, "Stand", {5.5f, kStandHeight, 3.2f}, {0, kStandHeight / 2, 0}, {0.25f, 0.27f, 0.31f, 1});
-  Object& car_position = world.CreateObject("CarPos");
-  car_position.transform().SetPosition({0, kStandHeight, 0});
-}
-
-void AddCameraAndLight(World& world) {
-  Object& eye = world.CreateObject("Main Camera");
-  eye.SetTag("MainCamera");
-  eye.transform().SetPosition({-4.2f, 2.1f, 5.2f});
-  eye.transform().LookAt({0.4f, 0.6f, 0});
-  auto& camera = eye.AddComponent<platform::Camera>();
-  camera.fieldOfView = 50;
-  camera.farClipPlane = 100;
-
-  Object& lamp = world.CreateObject("Light");
-  lamp.transform().LookAt({0.3f, -0.8f, -0.5f});
-  auto& light = lamp.AddComponent<platform::Light>();
-  light.color = {1, 0.97f, 0.92f, 1};
-  light.shadows = platform::LightShadows::kSoft;
-  platform::RenderScene::Of(world).settings().ambientLight = {0.45f, 0.47f, 0.52f, 1};
-}
-
-void AddTitle(World& world, Object& canvas) {
-  constexpr glm::vec2 kBar{360, 72};
-  constexpr float kMargin = 24;  // canvas units from the screen's edges
-  Object& bar = PlacePanel(world, "TitleBar", canvas, {kMargin, kReferenceScreen.y - kMargin - kBar.y}, kBar,
-                           {0.1f, 0.12f, 0.16f, 0.9f})
-                    .object();
-  bar.AddComponent<UIColorElement>().UIType = UiColorKind::uitPanel;
-  auto& title = PlaceLabel(world, "Title", bar, {20, 0}, {kBar.x - 40, kBar.y}, 36, platform::TextAnchor::kMiddleLeft);
-  title.settings.fontStyle = platform::FontStyle::kBold;
-  auto& words = title.object().AddComponent<LangLabel>();
-  words.EN = "Garage";
-  words.RU = "Гараж";
-  title.object().AddComponent<UIColorElement>().UIType = UiColorKind::uiLogoText;
-}
-
-}  // namespace
-
-void BuildGarageScene(World& world) {
-  Object& canvas = BuildSceneCore(world);
-  AddHall(world);
-  AddCameraAndLight(world);
-  AddTitle(world, canvas);
+void BuildGarageScene(platform::World& world) {
+  platform::Object& canvas = BuildSceneCore(world);
+  BuildGarageHall(world);
+  PlaceTitle(world, canvas, "Garage", "Гараж");
+  AddHallServices(world, canvas);
 }
 
 }  // namespace talvyn::content

@@ -26,7 +26,6 @@ using platform::TextAnchor;
 using platform::World;
 
 constexpr int kFaderSortingOrder = 100;  // the fader's canvas draws over every page
-constexpr float kGap = 16;               // canvas units, the spacing grid
 
 void Stretch(Object& object) {
   platform::RectTransform& rect = platform::RectTransform::Of(object);
@@ -44,8 +43,6 @@ Object& Canvas(World& world, const char* name, int sorting_order) {
   scaler.matchWidthOrHeight = 1;  // pages keep their height on wide and narrow screens
   return object;
 }
-
-void Themed(Object& object, UiColorKind kind) { object.AddComponent<UIColorElement>().UIType = kind; }
 
 // A centred window with a caption, a text and an OK button that closes it; hidden until a message comes.
 void AddMessageWindow(World& world, Object& canvas) {
@@ -67,16 +64,11 @@ void AddMessageWindow(World& world, Object& canvas) {
   messages.Message = &PlaceLabel(world, "Text", window, {kGap, 96}, {row, 130}, 22, TextAnchor::kMiddleCenter);
   Themed(messages.Message->object(), UiColorKind::uiLogoText);
 
-  constexpr glm::vec2 kButton{200, 60};  // a thumb's target
-  Object& buttons = PlaceRect(world, "Buttons", window, {0, kGap}, {kWindow.x, kButton.y}).object();
-  Object& ok =
-      PlacePanel(world, "OK", buttons, {(kWindow.x - kButton.x) / 2, 0}, kButton, {0.96f, 0.56f, 0.12f, 1}).object();
-  Themed(ok, UiColorKind::uitButton);
-  Object& label = PlaceLabel(world, "Label", ok, {0, 0}, kButton, 24, TextAnchor::kMiddleCenter).object();
-  label.GetComponent<platform::Text>()->SetText("OK");
-  Themed(label, UiColorKind::uiButtonText);
+  Object& buttons = PlaceRect(world, "Buttons", window, {0, kGap}, {kWindow.x, kButtonSize.y}).object();
+  platform::Button& ok =
+      PlaceButton(world, "OK", buttons, {(kWindow.x - kButtonSize.x) / 2, 0}, kButtonSize, "OK", "ОК");
   platform::Handle<MessageSystem> closer = messages;
-  ok.AddComponent<platform::Button>().onClick.AddListener([closer] {
+  ok.onClick.AddListener([closer] {
     if (closer) closer->Hide();
   });
 
@@ -85,23 +77,28 @@ void AddMessageWindow(World& world, Object& canvas) {
   window.SetActive(false);
 }
 
-// The speech bubble near the top of the screen; it sizes itself while it types.
+// The speech bubble in the top-right corner, clear of the pages on the left; it widens to the left while it
+// types. The themes give it its colours.
 void AddHelpBubble(World& world, Object& canvas) {
-  constexpr glm::vec2 kBubble{260, 30};
+  constexpr glm::vec2 kBubble{260, 48};  // canvas units: the width it opens with, the height it grows to
+  constexpr float kMargin = 24;          // canvas units from the screen's edges
   Object& bubble = world.CreateObject(HelpMessage::kObjectName, &canvas.transform());
   platform::RectTransform& rect = platform::RectTransform::Of(bubble);
-  rect.SetAnchors({0.5f, 1}, {0.5f, 1});
-  rect.SetPivot({0.5f, 1});
+  rect.SetAnchors({1, 1}, {1, 1});
+  rect.SetPivot({1, 1});
   rect.SetSizeDelta(kBubble);
-  rect.SetAnchoredPosition({0, -96});
+  rect.SetAnchoredPosition({-kMargin, -kMargin});
   bubble.AddComponent<platform::Image>().raycastTarget = false;
+  Themed(bubble, UiColorKind::uitSpecPanel);
   Object& text = world.CreateObject("lblMessage", &bubble.transform());
   Stretch(text);
   auto& label = text.AddComponent<platform::Text>();
-  label.settings.fontSize = 20;
+  label.settings.fontSize = 22;
   label.settings.alignment = TextAnchor::kMiddleCenter;
+  label.settings.wrap = false;  // the bubble follows the typed line's width
   label.raycastTarget = false;
-  bubble.AddComponent<HelpMessage>();
+  Themed(text, UiColorKind::uiLogoText);
+  bubble.AddComponent<HelpMessage>().h = kBubble.y;
 }
 
 // Black over the whole screen; it lets taps through, since it is clear once the scene has faded in.

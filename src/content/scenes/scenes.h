@@ -15,4 +15,9 @@ void BuildStartScene(platform::World& world);
 inline constexpr const char* kGarageSceneName = "garage";
 void BuildGarageScene(platform::World& world);
 
+// A test scene beside the showcase: the shared services that no scene of the game offers a control for yet
+// (the message window, the help bubble, a stored toggle and a stored choice), on a page of buttons.
+inline constexpr const char* kServicesSceneName = "services";
+void BuildServicesScene(platform::World& world);
+
 }  // namespace talvyn::content

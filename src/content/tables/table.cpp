@@ -1,5 +1,7 @@
 #include "content/tables/table.h"
 
+#include <fmt/ranges.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -110,6 +112,14 @@ float TableRow::Number(std::string_view field, float min, float max) {
   return number;
 }
 
+int TableRow::Choice(std::string_view field, std::span<const std::string_view> names) {
+  const std::string text = String(field);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == text) return static_cast<int>(i);
+  }
+  Fail(field, fmt::format("is \"{}\", not one of {}", text, fmt::join(names, ", ")));
+}
+
 int TableRow::Integer(std::string_view field, int min, int max) {
   const Json& value = AsJson(Field(field));
   if (!value.is_number_integer()) Fail(field, "is not a whole number");
@@ -157,18 +167,6 @@ std::vector<float> TableRow::Numbers(std::string_view field, float min, float ma
     if (!(number >= min && number <= max)) Fail(field, fmt::format("holds {}, out of {}..{}", number, min, max));
   }
   return *numbers;
-}
-
-int TableRow::Choice(std::string_view field, std::initializer_list<std::string_view> choices) {
-  const std::string value = String(field);
-  int index = 0;
-  for (std::string_view choice : choices) {
-    if (choice == value) return index;
-    ++index;
-  }
-  std::string listed;
-  for (std::string_view choice : choices) listed += fmt::format("{}\"{}\"", listed.empty() ? "" : ", ", choice);
-  Fail(field, fmt::format("is \"{}\", not one of {}", value, listed));
 }
 
 void TableRow::CheckAllFieldsRead() const {

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +35,11 @@ class TableRow {
   glm::vec2 Vector2(std::string_view field);
   glm::vec3 Vector3(std::string_view field);
   std::vector<float> Numbers(std::string_view field, float min, float max);
-  // A string that must be one of `choices`; gives its index.
-  int Choice(std::string_view field, std::initializer_list<std::string_view> choices);
-  // Stops the table's reading at this field for a fault the getters cannot see (a name used twice).
-  [[noreturn]] void Reject(std::string_view field, std::string_view problem) const { Fail(field, problem); }
+  // A text that must be one of `names`; gives its place among them.
+  int Choice(std::string_view field, std::span<const std::string_view> names);
+  int Choice(std::string_view field, std::initializer_list<std::string_view> names) {
+    return Choice(field, std::span<const std::string_view>(names.begin(), names.size()));
+  }
 
   // Fails on a field that no getter asked for: a misspelt name would otherwise be skipped without a word.
   void CheckAllFieldsRead() const;

@@ -120,8 +120,10 @@ void KorAds::UpdateRewardedStatus() {
   if (!rewardedStatus && failed_count <= kFailuresBeforeNoRequests && !ads().IsLoaded()) ads().Cache();
 }
 
+// Only a video that the provider confirms as loaded counts; a report of one it no longer holds changes nothing.
 void KorAds::OnLoaded() {
-  if (ads().IsLoaded()) rewardedStatus = true;
+  if (!ads().IsLoaded()) return;
+  rewardedStatus = true;
   UpdateRewardedStatus();
 }
 

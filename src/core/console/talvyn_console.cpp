@@ -5,6 +5,7 @@
 #include "core/console/console_values.h"
 #include "core/console/part_installer.h"
 #include "core/graphics/talvyn_settings.h"
+#include "core/helpers/menu_dispatcher.h"
 #include "core/helpers/t4.h"
 #include "platform/log/log.h"
 #include "platform/math/number_parse.h"
@@ -43,7 +44,7 @@ platform::Object* ChildNamed(platform::Object& parent, std::string_view name) {
 
 void TalvynConsole::Start() {
   platform::World& game = world();
-  in_garage_ = game.sceneName() == "garage" && game.Find("garage") != nullptr;
+  in_garage_ = game.sceneName() == "garage" && game.Find<MenuDispatcher>("garage") != nullptr;
   lang_ = game.plainSettings().GetString("Lang", "EN");
   input_ = GetComponent<platform::InputField>();
   if (input_) input_->onSubmit.AddListener([this](const std::string&) { OnSubmit(); });
@@ -164,8 +165,10 @@ bool TalvynConsole::ChangePart(std::string_view code, bool install) {
   return true;
 }
 
-// Loaded at the end of the frame, without the fade. An unknown scene is refused here rather than left to the
-// world, which would log an error and stay.
+// Loaded directly, without the fade: the request is made at once and the world switches scenes when the
+// current frame ends, the soonest a scene can go from inside its own input handling (the start scene and the
+// language buttons load the same way). An unknown scene is refused here rather than left to the world, which
+// would log an error and stay.
 bool TalvynConsole::LoadSceneNamed(std::string_view name) {
   if (!world().resources().FindScene(name)) return false;
   world().LoadScene(std::string(name));

@@ -49,7 +49,7 @@ class TalvynConsole : public platform::Component {
   platform::Handle<platform::InputField> input_;
   std::string lang_;
   ConsoleTexts texts_;
-  bool in_garage_ = false;  // the scene is the garage and holds its hub
+  bool in_garage_ = false;  // the scene is the garage and its object "garage" carries the hub
 };
 
 }  // namespace talvyn

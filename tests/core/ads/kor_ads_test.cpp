@@ -110,5 +110,43 @@ TEST_F(KorAdsTest, ReloadingTheGarageKeepsTheFirstServiceAndItsFailures) {
   EXPECT_EQ(first->ARate, 50);
 }
 
+// A provider whose answers the test sets, and which reports only when the test tells it to.
+class ScriptedVideos : public platform::RewardedVideos {
+ public:
+  void SetAutoCache(bool) override {}
+  void SetReports(std::shared_ptr<platform::RewardedVideoReports> receiver) override { reports = std::move(receiver); }
+  void SetLoadedReportForPrecache(bool) override {}
+  void Initialize(const std::string&) override {}
+  void Cache() override { ++requests; }
+  bool IsLoaded() const override { return loaded; }
+  void SetMutedWhenCallsMuted(bool) override {}
+  void Show() override {}
+
+  std::shared_ptr<platform::RewardedVideoReports> reports;
+  bool loaded = false;
+  int requests = 0;
+};
+
+TEST_F(GameTest, ALoadedReportCountsOnlyWhenTheProviderConfirmsTheVideo) {
+  auto provider = std::make_unique<ScriptedVideos>();
+  ScriptedVideos& videos = *provider;
+  world.SetAds(std::move(provider));
+  KorAds& ads = world.CreateObject("KorAds").AddComponent<KorAds>();
+  world.RunFrame(0.02f);
+  ASSERT_NE(videos.reports, nullptr);
+
+  // The video went stale before the report reached the main thread: nothing is ready and nothing is asked for.
+  videos.reports->OnLoaded(false);
+  world.RunFrame(0.02f);
+  EXPECT_FALSE(ads.rewardedStatus);
+  EXPECT_EQ(videos.requests, 0);
+
+  videos.loaded = true;
+  videos.reports->OnLoaded(false);
+  world.RunFrame(0.02f);
+  EXPECT_TRUE(ads.rewardedStatus);
+  EXPECT_EQ(videos.requests, 0);
+}
+
 }  // namespace
 }  // namespace talvyn::testing

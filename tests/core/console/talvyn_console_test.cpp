@@ -11,6 +11,7 @@
 #include "core/graphics/quality_level.h"
 #include "core/graphics/talvyn_settings.h"
 #include "core/helpers/kor_debug.h"
+#include "core/helpers/menu_dispatcher.h"
 #include "core/helpers/t4.h"
 #include "platform/render/null_renderer.h"
 #include "platform/scene/world.h"
@@ -43,6 +44,12 @@ class PartHolder : public platform::Component, public PartInstaller {
   std::vector<std::string> calls;
 };
 
+// The garage's hub, by which the console knows it runs in the garage.
+class Hub : public platform::Component, public MenuDispatcher {
+ public:
+  void ButonClick(std::string_view) override {}
+};
+
 void Place(platform::Object& object, glm::vec2 position, glm::vec2 size) {
   platform::RectTransform& rect = platform::RectTransform::Of(object);
   rect.SetAnchors(glm::vec2(0), glm::vec2(0));
@@ -55,13 +62,16 @@ class ConsoleTest : public ::testing::Test {
  protected:
   ConsoleTest() {
     platform::UiSystem::Of(world).SetScreenSize({1280, 720});
-    world.resources().AddScene("garage", [this](platform::World& w) { BuildConsoleScene(w, true); });
+    world.resources().AddScene("garage", [this](platform::World& w) { BuildConsoleScene(w, true, garage_hub); });
     world.resources().AddScene("polygon", [this](platform::World& w) { BuildConsoleScene(w, false); });
     world.resources().AddScene("map", [](platform::World& w) { w.CreateObject("map"); });
   }
 
-  void BuildConsoleScene(platform::World& w, bool garage) {
-    if (garage) w.CreateObject("garage");
+  void BuildConsoleScene(platform::World& w, bool garage, bool hub = true) {
+    if (garage) {
+      platform::Object& object = w.CreateObject("garage");
+      if (hub) object.AddComponent<Hub>();
+    }
     platform::Object& canvas = w.CreateObject("Canvas");
     canvas.AddComponent<platform::Canvas>();
     platform::Object& list = w.CreateObject("ConsoleText", &canvas.transform());
@@ -130,6 +140,7 @@ class ConsoleTest : public ::testing::Test {
   GameScope scope{world};
   platform::PointerDriver driver{world};
   platform::Handle<TalvynConsole> console;  // gone once its scene is left
+  bool garage_hub = true;                   // false: the garage's object "garage" lacks the hub
 };
 
 TEST_F(ConsoleTest, OpensWithTheBannerOfItsLanguage) {
@@ -282,6 +293,14 @@ TEST_F(ConsoleTest, TheCarAndColourCommandsActOnlyInTheGarage) {
   EXPECT_FALSE(world.settings().HasKey("CarName"));
   EXPECT_EQ(Reply("color nonsense"), kDone);
 
+  // A garage hall whose object "garage" does not carry the hub yet is not the garage either.
+  garage_hub = false;
+  Open("garage");
+  EXPECT_EQ(Reply("setpcar Niva"), kDone);
+  EXPECT_FALSE(world.settings().HasKey("CarName"));
+  EXPECT_EQ(Reply("color nonsense"), kDone);
+
+  garage_hub = true;
   Open("garage");
   EXPECT_EQ(Reply("setpcar  Niva "), kDone);
   EXPECT_EQ(world.settings().GetString("CarName"), "Niva");

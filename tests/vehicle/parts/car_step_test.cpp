@@ -53,5 +53,19 @@ TEST(WholeCarStep, AllocatesNothing) {
   EXPECT_GT(c.t.car->GetComponent<BrakeLights>()->intensityValue, 0.5f);
 }
 
+// The same car in the whole world's frames, the physics engine's step and the scene's bookkeeping included.
+TEST(WholeCarStep, WorldFramesAllocateNothing) {
+  vehicle_test::PlayerCar c({.root = AddSmallParts});
+  c.ax.throttle_pedal = true;
+  c.ax.steerMode = AxisCarController::SteerMode::smRule;
+  c.ax.si = 0.3f;
+  c.Seconds(3);
+  c.ax.brake_pedal = true;
+  c.Seconds(0.5f);  // the brakes' first frames settle what they keep
+  const std::size_t before = vehicle_test::AllocationCount();
+  c.Seconds(1);
+  EXPECT_EQ(vehicle_test::AllocationCount(), before);
+}
+
 }  // namespace
 }  // namespace talvyn
