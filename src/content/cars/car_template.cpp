@@ -38,6 +38,7 @@ using platform::Object;
 constexpr float kGravity = 9.81f;  // m/s²
 // Soft off-road tyres weave at top speed unless the body's turning is damped this much.
 constexpr float kOffRoadAngularDrag = 0.3f;
+
 // Each axle's share of the car's weight: the front axle against the rest, whose axles share alike.
 std::vector<float> AxleLoadShares(const CarRow& row) {
   const std::size_t n = row.axles.size();
