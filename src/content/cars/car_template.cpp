@@ -38,6 +38,7 @@ using platform::Object;
 constexpr float kGravity = 9.81f;  // m/s²
 // Soft off-road tyres weave at top speed unless the body's turning is damped this much.
 constexpr float kOffRoadAngularDrag = 0.3f;
+
 // Each axle's share of the car's weight: the front axle against the rest, whose axles share alike.
 std::vector<float> AxleLoadShares(const CarRow& row) {
   const std::size_t n = row.axles.size();
@@ -80,15 +81,17 @@ void AddBody(Object& root, const CarRow& row, int layer) {
   const float front_z = m.front_axle_z() + m.front_overhang;
   const float middle_z = front_z - m.length * 0.5f;
   const float waist = m.ground_clearance + (m.height - m.ground_clearance) * 0.5f;
-  Object& lower = Child(root, "ColliderDown", {0, (m.ground_clearance + waist) * 0.5f, middle_z}, layer);
-  lower.SetTag("Player");
-  lower.AddComponent<platform::BoxCollider>().SetSize({m.width, waist - m.ground_clearance, m.length});
+  // Both boxes sit on the root itself, so that only the body's own pose is handed to the physics engine.
+  root.SetTag("Player");
+  auto& lower = root.AddComponent<platform::BoxCollider>();
+  lower.SetCenter({0, (m.ground_clearance + waist) * 0.5f, middle_z});
+  lower.SetSize({m.width, waist - m.ground_clearance, m.length});
   const bool boxy = row.kind == CarKind::kVan || row.kind == CarKind::kLorry;
   const float cabin_length = m.length * (boxy ? 0.75f : 0.5f);
   const float cabin_z = boxy ? front_z - cabin_length * 0.5f : middle_z - m.length * 0.05f;
-  Object& upper = Child(root, "ColliderUp", {0, (waist + m.height) * 0.5f, cabin_z}, layer);
-  upper.SetTag("Player");
-  upper.AddComponent<platform::BoxCollider>().SetSize({m.width * 0.9f, m.height - waist, cabin_length});
+  auto& upper = root.AddComponent<platform::BoxCollider>();
+  upper.SetCenter({0, (waist + m.height) * 0.5f, cabin_z});
+  upper.SetSize({m.width * 0.9f, m.height - waist, cabin_length});
 }
 
 void FitWheel(Wheel& wheel, const CarRow& row) {

@@ -1,7 +1,9 @@
 #pragma once
-// A car's template, built from its row of the cars table: the root with its rigid body and the simulation's
-// components, the colliders, the centre-of-mass marker, the wheels on their axles, the camera points and the
-// named children that the garage and the camera look for. Each car is registered under its own name.
+// A car's template, built from its row of the cars table: the root with its rigid body, colliders and the
+// simulation's components, the centre-of-mass marker and the wheels on their axles; then the car's looks
+// (body, cabin, wheel models, lamps, camera points and the named children the garage and the camera look for)
+// wired to the player's controller, the gauges, the steering-wheel model, the brake lamps and the sounds.
+// Each car is registered under its own name.
 
 #include <functional>
 
@@ -22,13 +24,13 @@ namespace talvyn::content {
 inline constexpr int kCarLayerFallback = 9;
 inline constexpr int kWheelLayerFallback = 11;
 
-// The car's frame, in which the rows give their measures, has its origin on the road midway between the front
-// and rear axles. The wheels hang so that a car standing on its wheels rests with the road at y = 0.
 struct CarTemplateOptions {
   // Adds the player's controller to the root; a plain AxisCarController unless a test drives the car itself.
   std::function<AxisCarController&(platform::Object& root)> add_controller;
 };
 
+// The car's frame, in which the rows give their measures, has its origin on the road midway between the front
+// and rear axles. The wheels hang so that a car standing on its wheels rests with the road at y = 0.
 void BuildCarTemplate(platform::Object& root, const CarRow& row, const CarTemplateOptions& options = {});
 
 // One template per row of the cars table, each under the car's name.

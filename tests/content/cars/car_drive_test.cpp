@@ -119,7 +119,6 @@ TEST_P(EveryCar, DrivesAsItsKindWould) {
 
   // Pulls away, goes up through every gear in turn, and reaches a speed of its kind, running straight.
   UseAutomatic(t);
-  const glm::vec3 start = t.Position();
   const auto [top, after_3s, worst_heading, gears] = PullAwayToTopSpeed(t);
   EXPECT_GT(after_3s, row.lorry() ? 1.5f : 3.0f) << "m/s 3 s after pulling away";
   ASSERT_FALSE(gears.empty());
@@ -131,7 +130,6 @@ TEST_P(EveryCar, DrivesAsItsKindWould) {
   EXPECT_LT(top, plausible.high) << "km/h at the top, for a " << content::CarKindName(row.kind);
   // A pull that a driver would have to steer against turns the car by a degree or more.
   EXPECT_LT(worst_heading, 1.0f) << "degrees off the start's heading";
-  (void)start;
 
   // Brakes to a stop, straight and level.
   const float braking_from = t.ForwardSpeed();
@@ -193,7 +191,7 @@ void RandomDrive(CarWorld& t, std::uint32_t seed, float seconds) {
       next_change = time + random.Range(0.5f, 2.5f);
     }
     if (time >= next_jump && t.AllWheelsOnGround() && t.Up().y > 0.95f) {
-      // The whole car leaves the ground at once, its fuel tank's body with it, as off the lip of a ramp.
+      // Every body of the car leaves the ground at once, as off the lip of a ramp.
       const glm::vec3 kick(0, random.Range(2.5f, 5.0f), 0);
       for (auto* body : t.car->GetComponentsInChildren<platform::Rigidbody>())
         body->SetVelocity(body->velocity() + kick);
@@ -201,14 +199,12 @@ void RandomDrive(CarWorld& t, std::uint32_t seed, float seconds) {
     }
     t.Simulate(CarWorld::kStep);
     time += CarWorld::kStep;
-    if (getenv("TRACE") && static_cast<int>(time * 50) % 10 == 0)
-      printf("%.1f steer %.2f hb %.0f brake %.2f %s\n", time, d.steer, d.handbrake, d.brake, t.Describe().c_str());
   }
 }
 
 TEST_P(EveryCar, RandomDrivesWithJumpsEndDrivable) {
   const CarRow& row = Row();
-  for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+  for (std::uint32_t seed = 1; seed <= 8; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     CarWorld t(row, {0, 0.02f, 0});
     t.Simulate(1);
@@ -221,20 +217,31 @@ TEST_P(EveryCar, RandomDrivesWithJumpsEndDrivable) {
     d.throttle = d.steer = d.handbrake = 0;
     d.gear = -1;
     d.starter = false;
-    // The brake down to walking pace, then the handbrake, which holds the car without selecting reverse.
-    d.brake = 1;
-    EXPECT_TRUE(t.SimulateUntil(30, [&] { return t.Speed() < 1; })) << "slows down: " << t.Describe();
-    d.brake = 0;
+    // The pedal that slows the car (the accelerator while the automatic gearbox has swapped them for
+    // reverse) down to walking pace, then the handbrake, which holds the car without selecting reverse.
+    EXPECT_TRUE(t.SimulateUntil(30,
+                                [&] {
+                                  d.brake = d.reverse ? 0.0f : 1.0f;
+                                  d.throttle = d.reverse ? 1.0f : 0.0f;
+                                  return t.Speed() < 1;
+                                }))
+        << "slows down: " << t.Describe();
+    d.brake = d.throttle = 0;
     d.handbrake = 1;
-    float still = 0;
+    // Stopped: it stays within a few centimetres for a whole second (the holds on the wheels may shake it).
+    glm::vec3 window_start = t.Position();
+    float window = 0;
     EXPECT_TRUE(t.SimulateUntil(20,
                                 [&] {
-                                  still = t.Speed() < 0.05f ? still + CarWorld::kStep : 0;
-                                  return still >= 1;
+                                  window += CarWorld::kStep;
+                                  if (window < 1) return false;
+                                  const bool still = glm::length(t.Position() - window_start) < 0.03f;
+                                  window = 0;
+                                  window_start = t.Position();
+                                  return still;
                                 }))
         << "stops: " << t.Describe();
     d.handbrake = 0;
-    if (getenv("TRACE")) printf("stopped %s\n", t.Describe().c_str());
     if (dt.rpm < 0.5f * row.engine.idle_rpm) {
       d.starter = true;
       EXPECT_TRUE(t.SimulateUntil(5, [&] { return dt.rpm > 0.9f * row.engine.idle_rpm; })) << "starts again";
@@ -242,15 +249,17 @@ TEST_P(EveryCar, RandomDrivesWithJumpsEndDrivable) {
     }
     ASSERT_GT(t.Up().y, 0.7f) << "on its wheels";
 
-    // Drives forward.
-    dt.automatic = true;
+    // Drives forward: with the automatic gearbox on the accelerator alone; with the manual one the driver
+    // first selects first gear.
+    if (!dt.automatic) {
+      d.gear = dt.first;
+      EXPECT_TRUE(t.SimulateUntil(3, [&] { return dt.gear == dt.first && !dt.changingGear; })) << t.Describe();
+      d.gear = -1;
+    }
     const glm::vec3 from = t.Position();
     const glm::vec3 forward = t.Forward();
     d.throttle = 1;
-    for (int i = 0; i < 300; ++i) {
-      t.Simulate(0.02f);
-      if (getenv("TRACE") && i % 10 == 0) printf("%d %s\n", i, t.Describe().c_str());
-    }
+    t.Simulate(6);
     EXPECT_GT(glm::dot(t.Position() - from, forward), 5) << "drives forward: " << t.Describe();
     EXPECT_TRUE(t.Finite());
   }
