@@ -139,11 +139,11 @@ void AddGroundAndRoad(World& world) {
 }  // namespace
 
 void BuildHudScene(World& world) {
-  BuildSceneCore(world);
+  Object& canvas = BuildSceneCore(world);
   RegisterHudTestCar(world);
   AddCameraSunAndSky(world);
   AddGroundAndRoad(world);
-  Control& hud = PlaceHud(world);
+  Control& hud = PlaceHud(world, canvas);
   world.CreateObject("GameControl").AddComponent<HudTestLevel>().hud = hud;
 }
 
