@@ -4,11 +4,15 @@
 #include "content/scenes/scenes.h"
 #include "content/showcase/showcase_page.h"
 #include "content/showcase/showcase_scene.h"
+#include "content/sky/sky_content.h"
+#include "content/sky/sky_scene.h"
 #include "platform/scene/world.h"
 
 namespace talvyn::content {
 
 void RegisterGame(platform::World& world) {
+  RegisterSky(world);
+  world.resources().AddScene(kSkySceneName, BuildSkyScene);
   world.resources().AddScene(kStartSceneName, BuildStartScene);
   world.resources().AddScene(kGarageSceneName, BuildGarageScene);
   world.resources().AddScene(kServicesSceneName, BuildServicesScene);

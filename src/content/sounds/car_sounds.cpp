@@ -3,6 +3,7 @@
 #include <array>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "content/kit/sound/car_effect_sounds.h"
 #include "content/kit/sound/effect_sounds.h"
@@ -53,7 +54,24 @@ CarSoundClips MakeCarSounds(EngineSound kind) {
   return clips;
 }
 
+constexpr std::array<std::pair<EngineSound, const char*>, kEngineKinds> kNames{{
+    {EngineSound::kInlineFour, "four"},
+    {EngineSound::kInlineSix, "six"},
+    {EngineSound::kV8, "v8"},
+    {EngineSound::kDieselLorry, "diesel"},
+    {EngineSound::kElectric, "electric"},
+}};
+
 }  // namespace
+
+std::optional<EngineSound> EngineSoundNamed(std::string_view name) {
+  for (const auto& [kind, named] : kNames) {
+    if (name == named) return kind;
+  }
+  return std::nullopt;
+}
+
+const char* EngineSoundName(EngineSound kind) { return kNames[static_cast<std::size_t>(kind)].second; }
 
 const CarSoundClips& CarSounds(EngineSound kind) {
   static std::array<std::once_flag, kEngineKinds> made;

@@ -37,8 +37,8 @@ const EngineVoice kV8{.cylinders = 8,
                       .maxRpm = 5800};
 const EngineVoice kDiesel{.cylinders = 6,
                           .roughness = 0.45f,
-                          .brightness = 0.7f,
-                          .knock = 0.7f,
+                          .brightness = 0.4f,
+                          .knock = 0.8f,
                           .layerRpm = {650, 1300, 1950, 2600},
                           .overrunRpm = 1500,
                           .highRpm = 2500,
@@ -95,7 +95,8 @@ void MakeEngineClips(EngineSound kind, CarSoundClips& clips) {
     const float rpm = voice.layerRpm[i];
     // The higher layers open up: brighter as the revs climb.
     const float shift = 0.1f * static_cast<float>(i) - 0.1f;
-    kit::Sound layer = voice.electric ? MotorLayer(rpm, 0.3f, seed + i) : CombustionLayer(voice, rpm, shift, 0, seed + i);
+    kit::Sound layer =
+        voice.electric ? MotorLayer(rpm, 0.3f, seed + i) : CombustionLayer(voice, rpm, shift, 0, seed + i);
     clips.onThrottle.push_back({Clip(ToClip(name + "_layer" + std::to_string(i), layer)), rpm});
   }
   const kit::Sound overrun = voice.electric ? MotorLayer(voice.overrunRpm, 0.8f, seed + 10)

@@ -11,7 +11,7 @@ struct EngineVoice {
   bool electric = false;
   int cylinders = 4;
   float roughness = 0.25f, brightness = 0.55f, burble = 0, knock = 0;  // as the kit's engine layers take them
-  std::array<float, 4> layerRpm{};  // the crossfaded layers, idle first
+  std::array<float, 4> layerRpm{};                                     // the crossfaded layers, idle first
   float overrunRpm = 0, highRpm = 0;
   float idleRpm = 0, maxRpm = 0;  // a typical car of the kind
 };

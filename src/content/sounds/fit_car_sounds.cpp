@@ -4,6 +4,9 @@
 
 #include "content/sounds/car_sounds.h"
 #include "content/sounds/engine_voices.h"
+#include "platform/scene/object.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
 #include "vehicle/sound/sound_controller.h"
 
 namespace talvyn::content {
@@ -15,57 +18,57 @@ constexpr float kLayerVolume[] = {0.32f, 0.4f, 0.4f, 0.42f};
 constexpr float kElectricIdleVolume = 0.08f;  // a motor at rest barely hums
 constexpr float kOverrunVolume = 0.6f;        // times the engine factor, off the throttle
 constexpr float kHighRpmVolume = 0.35f;
-constexpr float kHighRpmFrom = 0.55f;         // share of the rev range where the high layer comes in
-constexpr float kIntakeVolume = 0.3f;         // the throttle layer's roar
+constexpr float kHighRpmFrom = 0.55f;  // share of the rev range where the high layer comes in
+constexpr float kIntakeVolume = 0.3f;  // the throttle layer's roar
 constexpr float kElectricIntakeVolume = 0.08f;
 constexpr float kMotorWhineVolume = 0.3f;
-constexpr float kTurboLoudness = 0.6f;
+constexpr float kTurboLoudness = 0.4f;  // a whistle over the engine, not through it
 
-void FitEngineLayers(SoundController& sounds, const CarSoundClips& clips, const CarSoundSpec& spec) {
-  const float idle = spec.idleRpm, top = spec.maxRpm;
+void FitEngineLayers(SoundController& sounds, const CarSoundClips& clips, const CarSoundSetUp& setUp) {
+  const float idle = setUp.idleRpm, top = setUp.maxRpm;
   const std::size_t count = clips.onThrottle.size();
   // Evenly spaced layers whose windows overlap by half: two neighbours crossfade at constant loudness.
   const float spacing = (top - idle) / static_cast<float>(count - 1);
   sounds.harmonics.clear();
   for (std::size_t i = 0; i < count; ++i) {
     const float centre = idle + spacing * static_cast<float>(i);
-    const bool silentIdle = spec.engine == EngineSound::kElectric && i == 0;
+    const bool silentIdle = setUp.engine == EngineSound::kElectric && i == 0;
     EngineAudioHarmonic layer;
     layer.sound = clips.onThrottle[i].clip;
     layer.minRPM = centre - spacing;
     layer.maxRPM = centre + spacing;
     layer.pitch = top / clips.onThrottle[i].rpm;
-    layer.volume = (silentIdle ? kElectricIdleVolume : kLayerVolume[i]) * spec.loudness;
+    layer.volume = (silentIdle ? kElectricIdleVolume : kLayerVolume[i]) * setUp.loudness;
     layer.playCondition = EngineAudioHarmonic::EngineHarmonicPlayCondition::ehpsEnyway;
-    layer.localPosition = spec.engineAt;
+    layer.localPosition = setUp.engineAt;
     sounds.harmonics.push_back(layer);
   }
 }
 
-void FitEngine(SoundController& sounds, const CarSoundClips& clips, const CarSoundSpec& spec) {
-  const bool electric = spec.engine == EngineSound::kElectric;
-  const float top = spec.maxRpm;
+void FitEngine(SoundController& sounds, const CarSoundClips& clips, const CarSoundSetUp& setUp) {
+  const bool electric = setUp.engine == EngineSound::kElectric;
+  const float top = setUp.maxRpm;
   sounds.engineStartSoundRPM = 0;
-  FitEngineLayers(sounds, clips, spec);
+  FitEngineLayers(sounds, clips, setUp);
   sounds.engineNoThrottle = clips.overrun.clip;
-  sounds.engineNoThrottleVolume = kOverrunVolume * spec.loudness;
+  sounds.engineNoThrottleVolume = kOverrunVolume * setUp.loudness;
   sounds.engineNoThrottlePitchFactor = top / clips.overrun.rpm;
   sounds.engineHiRPM = clips.highRpm.clip;
-  sounds.engineHiRPMvolume = kHighRpmVolume * spec.loudness;
-  sounds.engineHiRPMSoundStartRPM = spec.idleRpm + kHighRpmFrom * (top - spec.idleRpm);
+  sounds.engineHiRPMvolume = kHighRpmVolume * setUp.loudness;
+  sounds.engineHiRPMSoundStartRPM = setUp.idleRpm + kHighRpmFrom * (top - setUp.idleRpm);
   sounds.engineHiRPMPitch = top / clips.highRpm.rpm;
   // The throttle layer's roar has no note of its own; its pitch only brightens with the revs.
   sounds.engineThrottle = clips.intake.clip;
-  sounds.engineThrottleVolume = (electric ? kElectricIntakeVolume : kIntakeVolume) * spec.loudness;
+  sounds.engineThrottleVolume = (electric ? kElectricIntakeVolume : kIntakeVolume) * setUp.loudness;
   sounds.engineThrottlePitchFactor = 1;
   sounds.HideEngineSoundOnHigh = false;
   // The fourth layer shares the throttle layer's pitch factor (1): it is made at the kind's top speed.
   sounds.engineHi4 = clips.mechanical.clip;
-  sounds.hi4volume = clips.mechanical.clip ? kMotorWhineVolume * spec.loudness : 0.0f;
+  sounds.hi4volume = clips.mechanical.clip ? kMotorWhineVolume * setUp.loudness : 0.0f;
   sounds.engineDrossels = clips.throttleBody;
   sounds.hasDrossels = false;
   sounds.engineTurbo = clips.turboWhine;
-  sounds.hasTurbo = spec.turbo;
+  sounds.hasTurbo = setUp.turbo;
   sounds.turbo_k = kTurboLoudness;
   sounds.blowOff1 = clips.blowOff[0];
   sounds.blowOff2 = clips.blowOff[1];
@@ -73,7 +76,7 @@ void FitEngine(SoundController& sounds, const CarSoundClips& clips, const CarSou
   sounds.blowOff4 = clips.blowOff[3];
   sounds.startEngine = electric ? nullptr : clips.starter;
   sounds.startEngineVolume = 0.6f;
-  sounds.startEnginePitch = spec.engine == EngineSound::kDieselLorry ? 0.75f : 1.0f;
+  sounds.startEnginePitch = setUp.engine == EngineSound::kDieselLorry ? 0.75f : 1.0f;
 }
 
 void FitEffects(SoundController& sounds, const CarSoundClips& clips) {
@@ -100,10 +103,22 @@ void FitEffects(SoundController& sounds, const CarSoundClips& clips) {
 
 }  // namespace
 
-void FitCarSounds(SoundController& sounds, const CarSoundSpec& spec) {
-  const CarSoundClips& clips = CarSounds(spec.engine);
-  FitEngine(sounds, clips, spec);
+void FitCarSounds(SoundController& sounds, const CarSoundSetUp& setUp) {
+  const CarSoundClips& clips = CarSounds(setUp.engine);
+  FitEngine(sounds, clips, setUp);
   FitEffects(sounds, clips);
+}
+
+SoundController& FitCarSounds(platform::Object& car, const CarSoundSetUp& setUp) {
+  SoundController* sounds = car.GetComponent<SoundController>();
+  if (!sounds) sounds = &car.AddComponent<SoundController>();
+  if (!sounds->enginePosition) {
+    platform::Object& place = car.world().CreateObject("EnginePosition", &car.transform());
+    place.transform().SetLocalPosition(setUp.engineAt);
+    sounds->enginePosition = &place;
+  }
+  FitCarSounds(*sounds, setUp);
+  return *sounds;
 }
 
 }  // namespace talvyn::content

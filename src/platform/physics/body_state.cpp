@@ -104,8 +104,8 @@ void BodyState::ForgetContacts(Engine& engine) {
 }
 
 void BodyState::UpdateMass(Engine& engine) {
-  std::vector<MassPiece> pieces;
-  pieces.reserve(solids.size());
+  thread_local std::vector<MassPiece> pieces;  // kept: a fuel tank's body changes its mass every step
+  pieces.clear();
   for (Collider* solid : solids) {
     const ColliderState& part = StateOf(*solid);
     MassPiece piece = part.shape.mass;

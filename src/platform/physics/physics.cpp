@@ -108,7 +108,7 @@ void Physics::EndStep() {
     state.current = pose;
   }
   // Those writes are ours; only the game's moves must reach the next sync.
-  world_.TakeMovedObjects();
+  world_.ForgetMovedObjects();
 }
 
 // --- Settings ---

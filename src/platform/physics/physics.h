@@ -22,6 +22,7 @@
 namespace platform {
 
 class Collider;
+class Object;
 class ContactTracker;
 class FixedJoint;
 class Rigidbody;
@@ -131,6 +132,7 @@ class Physics {
   bool bodies_unordered_ = false;
   std::vector<Handle<Collider>> queued_colliders_;
   std::vector<Handle<Rigidbody>> queued_bodies_;
+  std::vector<Handle<Object>> moved_objects_;  // kept between steps so that taking the moves allocates nothing
   std::vector<Handle<FixedJoint>> queued_joints_;
 };
 

@@ -151,7 +151,8 @@ void Physics::SyncTransforms() {
 }
 
 void Physics::ApplyMoves() {
-  for (const Handle<Object>& moved : world_.TakeMovedObjects()) {
+  world_.TakeMovedObjects(moved_objects_);
+  for (const Handle<Object>& moved : moved_objects_) {
     Object* object = moved.get();
     if (!object) continue;
     for (const auto& component : object->components()) {

@@ -169,11 +169,19 @@ std::vector<Object*> World::FindObjectsWithTag(std::string_view tag) const {
   return found;
 }
 
-std::vector<Handle<Object>> World::TakeMovedObjects() {
-  for (const Handle<Object>& moved : moved_) {
-    if (moved) moved->pose_noted_ = false;
+void World::TakeMovedObjects(std::vector<Handle<Object>>& moved) {
+  for (const Handle<Object>& object : moved_) {
+    if (object) object->pose_noted_ = false;
   }
-  return std::exchange(moved_, {});
+  moved.clear();
+  std::swap(moved, moved_);
+}
+
+void World::ForgetMovedObjects() {
+  for (const Handle<Object>& object : moved_) {
+    if (object) object->pose_noted_ = false;
+  }
+  moved_.clear();
 }
 
 // --- Scenes ---

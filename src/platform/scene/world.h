@@ -129,8 +129,11 @@ class World {
   void RequestQuit();
   bool quitRequested() const { return quit_requested_; }
 
-  // Objects whose pose changed since the last call, among those whose pose is watched.
-  std::vector<Handle<Object>> TakeMovedObjects();
+  // Objects whose pose changed since the last call, among those whose pose is watched. They are swapped into
+  // `moved` (its old contents dropped), so a caller that keeps its list lets both lists keep their room.
+  void TakeMovedObjects(std::vector<Handle<Object>>& moved);
+  // Forgets the moves noted so far.
+  void ForgetMovedObjects();
 
  private:
   friend class Object;

@@ -32,10 +32,10 @@ float CalcEngineFrictionTorque(const EngineFields& engine, float factor, float a
 
 float GetMaxRPM(const EngineFields& engine) { return engine.perfomance.empty() ? 0 : engine.perfomance.back().x; }
 
-void CalcengineMaxTorque(EngineFields& engine, float powerMultiplier, bool setMaxTorque) {
+void CalcengineMaxTorque(EngineFields& engine, float powerMultiplier, bool setMax) {
   const TorqueScan found{engine.maxNetTorque, engine.maxNetTorqueRPM, engine.maxTorque, engine.maxTorqueRPM};
   const TorqueScan scan = ScanTorque(
-      engine.minRPM, engine.maxRPM, setMaxTorque, found, [&](float r) { return CalcEngineTorque(engine, r, 1); },
+      engine.minRPM, engine.maxRPM, setMax, found, [&](float r) { return CalcEngineTorque(engine, r, 1); },
       [&](float r) { return CalcEngineFrictionTorque(engine, powerMultiplier, r); });
   engine.maxNetTorque = scan.maxNetTorque;
   engine.maxNetTorqueRPM = scan.maxNetTorqueRPM;
@@ -95,21 +95,23 @@ void UpdateFuel(EngineFields& engine, const EngineStepInputs& in) {
   engine.fuel = *in.tanks_have_fuel;
 }
 
+void CalcBoostPressure(EngineFields& engine) {
+  if (engine.custom_turbo) {
+    engine.newboost = PartBoost(*engine.custom_turbo, engine.rpm, engine.newboost);
+    engine.actual_boost = engine.newboost;  // the spool of the step sets it again
+    return;
+  }
+  const TurboKnees knees =
+      BuiltInTurboKnees(engine.turbo_engine_capacity_for_3000rpm_start, engine.ActualCapacity, engine.maxRPM);
+  engine.turbo_start_rpm = knees.turbo_start_rpm;
+  engine.turbo_end_rpm = knees.turbo_end_rpm;
+  engine.newboost = BuiltInBoost(engine.rpm, knees, engine.turboPressureMax, engine.newboost);
+}
+
 void CalcBoost(EngineFields& engine, const EngineStepInputs& in) {
   const bool accelerating = in.accelerating || engine.onDyno;
-  float curve_boost = engine.newboost;
-  if (accelerating) {
-    if (engine.custom_turbo) {
-      curve_boost = PartBoost(*engine.custom_turbo, engine.rpm, engine.newboost);
-    } else {
-      const TurboKnees knees =
-          BuiltInTurboKnees(engine.turbo_engine_capacity_for_3000rpm_start, engine.ActualCapacity, engine.maxRPM);
-      engine.turbo_start_rpm = knees.turbo_start_rpm;
-      engine.turbo_end_rpm = knees.turbo_end_rpm;
-      curve_boost = BuiltInBoost(engine.rpm, knees, engine.turboPressureMax, engine.newboost);
-    }
-  }
-  engine.newboost = TargetBoost({in.gear, accelerating}, curve_boost, engine.newboost);
+  if (accelerating) CalcBoostPressure(engine);
+  engine.newboost = TargetBoost({in.gear, accelerating}, engine.newboost, engine.newboost);
   if (WantsBlowOff(engine.newboost, engine.boost, engine.hideBlowOff)) {
     engine.blowOffPlay = true;
     engine.boffsoundPlayed = false;

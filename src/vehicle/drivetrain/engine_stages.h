@@ -18,7 +18,7 @@ float GetMaxRPM(const EngineFields& engine);  // the curve's last rpm; 0 without
 
 // --- Start-up ---
 
-void CalcengineMaxTorque(EngineFields& engine, float powerMultiplier, bool setMaxTorque);
+void CalcengineMaxTorque(EngineFields& engine, float powerMultiplier, bool setMax);
 void CalcIdleThrottle(EngineFields& engine);
 void CalcValues(EngineFields& engine);
 void StartEngine(EngineFields& engine);
@@ -44,6 +44,8 @@ struct EngineStepInputs {
 
 void UpdateIdleThrottle(EngineFields& engine);
 void UpdateFuel(EngineFields& engine, const EngineStepInputs& in);
+// The target boost of the turbo's curve at the present rpm (the part's curve when one is fitted).
+void CalcBoostPressure(EngineFields& engine);
 void CalcBoost(EngineFields& engine, const EngineStepInputs& in);
 void UpdateTorque(EngineFields& engine, const EngineStepInputs& in);
 void UpdateStarter(EngineFields& engine, const EngineStepInputs& in);

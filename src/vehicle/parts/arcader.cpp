@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/physics/rigidbody.h"
+#include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "vehicle/body/axles.h"
 #include "vehicle/body/car_dynamics.h"
@@ -36,11 +37,13 @@ float Arcader::SpeedGrip(float veloKmh, float minVelocity, float strength, float
 
 void Arcader::COGHelper(float& shift, float absLateralSlip, float strength) {
   shift = CenterOfMassDrop(absLateralSlip, strength, COGHelperStrength);
-  if (!carDynamics || !carDynamics->centerOfMass) return;
+  // Only the marker the body dynamics made itself is moved; a template's own marker stays where it was put.
+  if (!carDynamics || !carDynamics->centerOfMassObject) return;
   const CarDynamics& car = *carDynamics;
+  platform::Transform& marker = car.centerOfMassObject->transform();
   const glm::vec3 lowered(car.xlocalPosition_orig, car.ylocalPosition_orig - shift, car.zlocalPosition_orig);
-  if (car.centerOfMass->localPosition() == lowered) return;
-  car.centerOfMass->SetLocalPosition(lowered);
+  if (marker.localPosition() == lowered) return;
+  marker.SetLocalPosition(lowered);
   if (body) body->SetCenterOfMass(lowered);
 }
 

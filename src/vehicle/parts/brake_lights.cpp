@@ -19,6 +19,7 @@ void BrakeLights::Awake() {
   startValue = brakeLights->GetFloat(kIntensity);
   // The lamps start at rest, so the first brake lights them fully within the switching time.
   intensityValue = startValue;
+  brakeLights->SetFloat(intensity_id_, intensityValue);
 }
 
 float BrakeLights::NextIntensity(float intensityValue, float startValue, bool braking, float dt) {

@@ -9,6 +9,7 @@
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 #include "vehicle/drivetrain/drivetrain.h"
+#include "vehicle/parts/found_or_added.h"
 
 namespace talvyn {
 
@@ -16,12 +17,6 @@ namespace {
 constexpr float kLightestTank = 0.001f;                  // kg: a body needs some mass
 constexpr glm::vec3 kDefaultTankSize{0.7f, 0.1f, 0.6f};  // m
 constexpr float kTurningRpm = 20;                        // the engine burns fuel from here up
-
-template <class T>
-T& FoundOrAdded(platform::Object& object) {
-  if (T* found = object.GetComponent<T>()) return *found;
-  return object.AddComponent<T>();
-}
 }  // namespace
 
 void FuelTank::set_tankCapacity(float litres) {

@@ -159,10 +159,16 @@ void SoundController::Update() {
     }
   }
   if (Drivetrain* engine = drivetrain.get(); engine && startEngineSource) {
+    platform::AudioSource& starter = *startEngineSource;
     if (engine->startEngine && engine->rpm < engine->minRPM) {
-      if (!startEngineSource->isPlaying()) startEngineSource->Play();
-    } else {
-      startEngineSource->Stop();
+      if (!starter.isPlaying()) {
+        starter.volume = startEngineVolume;
+        starter.Play();
+      }
+    } else if (starter.isPlaying()) {
+      // Faded to a whisper for a frame before it stops: cut off at full volume it would click.
+      SetSourceVolume(starter, 0);
+      if (starter.volume == 0) starter.Stop();
     }
   }
 }

@@ -67,7 +67,7 @@ void SoundController::OnCollisionStay(const platform::Collision& collision) {
 
 void SoundController::OnCollisionExit(const platform::Collision& /*collision*/) {
   if (rimScraping || !scrapeNoiseSource) return;
-  scrapeNoiseSource->volume = 0;
+  SetSourceVolume(*scrapeNoiseSource, 0);
   scrapeNoiseSource->loop = false;
 }
 

@@ -30,7 +30,14 @@ float LessHighLayer(const SoundController& tuning, float throttleVolume, float h
 
 }  // namespace
 
-void SetSourceVolume(platform::AudioSource& source, float volume) { source.volume = Clamp01(volume); }
+void SetSourceVolume(platform::AudioSource& source, float volume) {
+  // A sound that falls silent while playing passes through a whisper (-74 dB) for one step: the audio layer
+  // lets a silent source's voice go at once, and cut from full volume that would click. From a whisper it
+  // fades down smoothly first.
+  constexpr float kWhisper = 2e-4f;
+  if (volume < kWhisper && source.volume > kWhisper && source.isPlaying()) volume = kWhisper;
+  source.volume = Clamp01(volume);
+}
 
 void SetSourceMix(platform::AudioSource& source, const LayerMix& mix) {
   SetSourceVolume(source, mix.volume);

@@ -21,7 +21,8 @@ struct EngineMix {
   LayerMix overrun, turbo, throttleBody, hi4, highRpm, throttle;
 };
 
-// A source's volume, held in 0..1 as the audio layer keeps it.
+// A source's volume, held in 0..1 as the audio layer keeps it. A playing sound silenced at once stays at a
+// whisper for one step, so that it fades out instead of being cut.
 void SetSourceVolume(platform::AudioSource& source, float volume);
 void SetSourceMix(platform::AudioSource& source, const LayerMix& mix);
 

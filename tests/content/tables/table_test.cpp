@@ -7,6 +7,7 @@
 #include <map>
 
 #include "content/scenes/themes.h"
+#include "content/sky/sky_looks.h"
 #include "support/logged_errors.h"
 
 namespace talvyn::content {
@@ -171,6 +172,7 @@ TEST(Table, BrokenFileIsRejected) {
 TEST(Table, EveryGameTableLoads) {
   const std::map<std::string, std::function<bool()>> readers = {
       {kThemesTable, [] { return ReadThemes().has_value(); }},
+      {kSkyTable, [] { return ReadSkyLooks().has_value(); }},
   };
   int tables = 0;
   for (const auto& entry : std::filesystem::directory_iterator(AssetsFolder())) {

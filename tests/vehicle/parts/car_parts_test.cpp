@@ -57,6 +57,13 @@ struct CabinCar {
                    root.AddComponent<BrakeLights>().brakeLights = lamp;
                    platform::Object& model = root.world().CreateObject("steering_wheel", &root.transform());
                    model.AddComponent<SteeringWheel>().maxSteeringAngle = kWheelLock;
+                   // A second model, built to turn about its y axis, starting a little turned left; the body
+                   // takes the first.
+                   platform::Object& upright = root.world().CreateObject("steering_wheel_y", &root.transform());
+                   upright.transform().SetLocalEulerAngles({0, -10, 0});
+                   auto& aboutY = upright.AddComponent<SteeringWheel>();
+                   aboutY.maxSteeringAngle = kWheelLock;
+                   aboutY.rotateAroundY = true;
                    root.world().CreateObject("dashboard", &root.transform()).AddComponent<DashBoard>();
                  }}),
         lights(*car.t.car->GetComponent<BrakeLights>()),
@@ -93,6 +100,15 @@ TEST(SteeringWheelModel, TurnsWithThePlayersSteeringAndKeepsThePlayersController
   EXPECT_NEAR(c.car.ax.steering, 0.5f, 1e-4f);
   EXPECT_NEAR(c.wheel.current_steering_angle, 0.5f * CabinCar::kWheelLock, 0.01f);
   EXPECT_NEAR(c.wheel.transform().localEulerAngles().z, 0.5f * CabinCar::kWheelLock, 0.01f);
+  // Turned left, both models stand at the negative angle, read back in 0..360.
+  SteeringWheel& aboutY = *c.car.t.car->transform().Find("steering_wheel_y")->object().GetComponent<SteeringWheel>();
+  aboutY.ax = c.car.ax;  // the body hands over its first model only
+  c.car.ax.si = -0.5f;
+  c.car.Seconds(1);
+  EXPECT_NEAR(c.wheel.current_steering_angle, -0.5f * CabinCar::kWheelLock, 0.01f);
+  EXPECT_NEAR(c.wheel.transform().localEulerAngles().z, 360 - 0.5f * CabinCar::kWheelLock, 0.01f);
+  EXPECT_NEAR(aboutY.current_steering_angle, -0.5f * CabinCar::kWheelLock, 0.01f);
+  EXPECT_NEAR(aboutY.transform().localEulerAngles().y, 360 - 0.5f * CabinCar::kWheelLock, 0.01f);
   // The mouse takes over the lamps; the model still turns with the player's controller.
   c.car.t.dynamics->SetController("mouse");
   auto* mouse = c.car.t.car->GetComponent<MouseCarController>();
@@ -201,6 +217,21 @@ TEST(ArcadeAids, AboveTheirSpeedLowerTheCentreOfMassAndAddGripAndBelowItRestoreT
   EXPECT_EQ(c.t.dynamics->centerOfMass->localPosition(), c.rest);
   EXPECT_EQ(c.t.body->centerOfMass(), c.rest);
   for (const Wheel* wheel : c.t.wheels) EXPECT_EQ(wheel->gripSlip + wheel->gripVelo, 0);
+}
+
+TEST(ArcadeAids, LeaveACentreOfMassMarkerOfTheTemplateWhereItWasPut) {
+  const glm::vec3 placed(0, -0.1f, 0.2f);
+  TestCar t({.height = 30, .root = [&](platform::Object& root) {
+               platform::Object& marker = root.world().CreateObject("marker", &root.transform());
+               marker.transform().SetLocalPosition(placed);
+               root.GetComponent<CarDynamics>()->centerOfMass = marker.transform();
+               root.AddComponent<Arcader>();
+               root.AddComponent<SlideWriter>().slide = 0.6f;
+             }});
+  t.body->SetVelocity({0, 0, 15});
+  t.Simulate(0.04f);
+  EXPECT_GT(t.car->GetComponent<Arcader>()->COGYShift, 0);
+  EXPECT_EQ(t.dynamics->centerOfMass->localPosition(), placed);
 }
 
 TEST(ArcadeAids, TurnTheCarBackAgainstASlidePastOneAndLetGoWhenSwitchedOff) {

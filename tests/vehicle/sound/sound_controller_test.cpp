@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "../support/allocation_counter.h"
 #include "../support/saloon_drivetrain.h"
 #include "../support/test_car.h"
 #include "core/helpers/t4.h"
@@ -30,11 +31,12 @@ Clip Tone(const char* name, float seconds = 0.5f) {
 }
 
 void GiveClips(SoundController& s) {
-  for (Clip* clip : {&s.engineThrottle, &s.engineNoThrottle, &s.engineHiRPM, &s.engineHi4, &s.engineTurbo,
-                     &s.engineDrossels, &s.startEngine, &s.transmission, &s.brakeNoise, &s.skid, &s.crashHiSpeed,
-                     &s.crashLowSpeed, &s.crashBack1, &s.crashBack2, &s.scrapeNoise, &s.ABSTrigger, &s.shiftTrigger,
-                     &s.wind, &s.rollingNoiseGrass, &s.rollingNoiseSand, &s.rollingNoiseOffroad, &s.blowOff1,
-                     &s.blowOff2, &s.blowOff3, &s.blowOff4}) {
+  for (Clip* clip :
+       {&s.engineThrottle,      &s.engineNoThrottle, &s.engineHiRPM,  &s.engineHi4,         &s.engineTurbo,
+        &s.engineDrossels,      &s.startEngine,      &s.transmission, &s.brakeNoise,        &s.skid,
+        &s.crashHiSpeed,        &s.crashLowSpeed,    &s.crashBack1,   &s.crashBack2,        &s.scrapeNoise,
+        &s.ABSTrigger,          &s.shiftTrigger,     &s.wind,         &s.rollingNoiseGrass, &s.rollingNoiseSand,
+        &s.rollingNoiseOffroad, &s.blowOff1,         &s.blowOff2,     &s.blowOff3,          &s.blowOff4}) {
     *clip = Tone("clip");
   }
   s.rollingNoiseOffroad = Tone("offroad");
@@ -145,8 +147,8 @@ TEST(SoundController, PlaysAShiftOnceAndOneBlowOffASecond) {
   EXPECT_TRUE(c.dt.boffsoundPlayed);
   EXPECT_EQ(PlayingBlowOffs(c.sound), 1);
 
-  for (auto* source : {&c.sound.blowOff1Source, &c.sound.blowOff2Source, &c.sound.blowOff3Source,
-                       &c.sound.blowOff4Source})
+  for (auto* source :
+       {&c.sound.blowOff1Source, &c.sound.blowOff2Source, &c.sound.blowOff3Source, &c.sound.blowOff4Source})
     (*source)->Stop();
   c.t.Simulate(0.3f);
   c.sound.PlayBlowOff();  // within the second: nothing
@@ -164,9 +166,16 @@ TEST(SoundController, TheStarterRunsWhileHeldBelowIdle) {
   c.dt.rpm = 200;
   c.t.Simulate(0.04f);
   EXPECT_TRUE(c.sound.startEngineSource->isPlaying());
-  c.dt.rpm = 900;
-  c.t.Simulate(0.04f);
+  EXPECT_EQ(c.sound.startEngineSource->volume, c.sound.startEngineVolume);
+  c.dt.rpm = 900;  // the engine caught: the starter fades out over a frame, then stops
+  c.t.Simulate(0.02f);
+  EXPECT_LT(c.sound.startEngineSource->volume, 1e-3f);
+  c.t.Simulate(0.02f);
   EXPECT_FALSE(c.sound.startEngineSource->isPlaying());
+  c.dt.rpm = 300;  // stalled and cranked again: at its own volume
+  c.t.Simulate(0.02f);
+  EXPECT_TRUE(c.sound.startEngineSource->isPlaying());
+  EXPECT_EQ(c.sound.startEngineSource->volume, c.sound.startEngineVolume);
 }
 
 TEST(SoundController, GrassRollsUnderTheWheelsInsteadOfASquealButNotOnTheDynamometer) {
@@ -188,11 +197,30 @@ TEST(SoundController, GrassRollsUnderTheWheelsInsteadOfASquealButNotOnTheDynamom
   EXPECT_NEAR(c.sound.rollingNoiseSource[0]->volume, 0.04f, 1e-4f);
   wheel.physicMaterial = c.surfaces.track;
   c.sound.FixedUpdate();
+  EXPECT_LT(c.sound.rollingNoiseSource[0]->volume, 1e-3f);  // a whisper for a step: faded, not cut
+  c.sound.FixedUpdate();
   EXPECT_EQ(c.sound.rollingNoiseSource[0]->volume, 0);
 
   SoundCar dyno({.onDyno = true});
   dyno.t.Simulate(0.6f);
   for (std::size_t k = 0; k < 4; ++k) EXPECT_FALSE(dyno.sound.rollingNoiseSource[k]->isPlaying()) << k;
+}
+
+TEST(SoundController, ItsStepAndFrameAllocateNothing) {
+  SoundCar c;
+  c.t.Simulate(1.2f);
+  c.t.wheels[1]->rimScraping = true;
+  c.t.wheels[2]->slipVelo = 300;
+  const std::size_t before = vehicle_test::AllocationCount();
+  for (int i = 0; i < 50; ++i) {
+    c.dt.rpm = 800 + 100.0f * static_cast<float>(i);
+    c.dt.shiftTriggered = i % 10 == 0;
+    c.t.wheels[0]->physicMaterial = i % 2 ? c.surfaces.offRoad : c.surfaces.grass;
+    c.sound.Update();
+    c.sound.FixedUpdate();
+  }
+  EXPECT_EQ(vehicle_test::AllocationCount(), before);
+  EXPECT_TRUE(c.sound.rimScraping);
 }
 
 struct Contact {
@@ -204,9 +232,8 @@ Contact HitWall(SoundCar& c, std::shared_ptr<platform::PhysicMaterial> material,
   auto& wall = c.t.world.CreateObject("wall").AddComponent<platform::BoxCollider>();
   wall.SetSharedMaterial(std::move(material));
   Contact contact;
-  contact.point = {.normal = {0, 0, -1},
-                   .thisCollider = c.t.car->GetComponent<platform::BoxCollider>(),
-                   .otherCollider = &wall};
+  contact.point = {
+      .normal = {0, 0, -1}, .thisCollider = c.t.car->GetComponent<platform::BoxCollider>(), .otherCollider = &wall};
   contact.collision = {.collider = &wall, .relativeVelocity = relativeVelocity};
   return contact;
 }
@@ -239,7 +266,18 @@ TEST(SoundController, AHardHitCrashesAndOffRoadGroundOnlyScrapes) {
   EXPECT_TRUE(soft.sound.scrapeNoiseSource->loop);
   soft.sound.OnCollisionExit(dirt.collision);
   EXPECT_FALSE(soft.sound.scrapeNoiseSource->loop);
-  EXPECT_EQ(soft.sound.scrapeNoiseSource->volume, 0);
+  EXPECT_LT(soft.sound.scrapeNoiseSource->volume, 1e-3f);
+
+  // A traffic car hit from behind: one of the two hits sounds, and not again while it plays.
+  c.sound.PlayBackCrashSound();
+  EXPECT_EQ(c.sound.crashBack1Source->isPlaying() + c.sound.crashBack2Source->isPlaying(), 1);
+  platform::AudioSource& first =
+      c.sound.crashBack1Source->isPlaying() ? *c.sound.crashBack1Source : *c.sound.crashBack2Source;
+  c.t.Simulate(0.1f);
+  const double reached = first.time();
+  EXPECT_GT(reached, 0.05);
+  for (int i = 0; i < 8; ++i) c.sound.PlayBackCrashSound();
+  EXPECT_EQ(first.time(), reached);  // still playing on, not started again
 
   // A contact without points makes no sound.
   SoundCar none;

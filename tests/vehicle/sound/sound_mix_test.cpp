@@ -1,12 +1,13 @@
 // The mixer's formulas at the points where a slip would show: the layer windows' ends, the engine above its
 // top speed, another player's copy, the gearbox in neutral and reverse.
 
+#include "vehicle/sound/sound_mix.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/audio/audio_source.h"
 #include "vehicle/sound/engine_audio_harmonic.h"
 #include "vehicle/sound/sound_controller.h"
-#include "vehicle/sound/sound_mix.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST(HarmonicLayer, GatesOnItsConditionAndKeepsItsGateForAnUnknownOne) {
     float gate;
   };
   const Case cases[] = {
-      {Condition::ehpsAccelPressed, true, false, 1},  {Condition::ehpsAccelPressed, false, true, 0},
+      {Condition::ehpsAccelPressed, true, false, 1},   {Condition::ehpsAccelPressed, false, true, 0},
       {Condition::ehpsAccelReleased, false, false, 1}, {Condition::ehpsAccelReleased, true, false, 0},
       {Condition::ehpsEnyway, false, false, 1},        {Condition::ehpsLimiter, true, true, 1},
       {Condition::ehpsLimiter, true, false, 0},
@@ -100,8 +101,8 @@ TEST(GearboxWhine, SilentInNeutralOrDeclutchedLouderInTheTopGearAndInReverse) {
   talvyn::SoundController tuning;
   tuning.transmissionVolume = 0.4f;
   tuning.transmissionVolumeReverse = 0.8f;
-  const talvyn::GearboxState top{.ratio = 3, .lastGearRatio = 3, .differentialSpeed = 100, .throttle = 1,
-                                 .clutchPosition = 1};
+  const talvyn::GearboxState top{
+      .ratio = 3, .lastGearRatio = 3, .differentialSpeed = 100, .throttle = 1, .clutchPosition = 1};
   EXPECT_FLOAT_EQ(talvyn::GearboxWhine(tuning, top).volume, 0.4f);
   EXPECT_FLOAT_EQ(talvyn::GearboxWhine(tuning, top).pitch, 1.0f);
 

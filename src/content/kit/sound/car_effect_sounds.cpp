@@ -161,7 +161,8 @@ Sound AbsClick(std::uint64_t seed) {
   BandPass valve(1300.0f, 4.0f, kSampleRate);
   for (int n = 0; n < frames; ++n) {
     const float t = TimeOf(n);
-    click.samples[n] = std::sin(kTwoPi * 240.0f * t) * Decay(t, 0.005f) + 2.0f * valve.Process(noise.Next(0.0f)) * Decay(t, 0.002f);
+    click.samples[n] =
+        std::sin(kTwoPi * 240.0f * t) * Decay(t, 0.005f) + 2.0f * valve.Process(noise.Next(0.0f)) * Decay(t, 0.002f);
   }
   FadeEdges(click, 0.0003f, 0.008f);
   Normalise(click);
@@ -174,7 +175,11 @@ Sound Starter(const NoiseRecipe& recipe) {
   const int strokes = std::max(1, static_cast<int>(std::lround(recipe.seconds * 8.0f)));
   const int whirr_cycles = CyclesIn(190.0f, frames);
   Sound starter{kSampleRate, 1, std::vector<float>(frames)};
-  for (int k = 1; k <= 8; ++k) AddLoopSine(starter, whirr_cycles * k, 1.0f / static_cast<float>(k));
+  platform::Random random(recipe.seed);
+  // A buzzing whirr of falling overtones, in scattered phases so no cycle has a sawtooth's edge.
+  for (int k = 1; k <= 8; ++k) {
+    AddLoopSine(starter, whirr_cycles * k, 1.0f / static_cast<float>(k), random.Range(0.0f, kTwoPi));
+  }
   LowPass grind(2500.0f, kSampleRate);
   Sound gears = LoopedNoise(frames, recipe.seed, [&](float noise, int) { return grind.Process(noise); });
   Normalise(starter, 1.0f);
@@ -210,7 +215,7 @@ Sound RollingNoise(Ground ground, const NoiseRecipe& recipe) {
   BandPass band(ground == Ground::kSand ? 1600.0f : 3200.0f, 0.8f, kSampleRate);
   BandPass stone(2600.0f, 3.0f, kSampleRate);
   platform::Random pebbles(recipe.seed + 5);
-  float crackle = 0;  // the ring of the last pebble that struck
+  float crackle = 0;                      // the ring of the last pebble that struck
   constexpr float kPebbleFall = 0.9985f;  // per frame: a pebble's tick dies away in about 15 ms
   const int swells = std::max(1, static_cast<int>(std::lround(recipe.seconds * 2)));
   Sound rolling = LoopedNoise(frames, recipe.seed, [&](float noise, int n) {

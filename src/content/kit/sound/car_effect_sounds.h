@@ -12,9 +12,9 @@ namespace talvyn::kit {
 
 // An electric motor at a steady speed: the whine of its poles, its reduction gear and the inverter's tone.
 struct MotorLayerRecipe {
-  float rpm = 3000;    // rev/min the layer is made at
-  int poles = 8;       // magnetic poles: the whine is this many times the shaft's turning
-  float gear = 9.0f;   // the reduction gear's tooth order: its whine, quieter
+  float rpm = 3000;       // rev/min the layer is made at
+  int poles = 8;          // magnetic poles: the whine is this many times the shaft's turning
+  float gear = 9.0f;      // the reduction gear's tooth order: its whine, quieter
   float inverter = 0.3f;  // 0 .. 1: the inverter's whistle
   float seconds = 1.0f;
   std::uint64_t seed = 1;

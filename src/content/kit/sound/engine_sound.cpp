@@ -64,13 +64,15 @@ void AddHarmonics(Sound& tone, const std::vector<Harmonic>& harmonics, int cycle
   }
 }
 
-// A diesel's clatter: a short, hard tick of bright noise at each firing.
+// A diesel's clatter: a short, hard tick of noise at each firing, in the band where it rattles.
 Sound Knock(int frames, float firing_hz, std::uint64_t seed) {
-  constexpr float kTickSharpness = 24;  // power of the firing pulse: higher is a shorter tick
-  HighPass bright(2500.0f, kSampleRate);
+  constexpr float kTickSharpness = 12;  // power of the firing pulse: higher is a shorter tick
+  HighPass bright(1200.0f, kSampleRate);
+  LowPass edge(4000.0f, kSampleRate);
+  // The ticks fall midway between the loop's ends, so the join lies in the quiet between two of them.
   Sound knock = LoopedNoise(frames, seed, [&](float noise, int n) {
-    const float pulse = 0.5f + 0.5f * std::cos(kTwoPi * firing_hz * static_cast<float>(n) / kSampleRate);
-    return bright.Process(noise) * std::pow(pulse, kTickSharpness);
+    const float pulse = 0.5f - 0.5f * std::cos(kTwoPi * firing_hz * static_cast<float>(n) / kSampleRate);
+    return edge.Process(bright.Process(noise)) * std::pow(pulse, kTickSharpness);
   });
   Normalise(knock, 1.0f);
   return knock;
@@ -108,7 +110,7 @@ Sound EngineLayer(const EngineLayerRecipe& recipe) {
   Normalise(tone, 1.0f);
   Normalise(hiss, 1.0f);
   MixInto(tone, hiss, 0.12f + 0.25f * recipe.roughness);
-  if (recipe.knock > 0) MixInto(tone, Knock(frames, firing_hz, recipe.seed + 2), 0.6f * recipe.knock);
+  if (recipe.knock > 0) MixInto(tone, Knock(frames, firing_hz, recipe.seed + 2), recipe.knock);
   Normalise(tone);
   return tone;
 }
