@@ -65,8 +65,7 @@ TEST_F(ChatHud, TheInputOpensTwoSecondsAfterActivationAndAfterEachMessageSent) {
 }
 
 TEST(HudOptions, SmallElementsAreDrawnAtThreeQuartersAndAStoredZeroOpacityRestsAtThirtyPercent) {
-  HudWorld h({.schemes = {{ceType::ceAccelerator, ceType::ceGearboxAll, ceType::ceGearBoxHandle}},
-              .storedScheme = 0});
+  HudWorld h({.schemes = {{ceType::ceAccelerator, ceType::ceGearboxAll, ceType::ceGearBoxHandle}}, .storedScheme = 0});
   h.world.settings().SetInt("small_elements", 1);
   h.world.settings().SetFloat("opacity", 0);
   h.Bind();
