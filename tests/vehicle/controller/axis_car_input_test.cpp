@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "../support/allocation_counter.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/object.h"
 #include "player_car.h"
+#include "support/allocation_counter.h"
 #include "vehicle/controller/player_input.h"
 #include "vehicle/wheel/wheel.h"
 
@@ -282,13 +282,13 @@ TEST(PlayerCarSteps, TheFrameAndTheStepAllocateNothing) {
   c.ax.steerMode = Mode::smButtons;
   c.ax.right_pressed = true;
   c.Seconds(1);
-  const std::size_t before = vehicle_test::AllocationCount();
+  const std::size_t before = test_support::AllocationCount();
   for (int i = 0; i < 20; ++i) {
     c.ax.Update();
     c.ax.FixedUpdate();
     c.ax.LateUpdate();
   }
-  EXPECT_EQ(vehicle_test::AllocationCount(), before);
+  EXPECT_EQ(test_support::AllocationCount(), before);
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 
 #include <array>
 
-#include "../support/allocation_counter.h"
 #include "../support/saloon_drivetrain.h"
 #include "../support/test_car.h"
 #include "platform/scene/object.h"
+#include "support/allocation_counter.h"
 #include "vehicle/drivetrain/drivetrain.h"
 
 namespace talvyn {
@@ -220,12 +220,12 @@ TEST(CarController, TheFrameAndTheStepAllocateNothing) {
   c.t.Simulate(4);
   ASSERT_GT(c.controller.veloKmh, c.controller.ESPMinVelocity) << "every aid may act";
   c.controller.script = {.throttle = 1, .brake = 0.5f, .steer = -1, .handbrake = 0.2f, .clutch = 0.1f};
-  const std::size_t before = vehicle_test::AllocationCount();
+  const std::size_t before = test_support::AllocationCount();
   for (int i = 0; i < 50; ++i) {
     c.controller.Update();
     c.controller.FixedUpdate();
   }
-  EXPECT_EQ(vehicle_test::AllocationCount(), before);
+  EXPECT_EQ(test_support::AllocationCount(), before);
 }
 
 }  // namespace

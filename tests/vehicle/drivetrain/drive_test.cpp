@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
-#include "../support/allocation_counter.h"
 #include "../support/saloon_drivetrain.h"
 #include "../support/test_car.h"
 #include "platform/math/random.h"
 #include "platform/scene/object.h"
+#include "support/allocation_counter.h"
 #include "vehicle/aero/aerodynamic_resistance.h"
 #include "vehicle/drivetrain/drivetrain.h"
 
@@ -126,11 +126,11 @@ TEST(DrivingBoxCar, TheDrivetrainStepAllocatesNothing) {
   t.Simulate(3);  // pulling away in first, clutch closed
   Drivetrain& dt = *t.car->GetComponent<Drivetrain>();
   ASSERT_EQ(dt.clutch.GetClutchPosition(), 1);
-  const std::size_t before = vehicle_test::AllocationCount();
+  const std::size_t before = test_support::AllocationCount();
   for (int i = 0; i < 50; ++i) dt.FixedUpdate();
   dt.Shift(dt.gear + 1);
   for (int i = 0; i < 50; ++i) dt.FixedUpdate();  // through a timed shift
-  EXPECT_EQ(vehicle_test::AllocationCount(), before);
+  EXPECT_EQ(test_support::AllocationCount(), before);
 }
 
 }  // namespace

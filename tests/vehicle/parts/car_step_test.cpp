@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "../controller/player_car.h"
-#include "../support/allocation_counter.h"
 #include "platform/render/material.h"
 #include "platform/render/shader.h"
 #include "platform/scene/object.h"
+#include "support/allocation_counter.h"
 #include "vehicle/parts/arcader.h"
 #include "vehicle/parts/blob_shadow_controller.h"
 #include "vehicle/parts/brake_lights.h"
@@ -43,13 +43,13 @@ TEST(WholeCarStep, AllocatesNothing) {
   // physics engine are the platform's).
   const std::vector<platform::Component*> parts = c.t.car->GetComponentsInChildren<platform::Component>();
   ASSERT_GE(parts.size(), 12u);
-  const std::size_t before = vehicle_test::AllocationCount();
+  const std::size_t before = test_support::AllocationCount();
   for (int frame = 0; frame < 50; ++frame) {
     for (platform::Component* part : parts) part->FixedUpdate();
     for (platform::Component* part : parts) part->Update();
     for (platform::Component* part : parts) part->LateUpdate();
   }
-  EXPECT_EQ(vehicle_test::AllocationCount(), before);
+  EXPECT_EQ(test_support::AllocationCount(), before);
   EXPECT_GT(c.t.car->GetComponent<BrakeLights>()->intensityValue, 0.5f);
 }
 
@@ -62,9 +62,9 @@ TEST(WholeCarStep, WorldFramesAllocateNothing) {
   c.Seconds(3);
   c.ax.brake_pedal = true;
   c.Seconds(0.5f);  // the brakes' first frames settle what they keep
-  const std::size_t before = vehicle_test::AllocationCount();
+  const std::size_t before = test_support::AllocationCount();
   c.Seconds(1);
-  EXPECT_EQ(vehicle_test::AllocationCount(), before);
+  EXPECT_EQ(test_support::AllocationCount(), before);
 }
 
 }  // namespace

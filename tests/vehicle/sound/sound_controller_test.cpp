@@ -7,7 +7,6 @@
 
 #include <cmath>
 
-#include "../support/allocation_counter.h"
 #include "../support/saloon_drivetrain.h"
 #include "../support/test_car.h"
 #include "core/helpers/t4.h"
@@ -15,6 +14,7 @@
 #include "platform/physics/collision.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/scene/object.h"
+#include "support/allocation_counter.h"
 #include "vehicle/body/physic_materials.h"
 #include "vehicle/drivetrain/drivetrain.h"
 #include "vehicle/sound/networked_car_engine.h"
@@ -207,7 +207,7 @@ TEST(SoundController, ItsStepAndFrameAllocateNothing) {
   c.t.Simulate(1.2f);
   c.t.wheels[1]->rimScraping = true;
   c.t.wheels[2]->slipVelo = 300;
-  const std::size_t before = vehicle_test::AllocationCount();
+  const std::size_t before = test_support::AllocationCount();
   for (int i = 0; i < 50; ++i) {
     c.dt.rpm = 800 + 100.0f * static_cast<float>(i);
     c.dt.shiftTriggered = i % 10 == 0;
@@ -215,7 +215,7 @@ TEST(SoundController, ItsStepAndFrameAllocateNothing) {
     c.sound.Update();
     c.sound.FixedUpdate();
   }
-  EXPECT_EQ(vehicle_test::AllocationCount(), before);
+  EXPECT_EQ(test_support::AllocationCount(), before);
   EXPECT_TRUE(c.sound.rimScraping);
 }
 

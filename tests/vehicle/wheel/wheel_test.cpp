@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/allocation_counter.h"
 #include "../support/test_car.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ TEST(CarStep, AllocatesNothing) {
   t.body->SetVelocity(glm::vec3(1, 0, 12));
   for (Wheel* wheel : t.wheels) wheel->steering = 0.5f;
   t.Simulate(0.2f);
-  const std::size_t before = vehicle_test::AllocationCount();
+  const std::size_t before = test_support::AllocationCount();
   for (int i = 0; i < 20; ++i) {
     t.dynamics->FixedUpdate();
     for (Wheel* wheel : t.wheels) {
@@ -146,9 +146,9 @@ TEST(CarStep, AllocatesNothing) {
       wheel->Update();
     }
   }
-  EXPECT_EQ(vehicle_test::AllocationCount(), before);
+  EXPECT_EQ(test_support::AllocationCount(), before);
   t.wheels[0]->CalculateIdealSlipRatioIdealSlipAngle(40);  // the counter does count
-  EXPECT_GT(vehicle_test::AllocationCount(), before);
+  EXPECT_GT(test_support::AllocationCount(), before);
 }
 
 TEST(WheelImpulse, IsTheRoadImpulsePlusTheSpinLimitedByFriction) {

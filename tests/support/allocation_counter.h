@@ -3,8 +3,8 @@
 
 #include <cstddef>
 
-namespace vehicle_test {
+namespace test_support {
 
 std::size_t AllocationCount();
 
-}  // namespace vehicle_test
+}  // namespace test_support

@@ -1,4 +1,4 @@
-#include "allocation_counter.h"
+#include "support/allocation_counter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -8,9 +8,9 @@ namespace {
 std::atomic<std::size_t> allocations{0};
 }  // namespace
 
-namespace vehicle_test {
+namespace test_support {
 std::size_t AllocationCount() { return allocations.load(); }
-}  // namespace vehicle_test
+}  // namespace test_support
 
 void* operator new(std::size_t size) {
   ++allocations;
