@@ -49,15 +49,15 @@ constexpr std::array<PlantLook, 36> kLooks{{
     {"grass15", K::kBush, 2.2f, 2.8f, {0.32f, 0.50f, 0.20f, 1}, kGreyBark, 6, 0},
     {"grass16", K::kBush, 1.2f, 1.7f, {0.30f, 0.44f, 0.17f, 1}, {0.80f, 0.15f, 0.12f, 1}, 5, 0},
     // Birches, oaks, an aspen, a maple, a lime tree, a willow and a young birch.
-    {"tree1", K::kBirch, 14, 6.0f, {0.45f, 0.62f, 0.24f, 1}, kBirchBark, 7, 0.42f},
-    {"tree2", K::kBirch, 18, 7.0f, {0.42f, 0.60f, 0.22f, 1}, kBirchBark, 8, 0.48f},
-    {"tree3", K::kBroadleaf, 15, 10.0f, {0.28f, 0.44f, 0.17f, 1}, kGreyBark, 9, 0.30f},
-    {"tree4", K::kBroadleaf, 19, 12.0f, {0.26f, 0.42f, 0.16f, 1}, kGreyBark, 10, 0.32f},
-    {"tree5", K::kBroadleaf, 17, 6.5f, {0.40f, 0.56f, 0.22f, 1}, {0.50f, 0.52f, 0.44f, 1}, 8, 0.40f},
-    {"tree6", K::kBroadleaf, 13, 8.5f, {0.34f, 0.52f, 0.18f, 1}, kDarkBark, 8, 0.30f},
-    {"tree7", K::kBroadleaf, 16, 9.0f, {0.31f, 0.50f, 0.21f, 1}, kGreyBark, 9, 0.34f},
-    {"tree8", K::kBroadleaf, 10, 9.0f, {0.46f, 0.58f, 0.30f, 1}, kGreyBark, 8, 0.22f},
-    {"tree9", K::kBirch, 7, 3.5f, {0.48f, 0.66f, 0.26f, 1}, kBirchBark, 5, 0.35f},
+    {"tree1", K::kBirch, 14, 6.0f, {0.45f, 0.62f, 0.24f, 1}, kBirchBark, 5, 0.42f},
+    {"tree2", K::kBirch, 18, 7.0f, {0.42f, 0.60f, 0.22f, 1}, kBirchBark, 6, 0.48f},
+    {"tree3", K::kBroadleaf, 15, 10.0f, {0.28f, 0.44f, 0.17f, 1}, kGreyBark, 7, 0.30f},
+    {"tree4", K::kBroadleaf, 19, 12.0f, {0.26f, 0.42f, 0.16f, 1}, kGreyBark, 7, 0.32f},
+    {"tree5", K::kBroadleaf, 17, 6.5f, {0.40f, 0.56f, 0.22f, 1}, {0.50f, 0.52f, 0.44f, 1}, 6, 0.40f},
+    {"tree6", K::kBroadleaf, 13, 8.5f, {0.34f, 0.52f, 0.18f, 1}, kDarkBark, 6, 0.30f},
+    {"tree7", K::kBroadleaf, 16, 9.0f, {0.31f, 0.50f, 0.21f, 1}, kGreyBark, 6, 0.34f},
+    {"tree8", K::kBroadleaf, 10, 9.0f, {0.46f, 0.58f, 0.30f, 1}, kGreyBark, 6, 0.22f},
+    {"tree9", K::kBirch, 7, 3.5f, {0.48f, 0.66f, 0.26f, 1}, kBirchBark, 4, 0.35f},
 }};
 
 }  // namespace

@@ -141,6 +141,6 @@ std::vector<glm::vec3> LeafCardPlaces(const PlantLook& look) {
   return places;
 }
 
-float LeafCardSize(const PlantLook& look) { return std::max(look.width * 0.62f, (look.height - look.height * look.crownStart) * 0.5f); }
+float LeafCardSize(const PlantLook& look) { return std::max(look.width * 0.7f, (look.height - look.height * look.crownStart) * 0.55f); }
 
 }  // namespace talvyn::content

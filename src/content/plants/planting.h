@@ -26,7 +26,7 @@ struct ForestStrip {
   std::span<const glm::vec3> path;  // the road's centre line in order, m; two points or more
   float side = 1;                   // +1: right of the direction of travel, -1: left
   float nearEdge = 14;              // m from the centre line to the first trees
-  float depth = 70;                 // m of forest beyond that edge
+  float depth = 50;                 // m of forest beyond that edge
   float treesPerHectare = 260;      // in the forest's body; the edge is a little thinner
   float firShare = 0.55f;           // 0..1 of the trees that are firs and pines, the rest broadleaves
   float undergrowth = 1;            // bushes and grass along the forest edge: 0 none, 1 the usual, 2 thick
