@@ -177,13 +177,13 @@ kit::Picture TuftPicture(const PlantLook& look) {
   }
   // Grass, flowers and reeds: blades fanning from the foot.
   const bool reed = look.kind == PlantKind::kReed;
-  for (int i = 0; i < look.parts * 2; ++i) {
+  for (int i = 0; i < look.parts * 3; ++i) {
     const float lean = Uniform(random, -0.5f, 0.5f);
     const float tall = Uniform(random, 0.55f, 1.0f) * (kSize - 4);
     const glm::vec2 foot{kSize * 0.5f + Uniform(random, -22, 22), 0};
     const glm::vec2 tip = foot + glm::vec2(lean * tall * 0.6f, tall);
     const float light = Uniform(random, 0.8f, 1.15f);
-    Blade(p, foot, tip, Uniform(random, -0.2f, 0.2f), reed ? 2.6f : 2.2f, Shade(green, light * 0.6f),
+    Blade(p, foot, tip, Uniform(random, -0.2f, 0.2f), reed ? 2.8f : 3.0f, Shade(green, light * 0.6f),
           Shade(green, light * 1.12f));
     if (reed && i % 4 == 0) {
       Ellipse(p, foot + (tip - foot) * 0.85f, {3.2f, 10}, std::atan2(-(tip - foot).x, (tip - foot).y), look.bark);
@@ -214,18 +214,18 @@ kit::Picture FarTreePicture(const PlantLook& look) {
   const float crown_foot = look.crownStart * look.height * px_per_m;
   const float top = look.height * px_per_m;
   if (look.kind == PlantKind::kSpruce || look.kind == PlantKind::kPine) {
-    for (int i = 0; i < look.parts * 16; ++i) {
+    for (int i = 0; i < look.parts * 45; ++i) {
       const float t = Uniform(random, 0, 1);
       const float y = crown_foot + (top - crown_foot) * t;
       const float half = (1 - t) * 0.5f * look.width * px_per_m * (look.kind == PlantKind::kPine ? 0.9f : 1.0f);
       const float x = cx + Uniform(random, -half, half);
       const float light = 0.75f + 0.35f * (x - cx + half) / (2 * half + 1);
-      Ellipse(p, {x, y}, {3.5f, 2.0f}, Uniform(random, -0.4f, 0.4f), Shade(look.foliage, light));
+      Ellipse(p, {x, y}, {4.0f, 2.4f}, Uniform(random, -0.4f, 0.4f), Shade(look.foliage, light * 1.1f));
     }
   } else {
     const glm::vec2 centre{cx, (crown_foot + top) * 0.5f};
     const glm::vec2 radii{0.5f * look.width * px_per_m, 0.5f * (top - crown_foot)};
-    LeafSpray(p, random, centre, radii, 700, look.foliage, 2.4f);
+    LeafSpray(p, random, centre, radii, 700, Shade(look.foliage, 1.12f), 2.4f);
   }
   return p;
 }

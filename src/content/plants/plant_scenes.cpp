@@ -92,9 +92,9 @@ void BuildPlantsScene(platform::World& world) {
     if (!plant) continue;
     const bool tree = IsTree(look.kind);
     float& x = tree ? tree_x : small_x;
-    const float step = tree ? std::max(look.width * 0.75f, 4.0f) : std::max(look.width * 0.9f, 1.3f);
+    const float step = tree ? std::max(look.width * 0.75f, 4.0f) : std::max(look.width * 0.7f, 1.1f);
     x += step * 0.5f;
-    plant->transform().SetPosition({x, 0, tree ? 0.0f : -30.0f});
+    plant->transform().SetPosition({x, 0, tree ? 0.0f : -50.0f});
     x += step * 0.5f;
     placed.emplace_back(plant, tree);
   }
