@@ -23,7 +23,7 @@ namespace {
 using platform::Color;
 
 // Screen shares of a tree's height at which it changes to its far card, and below which it is not drawn.
-constexpr float kNearDetailShare = 0.12f;
+constexpr float kNearDetailShare = 0.2f;
 constexpr float kFarDetailShare = 0.004f;
 // Ground distances at which camera-facing plants hide, m (their layers may cull them sooner).
 constexpr float kGrassShowDistance = 160;
