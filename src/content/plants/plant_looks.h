@@ -22,9 +22,9 @@ struct PlantLook {
   float height;  // m
   float width;   // m across the crown or tuft
   platform::Color foliage;
-  platform::Color bark;     // trunk, stem or flower head
-  int parts;                // tiers of a conifer, leaf cards of a broadleaf, blades of a tuft
-  float crownStart;         // 0..1 of the height where the foliage starts
+  platform::Color bark;  // trunk, stem or flower head
+  int parts;             // tiers of a conifer, leaf cards of a broadleaf, blades of a tuft
+  float crownStart;      // 0..1 of the height where the foliage starts
 };
 
 std::span<const PlantLook> PlantLooks();

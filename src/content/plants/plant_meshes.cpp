@@ -56,8 +56,8 @@ kit::MeshData TrunkMesh(const PlantLook& look) {
     for (int i = 0; i < 4; ++i) {
       const float a = i * 2.1f + 0.4f;
       const glm::vec3 from{0, fork + i * 0.08f * look.height, 0};
-      const glm::vec3 to = from + glm::vec3(std::cos(a) * look.width * 0.3f, look.height * 0.22f,
-                                            std::sin(a) * look.width * 0.3f);
+      const glm::vec3 to =
+          from + glm::vec3(std::cos(a) * look.width * 0.3f, look.height * 0.22f, std::sin(a) * look.width * 0.3f);
       AddTube(mesh, from, to, radius * 0.45f, radius * 0.12f);
     }
   }
@@ -110,7 +110,8 @@ kit::MeshData StandingCard(glm::vec2 size, glm::vec3 offset) {
   const float w = size.x * 0.5f;
   // Grass lit from above whatever its turn: the normals lean up as well as out.
   const auto a = mesh.AddVertex(offset + glm::vec3(w, size.y, 0), glm::normalize(glm::vec3(0.4f, 1.0f, 0.7f)), {0, 1});
-  const auto b = mesh.AddVertex(offset + glm::vec3(-w, size.y, 0), glm::normalize(glm::vec3(-0.4f, 1.0f, 0.7f)), {1, 1});
+  const auto b =
+      mesh.AddVertex(offset + glm::vec3(-w, size.y, 0), glm::normalize(glm::vec3(-0.4f, 1.0f, 0.7f)), {1, 1});
   const auto c = mesh.AddVertex(offset + glm::vec3(-w, 0, 0), glm::normalize(glm::vec3(-0.4f, 0.4f, 1)), {1, 0});
   const auto d = mesh.AddVertex(offset + glm::vec3(w, 0, 0), glm::normalize(glm::vec3(0.4f, 0.4f, 1)), {0, 0});
   mesh.AddQuad(0, a, b, c, d);
@@ -141,6 +142,8 @@ std::vector<glm::vec3> LeafCardPlaces(const PlantLook& look) {
   return places;
 }
 
-float LeafCardSize(const PlantLook& look) { return std::max(look.width * 0.7f, (look.height - look.height * look.crownStart) * 0.55f); }
+float LeafCardSize(const PlantLook& look) {
+  return std::max(look.width * 0.7f, (look.height - look.height * look.crownStart) * 0.55f);
+}
 
 }  // namespace talvyn::content

@@ -66,8 +66,8 @@ void Blade(kit::Picture& p, glm::vec2 foot, glm::vec2 tip, float bend, float wid
   }
 }
 
-void LeafSpray(kit::Picture& p, std::mt19937& random, glm::vec2 centre, glm::vec2 radii, int count,
-               const Color& colour, float leaf_size) {
+void LeafSpray(kit::Picture& p, std::mt19937& random, glm::vec2 centre, glm::vec2 radii, int count, const Color& colour,
+               float leaf_size) {
   for (int i = 0; i < count; ++i) {
     const float a = Uniform(random, 0, 2 * kPi);
     const float r = std::sqrt(Uniform(random, 0, 1));
@@ -167,7 +167,8 @@ kit::Picture TuftPicture(const PlantLook& look) {
       const glm::vec2 head{kSize * 0.53f, kSize * 0.8f};
       for (int i = 0; i < 18; ++i) {
         const float a = i * 2 * kPi / 18;
-        Ellipse(p, head + glm::vec2(std::cos(a), std::sin(a)) * 17.0f, {9, 4}, a, Shade(look.foliage, 0.9f + 0.1f * (i % 2)));
+        Ellipse(p, head + glm::vec2(std::cos(a), std::sin(a)) * 17.0f, {9, 4}, a,
+                Shade(look.foliage, 0.9f + 0.1f * (i % 2)));
       }
       Ellipse(p, head, {12, 12}, 0, {0.36f, 0.22f, 0.10f, 1});
       return p;

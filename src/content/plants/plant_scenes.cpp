@@ -24,8 +24,8 @@ namespace talvyn::content {
 namespace {
 
 constexpr int kTerrainLayer = 10;
-constexpr float kEyeHeight = 1.25f;       // m: a driver's eyes above the road
-constexpr float kRoadHalfWidth = 5.5f;    // m
+constexpr float kEyeHeight = 1.25f;        // m: a driver's eyes above the road
+constexpr float kRoadHalfWidth = 5.5f;     // m
 constexpr float kForestRoadLength = 1000;  // m
 
 // Applies the stored graphics settings as a level does once its car is placed.
@@ -76,7 +76,7 @@ void AddSkyAndSettings(platform::World& world) {
   settings.AddComponent<ApplyGraphicsSettings>();
 }
 
-float Lawn(float x, float z) { return 0.0f * (x + z); }
+constexpr float kLawnHeight = 0;  // m: the look-at scenes stand on flat ground
 
 }  // namespace
 
@@ -124,11 +124,11 @@ void BuildForestScene(platform::World& world) {
 
   platform::Object& root = world.CreateObject("ScenePlants");
   auto& plants = root.AddComponent<ScenePlants>();
-  const GroundAt ground = [](glm::vec2 xz) -> std::optional<float> { return Lawn(xz.x, xz.y); };
+  const GroundAt ground = [](glm::vec2) -> std::optional<float> { return kLawnHeight; };
   PlantForest(plants, {.path = path, .side = 1, .seed = 11}, ground);
   PlantForest(plants, {.path = path, .side = -1, .nearEdge = 24, .firShare = 0.7f, .seed = 12}, ground);
   PlantMeadow(plants, {.min = {-60, 0}, .max = {-16, 300}, .seed = 13}, [&](glm::vec2 xz) -> std::optional<float> {
-    return std::abs(xz.x - 18 * std::sin(xz.y / 260)) < 10 ? std::nullopt : std::optional<float>(Lawn(xz.x, xz.y));
+    return std::abs(xz.x - 18 * std::sin(xz.y / 260)) < 10 ? std::nullopt : std::optional<float>(kLawnHeight);
   });
 
   AddEye(world, {path[10].x, kEyeHeight, 0}, {path[14].x, kEyeHeight, 40});

@@ -15,30 +15,50 @@ namespace talvyn::content {
 namespace {
 
 constexpr float kSquareMetresPerHectare = 10000;
-constexpr float kEdgeBand = 8;            // m of thinner forest along its edge
-constexpr float kEdgeThinning = 0.6f;     // share of trees kept in that band
+constexpr float kEdgeBand = 8;                 // m of thinner forest along its edge
+constexpr float kEdgeThinning = 0.6f;          // share of trees kept in that band
 constexpr float kUndergrowthPerHectare = 700;  // along the edge at undergrowth 1
-constexpr float kUndergrowthBefore = 5;   // m in front of the first trees
-constexpr float kUndergrowthInside = 7;   // m behind them
+constexpr float kUndergrowthBefore = 5;        // m in front of the first trees
+constexpr float kUndergrowthInside = 7;        // m behind them
 
 // Which plants grow where: the name, and how often it is drawn among its group.
 struct Choice {
   std::string_view name;
   float weight;
 };
-constexpr std::array<Choice, 11> kConifers{{{"fir1", 3}, {"fir2", 4}, {"fir3", 4}, {"fir4", 3}, {"fir10", 1.5f},
-                                            {"fir5", 2}, {"fir6", 2}, {"fir7", 1.5f}, {"fir8", 1}, {"fir9", 1.5f},
+constexpr std::array<Choice, 11> kConifers{{{"fir1", 3},
+                                            {"fir2", 4},
+                                            {"fir3", 4},
+                                            {"fir4", 3},
+                                            {"fir10", 1.5f},
+                                            {"fir5", 2},
+                                            {"fir6", 2},
+                                            {"fir7", 1.5f},
+                                            {"fir8", 1},
+                                            {"fir9", 1.5f},
                                             {"fir11", 0.5f}}};
-constexpr std::array<Choice, 9> kBroadleaves{{{"tree1", 4}, {"tree2", 3}, {"tree3", 1.5f}, {"tree4", 1},
-                                              {"tree5", 2}, {"tree6", 1.5f}, {"tree7", 1.5f}, {"tree8", 0.5f},
+constexpr std::array<Choice, 9> kBroadleaves{{{"tree1", 4},
+                                              {"tree2", 3},
+                                              {"tree3", 1.5f},
+                                              {"tree4", 1},
+                                              {"tree5", 2},
+                                              {"tree6", 1.5f},
+                                              {"tree7", 1.5f},
+                                              {"tree8", 0.5f},
                                               {"tree9", 2}}};
-constexpr std::array<Choice, 9> kEdgePlants{{{"grass14", 3}, {"grass15", 2}, {"grass16", 1.5f}, {"grass7", 3},
-                                             {"grass5", 3}, {"grass1", 2}, {"grass3", 2}, {"fir11", 0.6f},
+constexpr std::array<Choice, 9> kEdgePlants{{{"grass14", 3},
+                                             {"grass15", 2},
+                                             {"grass16", 1.5f},
+                                             {"grass7", 3},
+                                             {"grass5", 3},
+                                             {"grass1", 2},
+                                             {"grass3", 2},
+                                             {"fir11", 0.6f},
                                              {"tree9", 0.4f}}};
-constexpr std::array<Choice, 6> kGrasses{{{"grass1", 4}, {"grass2", 4}, {"grass3", 3}, {"grass4", 1.5f},
-                                          {"grass5", 1}, {"grass6", 3}}};
-constexpr std::array<Choice, 5> kFlowers{{{"grass8", 4}, {"grass9", 3}, {"grass10", 3}, {"grass11", 2},
-                                          {"grass12", 0.5f}}};
+constexpr std::array<Choice, 6> kGrasses{
+    {{"grass1", 4}, {"grass2", 4}, {"grass3", 3}, {"grass4", 1.5f}, {"grass5", 1}, {"grass6", 3}}};
+constexpr std::array<Choice, 5> kFlowers{
+    {{"grass8", 4}, {"grass9", 3}, {"grass10", 3}, {"grass11", 2}, {"grass12", 0.5f}}};
 constexpr std::array<Choice, 3> kBushes{{{"grass14", 2}, {"grass15", 1}, {"grass16", 1}}};
 constexpr std::array<Choice, 4> kLoneTrees{{{"tree1", 2}, {"tree3", 1}, {"tree5", 1}, {"tree7", 1}}};
 
@@ -55,7 +75,8 @@ std::string_view Pick(platform::Random& random, const std::array<Choice, N>& cho
 
 class Planter {
  public:
-  Planter(ScenePlants& plants, const GroundAt& ground, std::uint32_t seed) : plants_(plants), ground_(ground), random_(seed) {}
+  Planter(ScenePlants& plants, const GroundAt& ground, std::uint32_t seed)
+      : plants_(plants), ground_(ground), random_(seed) {}
 
   platform::Random& random() { return random_; }
   int added() const { return added_; }
@@ -109,8 +130,8 @@ float DistanceToPath(std::span<const glm::vec3> path, std::size_t near, glm::vec
 // Scatters points over the band from `from` to `to` m beside the path, one per cell of a jittered grid of
 // `spacing` m, and hands each with its distance from the centre line to `plant`.
 template <class PlantAt>
-void Scatter(std::span<const glm::vec3> path, float side, float from, float to, float spacing,
-             platform::Random& random, PlantAt&& plant) {
+void Scatter(std::span<const glm::vec3> path, float side, float from, float to, float spacing, platform::Random& random,
+             PlantAt&& plant) {
   for (std::size_t i = 0; i + 1 < path.size(); ++i) {
     const glm::vec2 a = Plan(path[i]), b = Plan(path[i + 1]);
     const float length = glm::length(b - a);
@@ -166,9 +187,7 @@ int PlantMeadow(ScenePlants& plants, const Meadow& meadow, const GroundAt& groun
   const float hectares = size.x * size.y / kSquareMetresPerHectare;
   Planter planter(plants, ground, meadow.seed);
   platform::Random& random = planter.random();
-  auto somewhere = [&] {
-    return meadow.min + glm::vec2(random.Range(0.0f, size.x), random.Range(0.0f, size.y));
-  };
+  auto somewhere = [&] { return meadow.min + glm::vec2(random.Range(0.0f, size.x), random.Range(0.0f, size.y)); };
   const int tufts = static_cast<int>(std::round(hectares * meadow.plantsPerHectare));
   for (int i = 0; i < tufts; ++i) {
     const glm::vec2 at = somewhere();

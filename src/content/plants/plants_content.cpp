@@ -29,7 +29,8 @@ constexpr float kFarDetailShare = 0.004f;
 constexpr float kGrassShowDistance = 160;
 constexpr float kUnderPlantShowDistance = 260;
 // Per-tree tints of the leaves, so that neighbours of one kind differ.
-const std::vector<Color> kLeafTints{{1, 1, 1, 1}, {0.9f, 0.97f, 0.86f, 1}, {1, 0.95f, 0.82f, 1}, {0.86f, 0.92f, 0.9f, 1}};
+const std::vector<Color> kLeafTints{
+    {1, 1, 1, 1}, {0.9f, 0.97f, 0.86f, 1}, {1, 0.95f, 0.82f, 1}, {0.86f, 0.92f, 0.9f, 1}};
 
 struct Parts {
   std::shared_ptr<platform::Mesh> trunk, crown, card, far;

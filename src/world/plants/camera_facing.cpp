@@ -86,8 +86,8 @@ void KorSpriteOpt::Awake() {
 void KorSpriteOpt::Update() {
   if (!cam_transform) cam_transform = plants::MainCameraTransform(world());
   if (!cam_transform) return;
-  visible = plants::CheckShown(*myTransform, GetComponent<platform::MeshRenderer>(), cam_transform->position(), far,
-                               visible);
+  visible =
+      plants::CheckShown(*myTransform, GetComponent<platform::MeshRenderer>(), cam_transform->position(), far, visible);
 }
 
 void KorSpriteVA::Update() {
@@ -109,11 +109,14 @@ void UnitBillboard::Update() {
 }
 
 void UnitBillboard::OnBecameVisible() {
+  // A renderer going away stops being seen; its object's components are then being taken down already.
+  if (object().destroying()) return;
   SetEnabled(true);
   _is_true = true;
 }
 
 void UnitBillboard::OnBecameInvisible() {
+  if (object().destroying()) return;
   SetEnabled(false);
   _is_true = false;
 }

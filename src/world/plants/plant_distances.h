@@ -4,6 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include <cmath>
+
 namespace talvyn::plants {
 
 // |dx| + |dz|: the height difference does not count.
@@ -15,8 +17,8 @@ inline float SquaredDistance(glm::vec3 a, glm::vec3 b) {
 
 struct TreeDetail {
   int lod = 0;
-  int leavesFrequency = 1;       // sway updates per leaf update; 0 and 1 both mean every one
-  float rotationFrequency = 0;   // s between sway updates
+  int leavesFrequency = 1;      // sway updates per leaf update; 0 and 1 both mean every one
+  float rotationFrequency = 0;  // s between sway updates
 };
 TreeDetail TreeDetailAt(float squared_distance);  // m²
 

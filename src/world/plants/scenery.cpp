@@ -9,6 +9,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "world/plants/detail_switch.h"
 #include "world/plants/layout_mode.h"
 
 namespace talvyn {
@@ -18,18 +19,12 @@ namespace {
 constexpr glm::vec3 kBackdropOffset{0, -2, 150};  // m from the car: ahead along world z, a little lower
 constexpr int kTerrainLayer = 10;
 constexpr int kTreesLayer = 17;
-constexpr float kHouseRayLift = 20;     // m above the object
-constexpr float kHouseRayLength = 100;  // m
+constexpr float kHouseRayLift = 20;       // m above the object
+constexpr float kHouseRayLength = 100;    // m
 constexpr float kHouseClearance = 0.02f;  // m above the ground
-constexpr float kFenceRayLift = 25;     // m
-constexpr float kFenceRayLength = 45;   // m
+constexpr float kFenceRayLift = 25;       // m
+constexpr float kFenceRayLength = 45;     // m
 constexpr glm::vec3 kDown{0, -1, 0};
-
-void EnableAll(const std::vector<platform::Handle<platform::MeshRenderer>>& renderers, bool enabled) {
-  for (const auto& r : renderers) {
-    if (r) r->SetEnabled(enabled);
-  }
-}
 
 }  // namespace
 
@@ -99,8 +94,8 @@ void DisableObjects::Start() {
   }
 }
 
-void DisableObjects::OnTriggerEnter(platform::Collider&) { EnableAll(renders, false); }
-void DisableObjects::OnTriggerExit(platform::Collider&) { EnableAll(renders, true); }
+void DisableObjects::OnTriggerEnter(platform::Collider&) { plants::EnableAll(renders, false); }
+void DisableObjects::OnTriggerExit(platform::Collider&) { plants::EnableAll(renders, true); }
 
 void ToggleObjectTrigger::Awake() {
   if (auto* r = GetComponent<platform::MeshRenderer>()) r->SetEnabled(false);

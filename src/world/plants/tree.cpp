@@ -10,22 +10,18 @@
 #include "platform/render/render_scene.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "world/plants/camera_facing.h"
 #include "world/plants/plant_distances.h"
 
 namespace talvyn {
 
 namespace {
 
-constexpr float kLodCheckPeriod = 3;         // s
-constexpr float kRefreshPause = 1;           // s a card's coming into view is not heard again
+constexpr float kLodCheckPeriod = 3;          // s
+constexpr float kRefreshPause = 1;            // s a card's coming into view is not heard again
 constexpr float kNearSortSqrDistance = 5000;  // m²
 constexpr float kVirtualLightDistance = 100;  // m behind the tree, against the sun
 constexpr int kBareLeavesPeriod = 10;         // sway updates per leaf update of a far tree without cards
-
-platform::Transform* FindMainCamera(platform::World& world) {
-  platform::Camera* camera = platform::RenderScene::Of(world).mainCamera();
-  return camera ? &camera->transform() : nullptr;
-}
 
 }  // namespace
 
@@ -50,7 +46,8 @@ GroupView ViewOf(const platform::LodGroup* group) {
 void PaintBranches(std::span<TreeBranch* const> branches, const std::vector<platform::Color>& colours,
                    platform::World& world) {
   if (colours.empty()) return;
-  const platform::Color colour = colours[static_cast<std::size_t>(world.random().Range(0, static_cast<int>(colours.size())))];
+  const platform::Color colour =
+      colours[static_cast<std::size_t>(world.random().Range(0, static_cast<int>(colours.size())))];
   static const int kColor = platform::PropertyToId("_Color");
   for (TreeBranch* branch : branches) {
     if (auto* renderer = branch->GetComponent<platform::MeshRenderer>()) renderer->properties().Set(kColor, colour);
@@ -76,7 +73,7 @@ void TreeBranch::OnBecameVisible() {
 
 void Tree::Start() {
   tr = &transform();
-  cam_tr = FindMainCamera(world());
+  cam_tr = plants::MainCameraTransform(world());
   branches_count = static_cast<int>(branches.size());
   if (platform::Object* sun = world().Find("Sunlight")) light_transform = &sun->transform();
 
@@ -113,7 +110,7 @@ void Tree::SetUpLeaves() {
 
 void Tree::Update() {
   const float dt = world().time().deltaTime;
-  if (!cam_tr) cam_tr = FindMainCamera(world());
+  if (!cam_tr) cam_tr = plants::MainCameraTransform(world());
   if (refreshTimer > 0) refreshTimer -= dt;
   if (isVisible) {
     time += dt;
@@ -262,7 +259,7 @@ void Script_StaticTree::UpdateLOD() {
 }
 
 void Script_StaticTree::UpdateLeaves() {
-  platform::Transform* camera = FindMainCamera(world());
+  platform::Transform* camera = plants::MainCameraTransform(world());
   if (branches.empty() || !camera) return;
   branches.front()->transform().LookAt(camera->position());
   const glm::quat common = branches.front()->transform().rotation();

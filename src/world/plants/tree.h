@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include <span>
 #include <vector>
 
 #include "platform/math/color.h"
@@ -54,10 +55,10 @@ class Tree : public platform::Component {
   float windMultiplier = 1;
   bool hasCustomColor = false;
   std::vector<platform::Color> customColors;
-  std::vector<TreeBranch*> branches;  // from the template
-  float rotationIntensity = 0;        // degrees
-  float rotationFrequency = 0;        // rad/s
-  float currentTreeRotation = 0;      // degrees
+  std::vector<TreeBranch*> branches;         // from the template
+  float rotationIntensity = 0;               // degrees
+  float rotationFrequency = 0;               // rad/s
+  float currentTreeRotation = 0;             // degrees
   float updateTreeRotationFrequency = 0.1f;  // s
   float updateTreeRotationTimer = 0;         // s
   int updateLeavesCounter = 0;

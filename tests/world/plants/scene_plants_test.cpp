@@ -5,7 +5,9 @@
 #include "core/helpers/t4c.h"
 #include "platform/math/rotation.h"
 #include "platform/physics/collision.h"
+#include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/mesh_renderer.h"
 #include "world/plants/plant_test_world.h"
 #include "world/plants/scenery.h"
 
@@ -147,6 +149,31 @@ TEST(Backdrop, KeepsAheadOfTheCarAndALittleLower) {
   backdrop.car = &car.transform();
   w.Frame();
   EXPECT_EQ(backdrop.transform().position(), glm::vec3(10, 1, 190));
+}
+
+TEST(TriggerZones, HideTheirObjectsWhileSomethingIsInsideAndShowTheirOwnRenderer) {
+  CameraWorld w;
+  platform::Object& house = w.At("house", {0, 0, 0});
+  auto& wall = house.AddComponent<platform::MeshRenderer>();
+  auto& roof = w.world.CreateObject("roof", &house.transform()).AddComponent<platform::MeshRenderer>();
+  platform::Object& zone = w.At("zone", {0, 0, 0});
+  auto& hide = zone.AddComponent<DisableObjects>();
+  hide.theObject = &house;
+  auto& sign = zone.AddComponent<platform::MeshRenderer>();
+  auto& toggle = zone.AddComponent<ToggleObjectTrigger>();
+  EXPECT_FALSE(sign.enabled());
+  w.Frame();
+  auto& car = w.At("car", {0, 0, 0}).AddComponent<platform::BoxCollider>();
+  hide.OnTriggerEnter(car);
+  toggle.OnTriggerEnter(car);
+  EXPECT_FALSE(wall.enabled());
+  EXPECT_FALSE(roof.enabled());
+  EXPECT_TRUE(sign.enabled());
+  hide.OnTriggerExit(car);
+  toggle.OnTriggerExit(car);
+  EXPECT_TRUE(wall.enabled());
+  EXPECT_TRUE(roof.enabled());
+  EXPECT_FALSE(sign.enabled());
 }
 
 TEST(TransformExtensions, TurnsAboutAPivot) {

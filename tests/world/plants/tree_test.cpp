@@ -21,8 +21,8 @@ TEST(TreeDetail, NearTreesSwayOftenAndFarOnesSeldom) {
     int leaves;
     float period;
   };
-  for (const Row& row : {Row{225, 0, 1, 0.025f}, Row{400, 1, 0, 0.05f}, Row{10000, 2, 1, 0.1f},
-                         Row{16000, 3, 2, 0.3f}, Row{199999, 3, 2, 0.3f}, Row{250000, 4, 3, 0.6f}}) {
+  for (const Row& row : {Row{225, 0, 1, 0.025f}, Row{400, 1, 0, 0.05f}, Row{10000, 2, 1, 0.1f}, Row{16000, 3, 2, 0.3f},
+                         Row{199999, 3, 2, 0.3f}, Row{250000, 4, 3, 0.6f}}) {
     SCOPED_TRACE(row.squared_distance);
     const plants::TreeDetail d = TreeDetailAt(row.squared_distance);
     EXPECT_EQ(d.lod, row.lod);
