@@ -33,7 +33,7 @@ const std::vector<Color> kLeafTints{
     {1, 1, 1, 1}, {0.9f, 0.97f, 0.86f, 1}, {1, 0.95f, 0.82f, 1}, {0.86f, 0.92f, 0.9f, 1}};
 
 struct Parts {
-  std::shared_ptr<platform::Mesh> trunk, crown, card, far;
+  std::shared_ptr<platform::Mesh> trunk, crown, card, far;  // a conifer's crown mesh carries its trunk
   std::shared_ptr<platform::Material> bark, foliage, farLook;
 };
 
@@ -64,10 +64,14 @@ Parts MakeParts(platform::World& world, const PlantLook& look) {
   const std::string name(look.name);
   switch (look.kind) {
     case PlantKind::kSpruce:
-    case PlantKind::kPine:
-      parts.crown = kit::ToMesh(TiersMesh(look), name + " crown");
+    case PlantKind::kPine: {
+      // Trunk and tiers sway as one, so they are one mesh with a submesh each: a renderer fewer a tree.
+      kit::MeshData whole = TrunkMesh(look);
+      kit::Append(whole, TiersMesh(look), 1);
+      parts.crown = kit::ToMesh(whole, name);
       parts.foliage = Cutout(world, NeedlesPicture(look), name + " needles", platform::WrapMode::kRepeat);
       break;
+    }
     case PlantKind::kBroadleaf:
     case PlantKind::kBirch:
       parts.card = kit::ToMesh(LeafCardMesh(LeafCardSize(look)), name + " leaves");
@@ -84,7 +88,7 @@ Parts MakeParts(platform::World& world, const PlantLook& look) {
       return parts;
     }
   }
-  parts.trunk = kit::ToMesh(TrunkMesh(look), name + " trunk");
+  if (!parts.crown) parts.trunk = kit::ToMesh(TrunkMesh(look), name + " trunk");
   parts.bark = Cutout(world, BarkPicture(look), name + " bark", platform::WrapMode::kRepeat);
   const kit::Picture far = FarTreePicture(look);
   const float px_per_m = std::min(far.height / look.height, far.width / look.width);
@@ -108,16 +112,15 @@ void BuildTree(platform::Object& root, const PlantLook& look, const Parts& parts
   const int layer = kTreesLayer;
   root.SetLayer(layer);
   platform::Object& trunk = world.CreateObject("trunk", &root.transform());
-  std::vector<platform::Handle<platform::MeshRenderer>> near{
-      platform::Handle<platform::MeshRenderer>(&AddRenderer(trunk, parts.trunk, parts.bark, layer))};
+  auto& trunk_renderer = AddRenderer(trunk, parts.crown ? parts.crown : parts.trunk, parts.bark, layer);
+  if (parts.crown) trunk_renderer.SetSharedMaterials({parts.bark, parts.foliage});
+  std::vector<platform::Handle<platform::MeshRenderer>> near{platform::Handle<platform::MeshRenderer>(&trunk_renderer)};
   platform::Object& leaves = world.CreateObject("leaves", &root.transform());
   leaves.SetLayer(layer);
   auto& tree = root.AddComponent<Tree>();
   tree.trunk = &trunk.transform();
   tree.leaves = &leaves.transform();
-  if (parts.crown) {
-    near.emplace_back(&AddRenderer(leaves, parts.crown, parts.foliage, layer));
-  } else {
+  if (!parts.crown) {
     tree.enableLeaves = true;
     tree.hasCustomColor = true;
     tree.customColors = kLeafTints;
