@@ -5,6 +5,7 @@
 #include "core/helpers/t4c.h"
 #include "platform/math/rotation.h"
 #include "platform/physics/collision.h"
+#include "platform/physics/mesh_collider.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
@@ -174,6 +175,28 @@ TEST(TriggerZones, HideTheirObjectsWhileSomethingIsInsideAndShowTheirOwnRenderer
   EXPECT_TRUE(wall.enabled());
   EXPECT_TRUE(roof.enabled());
   EXPECT_FALSE(sign.enabled());
+}
+
+TEST(KorHouse, SettlesOnTheTerrainOnceAskedAndIgnoresOtherLayers) {
+  CameraWorld w;
+  // A slope rising along z, 40 m a side, on the terrain layer; a flat roof above it on another layer.
+  platform::Object& ground = w.At("ground", {0, 0, 0});
+  ground.SetLayer(10);
+  ground.AddComponent<platform::MeshCollider>().SetMesh({{-20, -4, -20}, {-20, 4, 20}, {20, -4, -20}, {20, 4, 20}},
+                                                        {0, 1, 2, 2, 1, 3});
+  platform::Object& roof = w.At("roof", {0, 0, 0});
+  roof.AddComponent<platform::MeshCollider>().SetMesh({{-5, 8, -5}, {-5, 8, 5}, {5, 8, -5}, {5, 8, 5}},
+                                                      {0, 1, 2, 2, 1, 3});
+  platform::Object& house = w.At("house", {2, 6, 5});
+  auto& settle = house.AddComponent<KorHouse>();
+  w.Frame();
+  EXPECT_EQ(house.transform().position(), glm::vec3(2, 6, 5));  // not asked yet
+  settle.SetNow = true;
+  w.Frame();
+  EXPECT_FALSE(settle.SetNow);
+  EXPECT_NEAR(house.transform().position().y, 1.02f, 1e-3);
+  EXPECT_NEAR(house.transform().position().x, 2, 1e-5);
+  EXPECT_NEAR(glm::dot(house.transform().up(), glm::normalize(glm::vec3(0, 5, -1))), 1, 1e-4);
 }
 
 TEST(TransformExtensions, TurnsAboutAPivot) {
