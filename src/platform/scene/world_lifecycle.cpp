@@ -66,9 +66,11 @@ void World::Settle(std::span<Object* const> objects) {
     for (const auto& owned : object->components_) {
       Component& c = *owned;
       if (c.destroying_ && !lives::Alive(c.life_)) continue;
-      const bool may_run = object->active_in_hierarchy_ && c.enabled_;
+      // A component on its way out may still be switched off, but never woken or enabled again: it would be
+      // freed while enabled.
+      const bool may_run = object->active_in_hierarchy_ && c.enabled_ && !c.destroying_;
       if (c.live_ && !may_run) to_disable.push_back(&c);
-      if (!c.awake_ && object->active_in_hierarchy_) to_wake.push_back(&c);
+      if (!c.awake_ && object->active_in_hierarchy_ && !c.destroying_) to_wake.push_back(&c);
       if (!c.live_ && may_run) to_enable.push_back(&c);
     }
   }

@@ -135,6 +135,24 @@ TEST(Lifecycle, DestroyingAtOnceInsideOwnCallbackIsSafeAndStopsTheRestOfTheFrame
   EXPECT_THAT(journal, IsEmpty());
 }
 
+// A component that switches a neighbour off and on again while their object is being destroyed must not wake
+// the neighbour back up: it would be freed while enabled, never hearing its OnDisable.
+TEST(Lifecycle, AComponentBeingDestroyedIsNeverEnabledAgain) {
+  Journal journal;  // outlives the world, whose end the recorders note
+  World world;
+  Object& object = world.CreateObject("object");
+  auto& first = object.AddComponent<Recorder>(journal, "first");
+  auto& second = object.AddComponent<Recorder>(journal, "second");
+  second.on_disable = [&] {
+    first.SetEnabled(false);
+    first.SetEnabled(true);
+  };
+  world.RunFrame(kFrame);
+  journal.clear();
+  world.DestroyImmediate(object);
+  EXPECT_THAT(journal, ElementsAre("first.OnDisable", "second.OnDisable", "first.OnDestroy", "second.OnDestroy"));
+}
+
 TEST(Lifecycle, ComponentCreatedDuringAFrameStartsBeforeItsFirstStep) {
   Journal journal;  // outlives the world, whose end the recorders note
   World world;

@@ -25,10 +25,14 @@ class Recorder : public platform::Component {
     if (on_update) on_update();
   }
   void LateUpdate() override { Note("LateUpdate"); }
-  void OnDisable() override { Note("OnDisable"); }
+  void OnDisable() override {
+    Note("OnDisable");
+    if (on_disable) on_disable();
+  }
   void OnDestroy() override { Note("OnDestroy"); }
 
   std::function<void()> on_update;
+  std::function<void()> on_disable;
 
  private:
   void Note(const char* callback) { journal_.push_back(name_ + "." + callback); }
