@@ -1,5 +1,6 @@
 #include "content/game/game_content.h"
 
+#include "content/roads/highway_scene.h"
 #include "content/scenes/scenes.h"
 #include "content/showcase/showcase_page.h"
 #include "content/showcase/showcase_scene.h"
@@ -11,6 +12,7 @@ void RegisterGame(platform::World& world) {
   world.resources().AddScene(kStartSceneName, BuildStartScene);
   world.resources().AddScene(kGarageSceneName, BuildGarageScene);
   world.resources().AddScene(kServicesSceneName, BuildServicesScene);
+  RegisterRoads(world);
   world.resources().AddScene("showcase", [](platform::World& scene) {
     BuildShowcase(scene);
     BuildShowcasePage(scene);

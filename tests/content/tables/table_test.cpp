@@ -1,3 +1,4 @@
+#include "content/roads/road_row.h"
 #include "content/tables/table.h"
 
 #include <gmock/gmock.h>
@@ -171,6 +172,7 @@ TEST(Table, BrokenFileIsRejected) {
 TEST(Table, EveryGameTableLoads) {
   const std::map<std::string, std::function<bool()>> readers = {
       {kThemesTable, [] { return ReadThemes().has_value(); }},
+      {"roads.json", [] { return ReadRoadRows().has_value(); }},
   };
   int tables = 0;
   for (const auto& entry : std::filesystem::directory_iterator(AssetsFolder())) {

@@ -1,0 +1,19 @@
+#pragma once
+// The road itself, in stretches a few hundred metres long: the crowned carriageway with its verges, and the
+// painted lines on it.
+
+#include "content/kit/mesh/mesh_data.h"
+
+namespace talvyn::content {
+
+struct Highway;
+
+// Submesh 0 is the asphalt, 1 the verges.
+kit::MeshData RoadStretch(const Highway& highway, float s0, float s1);
+// The edge lines and the lines between the lanes, as flat strips just above the asphalt.
+kit::MeshData MarkingStretch(const Highway& highway, float s0, float s1);
+
+// The asphalt's height above the centre line's at `across` metres from it (the crown falls to the edges).
+float CrownAt(const Highway& highway, float across);
+
+}  // namespace talvyn::content

@@ -1,0 +1,92 @@
+#include "content/roads/scene_parts.h"
+
+#include "content/kit/mesh/upload.h"
+#include "content/roads/road_layers.h"
+#include "content/roads/roadside.h"
+#include "platform/physics/mesh_collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_scene.h"
+#include "platform/render/shader.h"
+#include "platform/scene/world.h"
+
+namespace talvyn::content {
+
+namespace {
+
+constexpr float kTreeCullDistance = 420;  // m beyond which trees are not drawn
+constexpr platform::Color kHorizon{0.78f, 0.84f, 0.9f, 1};
+
+}  // namespace
+
+platform::Object& PlaceMesh(platform::World& world, const char* name, const kit::MeshData& mesh,
+                            std::vector<std::shared_ptr<platform::Material>> materials, platform::Object* parent) {
+  platform::Object& object = world.CreateObject(name, parent ? &parent->transform() : nullptr);
+  auto& renderer = object.AddComponent<platform::MeshRenderer>();
+  renderer.sharedMesh = kit::ToMesh(mesh, name);
+  renderer.SetSharedMaterials(std::move(materials));
+  return object;
+}
+
+void AddMeshCollider(platform::Object& object, const kit::MeshData& mesh) {
+  std::vector<std::uint32_t> triangles;
+  for (const kit::Submesh& submesh : mesh.submeshes) triangles.insert(triangles.end(), submesh.indices.begin(), submesh.indices.end());
+  object.AddComponent<platform::MeshCollider>().SetMesh(mesh.positions, std::move(triangles));
+}
+
+platform::Object& AddSolidBox(platform::World& world, const char* name, const SolidBox& box, int layer,
+                              platform::Object* parent) {
+  platform::Object& object = world.CreateObject(name, parent ? &parent->transform() : nullptr);
+  object.SetLayer(layer);
+  object.transform().SetPosition(box.centre);
+  object.transform().SetEulerAngles({0, box.yaw, 0});
+  object.AddComponent<platform::BoxCollider>().SetSize(box.size);
+  return object;
+}
+
+void NameLayers(platform::World& world) {
+  platform::Physics& physics = world.physics();
+  physics.SetLayerName(kWaterLayer, "Water");
+  physics.SetLayerName(kRoadLayer, "Road");
+  physics.SetLayerName(kTerrainLayer, "Terrain");
+  physics.SetLayerName(kTreeLayer, "Trees");
+  physics.SetLayerName(kTrafficLayer, "Traffic");
+  for (int layer = 0; layer < platform::kLayerCount; ++layer) physics.IgnoreLayerCollision(kWaterLayer, layer);
+}
+
+void AddOutdoors(platform::World& world, glm::vec3 eye, glm::vec3 target, float far_clip) {
+  platform::Object& cam = world.CreateObject("Cam");
+  cam.SetTag("MainCamera");
+  cam.transform().SetPosition(eye);
+  cam.transform().LookAt(target);
+  auto& camera = cam.AddComponent<platform::Camera>();
+  camera.fieldOfView = 60;
+  camera.nearClipPlane = 0.3f;
+  camera.farClipPlane = far_clip;
+  camera.layerCullDistances[kTreeLayer] = kTreeCullDistance;
+
+  platform::Object& sky = world.CreateObject("Sky");
+  platform::Object& sun = world.CreateObject("Sunlight", &sky.transform());
+  sun.transform().LookAt({0.5f, -0.55f, 0.65f});
+  auto& light = sun.AddComponent<platform::Light>();
+  light.color = {1, 0.95f, 0.86f, 1};
+  light.shadows = platform::LightShadows::kSoft;
+
+  platform::RenderSettings& settings = platform::RenderScene::Of(world).settings();
+  settings.ambientLight = {0.42f, 0.46f, 0.54f, 1};
+  settings.fog = true;
+  settings.fogMode = platform::FogMode::kLinear;
+  settings.fogStartDistance = 60;
+  settings.fogEndDistance = far_clip * 0.95f;
+  settings.fogColor = kHorizon;
+  std::string error;
+  auto dome = std::make_shared<platform::Material>(platform::Shader::FromFile("sky", &error));
+  dome->SetColor("_SkyHorizonColor", kHorizon);
+  platform::RenderScene::Of(world).SetSkybox(dome);
+}
+
+}  // namespace talvyn::content
