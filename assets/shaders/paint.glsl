@@ -1,7 +1,7 @@
 //! queue 2000
 //! instancing on
 //! shadows on
-//! keywords VERTEX_COLOR CUBE_REFLECTION
+//! keywords VERTEX_COLOR CUBE_REFLECTION SKY_REFLECTION
 //! property _Color color 0.7 0.05 0.05 1
 //! property _MainTex texture white
 //! property _MainTex_ST vector 1 1 0 0
@@ -10,12 +10,16 @@
 //! property _Reflection float 0.6
 //! property _ReflectColor color 1 1 1 1
 //! property _Cube texture white
+//! property _Sky1 texture white
+//! property _Sky2 texture white
+//! property _a2 float 0
 //! property _SkyTopColor color 0.25 0.45 0.85 1
 //! property _SkyHorizonColor color 0.8 0.87 0.95 1
 //! property _GroundColor color 0.28 0.27 0.25 1
 // Car paint: a lit base coat under a clear coat that mirrors the sky (stronger at grazing angles) and
 // shows a sharp sun highlight. It mirrors "_Cube" (a picture of the surroundings) with CUBE_REFLECTION,
-// otherwise the same gradient the sky draws, from global colours.
+// with SKY_REFLECTION the two sky cubemaps of the time of day, blended by "_a2", otherwise the same
+// gradient the sky draws, from global colours.
 #define LIGHTING
 #include "common.glsl"
 
@@ -30,6 +34,9 @@ uniform float _Shininess;
 uniform float _Reflection;
 uniform vec4 _ReflectColor;
 uniform samplerCube _Cube;
+uniform samplerCube _Sky1;
+uniform samplerCube _Sky2;
+uniform float _a2;
 out vec4 fragColor;
 
 void main() {
@@ -39,8 +46,12 @@ void main() {
   vec4 base = Albedo(_MainTex, _Color);
   vec3 color = base.rgb * DiffuseLight(normal, v_position);
   float fresnel = Fresnel(normal, toEye);
-#ifdef CUBE_REFLECTION
+#if defined(CUBE_REFLECTION)
   vec3 reflected = texture(_Cube, reflect(-toEye, normal)).rgb * _ReflectColor.rgb;
+#elif defined(SKY_REFLECTION)
+  vec3 mirrored = reflect(-toEye, normal);
+  vec3 reflected = mix(texture(_Sky1, mirrored).rgb, texture(_Sky2, mirrored).rgb, clamp(_a2, 0.0, 1.0)) *
+                   _ReflectColor.rgb;
 #else
   vec3 reflected = SkyAlong(reflect(-toEye, normal)) * _ReflectColor.rgb;
 #endif

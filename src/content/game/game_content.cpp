@@ -1,18 +1,24 @@
 #include "content/game/game_content.h"
 
+#include "content/hud/hud_canvas.h"
 #include "content/roads/highway_scene.h"
 #include "content/scenes/scenes.h"
 #include "content/showcase/showcase_page.h"
 #include "content/showcase/showcase_scene.h"
+#include "content/sky/sky_content.h"
+#include "content/sky/sky_scene.h"
 #include "platform/scene/world.h"
 
 namespace talvyn::content {
 
 void RegisterGame(platform::World& world) {
+  RegisterSky(world);
+  world.resources().AddScene(kSkySceneName, BuildSkyScene);
   world.resources().AddScene(kStartSceneName, BuildStartScene);
   world.resources().AddScene(kGarageSceneName, BuildGarageScene);
   world.resources().AddScene(kServicesSceneName, BuildServicesScene);
   RegisterRoads(world);
+  RegisterHud(world);
   world.resources().AddScene("showcase", [](platform::World& scene) {
     BuildShowcase(scene);
     BuildShowcasePage(scene);

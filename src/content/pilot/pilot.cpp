@@ -13,11 +13,14 @@
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/math/number_parse.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/renderer.h"
 #include "platform/text/json.h"
 #include "platform/ui/events/pointer_driver.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
+#include "vehicle/controller/axis_car_controller.h"
+#include "vehicle/drivetrain/drivetrain.h"
 
 namespace talvyn::pilot {
 
@@ -45,6 +48,26 @@ float Pixels(const std::string& text) {
 platform::Json StoreAsJson(const std::string& text) {
   std::optional<platform::Json> parsed = platform::ParseJson(text);
   return parsed ? std::move(*parsed) : platform::Json::object();
+}
+
+// The player's car as `state` shows it: the first car with the player's controller that is not another
+// player's copy; null without one.
+platform::Json CarState(platform::World& world) {
+  for (AxisCarController* car : world.FindObjectsOfType<AxisCarController>()) {
+    if (car->netshadow) continue;
+    const platform::Transform& pose = car->transform();
+    const glm::vec3 at = pose.position();
+    auto* body = car->GetComponent<platform::Rigidbody>();
+    auto* drivetrain = car->GetComponent<Drivetrain>();
+    constexpr float kKmhPerMetrePerSecond = 3.6f;
+    return {{"name", car->object().name()},
+            {"position", {at.x, at.y, at.z}},
+            {"up_y", pose.up().y},
+            {"speed_kmh", body ? glm::length(body->velocity()) * kKmhPerMetrePerSecond : 0.0f},
+            {"rpm", drivetrain ? drivetrain->rpm : 0.0f},
+            {"gear", drivetrain ? drivetrain->gear : 0}};
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -82,7 +105,7 @@ Pilot::Handler Pilot::HandlerOf(const std::string& verb) {
       {"release", &Pilot::Release},
       {"drag", &Pilot::Drag},
       {"hud-press", &Pilot::HudPress},
-      {"hud-release", &Pilot::HudPress},
+      {"hud-release", &Pilot::HudRelease},
       {"key-down", &Pilot::KeyDown},
       {"key-up", &Pilot::KeyUp},
       {"type", &Pilot::Type},
@@ -178,20 +201,24 @@ int Pilot::FingerFor(const std::string& path) {
   return static_cast<int>(held - held_fingers_.begin());
 }
 
+void Pilot::PutFingerDown(glm::vec2 point, const std::string& held_as) {
+  auto free = std::find(held_fingers_.begin(), held_fingers_.end(), std::string());
+  const int finger = static_cast<int>(free - held_fingers_.begin());
+  if (free == held_fingers_.end()) held_fingers_.emplace_back();
+  held_fingers_[static_cast<std::size_t>(finger)] = held_as;
+  app_.world().input().Feed(platform::InputEvent::FingerDown(finger, point));
+  Frames(kFrameSeconds);
+}
+
 void Pilot::Press(const Step& step) {
   platform::Object& object = VisibleInterfaceObject(step.arguments[0]);
   const std::optional<glm::vec2> point = platform::PointerDriver(app_.world()).ReachablePoint(object);
   if (!point) throw StepFailure("\"" + step.arguments[0] + "\" is off the screen or covered");
-  auto free = std::find(held_fingers_.begin(), held_fingers_.end(), std::string());
-  const int finger = static_cast<int>(free - held_fingers_.begin());
-  if (free == held_fingers_.end()) held_fingers_.emplace_back();
-  held_fingers_[static_cast<std::size_t>(finger)] = step.arguments[0];
-  app_.world().input().Feed(platform::InputEvent::FingerDown(finger, *point));
-  Frames(kFrameSeconds);
+  PutFingerDown(*point, step.arguments[0]);
 }
 
-void Pilot::Release(const Step& step) {
-  const int finger = FingerFor(step.arguments[0]);
+void Pilot::LiftFinger(const std::string& held_as) {
+  const int finger = FingerFor(held_as);
   platform::Input& input = app_.world().input();
   glm::vec2 at{0};
   for (const platform::Touch& touch : input.touches()) {
@@ -201,6 +228,8 @@ void Pilot::Release(const Step& step) {
   held_fingers_[static_cast<std::size_t>(finger)].clear();
   Frames(kFrameSeconds);
 }
+
+void Pilot::Release(const Step& step) { LiftFinger(step.arguments[0]); }
 
 void Pilot::Tap(const Step& step) {
   Press(step);
@@ -223,7 +252,6 @@ void Pilot::Drag(const Step& step) {
 
 void Pilot::Click(const Step& step) { throw StepFailure("no visible menu button sends \"" + step.arguments[0] + "\""); }
 
-void Pilot::HudPress(const Step& step) { throw StepFailure("no HUD element of kind " + step.arguments[0]); }
 
 void Pilot::FollowRoad(const Step& /*step*/) { throw StepFailure("this scene has no road"); }
 
@@ -282,7 +310,7 @@ void Pilot::State(const Step& /*step*/) {
   platform::World& world = app_.world();
   platform::Json state{{"scene", world.sceneName()},
                        {"page", nullptr},
-                       {"car", nullptr},
+                       {"car", CarState(world)},
                        {"traffic", 0},
                        {"remote_cars", 0},
                        {"texts", platform::UiSystem::Of(world).VisibleTexts()},

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "content/pilot/script.h"
 
 namespace platform {
@@ -47,6 +49,7 @@ class Pilot {
   void Release(const Step& step);
   void Drag(const Step& step);
   void HudPress(const Step& step);
+  void HudRelease(const Step& step);
   void KeyDown(const Step& step);
   void KeyUp(const Step& step);
   void Type(const Step& step);
@@ -61,7 +64,11 @@ class Pilot {
   void Frames(double seconds);
   void RealFrames(double seconds);
   platform::Object& VisibleInterfaceObject(const std::string& path);
+  platform::Object& VisibleHudElement(const std::string& kind);
   int FingerFor(const std::string& path);
+  // Puts a free finger down at the point and remembers it under `held_as`.
+  void PutFingerDown(glm::vec2 point, const std::string& held_as);
+  void LiftFinger(const std::string& held_as);
 
   platform::Application& app_;
   std::ostream& out_;

@@ -1,5 +1,7 @@
 #include "content/tables/table.h"
 
+#include <fmt/ranges.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -108,6 +110,14 @@ float TableRow::Number(std::string_view field, float min, float max) {
   float number = value.get<float>();
   if (!(number >= min && number <= max)) Fail(field, fmt::format("is {}, out of {}..{}", number, min, max));
   return number;
+}
+
+int TableRow::Choice(std::string_view field, std::span<const std::string_view> names) {
+  const std::string text = String(field);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == text) return static_cast<int>(i);
+  }
+  Fail(field, fmt::format("is \"{}\", not one of {}", text, fmt::join(names, ", ")));
 }
 
 int TableRow::Integer(std::string_view field, int min, int max) {

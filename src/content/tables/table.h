@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ class TableRow {
   glm::vec2 Vector2(std::string_view field);
   glm::vec3 Vector3(std::string_view field);
   std::vector<float> Numbers(std::string_view field, float min, float max);
+  // A text that must be one of `names`; gives its place among them.
+  int Choice(std::string_view field, std::span<const std::string_view> names);
 
   // Fails on a field that no getter asked for: a misspelt name would otherwise be skipped without a word.
   void CheckAllFieldsRead() const;

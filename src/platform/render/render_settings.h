@@ -14,6 +14,8 @@ struct RenderSettings {
   float fogDensity = 0.01f;    // per m, for the exponential modes
   float fogStartDistance = 0;  // m, linear mode: no fog nearer than this
   float fogEndDistance = 300;  // m, linear mode: all fog beyond this
+  // The colour that shadows on baked lighting take.
+  Color shadowColor{0, 0, 0, 1};
   // The sun's shadows reach this far from the camera.
   float shadowDistance = 60;  // m
 };

@@ -27,6 +27,9 @@ class DriverOnFoot {
 class DriverHands {
  public:
   virtual ~DriverHands() = default;
+  // s on the level clock when the touch HUD began a gesture: the right hand's gear change and starter turn,
+  // the left hand's light switch.
+  float rhandDownTime = 0, rhandDownStarterTime = 0, lhandDownTime = 0;
 };
 
 // Online play's networked car on the car root.

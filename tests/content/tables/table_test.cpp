@@ -8,6 +8,7 @@
 #include <map>
 
 #include "content/scenes/themes.h"
+#include "content/sky/sky_looks.h"
 #include "support/logged_errors.h"
 
 namespace talvyn::content {
@@ -173,6 +174,7 @@ TEST(Table, EveryGameTableLoads) {
   const std::map<std::string, std::function<bool()>> readers = {
       {kThemesTable, [] { return ReadThemes().has_value(); }},
       {"roads.json", [] { return ReadRoadRows().has_value(); }},
+      {kSkyTable, [] { return ReadSkyLooks().has_value(); }},
   };
   int tables = 0;
   for (const auto& entry : std::filesystem::directory_iterator(AssetsFolder())) {

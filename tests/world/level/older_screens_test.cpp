@@ -1,0 +1,101 @@
+// The older in-level buttons and the older route map.
+
+#include <gtest/gtest.h>
+
+#include "level_world.h"
+#include "platform/scene/object.h"
+#include "vehicle/camera/car_camera.h"
+#include "vehicle/controller/axis_car_controller.h"
+#include "world/level/older_buttons.h"
+#include "world/level/older_route_map.h"
+
+namespace level_test {
+namespace {
+
+using platform::Object;
+
+class OlderButtons : public testing::Test {
+ protected:
+  void SetUp() override {
+    gc = &level.Play({});
+    ax = gc->plAx.get();
+    ax->cam = &level.world.CreateObject("Cam").AddComponent<talvyn::CarCamera>();
+  }
+  template <class Button>
+  Button& Add() {
+    return level.world.CreateObject("button").AddComponent<Button>();
+  }
+
+  LevelWorld level;
+  talvyn::GameControl* gc = nullptr;
+  talvyn::AxisCarController* ax = nullptr;
+};
+
+TEST_F(OlderButtons, TheFirstCameraPressBindsTheCarAndTheSecondSwitchesTheView) {
+  auto& button = Add<talvyn::CamSwitchButton>();
+  button.OnClick();
+  EXPECT_EQ(button.ac.get(), ax);
+  EXPECT_FALSE(ax->cam->NeedSwitchView);
+  button.OnClick();
+  EXPECT_TRUE(ax->cam->NeedSwitchView);
+}
+
+TEST_F(OlderButtons, TheLightButtonAsksForTheNextLightModeWithOrWithoutHands) {
+  for (int hands : {1, 0}) {
+    level.world.settings().SetInt("hands", hands);
+    ax->NeedSwitchLight = false;
+    auto& button = Add<talvyn::LightsButton>();
+    level.Frames();
+    button.OnClick();
+    EXPECT_TRUE(ax->NeedSwitchLight) << hands;
+    EXPECT_EQ(button.useHands, hands > 0);
+  }
+}
+
+TEST_F(OlderButtons, SteeringButtonsHoldTheirSideOnlyOnceLoaded) {
+  auto& left = Add<talvyn::SteerButton>();
+  left.direction = -1;
+  left.ac = ax;
+  left.OnPress(true);
+  EXPECT_FALSE(ax->left_pressed);
+  left.loaded = true;
+  left.OnPress(true);
+  EXPECT_TRUE(ax->left_pressed);
+  EXPECT_FALSE(ax->right_pressed);
+
+  auto& right = Add<talvyn::SteerButton>();
+  right.ac = ax;
+  right.loaded = true;
+  right.OnPress(true);
+  EXPECT_TRUE(ax->right_pressed);
+  right.OnPress(false);
+  EXPECT_FALSE(ax->right_pressed);
+}
+
+TEST_F(OlderButtons, PauseTogglesItsPanelAndRefreshReloadsTheLevel) {
+  auto& pause = Add<talvyn::PauseButton>();
+  pause.MenuPanel = &level.world.CreateObject("menu panel");
+  pause.OnClick();
+  EXPECT_FALSE(pause.MenuPanel->activeSelf());
+  pause.OnClick();
+  EXPECT_TRUE(pause.MenuPanel->activeSelf());
+
+  platform::Handle<Object> car = gc->car;
+  Add<talvyn::RefreshButton>().OnClick();
+  level.Seconds(1);
+  EXPECT_EQ(level.world.sceneName(), "way1");
+  EXPECT_FALSE(car);  // a new level, with a new car
+}
+
+TEST(OlderRouteMap, ATouchChoosesTheLevelWhoseMarkerLiesWithinFortyPixels) {
+  constexpr glm::vec2 kScreen{1037 * 2, 577 * 2};  // px: the picture at twice its size
+  constexpr glm::vec2 kMarker{300, 100};           // picture units, y from the top
+  glm::vec2 on_screen{600, 1154 - 200};
+  EXPECT_TRUE(talvyn::HitsLevelMarker(on_screen, kMarker, kScreen));
+  EXPECT_TRUE(talvyn::HitsLevelMarker(on_screen + glm::vec2(20, -19), kMarker, kScreen));
+  EXPECT_FALSE(talvyn::HitsLevelMarker(on_screen + glm::vec2(20, 20), kMarker, kScreen));
+  EXPECT_FALSE(talvyn::HitsLevelMarker({600, 200}, kMarker, kScreen));  // y measured from the wrong edge
+}
+
+}  // namespace
+}  // namespace level_test
