@@ -17,11 +17,16 @@
 #include "content/roads/route.h"
 #include "content/roads/scene_parts.h"
 #include "content/roads/terrain.h"
+#include "content/hud/hud_canvas.h"
 #include "content/scenes/scene_core.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/property_id.h"
 #include "platform/scene/world.h"
+#include "world/level/game_control.h"
+#include "world/level/level_exits.h"
+#include "world/traffic/kor_nav.h"
+#include "world/traffic/kor_road.h"
 
 namespace talvyn::content {
 
@@ -149,29 +154,48 @@ void AddWater(World& world, const Highway& h) {
   }
 }
 
+// The road's nav chain as the traffic takes it from the scene: every nav with its lanes, forward ones first.
+void AddNavChain(World& world, const Highway& h) {
+  Object& road_object = world.CreateObject("Road1");
+  auto& road = road_object.AddComponent<KorRoad>();
+  const std::vector<NavPoint> navs = NavChain(h);
+  for (std::size_t k = 0; k < navs.size(); ++k) {
+    Object& object = world.CreateObject("Nav" + std::to_string(k), &road_object.transform());
+    object.SetLayer(kTerrainLayer);
+    object.transform().SetPositionAndRotation(navs[k].position, navs[k].rotation);
+    auto& nav = object.AddComponent<KorNav>();
+    for (const NavLane& lane : navs[k].lanes) {
+      Object& point = world.CreateObject(lane.name, &object.transform());
+      point.transform().SetPosition(lane.position);
+      nav.lanes.emplace_back(point.transform());
+    }
+    nav.lanesCount = static_cast<int>(nav.lanes.size());
+    nav.Speed_Limit = navs[k].speed_limit;
+    road.Navs.emplace_back(object.transform());
+    road.ENavs.emplace_back(nav);
+  }
+  const int each_way = h.row.lanes / 2;
+  road.lanesCount = h.row.lanes;
+  road.forwardlanes = each_way;
+  road.TwoWayRoad = true;
+  road.laneWidth = h.row.lane_width;
+  road.en1 = road.ENavs.front();
+  road.LanesDirection.assign(static_cast<std::size_t>(each_way), 1);
+  road.LanesDirection.resize(static_cast<std::size_t>(h.row.lanes), -1);
+}
+
 void AddRoute(World& world, const Highway& h) {
   for (const StartPoint& start : StartPoints(h)) {
     Object& point = world.CreateObject(start.name);
     point.transform().SetPositionAndRotation(start.position, start.rotation);
   }
   for (const RouteExit& exit : Exits(h)) {
-    Object& trigger = AddSolidBox(world, exit.name.c_str(), {exit.centre, exit.size, exit.yaw}, kDefaultLayer);
+    Object& trigger = AddSolidBox(world, exit.name.c_str(), {exit.centre, exit.size, exit.yaw}, kExitLayer);
     trigger.GetComponent<platform::BoxCollider>()->SetIsTrigger(true);
-    // Until the exit's own component is fitted, its target stands on a child named after it.
-    world.CreateObject("GotoPoint_" + exit.goto_point, &trigger.transform());
+    trigger.AddComponent<KorTeleporter>().GotoPoint = exit.goto_point;
   }
-  Object& road = world.CreateObject("Road1");
-  const std::vector<NavPoint> navs = NavChain(h);
-  for (std::size_t k = 0; k < navs.size(); ++k) {
-    Object& nav = world.CreateObject("Nav" + std::to_string(k), &road.transform());
-    nav.SetLayer(kTerrainLayer);
-    nav.transform().SetPositionAndRotation(navs[k].position, navs[k].rotation);
-    for (const NavLane& lane : navs[k].lanes) {
-      Object& point = world.CreateObject(lane.name, &nav.transform());
-      point.transform().SetPosition(lane.position);
-    }
-  }
-  world.CreateObject("AllVehicles");
+  AddNavChain(world, h);
+  world.CreateObject(KorRoad::kAllVehiclesName);
 }
 
 void AddWalls(World& world, const Highway& h) {
@@ -197,12 +221,15 @@ const StartPoint& ChosenStart(World& world, const std::vector<StartPoint>& start
 }
 
 void AddLevelObjects(World& world, const Highway& h) {
-  world.CreateObject("GameControl");
+  auto& level = world.CreateObject(GameControl::kObjectName).AddComponent<GameControl>();
+  level.caption_en = h.row.caption_en;
+  level.caption_ru = h.row.caption_ru;
   const std::vector<StartPoint> starts = StartPoints(h);
   const StartPoint& start = ChosenStart(world, starts);
   const glm::vec3 forward = start.rotation * glm::vec3(0, 0, 1);
   const glm::vec3 eye = start.position + glm::vec3(0, kEyeHeight, 0);
   AddOutdoors(world, eye, eye + 30.f * forward - glm::vec3(0, 0.6f, 0), kFarClip);
+  PlaceHud(world);
 }
 
 }  // namespace

@@ -79,9 +79,11 @@ std::vector<NavPoint> NavChain(const Highway& h) {
   std::vector<NavPoint> navs;
   const int each_way = h.row.lanes / 2;
   const float length = h.course.length();
-  const int count = static_cast<int>((length - 2 * kNavSpacing) / kNavSpacing) + 1;
+  // The chain stops short of the exits, where traffic turns off and leaves the road.
+  const float first = kExitInset + kNavSpacing, span = length - 2 * first;
+  const int count = static_cast<int>(span / kNavSpacing) + 1;
   for (int k = 0; k < count; ++k) {
-    const float s = kNavSpacing + k * (length - 2 * kNavSpacing) / (count - 1);
+    const float s = first + k * span / (count - 1);
     const CourseFrame f = h.course.At(s);
     NavPoint nav;
     nav.position = f.position;

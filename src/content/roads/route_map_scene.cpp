@@ -18,6 +18,7 @@
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets/button.h"
+#include "world/level/route_map.h"
 
 namespace talvyn::content {
 
@@ -111,7 +112,43 @@ glm::vec2 PointOnMap(const MapRoad& road, std::size_t index) {
   return glm::mix(road.line[k], road.line[k + 1], place - static_cast<float>(k));
 }
 
+constexpr const char* kRoundTexture = "Textures/RouteMapDot";
+constexpr int kRoundSize = 64;  // px
+
+std::shared_ptr<platform::Sprite> RoundSprite() {
+  return std::make_shared<platform::Sprite>(platform::Sprite{
+      .texture = kRoundTexture, .textureSize = glm::vec2(kRoundSize), .rect = {0, 0, float(kRoundSize), float(kRoundSize)}});
+}
+
+kit::Picture RoundPicture() {
+  kit::Picture picture(kRoundSize, kRoundSize);
+  kit::Draw(picture, kit::Circle(glm::vec2(0.5f * kRoundSize), 0.5f * kRoundSize - 1), kit::Solid(platform::kWhite));
+  return picture;
+}
+
 std::string Label(const std::string& point) { return point.size() > 1 && point[0] == 'P' ? point.substr(1) : point; }
+
+// A round button on the route point: a rim, the dot (its first child, which turns red where the player is) and
+// the point's number.
+void PlacePointButton(platform::World& world, platform::Object& parent, const MapSegment& segment, glm::vec2 at) {
+  platform::Image& rim = PlacePanel(world, segment.to.c_str(), parent, at - 0.5f * kPointButton, kPointButton, kRoadCasing);
+  rim.sprite = RoundSprite();
+  platform::Image& dot = PlacePanel(world, "Here", rim.object(), glm::vec2(6), kPointButton - glm::vec2(12), platform::kWhite);
+  dot.sprite = RoundSprite();
+  dot.raycastTarget = false;
+  const std::string label = Label(segment.to);
+  platform::Text& number = PlaceLabel(world, "Label", rim.object(), {0, 0}, kPointButton, 17, platform::TextAnchor::kMiddleCenter,
+                                      {0.15f, 0.15f, 0.17f, 1});
+  number.SetText(label);
+  number.raycastTarget = false;
+  auto& jump = rim.object().AddComponent<JumpSprite>();
+  jump.PlayerPoint1 = segment.from;
+  jump.PlayerPoint2 = segment.to;
+  auto& button = rim.object().AddComponent<platform::Button>();
+  button.onClick.AddListener([target = platform::Handle<JumpSprite>(jump)] {
+    if (target) target->OnClick();
+  });
+}
 
 }  // namespace
 
@@ -129,6 +166,7 @@ void BuildRouteMapScene(platform::World& world) {
   world.resources().AddAsset<platform::Texture>(kMapTexture, [roads, order] {
     return kit::ToTexture(DrawMap(roads, order));
   });
+  world.resources().AddAsset<platform::Texture>(kRoundTexture, [] { return kit::ToTexture(RoundPicture()); });
   platform::Image& picture = PlacePanel(world, "RouteMap", canvas, {0, 0}, kReferenceScreen, platform::kWhite);
   picture.sprite = std::make_shared<platform::Sprite>(platform::Sprite{
       .texture = kMapTexture, .textureSize = glm::vec2(kPicture), .rect = {0, 0, float(kPicture.x), float(kPicture.y)}});
@@ -145,12 +183,7 @@ void BuildRouteMapScene(platform::World& world) {
         .SetText(road.row->caption_en);
   }
   platform::Object& buttons = world.CreateObject("Segments", &canvas.transform());
-  for (const MapSegment& segment : MapSegments(rows)) {
-    const glm::vec2 at = places[segment.to] - 0.5f * kPointButton;
-    const std::string label = Label(segment.to);
-    platform::Button& button = PlaceButton(world, segment.to.c_str(), buttons, at, kPointButton, label.c_str(), label.c_str());
-    world.CreateObject("PlayerPoint1_" + segment.from, &button.object().transform());
-  }
+  for (const MapSegment& segment : MapSegments(rows)) PlacePointButton(world, buttons, segment, places[segment.to]);
   PlaceTitle(world, canvas, "Route map", "Карта маршрутов");
   // Turns dark while the chosen highway loads.
   PlaceLabel(world, "lbLoading", canvas, {kScreenMargin, kScreenMargin}, {400, 32}, 22, platform::TextAnchor::kMiddleLeft,

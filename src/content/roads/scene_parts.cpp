@@ -2,6 +2,7 @@
 
 #include "content/kit/mesh/upload.h"
 #include "content/roads/road_layers.h"
+#include "content/sky/sky_content.h"
 #include "content/roads/roadside.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics.h"
@@ -13,13 +14,13 @@
 #include "platform/render/render_scene.h"
 #include "platform/render/shader.h"
 #include "platform/scene/world.h"
+#include "vehicle/camera/car_camera.h"
 
 namespace talvyn::content {
 
 namespace {
 
 constexpr float kTreeCullDistance = 420;  // m beyond which trees are not drawn
-constexpr platform::Color kHorizon{0.78f, 0.84f, 0.9f, 1};
 
 }  // namespace
 
@@ -56,6 +57,7 @@ void NameLayers(platform::World& world) {
   physics.SetLayerName(kTreeLayer, "Trees");
   physics.SetLayerName(kTrafficLayer, "Traffic");
   for (int layer = 0; layer < platform::kLayerCount; ++layer) physics.IgnoreLayerCollision(kWaterLayer, layer);
+  physics.IgnoreLayerCollision(kExitLayer, kTrafficLayer);
 }
 
 void AddOutdoors(platform::World& world, glm::vec3 eye, glm::vec3 target, float far_clip) {
@@ -68,25 +70,9 @@ void AddOutdoors(platform::World& world, glm::vec3 eye, glm::vec3 target, float 
   camera.nearClipPlane = 0.3f;
   camera.farClipPlane = far_clip;
   camera.layerCullDistances[kTreeLayer] = kTreeCullDistance;
-
-  platform::Object& sky = world.CreateObject("Sky");
-  platform::Object& sun = world.CreateObject("Sunlight", &sky.transform());
-  sun.transform().LookAt({0.5f, -0.55f, 0.65f});
-  auto& light = sun.AddComponent<platform::Light>();
-  light.color = {1, 0.95f, 0.86f, 1};
-  light.shadows = platform::LightShadows::kSoft;
-
-  platform::RenderSettings& settings = platform::RenderScene::Of(world).settings();
-  settings.ambientLight = {0.42f, 0.46f, 0.54f, 1};
-  settings.fog = true;
-  settings.fogMode = platform::FogMode::kLinear;
-  settings.fogStartDistance = 60;
-  settings.fogEndDistance = far_clip * 0.95f;
-  settings.fogColor = kHorizon;
-  std::string error;
-  auto dome = std::make_shared<platform::Material>(platform::Shader::FromFile("sky", &error));
-  dome->SetColor("_SkyHorizonColor", kHorizon);
-  platform::RenderScene::Of(world).SetSkybox(dome);
+  cam.AddComponent<CarCamera>();
+  // The sky with its sun, clock, fog and ambient light.
+  if (platform::Object* sky = world.Instantiate(kSkyTemplate)) sky->SetName("Sky");
 }
 
 }  // namespace talvyn::content

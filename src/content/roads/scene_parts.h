@@ -30,7 +30,7 @@ platform::Object& AddSolidBox(platform::World& world, const char* name, const So
 // Names the layers the game's code looks up, and keeps water surfaces out of every collision.
 void NameLayers(platform::World& world);
 
-// The camera "Cam" at `eye` looking at `target`, the sun, a gradient sky and the fog that meets its horizon.
+// The car camera "Cam" at `eye` looking at `target` until a car is bound, and the sky with its sun and fog.
 void AddOutdoors(platform::World& world, glm::vec3 eye, glm::vec3 target, float far_clip);
 
 }  // namespace talvyn::content

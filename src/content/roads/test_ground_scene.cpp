@@ -9,10 +9,15 @@
 #include "content/roads/route.h"
 #include "content/roads/scene_parts.h"
 #include "content/roads/test_ground.h"
+#include "content/hud/hud_canvas.h"
 #include "content/scenes/scene_core.h"
 #include "content/scenes/ui_build.h"
 #include "platform/math/rotation.h"
+#include "core/ui/lang_widgets.h"
 #include "platform/scene/world.h"
+#include "platform/ui/graphics/text.h"
+#include "world/level/game_control.h"
+#include "world/level/measure.h"
 
 namespace talvyn::content {
 
@@ -64,17 +69,25 @@ void AddPlayground(World& world, const Highway& h) {
 
 // The results board of the measurement: its labels wait hidden until a run starts.
 void AddResults(World& world, Object& canvas) {
-  Object& measure = world.CreateObject("measure");
-  (void)measure;
-  const char* labels[] = {"la100kmh", "la150kmh", "la200kmh", "la100200kmh", "la400m", "la1000m", "laMaxSpeed"};
+  auto& measure = world.CreateObject("measure").AddComponent<Measure>();
+  platform::Text** labels[] = {&measure.la100kmh, &measure.la150kmh, &measure.la200kmh, &measure.la100200kmh,
+                               &measure.la400m,   &measure.la1000m,  &measure.laMaxSpeed};
+  const char* names[] = {"la100kmh", "la150kmh", "la200kmh", "la100200kmh", "la400m", "la1000m", "laMaxSpeed"};
   Object& board = world.CreateObject("Results", &canvas.transform());
-  float y = kReferenceScreen.y - kTitleBarHeight - kGap - 28;
-  for (const char* name : labels) {
-    PlaceLabel(world, name, board, {kScreenMargin, y}, {360, 28}, 20, platform::TextAnchor::kMiddleLeft).object().SetActive(false);
-    y -= 30;
+  float y = kReferenceScreen.y - kScreenMargin - 40;
+  for (std::size_t k = 0; k < std::size(names); ++k) {
+    platform::Text& label = PlaceLabel(world, names[k], board, {kScreenMargin, y}, {400, 30}, 22, platform::TextAnchor::kMiddleLeft);
+    label.object().SetActive(false);
+    *labels[k] = &label;
+    y -= 32;
   }
-  PlaceLabel(world, "laWait", board, {kScreenMargin, y}, {520, 28}, 20, platform::TextAnchor::kMiddleLeft)
-      .SetText("Drive off along the strip to start the clock");
+  platform::Text& wait = PlaceLabel(world, "laWait", board, {kScreenMargin, kReferenceScreen.y - kScreenMargin - 40},
+                                    {640, 30}, 22, platform::TextAnchor::kMiddleLeft);
+  wait.SetText("Drive off along the strip to start the clock");
+  auto& words = wait.object().AddComponent<LangLabel>();
+  words.EN = "Drive off along the strip to start the clock";
+  words.RU = "Тронитесь по полосе, чтобы пошёл отсчёт";
+  measure.laWait = &wait;
 }
 
 }  // namespace
@@ -91,8 +104,11 @@ void BuildTestGroundScene(World& world) {
   AddResults(world, canvas);
   Object& start = world.CreateObject(kDefaultStart);
   start.transform().SetPositionAndRotation(kTestGroundStart, platform::LookRotation({0, 0, 1}));
-  world.CreateObject("GameControl");
+  auto& level = world.CreateObject(GameControl::kObjectName).AddComponent<GameControl>();
+  level.caption_en = "Test ground";
+  level.caption_ru = "Полигон";
   AddOutdoors(world, kTestGroundStart + glm::vec3(0, 1.25f, 0), kTestGroundStart + glm::vec3(0, 0.7f, 30), 1400);
+  PlaceHud(world);
 }
 
 }  // namespace talvyn::content

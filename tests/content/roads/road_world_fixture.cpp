@@ -1,0 +1,21 @@
+#include "road_world_fixture.h"
+
+#include "content/game/game_content.h"
+#include "content/hud/hud_test_car.h"
+
+namespace talvyn::content {
+
+LoadedScene LoadScene(const std::string& name, const std::string& player_point) {
+  LoadedScene loaded{std::make_unique<platform::World>(), nullptr};
+  platform::World& world = *loaded.world;
+  loaded.scope = std::make_unique<GameScope>(world);
+  RegisterGame(world);
+  RegisterHudTestCar(world);
+  world.settings().SetString("CarName", kHudTestCar);
+  if (!player_point.empty()) world.settings().SetString("PlayerPoint", player_point);
+  world.LoadScene(name);
+  for (int frame = 0; frame < 3; ++frame) world.RunFrame(0.02f);
+  return loaded;
+}
+
+}  // namespace talvyn::content

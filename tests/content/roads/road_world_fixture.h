@@ -1,0 +1,20 @@
+#pragma once
+// A game world with the real content, on one scene, with the HUD's small box car standing in for the player's.
+
+#include <memory>
+#include <string>
+
+#include "core/game/game_scope.h"
+#include "platform/scene/world.h"
+
+namespace talvyn::content {
+
+struct LoadedScene {
+  std::unique_ptr<platform::World> world;
+  std::unique_ptr<GameScope> scope;  // the static helpers reach this world
+};
+
+// Loads the scene as the game does (scene change at the end of a frame) and runs its first frames.
+LoadedScene LoadScene(const std::string& name, const std::string& player_point = "");
+
+}  // namespace talvyn::content
