@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/kit/mesh/primitives.h"
@@ -12,15 +13,18 @@ namespace talvyn::content {
 
 namespace {
 
-constexpr float kEdge = 7;          // m beyond the verge where the first trees stand
-constexpr float kNearBand = 70;     // m from the road's edge of thick forest
-constexpr float kFarBand = 260;     // m out to which trees thin away
-constexpr float kNearShare = 0.65f;  // of the trees stand in the near band
+constexpr float kEdge = 7;             // m beyond the verge where the first trees stand
+constexpr float kReach = 320;          // m from the road out to which the forest is planted
+constexpr float kGroveSpacing = 70;    // m of road per chance of a grove on each side
+constexpr float kGroveShare = 0.8f;    // of the trees grow in groves, the rest stand alone
+constexpr float kSingleBand = 90;      // m from the road's edge where the lone trees stand
 
-constexpr platform::Color kNeedles{0.16f, 0.34f, 0.2f, 1};
-constexpr platform::Color kLeaves{0.3f, 0.48f, 0.2f, 1};
-constexpr platform::Color kBark{0.33f, 0.24f, 0.16f, 1};
-constexpr platform::Color kBirchBark{0.86f, 0.85f, 0.8f, 1};
+// Crowns are pale so that each tree's tint colours them; trunks are dark so the tint hardly shows on them.
+constexpr platform::Color kNeedles{0.62f, 0.72f, 0.62f, 1};
+constexpr platform::Color kLeaves{0.85f, 0.85f, 0.8f, 1};
+constexpr platform::Color kBark{0.3f, 0.24f, 0.19f, 1};
+constexpr platform::Color kBirchBark{0.62f, 0.6f, 0.55f, 1};
+constexpr platform::Color kFirGreen{0.3f, 0.5f, 0.32f, 1};
 
 void Painted(kit::MeshData& into, kit::MeshData part, const glm::mat4& where, const platform::Color& colour) {
   kit::PaintVertices(part, colour);
@@ -31,36 +35,51 @@ void Painted(kit::MeshData& into, kit::MeshData part, const glm::mat4& where, co
 
 kit::MeshData FirMesh() {
   kit::MeshData mesh;
-  Painted(mesh, kit::Cylinder(kTrunkRadius, 2.4f, 6), glm::translate(glm::mat4(1), {0, 1.2f, 0}), kBark);
-  Painted(mesh, kit::Cone(2.1f, 5.5f, 8), glm::translate(glm::mat4(1), {0, 1.3f, 0}), kNeedles);
-  Painted(mesh, kit::Cone(1.45f, 4.6f, 8), glm::translate(glm::mat4(1), {0, 4.4f, 0}), kNeedles * 1.08f);
+  Painted(mesh, kit::Cylinder(kTrunkRadius, 2.4f, 5), glm::translate(glm::mat4(1), {0, 1.2f, 0}), kBark);
+  Painted(mesh, kit::Cone(2.1f, 5.5f, 7), glm::translate(glm::mat4(1), {0, 1.3f, 0}), kNeedles);
+  Painted(mesh, kit::Cone(1.45f, 4.6f, 7), glm::translate(glm::mat4(1), {0, 4.4f, 0}), kNeedles);
   return mesh;
 }
 
 kit::MeshData LeafyTreeMesh() {
   kit::MeshData mesh;
-  Painted(mesh, kit::Cylinder(kTrunkRadius * 0.85f, 4.5f, 6), glm::translate(glm::mat4(1), {0, 2.25f, 0}), kBirchBark);
-  Painted(mesh, kit::Sphere(2.3f, 8, 5), glm::scale(glm::translate(glm::mat4(1), {0, 6.2f, 0}), {1, 1.35f, 1}), kLeaves);
-  Painted(mesh, kit::Sphere(1.5f, 6, 4), glm::translate(glm::mat4(1), {0.9f, 4.6f, 0.6f}), kLeaves * 0.92f);
+  Painted(mesh, kit::Cylinder(kTrunkRadius * 0.85f, 4.5f, 5), glm::translate(glm::mat4(1), {0, 2.25f, 0}), kBirchBark);
+  Painted(mesh, kit::Sphere(2.3f, 7, 5), glm::scale(glm::translate(glm::mat4(1), {0, 6.2f, 0}), {1, 1.35f, 1}), kLeaves);
+  Painted(mesh, kit::Sphere(1.5f, 5, 3), glm::translate(glm::mat4(1), {0.9f, 4.6f, 0.6f}), kLeaves);
   return mesh;
 }
 
-std::vector<Tree> PlantForest(const Highway& h) {
+std::vector<Grove> PlanGroves(const Highway& h) {
+  Seeded random(h.row.seed ^ 0x6e0fu);
+  std::vector<Grove> groves;
+  const float length = h.course.length();
+  const float chance = std::min(1.f, h.row.trees_per_km / 900);
+  const float first = h.half_width + Highway::kVerge + kEdge;
+  for (float s = -60; s < length + 60; s += kGroveSpacing) {
+    for (const float side : {-1.f, 1.f}) {
+      if (!random.Chance(chance)) continue;
+      const float radius = random.Range(16.f, 42.f);
+      const float out = first + radius * random.Range(0.6f, 1.f) + random.Range(0.f, 1.f) * random.Range(0.f, kReach);
+      const CourseFrame f = h.course.At(s);
+      const glm::vec3 at = f.Beside(side * out) + f.forward * (s - f.s + random.Range(-20.f, 20.f));
+      groves.push_back({{at.x, at.z}, radius});
+    }
+  }
+  return groves;
+}
+
+std::vector<Tree> PlantForest(const Highway& h, const std::vector<Grove>& groves) {
   Seeded random(h.row.seed ^ 0x7ee5u);
   const float length = h.course.length();
   const int count = static_cast<int>(h.row.trees_per_km * length / 1000);
   const float first = h.half_width + Highway::kVerge + kEdge;
+  float grove_area = 0;
+  for (const Grove& grove : groves) grove_area += grove.radius * grove.radius;
   std::vector<Tree> trees;
   trees.reserve(static_cast<std::size_t>(count));
-  for (int k = 0; k < count; ++k) {
-    const float s = random.Range(-80.f, length + 80);
-    const float side = random.Chance(0.5f) ? 1.f : -1.f;
-    const bool near = random.Chance(kNearShare);
-    const float out = near ? first + random.Range(0.f, kNearBand) : first + kNearBand + random.Range(0.f, kFarBand);
-    const CourseFrame f = h.course.At(s);
-    glm::vec3 at = f.Beside(side * out) + f.forward * (s - f.s);
+  auto plant = [&](glm::vec3 at) {
     // Keep the clearings: the road (where it bends back near itself), lakes, villages and the station.
-    if (h.ground.NearRoad(at.x, at.z).distance < first || h.ground.Occupied(at.x, at.z, 4)) continue;
+    if (h.ground.NearRoad(at.x, at.z).distance < first || h.ground.Occupied(at.x, at.z, 4)) return;
     at.y = h.ground.Height(at.x, at.z) - 0.15f;
     Tree tree;
     tree.position = at;
@@ -68,10 +87,26 @@ std::vector<Tree> PlantForest(const Highway& h) {
     const float size = random.Range(0.75f, 1.45f);
     tree.scale = {size, size * random.Range(0.85f, 1.25f), size};
     tree.fir = random.Chance(h.row.firs);
-    const float light = random.Range(0.8f, 1.2f), warm = random.Range(-0.12f, 0.12f);
-    const platform::Color& base = h.row.foliage;
+    const float light = random.Range(0.8f, 1.15f), warm = random.Range(-0.1f, 0.1f);
+    const platform::Color& base = tree.fir ? kFirGreen : h.row.foliage;
     tree.tint = {base.r * light * (1 + warm), base.g * light, base.b * light * (1 - warm), 1};
     trees.push_back(tree);
+  };
+  // The groves, each as thick as its size deserves.
+  for (const Grove& grove : groves) {
+    const int in_grove = static_cast<int>(kGroveShare * count * grove.radius * grove.radius / std::max(grove_area, 1.f));
+    for (int k = 0; k < in_grove; ++k) {
+      const float a = random.Range(0.f, 6.2832f), r = grove.radius * std::sqrt(random.Value());
+      plant({grove.centre.x + r * std::cos(a), 0, grove.centre.y + r * std::sin(a)});
+    }
+  }
+  // Lone trees along the road.
+  const int singles = static_cast<int>((1 - kGroveShare) * count);
+  for (int k = 0; k < singles; ++k) {
+    const float s = random.Range(-80.f, length + 80);
+    const float side = random.Chance(0.5f) ? 1.f : -1.f;
+    const CourseFrame f = h.course.At(s);
+    plant(f.Beside(side * (first + random.Range(0.f, kSingleBand))) + f.forward * (s - f.s));
   }
   return trees;
 }

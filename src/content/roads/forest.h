@@ -22,9 +22,16 @@ struct Tree {
   platform::Color tint{1, 1, 1, 1};
 };
 
-std::vector<Tree> PlantForest(const Highway& highway);
+// A stand of trees: most of the forest grows in groves, whose floor the land shows darker from afar.
+struct Grove {
+  glm::vec2 centre{0};  // x, z
+  float radius = 40;    // m
+};
+std::vector<Grove> PlanGroves(const Highway& highway);
+std::vector<Tree> PlantForest(const Highway& highway, const std::vector<Grove>& groves);
 
-// The two tree meshes, in vertex colours: needles or leaves over a trunk. Each is about 1 wide at scale 1.
+// The two tree meshes, in vertex colours: pale needles or leaves over a trunk, so each tree's tint gives its
+// crown its colour. A fir stands about 10 m tall at scale 1.
 kit::MeshData FirMesh();
 kit::MeshData LeafyTreeMesh();
 // Trunk radius and height at scale 1, for the colliders.

@@ -41,17 +41,17 @@ constexpr float kWallThickness = 40;  // m: thick, so that nothing passes throug
 constexpr float kWallHeight = 600;    // m
 constexpr float kEyeHeight = 1.25f;   // m above the lane: a driver's eyes in a saloon
 
-void AddLand(World& world, const Highway& h) {
+void AddLand(World& world, const Highway& h, const std::vector<Grove>& groves) {
   Object& land = world.CreateObject("Land");
   auto grass = RoadMaterial(world, kGrassMaterial);
   grass->SetTextureScale("_MainTex", {1, 1});
-  int k = 0;
-  for (const TerrainTile& tile : BuildTerrain(h.ground, {h.walk_box, h.row.grass})) {
+  TerrainPlan plan{h.walk_box, h.row.grass, {}};
+  for (const Grove& grove : groves) plan.groves.push_back({grove.centre.x, grove.centre.y, grove.radius});
+  for (const TerrainTile& tile : BuildTerrain(h.ground, plan)) {
     Object& piece = PlaceMesh(world, "Tile", tile.mesh, {grass}, &land);
     piece.SetLayer(kTerrainLayer);
     piece.GetComponent<platform::MeshRenderer>()->castShadows = false;
     if (tile.solid) AddMeshCollider(piece, tile.mesh);
-    ++k;
   }
 }
 
@@ -59,12 +59,12 @@ void AddRoad(World& world, const Highway& h) {
   Object& road = world.CreateObject("Roadway");
   auto asphalt = RoadMaterial(world, kAsphaltMaterial), verge = RoadMaterial(world, kVergeMaterial);
   auto paint = RoadMaterial(world, kPaintMaterial), props = RoadMaterial(world, kPropsMaterial);
-  auto glow = RoadMaterial(world, kGlowMaterial);
+  auto glow = RoadMaterial(world, kGlowMaterial), grass = RoadMaterial(world, kGrassMaterial);
   const float length = h.course.length();
   for (float s0 = 0; s0 < length - 0.5f; s0 += kStretch) {
     const float s1 = std::min(s0 + kStretch, length);
     const kit::MeshData surface = RoadStretch(h, s0, s1);
-    Object& stretch = PlaceMesh(world, "Stretch", surface, {asphalt, verge}, &road);
+    Object& stretch = PlaceMesh(world, "Stretch", surface, {asphalt, verge, grass}, &road);
     stretch.SetLayer(kRoadLayer);
     AddMeshCollider(stretch, surface);
     // The same ground for whoever walks on it: the driver's feet do not stand on the road layer.
@@ -100,12 +100,12 @@ void AddBuildings(World& world, const Highway& h) {
   marker.transform().SetPosition(StationPosition(h));
 }
 
-void AddForest(World& world, const Highway& h) {
+void AddForest(World& world, const Highway& h, const std::vector<Grove>& groves) {
   Object& forest = world.CreateObject("Forest");
   auto material = RoadMaterial(world, kTreeMaterial);
   auto fir = RoadMesh(world, kFirMesh), leafy = RoadMesh(world, kLeafyTreeMesh);
   const int tint = platform::PropertyToId("_Color");
-  for (const Tree& tree : PlantForest(h)) {
+  for (const Tree& tree : PlantForest(h, groves)) {
     Object& object = world.CreateObject(tree.fir ? "fir" : "tree", &forest.transform());
     object.SetLayer(kTreeLayer);
     object.transform().SetPosition(tree.position);
@@ -235,10 +235,11 @@ void AddLevelObjects(World& world, const Highway& h) {
 }  // namespace
 
 void BuildRoadWorld(World& world, const Highway& highway, bool with_route) {
-  AddLand(world, highway);
+  const std::vector<Grove> groves = PlanGroves(highway);
+  AddLand(world, highway, groves);
   AddRoad(world, highway);
   AddBuildings(world, highway);
-  AddForest(world, highway);
+  AddForest(world, highway, groves);
   AddWater(world, highway);
   if (with_route) AddRoute(world, highway);
   AddWalls(world, highway);

@@ -24,7 +24,8 @@ struct RoadRow {
   // the last near its end facing back, those between face along the road.
   std::vector<std::string> points;
   std::string exit_start, exit_end;  // route points the exits at the two ends lead to
-  platform::Color grass, foliage;
+  platform::Color grass;    // the land's green
+  platform::Color foliage;  // the leafy trees' crowns (firs keep their own dark green)
   float firs = 0.6f;         // share of conifers in the forest, 0..1
   float trees_per_km = 500;  // each side together
   float houses_per_km = 3;

@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kCrown = 0.05f;        // m the middle stands above the asphalt's edges
 constexpr float kVergeDrop = 0.35f;    // m the verge falls over its width
+constexpr float kGravel = 1.1f;        // m of gravel shoulder beyond the asphalt
 constexpr float kLineWidth = 0.15f;    // m
 constexpr float kLineLift = 0.012f;    // m over the asphalt, clear of it in the depth test
 constexpr float kDash = 3;             // m painted
@@ -23,10 +24,12 @@ constexpr float kStripStep = 2.5f;     // m between the strips' cross-sections
 kit::SweepShape Section(const Highway& h) {
   const float w = h.half_width, v = Highway::kVerge;
   kit::SweepShape shape;
-  shape.points = {{-(w + v), -kVergeDrop}, {-(w + 0.4f * v), -0.25f * kVergeDrop}, {-w, 0}, {0, kCrown},
-                  {w, 0},                  {w + 0.4f * v, -0.25f * kVergeDrop},     {w + v, -kVergeDrop}};
-  shape.u = {-(w + v) / 3, -(w + 0.4f * v) / 3, -w / 3, 0, w / 3, (w + 0.4f * v) / 3, (w + v) / 3};
-  shape.materials = {1, 1, 0, 0, 1, 1};
+  // A metre of gravel at each edge, then the grass verge falling away to the land.
+  const float g = kGravel;
+  shape.points = {{-(w + v), -kVergeDrop}, {-(w + g), -0.12f * kVergeDrop}, {-w, 0}, {0, kCrown},
+                  {w, 0},                  {w + g, -0.12f * kVergeDrop},     {w + v, -kVergeDrop}};
+  shape.u = {-(w + v) / 3, -(w + g) / 3, -w / 3, 0, w / 3, (w + g) / 3, (w + v) / 3};
+  shape.materials = {2, 1, 0, 0, 1, 2};
   shape.crease_degrees = 20;
   return shape;
 }
@@ -62,6 +65,11 @@ void Dashed(kit::MeshData& mesh, const Highway& h, float across, float s0, float
 
 }  // namespace
 
+platform::Color GrassTint(const platform::Color& grass) {
+  return {std::min(1.f, grass.r * kGrassBrightening), std::min(1.f, grass.g * kGrassBrightening),
+          std::min(1.f, grass.b * kGrassBrightening), 1};
+}
+
 float CrownAt(const Highway& highway, float across) {
   return kCrown * std::max(0.f, 1 - std::abs(across) / highway.half_width);
 }
@@ -69,6 +77,8 @@ float CrownAt(const Highway& highway, float across) {
 kit::MeshData RoadStretch(const Highway& highway, float s0, float s1) {
   kit::SweepPath path{.points = PathPoints(highway, s0, s1, Course::kSpacing), .metres_per_v = 3};
   kit::MeshData mesh = kit::Extrude(Section(highway), path);
+  // The grass verge takes the land's tint, so it runs on into the land without a seam.
+  kit::PaintVertices(mesh, GrassTint(highway.row.grass));
   // The v of the stretch starts where the road has got to, so the asphalt's grain runs on across stretches.
   for (glm::vec2& uv : mesh.uvs) uv.y += s0 / 3;
   return mesh;

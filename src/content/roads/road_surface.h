@@ -3,12 +3,17 @@
 // painted lines on it.
 
 #include "content/kit/mesh/mesh_data.h"
+#include "platform/math/color.h"
 
 namespace talvyn::content {
 
 struct Highway;
 
-// Submesh 0 is the asphalt, 1 the verges.
+// How much brighter than a row's grass colour the land is tinted: the grass picture itself is a dark green.
+inline constexpr float kGrassBrightening = 1.6f;
+platform::Color GrassTint(const platform::Color& grass);
+
+// Submesh 0 is the asphalt, 1 the gravel shoulders, 2 the grass verges.
 kit::MeshData RoadStretch(const Highway& highway, float s0, float s1);
 // The edge lines and the lines between the lanes, as flat strips just above the asphalt.
 kit::MeshData MarkingStretch(const Highway& highway, float s0, float s1);

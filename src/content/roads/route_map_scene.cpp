@@ -10,6 +10,7 @@
 #include "content/roads/highway_scene.h"
 #include "content/roads/road_row.h"
 #include "content/roads/route.h"
+#include "content/roads/seeded.h"
 #include "content/scenes/scene_core.h"
 #include "content/scenes/ui_build.h"
 #include "platform/render/camera.h"
@@ -35,6 +36,8 @@ constexpr Color kLand{0.86f, 0.89f, 0.8f, 1};
 constexpr Color kRoadColour{0.85f, 0.42f, 0.12f, 1};
 constexpr Color kRoadCasing{0.35f, 0.3f, 0.27f, 1};
 constexpr Color kSpurColour{0.62f, 0.6f, 0.58f, 1};
+constexpr Color kWoods{0.74f, 0.82f, 0.66f, 1};
+constexpr Color kWater{0.62f, 0.76f, 0.86f, 1};
 
 // A highway drawn on the map: its own course turned and scaled so its start and end meet the map's two points.
 struct MapRoad {
@@ -178,11 +181,11 @@ void BuildRouteMapScene(platform::World& world) {
     // The highway's name beside its middle.
     const glm::vec2 middle = road.line[road.line.size() / 2];
     const glm::vec2 outwards = glm::normalize(middle - kRingCentre + glm::vec2(0.01f));
-    PlaceLabel(world, ("Name_" + road.row->name).c_str(), canvas, middle + 38.f * outwards - glm::vec2(60, 12), {120, 24}, 16,
+    PlaceLabel(world, ("Name_" + road.row->name).c_str(), canvas, middle + 44.f * outwards - glm::vec2(75, 12), {150, 24}, 16,
                platform::TextAnchor::kMiddleCenter, {0.2f, 0.2f, 0.22f, 1})
         .SetText(road.row->caption_en);
   }
-  platform::Object& buttons = world.CreateObject("Segments", &canvas.transform());
+  platform::Object& buttons = PlaceRect(world, "Segments", canvas, {0, 0}, kReferenceScreen).object();
   for (const MapSegment& segment : MapSegments(rows)) PlacePointButton(world, buttons, segment, places[segment.to]);
   PlaceTitle(world, canvas, "Route map", "Карта маршрутов");
   // Turns dark while the chosen highway loads.

@@ -7,6 +7,7 @@
 
 #include "content/kit/mesh/grid.h"
 #include "content/roads/ground.h"
+#include "content/roads/road_surface.h"
 
 namespace talvyn::content {
 
@@ -23,19 +24,27 @@ constexpr float kSkirt = 4;           // m the skirts hang down
 constexpr float kMetresPerRepeat = 8;  // m of land to one repeat of the grass picture
 
 // The grass tint of a point: patches of lusher and drier grass, and worn ground along the road's edge.
-platform::Color Tint(const Ground& ground, const platform::Color& grass, float x, float z, float height) {
+platform::Color Tint(const TerrainPlan& plan, float x, float z, float height) {
+  const platform::Color& grass = plan.grass;
   const float patch = 0.5f + 0.5f * glm::perlin(glm::vec2(x, z) / 70.f);
   const float dry = std::clamp(0.5f + 0.7f * glm::perlin(glm::vec2(x + 913, z - 377) / 190.f), 0.f, 1.f);
-  glm::vec3 c = glm::vec3(grass.r, grass.g, grass.b) * (0.82f + 0.3f * patch);
+  const platform::Color base = GrassTint(grass);
+  glm::vec3 c = glm::vec3(base.r, base.g, base.b) * (0.86f + 0.24f * patch);
   c = glm::mix(c, glm::vec3(0.72f, 0.66f, 0.42f) * (0.8f + 0.2f * patch), 0.35f * dry);
   // Hilltops far away read a little paler and bluer, as the air between thickens.
   c = glm::mix(c, glm::vec3(0.55f, 0.62f, 0.6f), std::clamp((height - 40) / 120, 0.f, 0.35f));
-  (void)ground;
+  // The floor of a grove: shaded, with needles and moss.
+  float shade = 0;
+  for (const glm::vec3& grove : plan.groves) {
+    const float d = glm::length(glm::vec2(x, z) - glm::vec2(grove.x, grove.y));
+    if (d < grove.z * 1.2f) shade = std::max(shade, 1 - std::max(0.f, d - 0.7f * grove.z) / (0.5f * grove.z));
+  }
+  c = glm::mix(c, glm::vec3(0.26f, 0.36f, 0.22f), 0.6f * std::clamp(shade, 0.f, 1.f));
   return {c.x, c.y, c.z, 1};
 }
 
 // One tile from its corner `at`, `cells` squares each way, each `cell` metres.
-kit::MeshData Tile(const Ground& ground, const platform::Color& grass, glm::vec2 at, glm::ivec2 cells, glm::vec2 cell) {
+kit::MeshData Tile(const Ground& ground, const TerrainPlan& plan, glm::vec2 at, glm::ivec2 cells, glm::vec2 cell) {
   const glm::ivec2 n = cells + 1;
   // Heights with a ring of one more all round, so the normals at the edges match the neighbours'.
   std::vector<float> h(static_cast<std::size_t>((n.x + 2) * (n.y + 2)));
@@ -49,7 +58,7 @@ kit::MeshData Tile(const Ground& ground, const platform::Color& grass, glm::vec2
       const glm::vec3 p{at.x + i * cell.x, H(i, j), at.y + j * cell.y};
       const glm::vec3 normal = glm::normalize(glm::vec3((H(i - 1, j) - H(i + 1, j)) * cell.y, 2 * cell.x * cell.y,
                                                         (H(i, j - 1) - H(i, j + 1)) * cell.x));
-      mesh.AddVertex(p, normal, glm::vec2(p.x, p.z) / kMetresPerRepeat, Tint(ground, grass, p.x, p.z, p.y));
+      mesh.AddVertex(p, normal, glm::vec2(p.x, p.z) / kMetresPerRepeat, Tint(plan, p.x, p.z, p.y));
     }
   }
   // Rows run along z and columns along x.
@@ -100,7 +109,7 @@ std::vector<TerrainTile> BuildTerrain(const Ground& ground, const TerrainPlan& p
     for (float x = lo.x; x < hi.x; x += kTile) {
       const bool fine = ground.NearRoad(x + kTile / 2, z + kTile / 2).distance < kFineReach;
       const float cell = fine ? kFineCell : kCoarseCell;
-      tiles.push_back({Tile(ground, plan.grass, {x, z}, glm::ivec2(static_cast<int>(kTile / cell)), glm::vec2(cell)), true});
+      tiles.push_back({Tile(ground, plan, {x, z}, glm::ivec2(static_cast<int>(kTile / cell)), glm::vec2(cell)), true});
     }
   }
   // The ring beyond the walls, in big coarse tiles that leave the walled area to the finer ones.
@@ -111,7 +120,7 @@ std::vector<TerrainTile> BuildTerrain(const Ground& ground, const TerrainPlan& p
       const bool inside = at.x >= lo.x && at.x + size.x <= hi.x && at.y >= lo.y && at.y + size.y <= hi.y;
       if (inside) continue;
       const glm::ivec2 cells = glm::max(glm::ivec2(glm::ceil(size / kOuterCell)), glm::ivec2(1));
-      tiles.push_back({Tile(ground, plan.grass, at, cells, size / glm::vec2(cells)), false});
+      tiles.push_back({Tile(ground, plan, at, cells, size / glm::vec2(cells)), false});
     }
   }
   return tiles;

@@ -23,6 +23,7 @@ struct TerrainTile {
 struct TerrainPlan {
   glm::vec4 walk_box{0};  // x, z min and max: the walls stand on its edges
   platform::Color grass{0.4f, 0.6f, 0.3f, 1};
+  std::vector<glm::vec3> groves;  // x, z and radius: the land is darker under the trees
 };
 
 std::vector<TerrainTile> BuildTerrain(const Ground& ground, const TerrainPlan& plan);

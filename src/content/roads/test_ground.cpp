@@ -23,7 +23,7 @@ RoadRow TestGroundRow() {
   row.bends = 0;
   row.hills = 0;
   row.grass = {0.45f, 0.62f, 0.32f, 1};
-  row.foliage = {0.95f, 1.05f, 0.95f, 1};
+  row.foliage = {0.42f, 0.6f, 0.25f, 1};
   row.firs = 0.7f;
   row.trees_per_km = 420;
   row.houses_per_km = 0;

@@ -26,6 +26,8 @@ namespace {
 using platform::Object;
 using platform::World;
 
+constexpr float kSlabAboveLand = 0.25f;  // m: the paved square stands clear of the land under it
+
 void AddMeasuredStrip(World& world, const Highway& h) {
   // The start line and the boards at the measured distances, across the strip.
   kit::MeshData marks, boards;
@@ -73,7 +75,7 @@ void AddResults(World& world, Object& canvas) {
   platform::Text** labels[] = {&measure.la100kmh, &measure.la150kmh, &measure.la200kmh, &measure.la100200kmh,
                                &measure.la400m,   &measure.la1000m,  &measure.laMaxSpeed};
   const char* names[] = {"la100kmh", "la150kmh", "la200kmh", "la100200kmh", "la400m", "la1000m", "laMaxSpeed"};
-  Object& board = world.CreateObject("Results", &canvas.transform());
+  Object& board = PlaceRect(world, "Results", canvas, {0, 0}, kReferenceScreen).object();
   float y = kReferenceScreen.y - kScreenMargin - 40;
   for (std::size_t k = 0; k < std::size(names); ++k) {
     platform::Text& label = PlaceLabel(world, names[k], board, {kScreenMargin, y}, {400, 30}, 22, platform::TextAnchor::kMiddleLeft);
@@ -97,7 +99,7 @@ void BuildTestGroundScene(World& world) {
   NameLayers(world);
   Highway h(TestGroundRow(), glm::vec3(0, 0, -kRunUp));
   const TestGroundArea area = PlaygroundArea(h);
-  h.ground.AddPad({area.centre, {1, 0}, area.half, area.level});
+  h.ground.AddPad({area.centre, {1, 0}, area.half, area.level - kSlabAboveLand});
   BuildRoadWorld(world, h, /*with_route=*/false);
   AddMeasuredStrip(world, h);
   AddPlayground(world, h);

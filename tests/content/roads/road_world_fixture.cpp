@@ -5,16 +5,18 @@
 
 namespace talvyn::content {
 
-LoadedScene LoadScene(const std::string& name, const std::string& player_point) {
+LoadedScene LoadScene(const std::string& name, const std::string& player_point, float hour) {
   LoadedScene loaded{std::make_unique<platform::World>(), nullptr};
   platform::World& world = *loaded.world;
   loaded.scope = std::make_unique<GameScope>(world);
   RegisterGame(world);
   RegisterHudTestCar(world);
   world.settings().SetString("CarName", kHudTestCar);
+  world.plainSettings().SetFloat("DayTime", hour);
   if (!player_point.empty()) world.settings().SetString("PlayerPoint", player_point);
   world.LoadScene(name);
-  for (int frame = 0; frame < 3; ++frame) world.RunFrame(0.02f);
+  // Long enough for the screen to fade in from black.
+  for (int frame = 0; frame < 30; ++frame) world.RunFrame(0.02f);
   return loaded;
 }
 

@@ -15,6 +15,7 @@ struct LoadedScene {
 };
 
 // Loads the scene as the game does (scene change at the end of a frame) and runs its first frames.
-LoadedScene LoadScene(const std::string& name, const std::string& player_point = "");
+// The sky starts at `hour`.
+LoadedScene LoadScene(const std::string& name, const std::string& player_point = "", float hour = 12);
 
 }  // namespace talvyn::content
