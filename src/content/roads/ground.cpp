@@ -43,15 +43,20 @@ Ground::Ground(std::uint32_t seed, float hills) : seed_(seed), hills_(hills) {
   offset_ = {random.Range(-5000.f, 5000.f), random.Range(-5000.f, 5000.f)};
 }
 
-float Ground::Natural(float x, float z) const {
+float Ground::Natural(float x, float z) const { return Natural(x, z, std::numeric_limits<float>::max()); }
+
+float Ground::Natural(float x, float z, float road_distance) const {
   const glm::vec2 p = glm::vec2(x, z) + offset_;
-  const float rolling = 0.6f * glm::perlin(p / 700.f) + 0.3f * glm::perlin(p / 260.f) + 0.1f * glm::perlin(p / 90.f);
-  float land = hills_ * rolling;
-  if (!sparse_.empty()) {
-    float far = std::numeric_limits<float>::max();
-    for (const glm::vec2& q : sparse_) far = std::min(far, glm::length(glm::vec2(x, z) - q));
-    const float rise = Smooth(kFarStart, kFarFull, far);
-    land += rise * (kFarHills * hills_ * (0.5f + 0.5f * glm::perlin(p / 420.f)) + kMountains);
+  float land = 0;
+  if (hills_ > 0) land = hills_ * (0.6f * glm::perlin(p / 700.f) + 0.3f * glm::perlin(p / 260.f) + 0.1f * glm::perlin(p / 90.f));
+  if (!sparse_.empty() && road_distance > kFarStart) {
+    float far_sq = std::numeric_limits<float>::max();
+    for (const glm::vec2& q : sparse_) {
+      const glm::vec2 d = glm::vec2(x, z) - q;
+      far_sq = std::min(far_sq, glm::dot(d, d));
+    }
+    const float rise = Smooth(kFarStart, kFarFull, std::sqrt(far_sq));
+    if (rise > 0) land += rise * (kFarHills * hills_ * (0.5f + 0.5f * glm::perlin(p / 420.f)) + kMountains);
   }
   return Hollows(x, z, land);
 }
@@ -134,11 +139,13 @@ Ground::Near Ground::NearRoad(float x, float z) const {
   const int k = Cell(x, z);
   const auto& points = course_->points();
   if (k < 0) {
-    // Far from the road: the sparse line is near enough for the blend, which is long over by then.
-    for (std::size_t i = 0; i < sparse_.size(); ++i) {
-      near.distance = std::min(near.distance, glm::length(glm::vec2(x, z) - sparse_[i]));
+    // Beyond the grid's reach the road is at least that far; the sparse line says how much farther.
+    float far_sq = std::numeric_limits<float>::max();
+    for (const glm::vec2& q : sparse_) {
+      const glm::vec2 d = glm::vec2(x, z) - q;
+      far_sq = std::min(far_sq, glm::dot(d, d));
     }
-    near.distance = std::max(near.distance, kReach);
+    near.distance = std::max(std::sqrt(far_sq), kReach);
     return near;
   }
   const int last = static_cast<int>(points.size()) - 2;
@@ -168,8 +175,8 @@ float PadDistance(const Ground::Pad& pad, glm::vec2 p) {
 }  // namespace
 
 float Ground::Height(float x, float z) const {
-  float land = Natural(x, z);
   const Near near = NearRoad(x, z);
+  float land = Natural(x, z, near.distance);
   if (near.distance < flat_half_width_ + kBlend) {
     const float bed = near.road_height - kBedDepth;
     land = glm::mix(bed, land, Smooth(flat_half_width_, flat_half_width_ + kBlend, near.distance));

@@ -26,6 +26,8 @@ class Ground {
 
   // The land before the road is laid: rolling hills and the lakes' hollows.
   float Natural(float x, float z) const;
+  // The same, told how far the road is, which spares the horizon's rise near the road.
+  float Natural(float x, float z, float road_distance) const;
 
   // Lays the road's bed: the land within `flat_half_width` of the centre line lies just under the road, and
   // rises or falls back to its own height over the next stretch.

@@ -8,6 +8,7 @@
 
 #include "content/roads/forest.h"
 #include "content/roads/highway.h"
+#include "content/roads/navigator_map.h"
 #include "content/roads/road_assets.h"
 #include "content/roads/road_layers.h"
 #include "content/roads/road_surface.h"
@@ -20,6 +21,7 @@
 #include "content/hud/hud_canvas.h"
 #include "content/scenes/scene_core.h"
 #include "platform/physics/primitive_colliders.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/property_id.h"
 #include "platform/scene/world.h"
@@ -230,6 +232,7 @@ void AddLevelObjects(World& world, const Highway& h) {
   const glm::vec3 eye = start.position + glm::vec3(0, kEyeHeight, 0);
   AddOutdoors(world, eye, eye + 30.f * forward - glm::vec3(0, 0.6f, 0), kFarClip);
   PlaceHud(world);
+  AddNavigatorReferences(world, h.row);
 }
 
 }  // namespace
@@ -257,6 +260,7 @@ void RegisterRoads(World& world) {
   RegisterRoadAssets(world.resources());
   for (const RoadRow& row : RoadRows()) {
     world.resources().AddScene(row.name, [row](World& scene) { BuildHighwayScene(scene, row); });
+    world.resources().AddAsset<platform::Material>("Materials/" + row.name + "navi", [row] { return NavigatorMaterial(row); });
   }
   world.resources().AddScene(kRouteMapScene, BuildRouteMapScene);
   world.resources().AddScene(kTestGroundScene, BuildTestGroundScene);

@@ -26,8 +26,9 @@ constexpr float kMetresPerRepeat = 8;  // m of land to one repeat of the grass p
 // The grass tint of a point: patches of lusher and drier grass, and worn ground along the road's edge.
 platform::Color Tint(const TerrainPlan& plan, float x, float z, float height) {
   const platform::Color& grass = plan.grass;
-  const float patch = 0.5f + 0.5f * glm::perlin(glm::vec2(x, z) / 70.f);
-  const float dry = std::clamp(0.5f + 0.7f * glm::perlin(glm::vec2(x + 913, z - 377) / 190.f), 0.f, 1.f);
+  const float noise = glm::perlin(glm::vec2(x, z) / 110.f);
+  const float patch = 0.5f + 0.5f * noise;
+  const float dry = std::clamp(1.4f * noise, 0.f, 1.f);
   const platform::Color base = GrassTint(grass);
   glm::vec3 c = glm::vec3(base.r, base.g, base.b) * (0.86f + 0.24f * patch);
   c = glm::mix(c, glm::vec3(0.72f, 0.66f, 0.42f) * (0.8f + 0.2f * patch), 0.35f * dry);

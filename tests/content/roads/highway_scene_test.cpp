@@ -10,6 +10,8 @@
 #include "content/roads/road_surface.h"
 #include "content/roads/route.h"
 #include "platform/physics/collider.h"
+#include "platform/render/material.h"
+#include "platform/render/texture.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/raycast_hit.h"
 #include "road_world_fixture.h"
@@ -129,6 +131,28 @@ TEST_P(HighwayScene, TheCarStartsOnTheRoadAtTheStoredPointAndSettlesOnItsWheels)
   EXPECT_LT(glm::length(glm::vec2(at.x - start.x, at.z - start.z)), 1.5f);
   EXPECT_NEAR(at.y, start.y, 1.0f);
   EXPECT_GT(car->transform().up().y, 0.95f);
+}
+
+TEST_P(HighwayScene, TheNavigatorsCalibrationPutsTheRoadOnItsPicture) {
+  const platform::Transform& zero = world().Find("ZeroRef")->transform();
+  const platform::Transform& far = world().Find("NavRef")->transform();
+  const float kx = (far.localScale().x - zero.localScale().x) / (far.position().x - zero.position().x);
+  const float kz = (far.localScale().z - zero.localScale().z) / (far.position().z - zero.position().z);
+  auto material = world().resources().Load<platform::Material>("Materials/" + row_->name + "navi");
+  ASSERT_NE(material, nullptr);
+  const std::shared_ptr<platform::Texture> picture = material->mainTexture();
+  ASSERT_NE(picture, nullptr);
+  for (const float fraction : {0.1f, 0.5f, 0.9f}) {
+    const glm::vec3 on_road = highway_->course.At(fraction * highway_->course.length()).position;
+    const float u = zero.localScale().x + on_road.x * kx, v = -zero.localScale().z - on_road.z * kz;
+    ASSERT_GT(u, 0);
+    ASSERT_LT(u, 1);
+    ASSERT_GT(v, 0);
+    ASSERT_LT(v, 1);
+    const platform::Color pixel =
+        picture->GetPixel(static_cast<int>(u * picture->width()), static_cast<int>(v * picture->height()));
+    EXPECT_GT(pixel.r, pixel.b + 0.3f) << "the road's orange at " << fraction;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Highways, HighwayScene, testing::Values("way1", "way8", "way10", "way11"));
