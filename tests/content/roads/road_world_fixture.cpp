@@ -5,7 +5,8 @@
 
 namespace talvyn::content {
 
-LoadedScene LoadScene(const std::string& name, const std::string& player_point, float hour) {
+LoadedScene LoadScene(const std::string& name, const std::string& player_point, float hour,
+                      const std::vector<std::string>& visited) {
   LoadedScene loaded{std::make_unique<platform::World>(), nullptr};
   platform::World& world = *loaded.world;
   loaded.scope = std::make_unique<GameScope>(world);
@@ -13,6 +14,7 @@ LoadedScene LoadScene(const std::string& name, const std::string& player_point, 
   RegisterHudTestCar(world);
   world.settings().SetString("CarName", kHudTestCar);
   world.plainSettings().SetFloat("DayTime", hour);
+  for (const std::string& point : visited) world.settings().SetBool(point, true);
   if (!player_point.empty()) world.settings().SetString("PlayerPoint", player_point);
   world.LoadScene(name);
   // Long enough for the screen to fade in from black.

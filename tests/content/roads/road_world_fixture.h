@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/game/game_scope.h"
 #include "platform/scene/world.h"
@@ -15,7 +16,8 @@ struct LoadedScene {
 };
 
 // Loads the scene as the game does (scene change at the end of a frame) and runs its first frames.
-// The sky starts at `hour`.
-LoadedScene LoadScene(const std::string& name, const std::string& player_point = "", float hour = 12);
+// The sky starts at `hour`; the `visited` route points are stored as reached.
+LoadedScene LoadScene(const std::string& name, const std::string& player_point = "", float hour = 12,
+                      const std::vector<std::string>& visited = {});
 
 }  // namespace talvyn::content
