@@ -13,6 +13,7 @@
 #include "content/roads/seeded.h"
 #include "content/scenes/scene_core.h"
 #include "content/scenes/ui_build.h"
+#include "core/ui/lang_widgets.h"
 #include "platform/render/camera.h"
 #include "platform/render/texture.h"
 #include "platform/scene/world.h"
@@ -29,8 +30,8 @@ using platform::Color;
 
 constexpr const char* kMapTexture = "Textures/RouteMap";
 constexpr glm::ivec2 kPicture{1280, 720};  // px, one to a canvas unit
-constexpr glm::vec2 kRingCentre{640, 372};
-constexpr glm::vec2 kRingRadii{520, 250};
+constexpr glm::vec2 kRingCentre{640, 336};
+constexpr glm::vec2 kRingRadii{510, 228};
 constexpr glm::vec2 kPointButton{52, 52};  // canvas units: a thumb's target
 constexpr Color kLand{0.86f, 0.89f, 0.8f, 1};
 constexpr Color kRoadColour{0.85f, 0.42f, 0.12f, 1};
@@ -92,9 +93,29 @@ bool OnRing(const MapRoad& road, const std::vector<std::string>& order) {
   return !road.row->points.empty() && std::find(order.begin(), order.end(), road.row->points.front()) != order.end();
 }
 
+// Woods and lakes scattered over the land, so the map reads as country and not as a diagram.
+void DrawCountry(kit::Picture& picture) {
+  Seeded random(77);
+  for (int k = 0; k < 70; ++k) {
+    const glm::vec2 at{random.Range(0.f, float(kPicture.x)), random.Range(0.f, float(kPicture.y))};
+    const float r = random.Range(18.f, 60.f);
+    for (int b = 0; b < 4; ++b) {
+      const glm::vec2 lobe = b == 0 ? at : at + glm::vec2(random.Range(-r, r), random.Range(-0.6f * r, 0.6f * r));
+      kit::Draw(picture, kit::Circle(lobe, b == 0 ? r : r * random.Range(0.5f, 0.8f)), kit::Solid(kWoods));
+    }
+  }
+  for (int k = 0; k < 9; ++k) {
+    const glm::vec2 at{random.Range(80.f, kPicture.x - 80.f), random.Range(60.f, kPicture.y - 60.f)};
+    const float r = random.Range(10.f, 26.f);
+    kit::Draw(picture, kit::Circle(at, r), kit::Solid(kWater));
+    kit::Draw(picture, kit::Circle(at + glm::vec2(r * 0.8f, r * 0.3f), r * 0.7f), kit::Solid(kWater));
+  }
+}
+
 kit::Picture DrawMap(const std::vector<MapRoad>& roads, const std::vector<std::string>& order) {
   kit::Picture picture(kPicture.x, kPicture.y);
   kit::Fill(picture, kit::Solid(kLand));
+  DrawCountry(picture);
   for (int pass = 0; pass < 2; ++pass) {
     for (const MapRoad& road : roads) {
       const bool ring = OnRing(road, order);
@@ -188,8 +209,14 @@ void BuildRouteMapScene(platform::World& world) {
   platform::Object& buttons = PlaceRect(world, "Segments", canvas, {0, 0}, kReferenceScreen).object();
   for (const MapSegment& segment : MapSegments(rows)) PlacePointButton(world, buttons, segment, places[segment.to]);
   PlaceTitle(world, canvas, "Route map", "Карта маршрутов");
+  platform::Text& hint = PlaceLabel(world, "Hint", canvas, {kReferenceScreen.x - kScreenMargin - 520, kScreenMargin}, {520, 30},
+                                    20, platform::TextAnchor::kMiddleRight, {0.25f, 0.25f, 0.27f, 1});
+  hint.SetText("Tap a point to drive on from there");
+  auto& words = hint.object().AddComponent<LangLabel>();
+  words.EN = "Tap a point to drive on from there";
+  words.RU = "Нажмите на точку, чтобы ехать оттуда";
   // Turns dark while the chosen highway loads.
-  PlaceLabel(world, "lbLoading", canvas, {kScreenMargin, kScreenMargin}, {400, 32}, 22, platform::TextAnchor::kMiddleLeft,
+  PlaceLabel(world, "lbLoading", canvas, {kScreenMargin, kScreenMargin + 34}, {400, 32}, 22, platform::TextAnchor::kMiddleLeft,
              {0, 0, 0, 0})
       .SetText("Loading...");
 }
