@@ -83,7 +83,9 @@ CourseFrame Course::At(float s) const {
   frame.s = s;
   frame.position = glm::mix(points_[i], points_[i + 1], t);
   // The direction blends between the pieces' own, so frames turn smoothly through each point.
-  auto piece = [&](int k) { return glm::normalize(points_[std::clamp(k, 0, last - 1) + 1] - points_[std::clamp(k, 0, last - 1)]); };
+  auto piece = [&](int k) {
+    return glm::normalize(points_[std::clamp(k, 0, last - 1) + 1] - points_[std::clamp(k, 0, last - 1)]);
+  };
   const glm::vec3 before = piece(i - 1), here = piece(i), after = piece(i + 1);
   frame.forward = glm::normalize(t < 0.5f ? glm::mix(glm::mix(before, here, 0.5f), here, 2 * t)
                                           : glm::mix(here, glm::mix(here, after, 0.5f), 2 * t - 1));

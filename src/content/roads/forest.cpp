@@ -7,17 +7,18 @@
 
 #include "content/kit/mesh/primitives.h"
 #include "content/roads/highway.h"
+#include "content/roads/painted_part.h"
 #include "content/roads/seeded.h"
 
 namespace talvyn::content {
 
 namespace {
 
-constexpr float kEdge = 7;             // m beyond the verge where the first trees stand
-constexpr float kReach = 320;          // m from the road out to which the forest is planted
-constexpr float kGroveSpacing = 70;    // m of road per chance of a grove on each side
-constexpr float kGroveShare = 0.8f;    // of the trees grow in groves, the rest stand alone
-constexpr float kSingleBand = 90;      // m from the road's edge where the lone trees stand
+constexpr float kEdge = 7;           // m beyond the verge where the first trees stand
+constexpr float kReach = 320;        // m from the road out to which the forest is planted
+constexpr float kGroveSpacing = 70;  // m of road per chance of a grove on each side
+constexpr float kGroveShare = 0.8f;  // of the trees grow in groves, the rest stand alone
+constexpr float kSingleBand = 90;    // m from the road's edge where the lone trees stand
 
 // Crowns are pale so that each tree's tint colours them; trunks are dark so the tint hardly shows on them.
 constexpr platform::Color kNeedles{0.62f, 0.72f, 0.62f, 1};
@@ -26,26 +27,23 @@ constexpr platform::Color kBark{0.3f, 0.24f, 0.19f, 1};
 constexpr platform::Color kBirchBark{0.62f, 0.6f, 0.55f, 1};
 constexpr platform::Color kFirGreen{0.3f, 0.5f, 0.32f, 1};
 
-void Painted(kit::MeshData& into, kit::MeshData part, const glm::mat4& where, const platform::Color& colour) {
-  kit::PaintVertices(part, colour);
-  kit::Append(into, kit::Transformed(std::move(part), where));
-}
-
 }  // namespace
 
 kit::MeshData FirMesh() {
   kit::MeshData mesh;
-  Painted(mesh, kit::Cylinder(kTrunkRadius, 2.4f, 5), glm::translate(glm::mat4(1), {0, 1.2f, 0}), kBark);
-  Painted(mesh, kit::Cone(2.1f, 5.5f, 7), glm::translate(glm::mat4(1), {0, 1.3f, 0}), kNeedles);
-  Painted(mesh, kit::Cone(1.45f, 4.6f, 7), glm::translate(glm::mat4(1), {0, 4.4f, 0}), kNeedles);
+  AddPainted(mesh, kit::Cylinder(kTrunkRadius, 2.4f, 5), glm::translate(glm::mat4(1), {0, 1.2f, 0}), kBark);
+  AddPainted(mesh, kit::Cone(2.1f, 5.5f, 7), glm::translate(glm::mat4(1), {0, 1.3f, 0}), kNeedles);
+  AddPainted(mesh, kit::Cone(1.45f, 4.6f, 7), glm::translate(glm::mat4(1), {0, 4.4f, 0}), kNeedles);
   return mesh;
 }
 
 kit::MeshData LeafyTreeMesh() {
   kit::MeshData mesh;
-  Painted(mesh, kit::Cylinder(kTrunkRadius * 0.85f, 4.5f, 5), glm::translate(glm::mat4(1), {0, 2.25f, 0}), kBirchBark);
-  Painted(mesh, kit::Sphere(2.3f, 7, 5), glm::scale(glm::translate(glm::mat4(1), {0, 6.2f, 0}), {1, 1.35f, 1}), kLeaves);
-  Painted(mesh, kit::Sphere(1.5f, 5, 3), glm::translate(glm::mat4(1), {0.9f, 4.6f, 0.6f}), kLeaves);
+  AddPainted(mesh, kit::Cylinder(kTrunkRadius * 0.85f, 4.5f, 5), glm::translate(glm::mat4(1), {0, 2.25f, 0}),
+             kBirchBark);
+  AddPainted(mesh, kit::Sphere(2.3f, 7, 5), glm::scale(glm::translate(glm::mat4(1), {0, 6.2f, 0}), {1, 1.35f, 1}),
+             kLeaves);
+  AddPainted(mesh, kit::Sphere(1.5f, 5, 3), glm::translate(glm::mat4(1), {0.9f, 4.6f, 0.6f}), kLeaves);
   return mesh;
 }
 
@@ -94,7 +92,8 @@ std::vector<Tree> PlantForest(const Highway& h, const std::vector<Grove>& groves
   };
   // The groves, each as thick as its size deserves.
   for (const Grove& grove : groves) {
-    const int in_grove = static_cast<int>(kGroveShare * count * grove.radius * grove.radius / std::max(grove_area, 1.f));
+    const int in_grove =
+        static_cast<int>(kGroveShare * count * grove.radius * grove.radius / std::max(grove_area, 1.f));
     for (int k = 0; k < in_grove; ++k) {
       const float a = random.Range(0.f, 6.2832f), r = grove.radius * std::sqrt(random.Value());
       plant({grove.centre.x + r * std::cos(a), 0, grove.centre.y + r * std::sin(a)});

@@ -12,15 +12,15 @@ namespace talvyn::content {
 
 namespace {
 
-constexpr float kCell = 5;             // m, the nearest-piece grid
-constexpr float kReach = 160;          // m from the centre line that the grid covers
-constexpr float kBlend = 55;           // m over which the land returns from the road's bed to its own height
-constexpr float kFarHills = 2.2f;      // times the hills' height that the land rises towards the horizon
-constexpr float kFarStart = 350;       // m from the road where that rise begins
-constexpr float kFarFull = 1600;       // m where it is full
-constexpr float kMountains = 45;       // m more on the horizon, so that no edge of the land shows
-constexpr float kLakeDepth = 2.5f;     // m under the surface in the middle
-constexpr float kLakeRim = 0.6f;       // m the lowest rim stands above the water
+constexpr float kCell = 5;          // m, the nearest-piece grid
+constexpr float kReach = 160;       // m from the centre line that the grid covers
+constexpr float kBlend = 55;        // m over which the land returns from the road's bed to its own height
+constexpr float kFarHills = 2.2f;   // times the hills' height that the land rises towards the horizon
+constexpr float kFarStart = 350;    // m from the road where that rise begins
+constexpr float kFarFull = 1600;    // m where it is full
+constexpr float kMountains = 45;    // m more on the horizon, so that no edge of the land shows
+constexpr float kLakeDepth = 2.5f;  // m under the surface in the middle
+constexpr float kLakeRim = 0.6f;    // m the lowest rim stands above the water
 
 float Smooth(float edge0, float edge1, float x) {
   const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.f, 1.f);
@@ -48,7 +48,8 @@ float Ground::Natural(float x, float z) const { return Natural(x, z, std::numeri
 float Ground::Natural(float x, float z, float road_distance) const {
   const glm::vec2 p = glm::vec2(x, z) + offset_;
   float land = 0;
-  if (hills_ > 0) land = hills_ * (0.6f * glm::perlin(p / 700.f) + 0.3f * glm::perlin(p / 260.f) + 0.1f * glm::perlin(p / 90.f));
+  if (hills_ > 0)
+    land = hills_ * (0.6f * glm::perlin(p / 700.f) + 0.3f * glm::perlin(p / 260.f) + 0.1f * glm::perlin(p / 90.f));
   if (!sparse_.empty() && road_distance > kFarStart) {
     float far_sq = std::numeric_limits<float>::max();
     for (const glm::vec2& q : sparse_) {
@@ -109,7 +110,8 @@ void Ground::PlaceLakes(int count, const std::vector<float>& keep_clear) {
   Seeded random(seed_ ^ 0x1a4eu);
   for (int tries = 0; tries < 40 && static_cast<int>(lakes_.size()) < count; ++tries) {
     const float s = random.Range(0.12f, 0.88f) * course_->length();
-    const bool clear = std::none_of(keep_clear.begin(), keep_clear.end(), [&](float k) { return std::abs(k - s) < 250; });
+    const bool clear =
+        std::none_of(keep_clear.begin(), keep_clear.end(), [&](float k) { return std::abs(k - s) < 250; });
     if (!clear) continue;
     const float radius = random.Range(30.f, 55.f);
     const float side = random.Chance(0.5f) ? 1.f : -1.f;

@@ -10,14 +10,12 @@ namespace talvyn::content {
 namespace {
 
 constexpr float kBedBeyondVerge = 8;   // m of flat bed beyond the verge's foot
-constexpr float kStationDepth = 28;    // m of forecourt from the road's edge outwards
-constexpr float kStationLength = 46;   // m along the road
 constexpr float kVillageLength = 220;  // m of road that one village lines
 
 const platform::Color kWalls[] = {{0.55f, 0.36f, 0.22f, 1}, {0.62f, 0.72f, 0.8f, 1}, {0.86f, 0.8f, 0.58f, 1},
                                   {0.6f, 0.74f, 0.55f, 1},  {0.9f, 0.88f, 0.84f, 1}, {0.68f, 0.3f, 0.22f, 1}};
-const platform::Color kRoofs[] = {{0.45f, 0.12f, 0.1f, 1}, {0.2f, 0.36f, 0.26f, 1}, {0.35f, 0.36f, 0.4f, 1},
-                                  {0.5f, 0.52f, 0.55f, 1}};
+const platform::Color kRoofs[] = {
+    {0.45f, 0.12f, 0.1f, 1}, {0.2f, 0.36f, 0.26f, 1}, {0.35f, 0.36f, 0.4f, 1}, {0.5f, 0.52f, 0.55f, 1}};
 
 void PlaceStation(Highway& h) {
   if (h.row.station <= 0) {
@@ -26,8 +24,10 @@ void PlaceStation(Highway& h) {
   }
   h.station_s = h.row.station * h.course.length();
   const CourseFrame f = h.course.At(h.station_s);
-  const glm::vec3 centre = f.Beside(h.station_side * (h.half_width + 0.5f * kStationDepth));
-  h.ground.AddPad({{centre.x, centre.z}, {f.right.x, f.right.z}, {0.5f * kStationDepth + 2, 0.5f * kStationLength + 2},
+  const glm::vec3 centre = f.Beside(h.station_side * (h.half_width + 0.5f * Highway::kStationDepth));
+  h.ground.AddPad({{centre.x, centre.z},
+                   {f.right.x, f.right.z},
+                   {0.5f * Highway::kStationDepth + 2, 0.5f * Highway::kStationLength + 2},
                    f.position.y - 0.25f});
 }
 
@@ -56,7 +56,9 @@ void PlaceVillages(Highway& h, Seeded& random) {
       house.roof = kRoofs[random.Range(0, 4)];
       house.trim = {0.95f, 0.95f, 0.92f, 1};
       const float yaw = glm::radians(house.yaw);
-      h.ground.AddPad({{at.x, at.z}, {std::cos(yaw), -std::sin(yaw)}, glm::vec2(house.size.x, house.size.z) * 0.5f + 1.5f,
+      h.ground.AddPad({{at.x, at.z},
+                       {std::cos(yaw), -std::sin(yaw)},
+                       glm::vec2(house.size.x, house.size.z) * 0.5f + 1.5f,
                        house.position.y});
       h.houses.push_back(house);
       ++placed;
@@ -69,8 +71,8 @@ void PlaceVillages(Highway& h, Seeded& random) {
 Highway::Highway(const RoadRow& road, glm::vec3 origin)
     : row(road),
       ground(road.seed, road.hills),
-      course(Course::Generate(road.seed, road.length, road.bends,
-                              [this](float x, float z) { return ground.Natural(x, z); }, origin)) {
+      course(Course::Generate(
+          road.seed, road.length, road.bends, [this](float x, float z) { return ground.Natural(x, z); }, origin)) {
   half_width = 0.5f * row.lanes * row.lane_width + kShoulder;
   ground.LayRoad(course, half_width + kVerge + kBedBeyondVerge);
   Seeded random(row.seed ^ 0xb17du);

@@ -19,9 +19,11 @@ struct House {
 };
 
 struct Highway {
-  static constexpr float kVerge = 4;        // m of verge beyond each edge of the asphalt
-  static constexpr float kShoulder = 0.6f;  // m of asphalt outside the edge lines
-  static constexpr float kWallMargin = 450;  // m of open land between the course's box and the walls
+  static constexpr float kVerge = 4;           // m of verge beyond each edge of the asphalt
+  static constexpr float kShoulder = 0.6f;     // m of asphalt outside the edge lines
+  static constexpr float kWallMargin = 450;    // m of open land between the course's box and the walls
+  static constexpr float kStationDepth = 28;   // m of forecourt from the asphalt's edge outwards
+  static constexpr float kStationLength = 46;  // m of forecourt along the road
 
   // `origin`: where the road's start lies (the test ground's strip starts short of z = 0).
   explicit Highway(const RoadRow& road, glm::vec3 origin = glm::vec3(0));
@@ -33,7 +35,7 @@ struct Highway {
   Course course;
   float half_width = 4;  // m from the centre line to the asphalt's edge
   std::vector<House> houses;
-  float station_s = 0;  // m along the road
+  float station_s = 0;     // m along the road
   float station_side = 1;  // +1 right of the road
   glm::vec4 walk_box{0};   // x, z min and max
 

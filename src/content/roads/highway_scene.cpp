@@ -6,19 +6,19 @@
 #include <cmath>
 #include <string>
 
+#include "content/hud/hud_canvas.h"
 #include "content/roads/forest.h"
 #include "content/roads/highway.h"
 #include "content/roads/navigator_map.h"
 #include "content/roads/road_assets.h"
 #include "content/roads/road_layers.h"
-#include "content/roads/road_surface.h"
-#include "content/roads/roadside.h"
 #include "content/roads/road_row.h"
+#include "content/roads/road_surface.h"
 #include "content/roads/road_world.h"
+#include "content/roads/roadside.h"
 #include "content/roads/route.h"
 #include "content/roads/scene_parts.h"
 #include "content/roads/terrain.h"
-#include "content/hud/hud_canvas.h"
 #include "content/scenes/scene_core.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/material.h"
@@ -37,8 +37,8 @@ namespace {
 using platform::Object;
 using platform::World;
 
-constexpr float kStretch = 250;     // m of road in one mesh, so that the camera culls the rest
-constexpr float kFarClip = 1400;    // m
+constexpr float kStretch = 250;       // m of road in one mesh, so that the camera culls the rest
+constexpr float kFarClip = 1400;      // m
 constexpr float kWallThickness = 40;  // m: thick, so that nothing passes through at speed
 constexpr float kWallHeight = 600;    // m
 constexpr float kEyeHeight = 1.25f;   // m above the lane: a driver's eyes in a saloon
@@ -82,20 +82,20 @@ void AddRoad(World& world, const Highway& h) {
   }
 }
 
-void AddScenery(World& world, const Highway& h, const char* name, const Scenery& scenery) {
+void AddScenery(World& world, const char* name, const Scenery& scenery) {
   Object& group = PlaceMesh(world, name, scenery.mesh, {RoadMaterial(world, kPropsMaterial)});
-  if (scenery.glow.VertexCount() > 0) PlaceMesh(world, "Glow", scenery.glow, {RoadMaterial(world, kGlowMaterial)}, &group);
+  if (scenery.glow.VertexCount() > 0)
+    PlaceMesh(world, "Glow", scenery.glow, {RoadMaterial(world, kGlowMaterial)}, &group);
   for (const SolidBox& box : scenery.solids) AddSolidBox(world, "Solid", box, kTerrainLayer, &group);
-  (void)h;
 }
 
 void AddBuildings(World& world, const Highway& h) {
-  AddScenery(world, h, "RoadEnds", RoadEnds(h));
-  if (!h.houses.empty()) AddScenery(world, h, "Village", Village(h));
+  AddScenery(world, "RoadEnds", RoadEnds(h));
+  if (!h.houses.empty()) AddScenery(world, "Village", Village(h));
   if (h.row.station <= 0) return;
   kit::MeshData forecourt;
   const Scenery station = ServiceStation(h, forecourt);
-  AddScenery(world, h, "ServiceStation", station);
+  AddScenery(world, "ServiceStation", station);
   Object& pad = PlaceMesh(world, "Forecourt", forecourt, {RoadMaterial(world, kAsphaltMaterial)});
   pad.SetLayer(kRoadLayer);
   Object& marker = world.CreateObject("AservicePos");
@@ -134,8 +134,8 @@ void AddWater(World& world, const Highway& h) {
     const std::uint32_t centre = disc.AddVertex({lake.centre.x, lake.level, lake.centre.y}, {0, 1, 0}, {0.5f, 0.5f});
     for (int i = 0; i < segments; ++i) {
       const float a = 6.2832f * i / segments;
-      disc.AddVertex({lake.centre.x + radius * std::cos(a), lake.level, lake.centre.y + radius * std::sin(a)}, {0, 1, 0},
-                     {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+      disc.AddVertex({lake.centre.x + radius * std::cos(a), lake.level, lake.centre.y + radius * std::sin(a)},
+                     {0, 1, 0}, {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
     }
     for (int i = 0; i < segments; ++i) {
       const std::uint32_t a = centre + 1 + i, b = centre + 1 + (i + 1) % segments;
@@ -148,9 +148,9 @@ void AddWater(World& world, const Highway& h) {
     AddMeshCollider(surface, disc);
     // The water's volume: its top is the surface, for the water queries.
     const float depth = 4;
-    Object& volume = AddSolidBox(world, ("WaterArea" + std::to_string(k)).c_str(),
-                                 {{lake.centre.x, lake.level - 0.5f * depth, lake.centre.y}, {2 * radius, depth, 2 * radius}, 0},
-                                 kWaterLayer);
+    Object& volume = AddSolidBox(
+        world, ("WaterArea" + std::to_string(k)).c_str(),
+        {{lake.centre.x, lake.level - 0.5f * depth, lake.centre.y}, {2 * radius, depth, 2 * radius}, 0}, kWaterLayer);
     volume.SetTag("water");
     volume.GetComponent<platform::BoxCollider>()->SetIsTrigger(true);
   }
@@ -260,7 +260,8 @@ void RegisterRoads(World& world) {
   RegisterRoadAssets(world.resources());
   for (const RoadRow& row : RoadRows()) {
     world.resources().AddScene(row.name, [row](World& scene) { BuildHighwayScene(scene, row); });
-    world.resources().AddAsset<platform::Material>("Materials/" + row.name + "navi", [row] { return NavigatorMaterial(row); });
+    world.resources().AddAsset<platform::Material>("Materials/" + row.name + "navi",
+                                                   [row] { return NavigatorMaterial(row); });
   }
   world.resources().AddScene(kRouteMapScene, BuildRouteMapScene);
   world.resources().AddScene(kTestGroundScene, BuildTestGroundScene);

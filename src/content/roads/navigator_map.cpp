@@ -14,8 +14,8 @@ namespace talvyn::content {
 
 namespace {
 
-constexpr int kPicture = 512;     // px a side
-constexpr float kMargin = 400;    // m of land round the course on the picture
+constexpr int kPicture = 512;   // px a side
+constexpr float kMargin = 400;  // m of land round the course on the picture
 constexpr platform::Color kLand{0.83f, 0.87f, 0.78f, 1};
 constexpr platform::Color kCasing{0.3f, 0.27f, 0.25f, 1};
 constexpr platform::Color kRoad{0.96f, 0.62f, 0.2f, 1};
@@ -49,7 +49,8 @@ std::shared_ptr<platform::Material> NavigatorMaterial(const RoadRow& row) {
   for (const auto& [width, colour] : {std::pair{9.f, kCasing}, std::pair{5.f, kRoad}}) {
     const auto& points = course.points();
     for (std::size_t k = 0; k + 4 < points.size(); k += 4) {
-      kit::Draw(picture, kit::Line(to_picture(points[k]), to_picture(points[std::min(k + 4, points.size() - 1)]), width),
+      kit::Draw(picture,
+                kit::Line(to_picture(points[k]), to_picture(points[std::min(k + 4, points.size() - 1)]), width),
                 kit::Solid(colour));
     }
   }

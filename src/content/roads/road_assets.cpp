@@ -37,8 +37,12 @@ void RegisterRoadAssets(platform::Resources& resources) {
     m->SetColor("_SpecColor", {0.12f, 0.12f, 0.12f, 1});
     return m;
   });
-  resources.AddAsset<Material>(kVergeMaterial, [] { return Textured({0.78f, 0.76f, 0.7f, 1}, kit::Dirt({.size = 256, .seed = 12}), false); });
-  resources.AddAsset<Material>(kGrassMaterial, [] { return Textured({1, 1, 1, 1}, kit::Grass({.size = 256, .seed = 13}), true); });
+  resources.AddAsset<Material>(kVergeMaterial, [] {
+    return Textured({0.78f, 0.76f, 0.7f, 1}, kit::Dirt({.size = 256, .seed = 12}), false);
+  });
+  resources.AddAsset<Material>(kGrassMaterial, [] {
+    return Textured({1, 1, 1, 1}, kit::Grass({.size = 256, .seed = 13}), true);
+  });
   resources.AddAsset<Material>(kPaintMaterial, [] { return Lit({0.95f, 0.95f, 0.92f, 1}, false); });
   resources.AddAsset<Material>(kPropsMaterial, [] { return Lit({1, 1, 1, 1}, true); });
   resources.AddAsset<Material>(kGlowMaterial, [] {

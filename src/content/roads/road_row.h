@@ -15,8 +15,8 @@ struct RoadRow {
   std::string name;  // the scene: "way1" ... "way19"
   std::string caption_en, caption_ru;
   std::uint32_t seed = 1;
-  float length = 3000;     // m of carriageway between the two road ends
-  int lanes = 2;           // 2 or 4, half each way
+  float length = 3000;      // m of carriageway between the two road ends
+  int lanes = 2;            // 2 or 4, half each way
   float lane_width = 3.5f;  // m
   float bends = 30;         // degrees: how far the heading swings either way of the road's general line
   float hills = 12;         // m: how high the land rolls
@@ -24,10 +24,10 @@ struct RoadRow {
   // the last near its end facing back, those between face along the road.
   std::vector<std::string> points;
   std::string exit_start, exit_end;  // route points the exits at the two ends lead to
-  platform::Color grass;    // the land's green
-  platform::Color foliage;  // the leafy trees' crowns (firs keep their own dark green)
-  float firs = 0.6f;         // share of conifers in the forest, 0..1
-  float trees_per_km = 500;  // each side together
+  platform::Color grass;             // the land's green
+  platform::Color foliage;           // the leafy trees' crowns (firs keep their own dark green)
+  float firs = 0.6f;                 // share of conifers in the forest, 0..1
+  float trees_per_km = 500;          // each side together
   float houses_per_km = 3;
   bool lamps = false;  // lamp posts along the whole road, not only by the station
   int lakes = 1;

@@ -12,22 +12,27 @@ namespace talvyn::content {
 
 namespace {
 
-constexpr float kCrown = 0.05f;        // m the middle stands above the asphalt's edges
-constexpr float kVergeDrop = 0.35f;    // m the verge falls over its width
-constexpr float kGravel = 1.1f;        // m of gravel shoulder beyond the asphalt
-constexpr float kLineWidth = 0.15f;    // m
-constexpr float kLineLift = 0.012f;    // m over the asphalt, clear of it in the depth test
-constexpr float kDash = 3;             // m painted
-constexpr float kDashGap = 9;          // m bare
-constexpr float kStripStep = 2.5f;     // m between the strips' cross-sections
+constexpr float kCrown = 0.05f;      // m the middle stands above the asphalt's edges
+constexpr float kVergeDrop = 0.35f;  // m the verge falls over its width
+constexpr float kGravel = 1.1f;      // m of gravel shoulder beyond the asphalt
+constexpr float kLineWidth = 0.15f;  // m
+constexpr float kLineLift = 0.012f;  // m over the asphalt, clear of it in the depth test
+constexpr float kDash = 3;           // m painted
+constexpr float kDashGap = 9;        // m bare
+constexpr float kStripStep = 2.5f;   // m between the strips' cross-sections
 
 kit::SweepShape Section(const Highway& h) {
   const float w = h.half_width, v = Highway::kVerge;
   kit::SweepShape shape;
   // A metre of gravel at each edge, then the grass verge falling away to the land.
   const float g = kGravel;
-  shape.points = {{-(w + v), -kVergeDrop}, {-(w + g), -0.12f * kVergeDrop}, {-w, 0}, {0, kCrown},
-                  {w, 0},                  {w + g, -0.12f * kVergeDrop},     {w + v, -kVergeDrop}};
+  shape.points = {{-(w + v), -kVergeDrop},
+                  {-(w + g), -0.12f * kVergeDrop},
+                  {-w, 0},
+                  {0, kCrown},
+                  {w, 0},
+                  {w + g, -0.12f * kVergeDrop},
+                  {w + v, -kVergeDrop}};
   shape.u = {-(w + v) / 3, -(w + g) / 3, -w / 3, 0, w / 3, (w + g) / 3, (w + v) / 3};
   shape.materials = {2, 1, 0, 0, 1, 2};
   shape.crease_degrees = 20;
@@ -60,7 +65,8 @@ void Strip(kit::MeshData& mesh, const Highway& h, float across, float width, flo
 
 void Dashed(kit::MeshData& mesh, const Highway& h, float across, float s0, float s1) {
   const float period = kDash + kDashGap;
-  for (float s = std::ceil(s0 / period) * period; s + kDash <= s1; s += period) Strip(mesh, h, across, kLineWidth, s, s + kDash);
+  for (float s = std::ceil(s0 / period) * period; s + kDash <= s1; s += period)
+    Strip(mesh, h, across, kLineWidth, s, s + kDash);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "content/kit/mesh/grid.h"
 #include "content/kit/mesh/primitives.h"
 #include "content/roads/highway.h"
-#include "content/roads/road_surface.h"
+#include "content/roads/painted_part.h"
 
 namespace talvyn::content {
 
@@ -15,13 +15,11 @@ namespace {
 
 using platform::Color;
 
-constexpr float kPostSpacing = 50;     // m between marker posts on each side
-constexpr float kLampSpacing = 42;     // m
-constexpr float kLampHeight = 8.5f;    // m
-constexpr float kSignSpacing = 1000;   // m between kilometre signs
-constexpr float kStationDepth = 28;    // m of forecourt from the road's edge
-constexpr float kStationLength = 46;   // m along the road
-constexpr float kStationLamps = 160;   // m either side of the station that are lit whatever the row says
+constexpr float kPostSpacing = 50;    // m between marker posts on each side
+constexpr float kLampSpacing = 42;    // m
+constexpr float kLampHeight = 8.5f;   // m
+constexpr float kSignSpacing = 1000;  // m between kilometre signs
+constexpr float kStationLamps = 160;  // m either side of the station that are lit whatever the row says
 
 constexpr Color kWhite{0.93f, 0.93f, 0.9f, 1};
 constexpr Color kBlack{0.08f, 0.08f, 0.09f, 1};
@@ -30,7 +28,6 @@ constexpr Color kDarkGrey{0.3f, 0.31f, 0.33f, 1};
 constexpr Color kSignBlue{0.1f, 0.28f, 0.62f, 1};
 constexpr Color kSignGreen{0.1f, 0.45f, 0.25f, 1};
 constexpr Color kRed{0.78f, 0.12f, 0.1f, 1};
-constexpr Color kOrange{0.95f, 0.55f, 0.1f, 1};
 constexpr Color kLampGlass{1, 0.93f, 0.75f, 1};
 constexpr Color kWindow{0.16f, 0.2f, 0.26f, 1};
 
@@ -46,16 +43,11 @@ glm::mat4 Frame(glm::vec3 at, glm::vec3 forward, float yaw = 0) {
   return m * glm::rotate(glm::mat4(1), glm::radians(yaw), glm::vec3(0, 1, 0));
 }
 
-void Add(kit::MeshData& into, kit::MeshData part, const glm::mat4& where, const Color& colour) {
-  kit::PaintVertices(part, colour);
-  kit::Append(into, kit::Transformed(std::move(part), where));
-}
 // A box with its bottom at `bottom` (local).
 void AddBox(kit::MeshData& into, const glm::mat4& where, glm::vec3 bottom, glm::vec3 size, const Color& colour) {
-  Add(into, kit::Box(size), where * glm::translate(glm::mat4(1), bottom + glm::vec3(0, 0.5f * size.y, 0)), colour);
+  AddPainted(into, kit::Box(size), where * glm::translate(glm::mat4(1), bottom + glm::vec3(0, 0.5f * size.y, 0)),
+             colour);
 }
-
-float GroundAt(const Highway& h, glm::vec3 p) { return h.ground.Height(p.x, p.z); }
 
 void MarkerPost(Scenery& out, const Highway& h, const CourseFrame& f, float side) {
   glm::vec3 at = f.Beside(side * (h.half_width + 1.9f));
@@ -71,7 +63,8 @@ void LampPost(Scenery& out, const Highway& h, const CourseFrame& f, float side) 
   glm::vec3 at = f.Beside(side * (h.half_width + 2.9f));
   at.y = f.position.y - 0.2f;
   const glm::mat4 m = Frame(at, f.forward, side > 0 ? -90.f : 90.f);  // local +z reaches out over the road
-  Add(out.mesh, kit::Cylinder(0.1f, kLampHeight, 6), m * glm::translate(glm::mat4(1), {0, 0.5f * kLampHeight, 0}), kGrey);
+  AddPainted(out.mesh, kit::Cylinder(0.1f, kLampHeight, 6),
+             m * glm::translate(glm::mat4(1), {0, 0.5f * kLampHeight, 0}), kGrey);
   AddBox(out.mesh, m, {0, kLampHeight - 0.1f, 0.9f}, {0.1f, 0.1f, 1.9f}, kGrey);
   AddBox(out.mesh, m, {0, kLampHeight - 0.25f, 1.8f}, {0.35f, 0.18f, 0.7f}, kDarkGrey);
   AddBox(out.glow, m, {0, kLampHeight - 0.29f, 1.8f}, {0.28f, 0.05f, 0.6f}, kLampGlass);
@@ -83,12 +76,14 @@ void Sign(Scenery& out, const Highway& h, const CourseFrame& f, float side, glm:
   glm::vec3 at = f.Beside(side * (h.half_width + 3.2f));
   at.y = f.position.y - 0.2f;
   const glm::mat4 m = Frame(at, side > 0 ? -f.forward : f.forward);
-  for (const float leg : {-0.35f * plate.x, 0.35f * plate.x}) AddBox(out.mesh, m, {leg, 0, 0}, {0.08f, 1.7f + plate.y, 0.08f}, kGrey);
+  for (const float leg : {-0.35f * plate.x, 0.35f * plate.x})
+    AddBox(out.mesh, m, {leg, 0, 0}, {0.08f, 1.7f + plate.y, 0.08f}, kGrey);
   AddBox(out.mesh, m, {0, 1.6f, 0.06f}, {plate.x + 0.08f, plate.y + 0.08f, 0.04f}, kWhite);
   AddBox(out.mesh, m, {0, 1.64f, 0.085f}, {plate.x, plate.y, 0.02f}, colour);
   // White bars on the plate: the distance or the place it names, as a driver reads it in passing.
   for (int k = 0; k < 2; ++k) {
-    AddBox(out.mesh, m, {0, 1.64f + plate.y * (0.3f + 0.35f * k), 0.1f}, {plate.x * (0.7f - 0.2f * k), 0.12f, 0.01f}, kWhite);
+    AddBox(out.mesh, m, {0, 1.64f + plate.y * (0.3f + 0.35f * k), 0.1f}, {plate.x * (0.7f - 0.2f * k), 0.12f, 0.01f},
+           kWhite);
   }
   out.solids.push_back({at + glm::vec3(0, 1, 0), {plate.x, 2, 0.3f}, 0});
 }
@@ -130,9 +125,12 @@ Scenery RoadEnds(const Highway& h) {
     const float across = h.half_width + Highway::kVerge;
     // Red-and-white blocks across the road and its verges.
     for (float x = -across; x < across; x += 1.5f) {
-      AddBox(out.mesh, m, {x + 0.75f, 0, 0}, {1.45f, 0.9f, 0.6f}, static_cast<int>((x + across) / 1.5f) % 2 ? kRed : kWhite);
+      AddBox(out.mesh, m, {x + 0.75f, 0, 0}, {1.45f, 0.9f, 0.6f},
+             static_cast<int>((x + across) / 1.5f) % 2 ? kRed : kWhite);
     }
-    out.solids.push_back({f.position + glm::vec3(0, 1, 0), {2 * across, 2.2f, 1.2f}, glm::degrees(std::atan2(f.forward.x, f.forward.z))});
+    out.solids.push_back({f.position + glm::vec3(0, 1, 0),
+                          {2 * across, 2.2f, 1.2f},
+                          glm::degrees(std::atan2(f.forward.x, f.forward.z))});
   }
   return out;
 }
@@ -151,13 +149,15 @@ Scenery Village(const Highway& h) {
     const float hx = 0.5f * size.x + eave, hz = 0.5f * size.z + eave;
     auto v = [&](glm::vec3 p, glm::vec3 n) { return roof.AddVertex(p, n, {p.x, p.z}); };
     const glm::vec3 nf = glm::normalize(glm::vec3(0, hz, rise)), nb = glm::normalize(glm::vec3(0, hz, -rise));
-    const std::uint32_t a = v({-hx, top, hz}, nf), b = v({hx, top, hz}, nf), c = v({hx, top + rise, 0}, nf), d = v({-hx, top + rise, 0}, nf);
+    const std::uint32_t a = v({-hx, top, hz}, nf), b = v({hx, top, hz}, nf), c = v({hx, top + rise, 0}, nf),
+                        d = v({-hx, top + rise, 0}, nf);
     kit::AddTriangleFacing(roof, 0, a, d, c, nf);
     kit::AddTriangleFacing(roof, 0, a, c, b, nf);
-    const std::uint32_t e = v({-hx, top, -hz}, nb), g = v({hx, top, -hz}, nb), i = v({hx, top + rise, 0}, nb), j = v({-hx, top + rise, 0}, nb);
+    const std::uint32_t e = v({-hx, top, -hz}, nb), g = v({hx, top, -hz}, nb), i = v({hx, top + rise, 0}, nb),
+                        j = v({-hx, top + rise, 0}, nb);
     kit::AddTriangleFacing(roof, 0, e, g, i, nb);
     kit::AddTriangleFacing(roof, 0, e, i, j, nb);
-    Add(out.mesh, roof, m, house.roof);
+    AddPainted(out.mesh, roof, m, house.roof);
     kit::MeshData gables;
     for (const float x : {-0.5f * size.x, 0.5f * size.x}) {
       const glm::vec3 n{x > 0 ? 1.f : -1.f, 0, 0};
@@ -166,7 +166,7 @@ Scenery Village(const Highway& h) {
       const std::uint32_t r = gables.AddVertex({x, top + rise - 0.05f, 0}, n, {0.5f, 1});
       kit::AddTriangleFacing(gables, 0, p, q, r, n);
     }
-    Add(out.mesh, gables, m, house.wall);
+    AddPainted(out.mesh, gables, m, house.wall);
     // Windows on the front and a door.
     const int windows = size.x > 8 ? 3 : 2;
     for (int k = 0; k < windows; ++k) {
@@ -182,7 +182,7 @@ Scenery Village(const Highway& h) {
 
 glm::vec3 StationPosition(const Highway& h) {
   const CourseFrame f = h.course.At(h.station_s);
-  return f.Beside(h.station_side * (h.half_width + 0.5f * kStationDepth));
+  return f.Beside(h.station_side * (h.half_width + 0.5f * Highway::kStationDepth));
 }
 
 Scenery ServiceStation(const Highway& h, kit::MeshData& forecourt) {
@@ -193,16 +193,19 @@ Scenery ServiceStation(const Highway& h, kit::MeshData& forecourt) {
   // The forecourt: from the asphalt's edge outwards, flush with it.
   const glm::vec3 middle = StationPosition(h);
   const glm::mat4 pad = Frame({middle.x, road_edge, middle.z}, f.forward);
-  kit::MeshData slab = kit::Box({kStationDepth, 0.6f, kStationLength});
+  kit::MeshData slab = kit::Box({Highway::kStationDepth, 0.6f, Highway::kStationLength});
   kit::Append(forecourt, kit::Transformed(slab, pad * glm::translate(glm::mat4(1), {0, -0.3f, 0})));
-  out.solids.push_back({{middle.x, road_edge - 0.3f, middle.z}, {kStationDepth, 0.6f, kStationLength},
+  out.solids.push_back({{middle.x, road_edge - 0.3f, middle.z},
+                        {Highway::kStationDepth, 0.6f, Highway::kStationLength},
                         glm::degrees(std::atan2(f.forward.x, f.forward.z))});
   // Local x runs away from the road on the station's side.
   const glm::mat4 m = pad * glm::scale(glm::mat4(1), {side, 1, 1});
   const float canopy_x = -2;
   for (const float x : {canopy_x - 5, canopy_x + 5}) {
     for (const float z : {-8.f, 8.f}) AddBox(out.mesh, m, {x, 0, z}, {0.45f, 5.2f, 0.45f}, kWhite);
-    out.solids.push_back({glm::vec3(m * glm::vec4(x, 2.6f, 0, 1)), {0.5f, 5.2f, 16.5f}, glm::degrees(std::atan2(f.forward.x, f.forward.z))});
+    out.solids.push_back({glm::vec3(m * glm::vec4(x, 2.6f, 0, 1)),
+                          {0.5f, 5.2f, 16.5f},
+                          glm::degrees(std::atan2(f.forward.x, f.forward.z))});
   }
   AddBox(out.mesh, m, {canopy_x, 5.2f, 0}, {14, 0.5f, 22}, kWhite);
   AddBox(out.mesh, m, {canopy_x, 5.05f, 0}, {14.2f, 0.35f, 22.2f}, kSignGreen);
@@ -216,20 +219,21 @@ Scenery ServiceStation(const Highway& h, kit::MeshData& forecourt) {
     }
   }
   // The shop at the back of the forecourt, its glass front towards the pumps.
-  const float shop_x = 0.5f * kStationDepth - 5;
+  const float shop_x = 0.5f * Highway::kStationDepth - 5;
   AddBox(out.mesh, m, {shop_x, -0.6f, 0}, {8, 4.6f, 18}, {0.88f, 0.87f, 0.83f, 1});
   AddBox(out.mesh, m, {shop_x, 3.6f, 0}, {8.4f, 0.5f, 18.4f}, kSignGreen);
   AddBox(out.glow, m, {shop_x - 4.02f, 0.4f, 0}, {0.04f, 2.4f, 14}, kWindow);
-  out.solids.push_back({glm::vec3(m * glm::vec4(shop_x, 1.7f, 0, 1)), {8, 4.6f, 18}, glm::degrees(std::atan2(f.forward.x, f.forward.z))});
+  out.solids.push_back({glm::vec3(m * glm::vec4(shop_x, 1.7f, 0, 1)),
+                        {8, 4.6f, 18},
+                        glm::degrees(std::atan2(f.forward.x, f.forward.z))});
   // A tall price board by the road.
-  const glm::vec3 board = glm::vec3(m * glm::vec4(-0.5f * kStationDepth + 3, 0, -0.5f * kStationLength + 2, 1));
+  const glm::vec3 board =
+      glm::vec3(m * glm::vec4(-0.5f * Highway::kStationDepth + 3, 0, -0.5f * Highway::kStationLength + 2, 1));
   const glm::mat4 b = Frame(board, f.forward);
   AddBox(out.mesh, b, {0, 0, 0}, {0.3f, 6, 0.3f}, kGrey);
   AddBox(out.mesh, b, {0, 6, 0}, {2.2f, 3, 0.4f}, kSignGreen);
   AddBox(out.glow, b, {0, 6.3f, 0}, {1.8f, 2.2f, 0.44f}, kWhite);
   out.solids.push_back({board + glm::vec3(0, 4, 0), {2.2f, 8, 0.5f}, 0});
-  (void)GroundAt;
-  (void)CrownAt;
   return out;
 }
 

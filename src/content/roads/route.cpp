@@ -11,12 +11,12 @@ namespace talvyn::content {
 
 namespace {
 
-constexpr float kStartLift = 0.45f;   // m above the lane, so a car drops onto its wheels
-constexpr float kExitHeight = 9;      // m
-constexpr float kExitDepth = 6;       // m along the road
-constexpr float kBendSpeed = 60;      // km/h towards nav points in sharp bends
-constexpr float kOpenSpeed = 90;      // km/h elsewhere
-constexpr float kSharpBend = 8;       // degrees per 100 m
+constexpr float kStartLift = 0.45f;  // m above the lane, so a car drops onto its wheels
+constexpr float kExitHeight = 9;     // m
+constexpr float kExitDepth = 6;      // m along the road
+constexpr float kBendSpeed = 60;     // km/h towards nav points in sharp bends
+constexpr float kOpenSpeed = 90;     // km/h elsewhere
+constexpr float kSharpBend = 8;      // degrees per 100 m
 
 glm::quat Facing(glm::vec3 forward) {
   return platform::LookRotation(glm::normalize(glm::vec3(forward.x, 0, forward.z)));
@@ -69,8 +69,12 @@ std::vector<RouteExit> Exits(const Highway& h) {
   for (int k = 0; k < 2; ++k) {
     if (targets[k]->empty()) continue;
     const CourseFrame f = h.course.At(ends[k]);
-    exits.push_back({"Exit" + std::to_string(k + 1), *targets[k], f.position + glm::vec3(0, 0.5f * kExitHeight - 1, 0),
-                     {across, kExitHeight, kExitDepth}, glm::degrees(std::atan2(f.forward.x, f.forward.z)), ends[k]});
+    exits.push_back({"Exit" + std::to_string(k + 1),
+                     *targets[k],
+                     f.position + glm::vec3(0, 0.5f * kExitHeight - 1, 0),
+                     {across, kExitHeight, kExitDepth},
+                     glm::degrees(std::atan2(f.forward.x, f.forward.z)),
+                     ends[k]});
   }
   return exits;
 }
@@ -88,8 +92,10 @@ std::vector<NavPoint> NavChain(const Highway& h) {
     NavPoint nav;
     nav.position = f.position;
     nav.rotation = Facing(f.forward);
-    for (int lane = 1; lane <= each_way; ++lane) nav.lanes.push_back({"LaneForward" + std::to_string(lane), OnLane(h, f, lane, 0)});
-    for (int lane = 1; lane <= each_way; ++lane) nav.lanes.push_back({"LaneBack" + std::to_string(lane), OnLane(h, f, -lane, 0)});
+    for (int lane = 1; lane <= each_way; ++lane)
+      nav.lanes.push_back({"LaneForward" + std::to_string(lane), OnLane(h, f, lane, 0)});
+    for (int lane = 1; lane <= each_way; ++lane)
+      nav.lanes.push_back({"LaneBack" + std::to_string(lane), OnLane(h, f, -lane, 0)});
     nav.speed_limit = h.course.Turn(s) > kSharpBend ? kBendSpeed : kOpenSpeed;
     navs.push_back(std::move(nav));
   }

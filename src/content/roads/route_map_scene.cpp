@@ -50,7 +50,8 @@ glm::vec2 RingPoint(float angle) { return kRingCentre + kRingRadii * glm::vec2(s
 
 std::vector<glm::vec2> Fitted(const RoadRow& row, glm::vec2 from, glm::vec2 to) {
   const Course course = Course::Generate(row.seed, row.length, row.bends, [](float, float) { return 0.f; });
-  const glm::vec2 a{course.points().front().x, course.points().front().z}, b{course.points().back().x, course.points().back().z};
+  const glm::vec2 a{course.points().front().x, course.points().front().z},
+      b{course.points().back().x, course.points().back().z};
   // The similarity that takes a to `from` and b to `to`, as a complex product.
   const glm::vec2 chord = b - a, target = to - from;
   const float scale = glm::length(target) / glm::length(chord);
@@ -79,10 +80,12 @@ std::vector<MapRoad> LayOut(const std::vector<RoadRow>& rows) {
   const float step = 6.2832f / std::max<std::size_t>(ring.size(), 1);
   // The ring runs clockwise on the screen from the top left.
   auto angle = [&](std::size_t k) { return 2.4f - step * static_cast<float>(k); };
-  for (std::size_t k = 0; k < ring.size(); ++k) roads.push_back({ring[k], Fitted(*ring[k], RingPoint(angle(k)), RingPoint(angle(k + 1)))});
+  for (std::size_t k = 0; k < ring.size(); ++k)
+    roads.push_back({ring[k], Fitted(*ring[k], RingPoint(angle(k)), RingPoint(angle(k + 1)))});
   for (const RoadRow& row : rows) {
     if (std::find(ring.begin(), ring.end(), &row) != ring.end()) continue;
-    auto before = std::find_if(roads.begin(), roads.end(), [&](const MapRoad& r) { return r.row->points.back() == row.exit_start; });
+    auto before = std::find_if(roads.begin(), roads.end(),
+                               [&](const MapRoad& r) { return r.row->points.back() == row.exit_start; });
     const glm::vec2 from = before != roads.end() ? before->line.back() : kRingCentre;
     roads.push_back({&row, Fitted(row, from, glm::mix(from, kRingCentre, 0.32f))});
   }
@@ -121,7 +124,8 @@ kit::Picture DrawMap(const std::vector<MapRoad>& roads, const std::vector<std::s
       const bool ring = OnRing(road, order);
       const Color colour = pass == 0 ? kRoadCasing : (ring ? kRoadColour : kSpurColour);
       const float width = (pass == 0 ? 9.f : 5.f) * (ring ? 1.f : 0.7f);
-      for (std::size_t k = 0; k + 1 < road.line.size(); ++k) kit::Draw(picture, kit::Line(road.line[k], road.line[k + 1], width), kit::Solid(colour));
+      for (std::size_t k = 0; k + 1 < road.line.size(); ++k)
+        kit::Draw(picture, kit::Line(road.line[k], road.line[k + 1], width), kit::Solid(colour));
     }
   }
   return picture;
@@ -140,8 +144,9 @@ constexpr const char* kRoundTexture = "Textures/RouteMapDot";
 constexpr int kRoundSize = 64;  // px
 
 std::shared_ptr<platform::Sprite> RoundSprite() {
-  return std::make_shared<platform::Sprite>(platform::Sprite{
-      .texture = kRoundTexture, .textureSize = glm::vec2(kRoundSize), .rect = {0, 0, float(kRoundSize), float(kRoundSize)}});
+  return std::make_shared<platform::Sprite>(platform::Sprite{.texture = kRoundTexture,
+                                                             .textureSize = glm::vec2(kRoundSize),
+                                                             .rect = {0, 0, float(kRoundSize), float(kRoundSize)}});
 }
 
 kit::Picture RoundPicture() {
@@ -155,14 +160,16 @@ std::string Label(const std::string& point) { return point.size() > 1 && point[0
 // A round button on the route point: a rim, the dot (its first child, which turns red where the player is) and
 // the point's number.
 void PlacePointButton(platform::World& world, platform::Object& parent, const MapSegment& segment, glm::vec2 at) {
-  platform::Image& rim = PlacePanel(world, segment.to.c_str(), parent, at - 0.5f * kPointButton, kPointButton, kRoadCasing);
+  platform::Image& rim =
+      PlacePanel(world, segment.to.c_str(), parent, at - 0.5f * kPointButton, kPointButton, kRoadCasing);
   rim.sprite = RoundSprite();
-  platform::Image& dot = PlacePanel(world, "Here", rim.object(), glm::vec2(6), kPointButton - glm::vec2(12), platform::kWhite);
+  platform::Image& dot =
+      PlacePanel(world, "Here", rim.object(), glm::vec2(6), kPointButton - glm::vec2(12), platform::kWhite);
   dot.sprite = RoundSprite();
   dot.raycastTarget = false;
   const std::string label = Label(segment.to);
-  platform::Text& number = PlaceLabel(world, "Label", rim.object(), {0, 0}, kPointButton, 17, platform::TextAnchor::kMiddleCenter,
-                                      {0.15f, 0.15f, 0.17f, 1});
+  platform::Text& number = PlaceLabel(world, "Label", rim.object(), {0, 0}, kPointButton, 17,
+                                      platform::TextAnchor::kMiddleCenter, {0.15f, 0.15f, 0.17f, 1});
   number.SetText(label);
   number.raycastTarget = false;
   auto& jump = rim.object().AddComponent<JumpSprite>();
@@ -187,13 +194,14 @@ void BuildRouteMapScene(platform::World& world) {
   const std::vector<RoadRow>& rows = RoadRows();
   const std::vector<MapRoad> roads = LayOut(rows);
   const std::vector<std::string> order = RouteOrder(rows);
-  world.resources().AddAsset<platform::Texture>(kMapTexture, [roads, order] {
-    return kit::ToTexture(DrawMap(roads, order));
-  });
+  world.resources().AddAsset<platform::Texture>(kMapTexture,
+                                                [roads, order] { return kit::ToTexture(DrawMap(roads, order)); });
   world.resources().AddAsset<platform::Texture>(kRoundTexture, [] { return kit::ToTexture(RoundPicture()); });
   platform::Image& picture = PlacePanel(world, "RouteMap", canvas, {0, 0}, kReferenceScreen, platform::kWhite);
-  picture.sprite = std::make_shared<platform::Sprite>(platform::Sprite{
-      .texture = kMapTexture, .textureSize = glm::vec2(kPicture), .rect = {0, 0, float(kPicture.x), float(kPicture.y)}});
+  picture.sprite =
+      std::make_shared<platform::Sprite>(platform::Sprite{.texture = kMapTexture,
+                                                          .textureSize = glm::vec2(kPicture),
+                                                          .rect = {0, 0, float(kPicture.x), float(kPicture.y)}});
   picture.raycastTarget = false;
 
   std::map<std::string, glm::vec2> places;
@@ -202,22 +210,22 @@ void BuildRouteMapScene(platform::World& world) {
     // The highway's name beside its middle.
     const glm::vec2 middle = road.line[road.line.size() / 2];
     const glm::vec2 outwards = glm::normalize(middle - kRingCentre + glm::vec2(0.01f));
-    PlaceLabel(world, ("Name_" + road.row->name).c_str(), canvas, middle + 44.f * outwards - glm::vec2(75, 12), {150, 24}, 16,
-               platform::TextAnchor::kMiddleCenter, {0.2f, 0.2f, 0.22f, 1})
+    PlaceLabel(world, ("Name_" + road.row->name).c_str(), canvas, middle + 44.f * outwards - glm::vec2(75, 12),
+               {150, 24}, 16, platform::TextAnchor::kMiddleCenter, {0.2f, 0.2f, 0.22f, 1})
         .SetText(road.row->caption_en);
   }
   platform::Object& buttons = PlaceRect(world, "Segments", canvas, {0, 0}, kReferenceScreen).object();
   for (const MapSegment& segment : MapSegments(rows)) PlacePointButton(world, buttons, segment, places[segment.to]);
   PlaceTitle(world, canvas, "Route map", "Карта маршрутов");
-  platform::Text& hint = PlaceLabel(world, "Hint", canvas, {kReferenceScreen.x - kScreenMargin - 520, kScreenMargin}, {520, 30},
-                                    20, platform::TextAnchor::kMiddleRight, {0.25f, 0.25f, 0.27f, 1});
+  platform::Text& hint = PlaceLabel(world, "Hint", canvas, {kReferenceScreen.x - kScreenMargin - 520, kScreenMargin},
+                                    {520, 30}, 20, platform::TextAnchor::kMiddleRight, {0.25f, 0.25f, 0.27f, 1});
   hint.SetText("Tap a point to drive on from there");
   auto& words = hint.object().AddComponent<LangLabel>();
   words.EN = "Tap a point to drive on from there";
   words.RU = "Нажмите на точку, чтобы ехать оттуда";
   // Turns dark while the chosen highway loads.
-  PlaceLabel(world, "lbLoading", canvas, {kScreenMargin, kScreenMargin + 34}, {400, 32}, 22, platform::TextAnchor::kMiddleLeft,
-             {0, 0, 0, 0})
+  PlaceLabel(world, "lbLoading", canvas, {kScreenMargin, kScreenMargin + 34}, {400, 32}, 22,
+             platform::TextAnchor::kMiddleLeft, {0, 0, 0, 0})
       .SetText("Loading...");
 }
 

@@ -2,8 +2,8 @@
 
 #include "content/kit/mesh/upload.h"
 #include "content/roads/road_layers.h"
-#include "content/sky/sky_content.h"
 #include "content/roads/roadside.h"
+#include "content/sky/sky_content.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/primitive_colliders.h"
@@ -35,7 +35,8 @@ platform::Object& PlaceMesh(platform::World& world, const char* name, const kit:
 
 void AddMeshCollider(platform::Object& object, const kit::MeshData& mesh) {
   std::vector<std::uint32_t> triangles;
-  for (const kit::Submesh& submesh : mesh.submeshes) triangles.insert(triangles.end(), submesh.indices.begin(), submesh.indices.end());
+  for (const kit::Submesh& submesh : mesh.submeshes)
+    triangles.insert(triangles.end(), submesh.indices.begin(), submesh.indices.end());
   object.AddComponent<platform::MeshCollider>().SetMesh(mesh.positions, std::move(triangles));
 }
 

@@ -20,7 +20,8 @@ namespace talvyn::content {
 struct SolidBox;
 
 platform::Object& PlaceMesh(platform::World& world, const char* name, const kit::MeshData& mesh,
-                            std::vector<std::shared_ptr<platform::Material>> materials, platform::Object* parent = nullptr);
+                            std::vector<std::shared_ptr<platform::Material>> materials,
+                            platform::Object* parent = nullptr);
 // A static collider with the mesh's triangles, on the object's layer.
 void AddMeshCollider(platform::Object& object, const kit::MeshData& mesh);
 // An object of its own on `layer` with a box collider.

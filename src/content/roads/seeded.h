@@ -14,7 +14,9 @@ class Seeded {
   float Value() { return static_cast<float>(Next() >> 40) / static_cast<float>(1ull << 24); }
   float Range(float min, float max) { return min + (max - min) * Value(); }
   // min <= value < max.
-  int Range(int min, int max) { return max <= min ? min : min + static_cast<int>(Next() % static_cast<std::uint64_t>(max - min)); }
+  int Range(int min, int max) {
+    return max <= min ? min : min + static_cast<int>(Next() % static_cast<std::uint64_t>(max - min));
+  }
   bool Chance(float p) { return Value() < p; }
 
  private:

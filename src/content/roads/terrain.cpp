@@ -13,14 +13,14 @@ namespace talvyn::content {
 
 namespace {
 
-constexpr float kTile = 200;          // m a side within the walls
-constexpr float kFineCell = 10;       // m, near the road
-constexpr float kCoarseCell = 40;     // m, elsewhere within the walls
-constexpr float kFineReach = 300;     // m from a tile's middle to the road within which it is fine
-constexpr float kOuterTile = 600;     // m a side beyond the walls
-constexpr float kOuterCell = 100;     // m
-constexpr float kHorizon = 1800;      // m of land beyond the walls
-constexpr float kSkirt = 4;           // m the skirts hang down
+constexpr float kTile = 200;           // m a side within the walls
+constexpr float kFineCell = 10;        // m, near the road
+constexpr float kCoarseCell = 40;      // m, elsewhere within the walls
+constexpr float kFineReach = 300;      // m from a tile's middle to the road within which it is fine
+constexpr float kOuterTile = 600;      // m a side beyond the walls
+constexpr float kOuterCell = 100;      // m
+constexpr float kHorizon = 1800;       // m of land beyond the walls
+constexpr float kSkirt = 4;            // m the skirts hang down
 constexpr float kMetresPerRepeat = 8;  // m of land to one repeat of the grass picture
 
 // The grass tint of a point: patches of lusher and drier grass, and worn ground along the road's edge.
@@ -57,8 +57,8 @@ kit::MeshData Tile(const Ground& ground, const TerrainPlan& plan, glm::vec2 at, 
   for (int j = 0; j < n.y; ++j) {
     for (int i = 0; i < n.x; ++i) {
       const glm::vec3 p{at.x + i * cell.x, H(i, j), at.y + j * cell.y};
-      const glm::vec3 normal = glm::normalize(glm::vec3((H(i - 1, j) - H(i + 1, j)) * cell.y, 2 * cell.x * cell.y,
-                                                        (H(i, j - 1) - H(i, j + 1)) * cell.x));
+      const glm::vec3 normal = glm::normalize(
+          glm::vec3((H(i - 1, j) - H(i + 1, j)) * cell.y, 2 * cell.x * cell.y, (H(i, j - 1) - H(i, j + 1)) * cell.x));
       mesh.AddVertex(p, normal, glm::vec2(p.x, p.z) / kMetresPerRepeat, Tint(plan, p.x, p.z, p.y));
     }
   }
@@ -78,8 +78,10 @@ kit::MeshData Tile(const Ground& ground, const TerrainPlan& plan, glm::vec2 at, 
       const std::uint32_t a = grid.At(j0 + k * dj, i0 + k * di), b = grid.At(j0 + (k + 1) * dj, i0 + (k + 1) * di);
       const glm::vec3 pa = mesh.positions[a], pb = mesh.positions[b];
       const glm::vec3 out = glm::vec3(pa.x + pb.x, 0, pa.z + pb.z) * 0.5f - glm::vec3(middle.x, 0, middle.y);
-      const std::uint32_t c = mesh.AddVertex(pa - glm::vec3(0, kSkirt, 0), mesh.normals[a], mesh.uvs[a], mesh.colours[a]);
-      const std::uint32_t d = mesh.AddVertex(pb - glm::vec3(0, kSkirt, 0), mesh.normals[b], mesh.uvs[b], mesh.colours[b]);
+      const std::uint32_t c =
+          mesh.AddVertex(pa - glm::vec3(0, kSkirt, 0), mesh.normals[a], mesh.uvs[a], mesh.colours[a]);
+      const std::uint32_t d =
+          mesh.AddVertex(pb - glm::vec3(0, kSkirt, 0), mesh.normals[b], mesh.uvs[b], mesh.colours[b]);
       kit::AddTriangleFacing(mesh, 0, a, b, d, out);
       kit::AddTriangleFacing(mesh, 0, a, d, c, out);
     }

@@ -6,7 +6,7 @@ namespace talvyn::content {
 
 namespace {
 
-constexpr float kStripLength = 1700;   // m: the run-up, the measured kilometre and room to stop
+constexpr float kStripLength = 1700;            // m: the run-up, the measured kilometre and room to stop
 constexpr glm::vec2 kPlaygroundHalf{150, 150};  // m
 
 }  // namespace

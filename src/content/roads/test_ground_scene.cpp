@@ -1,19 +1,20 @@
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/hud/hud_canvas.h"
 #include "content/kit/mesh/primitives.h"
 #include "content/roads/highway.h"
 #include "content/roads/highway_scene.h"
+#include "content/roads/painted_part.h"
 #include "content/roads/road_assets.h"
 #include "content/roads/road_layers.h"
 #include "content/roads/road_world.h"
 #include "content/roads/route.h"
 #include "content/roads/scene_parts.h"
 #include "content/roads/test_ground.h"
-#include "content/hud/hud_canvas.h"
 #include "content/scenes/scene_core.h"
 #include "content/scenes/ui_build.h"
-#include "platform/math/rotation.h"
 #include "core/ui/lang_widgets.h"
+#include "platform/math/rotation.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/text.h"
 #include "world/level/game_control.h"
@@ -32,9 +33,7 @@ void AddMeasuredStrip(World& world, const Highway& h) {
   // The start line and the boards at the measured distances, across the strip.
   kit::MeshData marks, boards;
   auto box = [](kit::MeshData& into, glm::vec3 at, glm::vec3 size, platform::Color colour) {
-    kit::MeshData part = kit::Box(size);
-    kit::PaintVertices(part, colour);
-    kit::Append(into, kit::Transformed(part, glm::translate(glm::mat4(1), at)));
+    AddPainted(into, kit::Box(size), glm::translate(glm::mat4(1), at), colour);
   };
   const float across = 2 * h.half_width;
   for (const float z : kMeasuredDistances) {
@@ -42,7 +41,8 @@ void AddMeasuredStrip(World& world, const Highway& h) {
     for (const float side : {-1.f, 1.f}) {
       const float x = side * (h.half_width + 3);
       box(boards, {x, 1.5f, z}, {0.15f, 3, 0.15f}, {0.55f, 0.56f, 0.58f, 1});
-      box(boards, {x, 3.3f, z}, {1.6f, 1, 0.12f}, z == 0 ? platform::Color{0.1f, 0.45f, 0.25f, 1} : platform::Color{0.9f, 0.55f, 0.1f, 1});
+      box(boards, {x, 3.3f, z}, {1.6f, 1, 0.12f},
+          z == 0 ? platform::Color{0.1f, 0.45f, 0.25f, 1} : platform::Color{0.9f, 0.55f, 0.1f, 1});
     }
   }
   PlaceMesh(world, "StripMarks", marks, {RoadMaterial(world, kPaintMaterial)});
@@ -53,7 +53,8 @@ void AddMeasuredStrip(World& world, const Highway& h) {
 void AddPlayground(World& world, const Highway& h) {
   const TestGroundArea area = PlaygroundArea(h);
   kit::MeshData slab = kit::Box({2 * area.half.x, 0.6f, 2 * area.half.y});
-  kit::MeshData pad = kit::Transformed(slab, glm::translate(glm::mat4(1), {area.centre.x, area.level - 0.3f, area.centre.y}));
+  kit::MeshData pad =
+      kit::Transformed(slab, glm::translate(glm::mat4(1), {area.centre.x, area.level - 0.3f, area.centre.y}));
   Object& square = PlaceMesh(world, "Playground", pad, {RoadMaterial(world, kAsphaltMaterial)});
   square.SetLayer(kTerrainLayer);
   AddMeshCollider(square, pad);
@@ -61,9 +62,8 @@ void AddPlayground(World& world, const Highway& h) {
   for (int row = 0; row < 3; ++row) {
     for (int k = 0; k < 10; ++k) {
       const glm::vec3 at{area.centre.x - 60 + 60 * row, area.level, area.centre.y - 100 + 22 * k};
-      kit::MeshData cone = kit::Cone(0.18f, 0.7f, 10);
-      kit::PaintVertices(cone, (k % 2) ? platform::Color{0.95f, 0.45f, 0.08f, 1} : platform::Color{0.95f, 0.95f, 0.92f, 1});
-      kit::Append(cones, kit::Transformed(cone, glm::translate(glm::mat4(1), at)));
+      AddPainted(cones, kit::Cone(0.18f, 0.7f, 10), glm::translate(glm::mat4(1), at),
+                 (k % 2) ? platform::Color{0.95f, 0.45f, 0.08f, 1} : platform::Color{0.95f, 0.95f, 0.92f, 1});
     }
   }
   PlaceMesh(world, "Cones", cones, {RoadMaterial(world, kPropsMaterial)});
@@ -72,13 +72,14 @@ void AddPlayground(World& world, const Highway& h) {
 // The results board of the measurement: its labels wait hidden until a run starts.
 void AddResults(World& world, Object& canvas) {
   auto& measure = world.CreateObject("measure").AddComponent<Measure>();
-  platform::Text** labels[] = {&measure.la100kmh, &measure.la150kmh, &measure.la200kmh, &measure.la100200kmh,
+  platform::Text** labels[] = {&measure.la100kmh, &measure.la150kmh, &measure.la200kmh,  &measure.la100200kmh,
                                &measure.la400m,   &measure.la1000m,  &measure.laMaxSpeed};
   const char* names[] = {"la100kmh", "la150kmh", "la200kmh", "la100200kmh", "la400m", "la1000m", "laMaxSpeed"};
   Object& board = PlaceRect(world, "Results", canvas, {0, 0}, kReferenceScreen).object();
   float y = kReferenceScreen.y - kScreenMargin - 40;
   for (std::size_t k = 0; k < std::size(names); ++k) {
-    platform::Text& label = PlaceLabel(world, names[k], board, {kScreenMargin, y}, {400, 30}, 22, platform::TextAnchor::kMiddleLeft);
+    platform::Text& label =
+        PlaceLabel(world, names[k], board, {kScreenMargin, y}, {400, 30}, 22, platform::TextAnchor::kMiddleLeft);
     label.object().SetActive(false);
     *labels[k] = &label;
     y -= 32;

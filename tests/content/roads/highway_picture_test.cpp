@@ -68,7 +68,8 @@ TEST_F(HighwayPicture, FromTheDriversSeatTheRoadLiesAheadAndFromAboveTheLandReac
     const StartPoint start = StartPoints(highway).front();
     const glm::vec3 ahead = start.rotation * glm::vec3(0, 0, 1);
     const glm::vec3 seat = start.position + glm::vec3(0, 1.2f, 0);
-    const platform::Texture driver = Draw(*scene.world, seat, seat + 40.f * ahead - glm::vec3(0, 1.5f, 0), std::string(name) + "-seat");
+    const platform::Texture driver =
+        Draw(*scene.world, seat, seat + 40.f * ahead - glm::vec3(0, 1.5f, 0), std::string(name) + "-seat");
     // Asphalt is grey: its channels stay close together.
     const Color road = Mean(driver, {0.45f, 0.33f}, {0.55f, 0.4f});  // above the bonnet
     EXPECT_LT(std::abs(road.r - road.b) + std::abs(road.g - road.b), 0.12f);

@@ -10,10 +10,10 @@
 #include "content/roads/road_surface.h"
 #include "content/roads/route.h"
 #include "platform/physics/collider.h"
-#include "platform/render/material.h"
-#include "platform/render/texture.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/raycast_hit.h"
+#include "platform/render/material.h"
+#include "platform/render/texture.h"
 #include "road_world_fixture.h"
 #include "world/level/game_control.h"
 #include "world/level/level_exits.h"
@@ -47,8 +47,15 @@ class HighwayScene : public testing::TestWithParam<const char*> {
 TEST_P(HighwayScene, ACarHeightRayFindsTheRoadAlongEveryLaneAndTheGroundAlongTheVerges) {
   const Highway& h = *highway_;
   const float verge = h.half_width + Highway::kVerge - 0.2f;
-  const float across[] = {-verge, -h.half_width - 1, -h.Lane(1) - 0.5f * h.row.lane_width + 0.3f, h.Lane(1), 0,
-                          h.Lane(h.row.lanes / 2), h.half_width - 0.2f, h.half_width + 1, verge};
+  const float across[] = {-verge,
+                          -h.half_width - 1,
+                          -h.Lane(1) - 0.5f * h.row.lane_width + 0.3f,
+                          h.Lane(1),
+                          0,
+                          h.Lane(h.row.lanes / 2),
+                          h.half_width - 0.2f,
+                          h.half_width + 1,
+                          verge};
   int misses = 0;
   // Every metre, so the joins between the stretches of road are crossed too.
   for (float s = 0.5f; s < h.course.length() - 0.5f; s += 1) {
@@ -58,9 +65,11 @@ TEST_P(HighwayScene, ACarHeightRayFindsTheRoadAlongEveryLaneAndTheGroundAlongThe
       platform::RaycastHit hit;
       const bool found = world().physics().Raycast(from, {0, -1, 0}, hit, 3 * kCarHeight, kGround);
       const bool on_asphalt = std::abs(x) < h.half_width;
-      const bool road = found && platform::LayerBit(hit.collider->object().layer()) & (LayerBit(kRoadLayer) | LayerBit(kTerrainLayer));
+      const bool road = found && platform::LayerBit(hit.collider->object().layer()) &
+                                     (LayerBit(kRoadLayer) | LayerBit(kTerrainLayer));
       if (!found || (on_asphalt && !road) || std::abs(hit.point.y - f.position.y) > 0.45f) {
-        if (++misses < 5) ADD_FAILURE() << "s " << s << " across " << x << (found ? " ground at wrong height" : " no ground");
+        if (++misses < 5)
+          ADD_FAILURE() << "s " << s << " across " << x << (found ? " ground at wrong height" : " no ground");
       }
     }
   }
@@ -79,7 +88,8 @@ TEST_P(HighwayScene, LandLiesUnderEveryPointInsideTheWallsAndTheWallsHoldACarIn)
   EXPECT_EQ(misses, 0);
   // A car driving out across the land meets a wall before the land's solid part ends.
   const glm::vec3 middle{0.5f * (box.x + box.z), 0, 0.5f * (box.y + box.w)};
-  for (const glm::vec3& direction : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
+  for (const glm::vec3& direction :
+       {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
     const glm::vec3 from = middle + glm::vec3(0, highway_->ground.Height(middle.x, middle.z) + 50, 0);
     platform::RaycastHit hit;
     ASSERT_TRUE(world().physics().Raycast(from, direction, hit, 20000, LayerBit(kDefaultLayer)));

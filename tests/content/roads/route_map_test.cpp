@@ -1,11 +1,12 @@
 // The route map scene: a button on every route point, the first ones offered to a new player, and a tap that
 // starts the point's highway there.
+#include "world/level/route_map.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/widgets/button.h"
 #include "road_world_fixture.h"
-#include "world/level/route_map.h"
 
 namespace talvyn::content {
 namespace {

@@ -1,5 +1,7 @@
 // The highways as rows and as a route: every row builds, every route point stands on its own highway, and the
 // exits join the highways into one ring that every route point can be reached on.
+#include "content/roads/route.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 
 #include "content/roads/highway.h"
 #include "content/roads/road_row.h"
-#include "content/roads/route.h"
 #include "core/helpers/t4c.h"
 
 namespace talvyn::content {
@@ -52,10 +53,10 @@ TEST(Route, EveryHighwayHasARowAndEveryRowBuildsItsStartsAndExits) {
 }
 
 TEST(Route, EveryRoutePointStandsOnTheHighwayItLeadsToAndNoneOnWay12) {
-  const std::vector<std::string> all = {"P0",  "P1",  "P2",  "P3",  "P32", "P4",  "P5",  "P6",   "P7",  "P8",  "P9",
-                                        "10",  "P25", "P11", "P12", "P13", "P14", "P15", "P16",  "P17", "P18", "P19N",
+  const std::vector<std::string> all = {"P0",  "P1",  "P2",   "P3",  "P32", "P4",  "P5",  "P6",  "P7",  "P8",  "P9",
+                                        "10",  "P25", "P11",  "P12", "P13", "P14", "P15", "P16", "P17", "P18", "P19N",
                                         "P19", "P20", "P20N", "P21", "P22", "P34", "P23", "P24", "P26", "P27", "P28",
-                                        "P30", "P31", "P29", "P33", "P35", "P36", "P37", "P38", "P39", "P40"};
+                                        "P30", "P31", "P29",  "P33", "P35", "P36", "P37", "P38", "P39", "P40"};
   std::size_t listed = 0;
   for (const RoadRow& row : Rows()) listed += row.points.size();
   EXPECT_EQ(listed, all.size()) << "a point stands on two highways, or one stands nowhere";
