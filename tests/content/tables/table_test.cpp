@@ -1,4 +1,3 @@
-#include "content/roads/road_row.h"
 #include "content/tables/table.h"
 
 #include <gmock/gmock.h>
@@ -7,6 +6,7 @@
 #include <fstream>
 #include <map>
 
+#include "content/roads/road_row.h"
 #include "content/scenes/themes.h"
 #include "content/sky/sky_looks.h"
 #include "support/logged_errors.h"
