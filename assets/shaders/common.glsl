@@ -16,12 +16,31 @@ layout(location = 5) in vec2 a_uv2;
 // Drawn one by one, an object's pose comes in uniforms; drawn as one of many instances, in attributes.
 #ifdef INSTANCING
 layout(location = 6) in mat4 a_instanceModel;
+layout(location = 10) in vec4 a_instanceColor;
 mat4 ModelMatrix() { return a_instanceModel; }
 mat3 NormalMatrix() { return transpose(inverse(mat3(a_instanceModel))); }
 #else
 mat4 ModelMatrix() { return u_model; }
 mat3 NormalMatrix() { return u_normalMatrix; }
 #endif
+#endif
+
+// The main colour: the material's "_Color", or each instance's own when drawn as one of many (trees of one
+// mesh in many tints). The vertex stage hands it on with PassMainColor().
+#ifdef INSTANCING
+#ifdef VERTEX
+out vec4 v_mainColor;
+void PassMainColor() { v_mainColor = a_instanceColor; }
+#define MAIN_COLOR a_instanceColor
+#else
+in vec4 v_mainColor;
+#define MAIN_COLOR v_mainColor
+#endif
+#else
+#ifdef VERTEX
+void PassMainColor() {}
+#endif
+#define MAIN_COLOR _Color
 #endif
 
 #ifdef LIGHTING

@@ -19,7 +19,7 @@ uniform vec4 _Color;
 uniform float _Cutoff;
 out vec4 fragColor;
 void main() {
-  vec4 albedo = Albedo(_MainTex, _Color);
+  vec4 albedo = Albedo(_MainTex, MAIN_COLOR);
   if (albedo.a < _Cutoff) discard;
   vec3 normal = normalize(v_normal) * (gl_FrontFacing ? 1.0 : -1.0);
   vec3 through = u_sunColor * 0.25 * max(dot(normal, u_sunDirection), 0.0);

@@ -20,7 +20,7 @@ out vec2 v_uv;
 out vec4 v_color;
 void main() {
   v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
-  v_color = a_color * _Color;
+  v_color = a_color * MAIN_COLOR;
   gl_Position = u_viewProjection * (ModelMatrix() * vec4(a_position, 1.0));
 }
 #endif

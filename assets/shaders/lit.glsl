@@ -25,7 +25,7 @@ void main() {
   View view = ViewOfSurface();
   vec3 normal = view.normal, toEye = view.toEye;
   float dist = view.dist;
-  vec4 albedo = Albedo(_MainTex, _Color);
+  vec4 albedo = Albedo(_MainTex, MAIN_COLOR);
   vec3 color = albedo.rgb * DiffuseLight(normal, v_position) + _Emission.rgb;
   color += _SpecColor.rgb * SunHighlight(normal, toEye, _Shininess) * SunShadow(v_position);
   fragColor = vec4(ApplyFog(color, dist), albedo.a);

@@ -43,7 +43,7 @@ void main() {
   View view = ViewOfSurface();
   vec3 normal = view.normal, toEye = view.toEye;
   float dist = view.dist;
-  vec4 base = Albedo(_MainTex, _Color);
+  vec4 base = Albedo(_MainTex, MAIN_COLOR);
   vec3 color = base.rgb * DiffuseLight(normal, v_position);
   float fresnel = Fresnel(normal, toEye);
 #if defined(CUBE_REFLECTION)

@@ -12,6 +12,7 @@ void main() {
   v_normal = NormalMatrix() * a_normal;
   v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
   v_color = a_color;
+  PassMainColor();
   gl_Position = u_viewProjection * world;
 }
 #endif

@@ -19,6 +19,7 @@ void main() {
   v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
   v_color = a_color;
   v_distance = length(world.xyz - u_cameraPosition);
+  PassMainColor();
   gl_Position = u_viewProjection * world;
 }
 #endif
@@ -30,7 +31,7 @@ in vec4 v_color;
 in float v_distance;
 out vec4 fragColor;
 void main() {
-  vec4 color = texture(_MainTex, v_uv) * _Color;
+  vec4 color = texture(_MainTex, v_uv) * MAIN_COLOR;
 #ifdef VERTEX_COLOR
   color *= v_color;
 #endif

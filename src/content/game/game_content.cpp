@@ -1,5 +1,7 @@
 #include "content/game/game_content.h"
 
+#include "content/cars/car_looks.h"
+#include "content/cars/car_template.h"
 #include "content/hud/hud_canvas.h"
 #include "content/roads/highway_scene.h"
 #include "content/scenes/scenes.h"
@@ -14,6 +16,8 @@ namespace talvyn::content {
 void RegisterGame(platform::World& world) {
   RegisterSky(world);
   world.resources().AddScene(kSkySceneName, BuildSkyScene);
+  RegisterCarTemplates(world);
+  RegisterCarEffects(world);
   world.resources().AddScene(kStartSceneName, BuildStartScene);
   world.resources().AddScene(kGarageSceneName, BuildGarageScene);
   world.resources().AddScene(kServicesSceneName, BuildServicesScene);

@@ -109,8 +109,8 @@ void AddChatParts(World& world, Control& hud, Object& chat) {
   Object& line = PlacePanel(world, "ChatInput", chat, {(size.x - kLine.x) / 2, -kLine.y - kGap}, kLine,
                             {0.06f, 0.08f, 0.11f, 0.7f})
                      .object();
-  platform::Text& typed = PlaceLabel(world, "Text", line, {kGap, 0}, {kLine.x - 2 * kGap, kLine.y}, 22,
-                                     platform::TextAnchor::kMiddleLeft);
+  platform::Text& typed =
+      PlaceLabel(world, "Text", line, {kGap, 0}, {kLine.x - 2 * kGap, kLine.y}, 22, platform::TextAnchor::kMiddleLeft);
   auto& field = line.AddComponent<platform::InputField>();
   field.textComponent = typed;
   field.characterLimit = 120;

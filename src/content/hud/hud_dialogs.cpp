@@ -4,10 +4,10 @@
 #include "content/scenes/ui_build.h"
 #include "core/ui/lang_widgets.h"
 #include "core/ui/ui_color_element.h"
+#include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/text.h"
-#include "platform/scene/transform.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets/button.h"
 #include "world/hud/msg_evacuator.h"
@@ -21,7 +21,7 @@ using platform::Object;
 using platform::World;
 
 constexpr glm::vec2 kWindow{640, 370};  // canvas units
-constexpr float kIcon = 72;              // canvas units
+constexpr float kIcon = 72;             // canvas units
 constexpr glm::vec2 kLinePadding{32, 14};
 constexpr int kChatFontSize = 22;
 
@@ -67,8 +67,7 @@ void BuildEvacuator(World& world, Object& root) {
   Themed(text.object(), UiColorKind::uiLogoText);
 
   const float left = (kWindow.x - 2 * kButtonSize.x - kGap) / 2;
-  platform::Button& close =
-      PlaceButton(world, "btnClose", window, {left, kGap}, kButtonSize, "Not now", "Не сейчас");
+  platform::Button& close = PlaceButton(world, "btnClose", window, {left, kGap}, kButtonSize, "Not now", "Не сейчас");
   // The way out is the quieter of the two.
   close.object().GetComponent<UIColorElement>()->UIType = UiColorKind::uitReliefDown;
   if (platform::Transform* label = close.transform().Find("Label")) {

@@ -42,7 +42,8 @@ struct Frame {
 
 Shape Polyline(const std::vector<glm::vec2>& points, float thickness) {
   Shape line = kit::Line(points[0], points[1], thickness);
-  for (std::size_t i = 2; i < points.size(); ++i) line = kit::Union(std::move(line), kit::Line(points[i - 1], points[i], thickness));
+  for (std::size_t i = 2; i < points.size(); ++i)
+    line = kit::Union(std::move(line), kit::Line(points[i - 1], points[i], thickness));
   return line;
 }
 
@@ -57,25 +58,25 @@ Shape Glyph(char glyph, glm::vec2 min, float height, float thickness) {
       return Polyline({p(0.1f, 0.78f), p(0.35f, 1), p(0.7f, 1), p(0.9f, 0.8f), p(0.9f, 0.6f), p(0.1f, 0), p(0.95f, 0)},
                       thickness);
     case '3':
-      return Polyline({p(0.1f, 1), p(0.9f, 1), p(0.45f, 0.58f), p(0.8f, 0.48f), p(0.92f, 0.25f), p(0.7f, 0),
-                       p(0.3f, 0), p(0.08f, 0.12f)},
+      return Polyline({p(0.1f, 1), p(0.9f, 1), p(0.45f, 0.58f), p(0.8f, 0.48f), p(0.92f, 0.25f), p(0.7f, 0), p(0.3f, 0),
+                       p(0.08f, 0.12f)},
                       thickness);
     case '4':
       return kit::Union(Polyline({p(0.7f, 0), p(0.7f, 1), p(0.05f, 0.32f), p(0.95f, 0.32f)}, thickness),
                         kit::Circle(p(0.7f, 0), thickness / 2));
     case '5':
-      return Polyline({p(0.9f, 1), p(0.2f, 1), p(0.12f, 0.55f), p(0.6f, 0.6f), p(0.9f, 0.35f), p(0.75f, 0.02f),
-                       p(0.1f, 0.05f)},
-                      thickness);
+      return Polyline(
+          {p(0.9f, 1), p(0.2f, 1), p(0.12f, 0.55f), p(0.6f, 0.6f), p(0.9f, 0.35f), p(0.75f, 0.02f), p(0.1f, 0.05f)},
+          thickness);
     case 'R':
-      return kit::Union(Polyline({p(0.15f, 0), p(0.15f, 1), p(0.65f, 1), p(0.9f, 0.8f), p(0.9f, 0.68f),
-                                  p(0.65f, 0.5f), p(0.15f, 0.5f)},
+      return kit::Union(Polyline({p(0.15f, 0), p(0.15f, 1), p(0.65f, 1), p(0.9f, 0.8f), p(0.9f, 0.68f), p(0.65f, 0.5f),
+                                  p(0.15f, 0.5f)},
                                  thickness),
                         kit::Line(p(0.5f, 0.5f), p(0.92f, 0), thickness));
     case 'P':
-      return Polyline({p(0.15f, 0), p(0.15f, 1), p(0.65f, 1), p(0.9f, 0.82f), p(0.9f, 0.66f), p(0.65f, 0.48f),
-                       p(0.15f, 0.48f)},
-                      thickness);
+      return Polyline(
+          {p(0.15f, 0), p(0.15f, 1), p(0.65f, 1), p(0.9f, 0.82f), p(0.9f, 0.66f), p(0.65f, 0.48f), p(0.15f, 0.48f)},
+          thickness);
     default:
       return kit::Circle(p(0.5f, 0.5f), 0);
   }
@@ -84,7 +85,8 @@ Shape Glyph(char glyph, glm::vec2 min, float height, float thickness) {
 // The element's face: a rounded, see-through backdrop with a rim, or a disc for the round buttons.
 void DrawFace(kit::Picture& picture, const Frame& f, bool round, platform::Color rim, float corner = 0.22f) {
   const float rim_width = 3 * kDensity;
-  Shape face = round ? kit::Circle(f(0.5f, 0.5f), f(0.5f) - 1) : kit::RoundedRect(f(0, 0) + 1.0f, f(1, 1) - 1.0f, f(corner));
+  Shape face =
+      round ? kit::Circle(f(0.5f, 0.5f), f(0.5f) - 1) : kit::RoundedRect(f(0, 0) + 1.0f, f(1, 1) - 1.0f, f(corner));
   kit::Draw(picture, face, kit::Solid(kFace));
   kit::Draw(picture, kit::Subtract(face, kit::Grown(face, -rim_width)), kit::Solid(rim));
 }
@@ -120,7 +122,8 @@ Shape Camera(const Frame& f) {
 Shape Headlamp(const Frame& f) {
   Shape lamp = kit::Intersect(kit::Circle(f(0.42f, 0.5f), f(0.22f)), kit::RoundedRect(f(0.2f, 0.2f), f(0.46f, 0.8f)));
   lamp = kit::Union(std::move(lamp), kit::Line(f(0.46f, 0.28f), f(0.46f, 0.72f), f(0.06f)));
-  for (float y : {0.34f, 0.5f, 0.66f}) lamp = kit::Union(std::move(lamp), kit::Line(f(0.56f, y), f(0.8f, y - 0.06f), f(0.05f)));
+  for (float y : {0.34f, 0.5f, 0.66f})
+    lamp = kit::Union(std::move(lamp), kit::Line(f(0.56f, y), f(0.8f, y - 0.06f), f(0.05f)));
   return lamp;
 }
 
@@ -273,8 +276,8 @@ std::shared_ptr<const platform::Sprite> HudSprite(platform::World& world, HudPic
     resources.AddAsset<platform::Texture>(key, [texture] { return texture; });
     resources.AddAsset<platform::Sprite>(sprite_key, [key, texture] {
       const glm::vec2 size(texture->width(), texture->height());
-      return std::make_shared<platform::Sprite>(
-          platform::Sprite{.texture = key, .textureSize = size, .rect = {0, 0, size.x, size.y}, .pixelsPerUnit = kPixelsPerUnit});
+      return std::make_shared<platform::Sprite>(platform::Sprite{
+          .texture = key, .textureSize = size, .rect = {0, 0, size.x, size.y}, .pixelsPerUnit = kPixelsPerUnit});
     });
   }
   return resources.Load<platform::Sprite>(sprite_key);

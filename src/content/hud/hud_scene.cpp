@@ -30,8 +30,8 @@ namespace {
 using platform::Object;
 using platform::World;
 
-constexpr float kGroundSize = 1200;    // m a side
-constexpr float kRoadWidth = 8;        // m
+constexpr float kGroundSize = 1200;  // m a side
+constexpr float kRoadWidth = 8;      // m
 constexpr int kTerrainLayer = 10;
 constexpr glm::vec3 kStart{0, 0.8f, 0};  // m, where the car is put down
 
@@ -132,7 +132,8 @@ void AddGroundAndRoad(World& world) {
   Place(world, "Road", kit::Box({kRoadWidth, 0.02f, kGroundSize}), asphalt, {0, 0.01f, 0});
   auto paint = MaterialOf("unlit", {0.95f, 0.95f, 0.9f, 1});
   const kit::MeshData dash = kit::Box({0.15f, 0.02f, 3});
-  for (float z = -kGroundSize / 2 + 10; z < kGroundSize / 2; z += 9) Place(world, "Marking", dash, paint, {0, 0.025f, z});
+  for (float z = -kGroundSize / 2 + 10; z < kGroundSize / 2; z += 9)
+    Place(world, "Marking", dash, paint, {0, 0.025f, z});
 }
 
 }  // namespace

@@ -17,18 +17,12 @@ constexpr float kTop = 0.965f;
 
 // In every scheme.
 constexpr Spot kCommon[] = {
-    {ceType::ceAccelerator, kRight, kBottom, 1, 0},
-    {ceType::ceBrake, 0.8f, kBottom, 1, 0},
-    {ceType::ceHandbrake, 0.62f, kBottom, 1, 0},
-    {ceType::ceExit, 0.02f, kTop, 0, 1},
-    {ceType::ceEvacuate, 0.13f, kTop, 0, 1},
-    {ceType::ceIgnitionKey, 0.24f, kTop, 0, 1},
-    {ceType::ceChat, 0.5f, kTop, 0.5f, 1},
-    {ceType::ceCarExit, 0.76f, kTop, 1, 1},
-    {ceType::ceLight, 0.87f, kTop, 1, 1},
-    {ceType::ceCamera, 0.98f, kTop, 1, 1},
-    {ceType::ceCarEnter, kRight, 0.3f, 1, 0},
-    {ceType::ceManControl, 0, 0, 0, 0},
+    {ceType::ceAccelerator, kRight, kBottom, 1, 0}, {ceType::ceBrake, 0.8f, kBottom, 1, 0},
+    {ceType::ceHandbrake, 0.62f, kBottom, 1, 0},    {ceType::ceExit, 0.02f, kTop, 0, 1},
+    {ceType::ceEvacuate, 0.13f, kTop, 0, 1},        {ceType::ceIgnitionKey, 0.24f, kTop, 0, 1},
+    {ceType::ceChat, 0.5f, kTop, 0.5f, 1},          {ceType::ceCarExit, 0.76f, kTop, 1, 1},
+    {ceType::ceLight, 0.87f, kTop, 1, 1},           {ceType::ceCamera, 0.98f, kTop, 1, 1},
+    {ceType::ceCarEnter, kRight, 0.3f, 1, 0},       {ceType::ceManControl, 0, 0, 0, 0},
 };
 
 // The steering: the wheel turns about its centre, so it is placed by its centre.
@@ -37,8 +31,10 @@ constexpr Spot kTilt[] = {{ceType::ceTilt, 0.5f, 0.5f, 0.5f, 0.5f}};
 constexpr Spot kButtons[] = {{ceType::ceLeft, 0.03f, 0.06f, 0, 0}, {ceType::ceRight, 0.2f, 0.06f, 0, 0}};
 // The gearbox.
 constexpr Spot kAutomatic[] = {{ceType::ceAutomaticGearbox, 0.5f, 0.5f, 0.5f, 0.5f}};
-constexpr Spot kSequential[] = {{ceType::ceGearBoxDown, kRight, 0.41f, 1, 0}, {ceType::ceGearBoxUp, kRight, 0.58f, 1, 0}};
-constexpr Spot kGate[] = {{ceType::ceGearboxAll, kRight, 0.4f, 1, 0}, {ceType::ceGearBoxHandle, 0.5f, 0.5f, 0.5f, 0.5f}};
+constexpr Spot kSequential[] = {{ceType::ceGearBoxDown, kRight, 0.41f, 1, 0},
+                                {ceType::ceGearBoxUp, kRight, 0.58f, 1, 0}};
+constexpr Spot kGate[] = {{ceType::ceGearboxAll, kRight, 0.4f, 1, 0},
+                          {ceType::ceGearBoxHandle, 0.5f, 0.5f, 0.5f, 0.5f}};
 
 template <std::size_t N>
 void Add(ControlScheme& scheme, const Spot (&spots)[N]) {

@@ -24,8 +24,8 @@ namespace {
 using platform::Object;
 using platform::World;
 
-constexpr int kCarLayer = 9;  // the player's car: a free layer, so its wheels' rays find the ground
-constexpr float kMass = 1200;  // kg
+constexpr int kCarLayer = 9;                   // the player's car: a free layer, so its wheels' rays find the ground
+constexpr float kMass = 1200;                  // kg
 constexpr glm::vec3 kBody{1.7f, 0.6f, 4.2f};   // m
 constexpr glm::vec3 kCabin{1.5f, 0.5f, 2.1f};  // m
 constexpr float kTrack = 1.5f, kWheelBase = 2.6f, kWheelDrop = 0.25f;  // m

@@ -252,7 +252,6 @@ void Pilot::Drag(const Step& step) {
 
 void Pilot::Click(const Step& step) { throw StepFailure("no visible menu button sends \"" + step.arguments[0] + "\""); }
 
-
 void Pilot::FollowRoad(const Step& /*step*/) { throw StepFailure("this scene has no road"); }
 
 // --- Keys ---

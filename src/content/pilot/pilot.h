@@ -3,12 +3,12 @@
 // presses keys, waits, looks (screenshots, measurements) and checks what it sees. A step that cannot be done
 // stops the run with its line number.
 
+#include <glm/glm.hpp>
+
 #include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "content/pilot/script.h"
 

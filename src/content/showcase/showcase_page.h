@@ -1,6 +1,8 @@
 #pragma once
-// The showcase's interface page: a title, a button that switches the page between English and Russian, a
-// button that answers, a toggle, a slider and an input field.
+// The showcase's interface page, built from the kit's widgets in English and Russian: a title and a
+// language button, two tabs, a main button that answers, a switch, a slider, a name field that also names
+// the car's plate, a dropdown, a scrolling list of parts with their pictures, and icon buttons that repaint
+// the car.
 
 namespace platform {
 class World;

@@ -1,6 +1,7 @@
 #include "content/showcase/showcase_scene.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "content/kit/mesh/body_loft.h"
 #include "content/kit/mesh/primitives.h"
@@ -13,6 +14,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_scene.h"
 #include "platform/render/shader.h"
+#include "platform/render/text_mesh.h"
 #include "platform/scene/world.h"
 
 namespace talvyn::content {
@@ -29,6 +31,10 @@ constexpr float kForestHalfWidth = 160;  // m
 constexpr float kClearing = 9;           // m each side of the road's middle without trees
 constexpr float kRoadHalfWidth = 3.5f;   // m
 constexpr float kGroundSize = 700;       // m a side
+constexpr float kPlateHeight = 1.75f;    // m, the name plate's foot over the road
+constexpr float kCameraTurn = 14;        // degrees left of the car
+constexpr Color kNeedles{0.13f, 0.36f, 0.17f, 1};
+constexpr Color kBark{0.33f, 0.23f, 0.15f, 1};
 
 std::shared_ptr<Material> MaterialOf(const char* shader, Color color) {
   std::string error;
@@ -52,6 +58,9 @@ void AddCameraSunAndSky(World& world) {
   eye.SetTag("MainCamera");
   eye.transform().SetPosition({-4.6f, 1.6f, 7.6f});  // ahead of the car and to its left
   eye.transform().LookAt({0.2f, 0.7f, 1.5f});
+  // Turned a little to the left, so that the car stands clear of the page on the screen's left.
+  eye.transform().SetRotation(glm::angleAxis(glm::radians(-kCameraTurn), glm::vec3(0, 1, 0)) *
+                              eye.transform().rotation());
   auto& camera = eye.AddComponent<platform::Camera>();
   camera.fieldOfView = 55;
   camera.farClipPlane = 700;
@@ -89,20 +98,51 @@ void AddGroundAndRoad(World& world) {
   }
 }
 
+// One mesh in one call for the whole forest: the needles and the trunk are vertex colours, and each fir
+// takes a tint of its own.
+kit::MeshData Fir() {
+  kit::MeshData needles = kit::Transformed(kit::Cone(1.6f, 6, 10), glm::translate(glm::mat4(1), {0, 1.5f, 0}));
+  kit::MeshData trunk = kit::Cylinder(0.18f, 1.6f, 8);
+  needles.colours.assign(needles.positions.size(), kNeedles);
+  trunk.colours.assign(trunk.positions.size(), kBark);
+  kit::Append(needles, trunk);
+  return needles;
+}
+
 void AddForest(World& world) {
-  kit::MeshData tree = kit::Transformed(kit::Cone(1.6f, 6, 10), glm::translate(glm::mat4(1), {0, 1.5f, 0}));
-  kit::Append(tree, kit::Cylinder(0.18f, 1.6f, 8), 1);
-  auto mesh = kit::ToMesh(tree, "fir");
-  auto needles = MaterialOf("lit", {0.13f, 0.36f, 0.17f, 1});
-  auto bark = MaterialOf("lit", {0.33f, 0.23f, 0.15f, 1});
+  auto mesh = kit::ToMesh(Fir(), "fir");
+  auto material = MaterialOf("lit", platform::kWhite);
+  material->EnableKeyword("VERTEX_COLOR");
+  const int tint_id = platform::PropertyToId("_Color");
   platform::Random& random = world.random();
   for (int i = 0; i < kTrees; ++i) {
     const float side = random.Range(0, 2) == 0 ? -1.f : 1.f;
     const glm::vec3 at{side * random.Range(kClearing, kForestHalfWidth), 0, random.Range(-60.f, 420.f)};
-    Object& fir = Place(world, "fir", mesh, {needles, bark}, at);
+    Object& fir = Place(world, "fir", mesh, {material}, at);
     const float size = random.Range(0.7f, 1.5f);
     fir.transform().SetLocalScale({size, size * random.Range(0.9f, 1.2f), size});
+    // From a dark blue-green spruce to a fresh yellow-green pine.
+    const float fresh = random.Range(0.f, 1.f), light = random.Range(0.75f, 1.25f);
+    const Color tint{(0.7f + 0.9f * fresh) * light, light, (1.25f - 0.55f * fresh) * light, 1};
+    fir.GetComponent<platform::MeshRenderer>()->properties().Set(tint_id, tint);
   }
+}
+
+// The driver's name over the car, turned to the camera.
+void AddNamePlate(World& world, Object& car) {
+  Object& object = world.CreateObject("NamePlate", &car.transform());
+  object.transform().SetLocalPosition({0, kPlateHeight, 0});
+  if (Object* eye = world.Find("Cam")) {
+    const glm::vec3 at = object.transform().position();
+    object.transform().LookAt(at + (at - eye->transform().position()));
+  }
+  auto& plate = object.AddComponent<platform::TextMesh>();
+  plate.SetFontSize(64);
+  plate.SetCharacterSize(0.34f);
+  plate.SetFontStyle(platform::typeset::FontStyle::kBold);
+  plate.SetAnchor(platform::typeset::TextAnchor::kLowerCenter);
+  plate.SetAlignment(platform::TextAlignment::kCenter);
+  plate.SetColor({1, 1, 1, 0.95f});
 }
 
 void AddCar(World& world) {
@@ -118,6 +158,8 @@ void AddCar(World& world) {
   const kit::BodyShape shape = kit::SampleSaloon();
   Place(world, "body", kit::ToMesh(kit::BuildBody(shape), "saloon"),
         {body_paint, glass, trim, bumper, headlamp, taillamp}, {0, 0, 0}, &car);
+
+  AddNamePlate(world, car);
 
   const kit::WheelShape wheel_shape;
   auto wheel = kit::ToMesh(kit::BuildWheel(wheel_shape), "wheel");

@@ -15,10 +15,12 @@ namespace {
 using platform::Color;
 
 constexpr float kDegrees = std::numbers::pi_v<float> / 180;
-constexpr float kHorizonBand = 0.07f;   // sine of the elevation where the fog colour has given way to the sky
-constexpr float kCloudHeight = 2.2f;    // scale of the cloud layer seen overhead: larger, smaller clouds
-constexpr float kCloudHaze = 0.08f;     // keeps far clouds from stretching without end at the horizon
-constexpr float kStarsPerNight = 2600;  // stars on the upper half of a clear night's dome
+constexpr float kHorizonBand = 0.07f;  // sine of the elevation where the fog colour has given way to the sky
+constexpr float kCloudHeight = 2.2f;   // scale of the cloud layer seen overhead: larger, smaller clouds
+constexpr float kCloudHaze = 0.08f;    // keeps far clouds from stretching without end at the horizon
+constexpr float kStarsPerNight = 2600;
+constexpr int kNoisePeriod = 256;  // units of the cloud layer before its pattern would repeat, far out of sight  //
+                                   // stars on the upper half of a clear night's dome
 
 float Smooth(float edge0, float edge1, float x) {
   const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
@@ -38,14 +40,15 @@ SkyPainter::SkyPainter(const SkyLook& look)
     : look_(look),
       sun_(DomeDirection(look.sunUv)),
       disc_cos_(std::cos(look.sunSize * 0.5f * kDegrees)),
-      offset_(static_cast<float>(look.seed % 97) * 13.1f, static_cast<float>(look.seed % 89) * 7.3f) {}
+      offset_(64, 64),
+      noise_(static_cast<std::uint64_t>(look.seed)) {}
 
 glm::vec2 SkyPainter::CloudNoise(glm::vec2 at) const {
   constexpr int kOctaves = 4, kCoarse = 3;
   float sum = 0, weight = 1, total = 0;
   glm::vec2 coarse{0};
   for (int i = 0; i < kOctaves; ++i) {
-    sum += platform::PerlinNoise(at.x, at.y) * weight;
+    sum += noise_.Perlin(at.x, at.y, kNoisePeriod) * weight;
     total += weight;
     if (i + 1 == kCoarse) coarse = {sum, total};
     weight *= 0.5f;
@@ -73,10 +76,10 @@ SkyPainter::CloudAt SkyPainter::Clouds(glm::vec3 direction) const {
 Color SkyPainter::At(glm::vec3 direction, bool sharp) const {
   const glm::vec3 d = glm::normalize(direction);
   const CloudAt soft{look_.clouds * Smooth(0.0f, 0.2f, d.y) * 0.7f, 0.6f};
-  return At(d, sharp ? Clouds(d) : soft, sharp);
+  return At(d, sharp ? Clouds(d) : soft, sharp, true);
 }
 
-Color SkyPainter::At(glm::vec3 direction, CloudAt clouds, bool sharp) const {
+Color SkyPainter::At(glm::vec3 direction, CloudAt clouds, bool sharp, bool disc_too) const {
   const glm::vec3 d = glm::normalize(direction);
   const float up = std::max(d.y, 0.0f);
   // The gradient, rising out of the fog's colour at the horizon.
@@ -94,10 +97,12 @@ Color SkyPainter::At(glm::vec3 direction, CloudAt clouds, bool sharp) const {
   auto power = [&](float n) { return std::exp(n * log_toward); };
   const float halo = 0.55f * power(5) + 0.45f * power(sharp ? 48 : 12) + (sharp ? 0.8f * power(900) : 0);
   const float warmth = low_sun * side * side * std::exp(-up * 5) * 0.6f;
-  // Kept off the sky below the horizon, where the fogged ground meets it in the fog's own colour.
-  sky = sky + look_.glow * (look_.glowStrength * (halo + warmth) * Smooth(-0.02f, 0.05f, d.y));
+  // Kept off the sky below the horizon, where the fogged ground meets it in the fog's own colour. The glow
+  // tints the sky towards its own colour: added to a blue, a warm light would turn it green.
+  const float above = Smooth(-0.02f, 0.05f, d.y);
+  sky = Mix(sky, look_.glow, std::min(look_.glowStrength * (halo + warmth) * above, 1.0f));
 
-  if (sharp) {
+  if (sharp && disc_too) {
     const float disc = Smooth(disc_cos_ - 0.00012f, disc_cos_ + 0.00004f, glm::dot(d, sun_));
     if (disc > 0) {
       Color face = look_.sunColor;
@@ -119,43 +124,44 @@ Color SkyPainter::At(glm::vec3 direction, CloudAt clouds, bool sharp) const {
   return Opaque(sky);
 }
 
+bool SkyPainter::NearDisc(glm::vec3 direction) const {
+  constexpr float kMargin = 0.0005f;  // of the cosine: a few pixels round the disc
+  return glm::dot(glm::normalize(direction), sun_) > disc_cos_ - kMargin;
+}
+
 kit::Picture PaintDome(const SkyLook& look, int width, int height) {
   const SkyPainter painter(look);
-  // The clouds on a grid of every other pixel, blended between: they are soft, and their noise is the cost.
+  // The sky on a grid of every other pixel, blended between: all of it is soft but the sun's disc, which is
+  // painted at full detail where it lies, and the stars, spotted in afterwards.
   const int grid_w = width / 2 + 1, grid_h = height / 2 + 1;
-  std::vector<SkyPainter::CloudAt> grid(static_cast<std::size_t>(grid_w * grid_h));
+  std::vector<Color> colours(static_cast<std::size_t>(grid_w * grid_h));
   for (int y = 0; y < grid_h; ++y) {
     for (int x = 0; x < grid_w; ++x) {
-      const glm::vec2 uv{2.0f * x / width, 2.0f * y / height};
-      grid[static_cast<std::size_t>(y * grid_w + x)] = painter.Clouds(DomeDirection(uv));
+      const glm::vec3 d = DomeDirection({2.0f * x / width, 2.0f * y / height});
+      colours[static_cast<std::size_t>(y * grid_w + x)] = painter.At(d, painter.Clouds(d), true, false);
     }
   }
-  auto cloud_at = [&](float gx, float gy) {
+  // The grid blended at a pixel's centre.
+  auto blend = [&](const std::vector<Color>& field, int px, int py) {
+    const float gx = (px + 0.5f) / 2, gy = (py + 0.5f) / 2;
     const int x0 = std::min(static_cast<int>(gx), grid_w - 2), y0 = std::min(static_cast<int>(gy), grid_h - 2);
     const float fx = gx - x0, fy = gy - y0;
-    auto at = [&](int x, int y) { return grid[static_cast<std::size_t>(y * grid_w + x)]; };
-    auto blend = [&](auto field) {
-      const float bottom = platform::LerpUnclamped(field(at(x0, y0)), field(at(x0 + 1, y0)), fx);
-      const float top = platform::LerpUnclamped(field(at(x0, y0 + 1)), field(at(x0 + 1, y0 + 1)), fx);
-      return platform::LerpUnclamped(bottom, top, fy);
-    };
-    return SkyPainter::CloudAt{blend([](const SkyPainter::CloudAt& c) { return c.cover; }),
-                               blend([](const SkyPainter::CloudAt& c) { return c.lit; })};
+    auto at = [&](int x, int y) { return field[static_cast<std::size_t>(y * grid_w + x)]; };
+    return (at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx) * (1 - fy) +
+           (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
   };
-  // Each column's compass direction and each row's height, so a pixel's direction costs no trigonometry.
-  std::vector<glm::vec2> compass(static_cast<std::size_t>(width));
-  for (int x = 0; x < width; ++x) {
-    const glm::vec3 d = DomeDirection({(x + 0.5f) / width, 0.5f});
-    compass[static_cast<std::size_t>(x)] = glm::normalize(glm::vec2(d.x, d.z));
-  }
   kit::Picture picture(width, height);
+  const float sun_row = DomeUv(DomeDirection(look.sunUv)).y * height;
+  const float disc_rows = look.sunSize / (90 - kDomeLowest) * height + 2;  // the disc's height and a margin
   for (int y = 0; y < height; ++y) {
-    const glm::vec3 row = DomeDirection({0, (y + 0.5f) / height});  // looking along +z at this height
-    const float across = std::sqrt(std::max(1 - row.y * row.y, 0.0f));
+    const bool by_the_disc = std::abs(y + 0.5f - sun_row) < disc_rows;
     for (int x = 0; x < width; ++x) {
-      const glm::vec2 c = compass[static_cast<std::size_t>(x)];
-      const SkyPainter::CloudAt cloud = cloud_at((x + 0.5f) / 2, (y + 0.5f) / 2);
-      picture.At(x, y) = platform::ToColor32(painter.At({c.x * across, row.y, c.y * across}, cloud, true));
+      Color colour = blend(colours, x, y);
+      if (by_the_disc) {
+        const glm::vec3 d = DomeDirection({(x + 0.5f) / width, (y + 0.5f) / height});
+        if (painter.NearDisc(d)) colour = painter.At(d, painter.Clouds(d), true, true);
+      }
+      picture.At(x, y) = platform::ToColor32(colour);
     }
   }
   if (look.stars <= 0) return picture;

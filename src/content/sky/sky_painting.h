@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/kit/picture/picture.h"
+#include "content/kit/picture/tiling_noise.h"
 #include "content/sky/sky_looks.h"
 #include "platform/render/texture.h"
 
@@ -22,9 +23,11 @@ class SkyPainter {
 
   // The sky seen along a direction; `sharp` false leaves out the fine detail (the matte reflections).
   platform::Color At(glm::vec3 direction, bool sharp = true) const;
-  // The same with the clouds given (a picture takes them from a coarser grid: they are soft).
-  platform::Color At(glm::vec3 direction, CloudAt cloud, bool sharp) const;
+  // The same with the clouds given, and with the sun's (or moon's) disc or without it.
+  platform::Color At(glm::vec3 direction, CloudAt cloud, bool sharp, bool disc_too) const;
   CloudAt Clouds(glm::vec3 direction) const;
+  // Whether a direction lies on the disc or just round it.
+  bool NearDisc(glm::vec3 direction) const;
 
  private:
   // Octaves of cloud noise: the sum of all four, and of the first three alone.
@@ -32,9 +35,10 @@ class SkyPainter {
   glm::vec2 CloudPlane(glm::vec3 direction) const;
 
   SkyLook look_;
-  glm::vec3 sun_;   // towards the sun (or moon)
-  float disc_cos_;  // cosine of the disc's angular radius
-  glm::vec2 offset_;
+  glm::vec3 sun_;     // towards the sun (or moon)
+  float disc_cos_;    // cosine of the disc's angular radius
+  glm::vec2 offset_;  // keeps the cloud layer's coordinates positive
+  kit::TilingNoise noise_;
 };
 
 inline constexpr int kDomeWidth = 1024, kDomeHeight = 384;  // px of a dome picture

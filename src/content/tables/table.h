@@ -4,6 +4,7 @@
 // row (its index and "name") and the field, and the whole table is rejected.
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <span>
@@ -36,13 +37,17 @@ class TableRow {
   std::vector<float> Numbers(std::string_view field, float min, float max);
   // A text that must be one of `names`; gives its place among them.
   int Choice(std::string_view field, std::span<const std::string_view> names);
+  int Choice(std::string_view field, std::initializer_list<std::string_view> names) {
+    return Choice(field, std::span<const std::string_view>(names.begin(), names.size()));
+  }
 
   // Fails on a field that no getter asked for: a misspelt name would otherwise be skipped without a word.
   void CheckAllFieldsRead() const;
+  // Stops the table's reading with a message about `field`, for the checks a table makes beyond one value.
+  [[noreturn]] void Fail(std::string_view field, std::string_view problem) const;
 
  private:
   const void* Field(std::string_view field);
-  [[noreturn]] void Fail(std::string_view field, std::string_view problem) const;
 
   const void* json_;
   std::string where_;

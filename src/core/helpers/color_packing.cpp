@@ -4,6 +4,9 @@
 #include <stdexcept>
 
 #include "core/helpers/t4.h"
+#include "platform/scene/object.h"
+#include "platform/ui/graphics/image.h"
+#include "platform/ui/graphics/raw_image.h"
 
 namespace talvyn {
 
@@ -63,5 +66,18 @@ platform::Color T4::GetStatusColor(int status) {
       return platform::kClear;
   }
 }
+
+namespace {
+
+void ShowStatus(platform::Graphic& image, int status) {
+  const bool shown = status != 0;
+  image.object().SetActive(shown);
+  if (shown) image.color = T4::GetStatusColor(status);
+}
+
+}  // namespace
+
+void T4::SetImageFromStatus(platform::Image& image, int status) { ShowStatus(image, status); }
+void T4::SetImageFromStatus(platform::RawImage& image, int status) { ShowStatus(image, status); }
 
 }  // namespace talvyn

@@ -14,6 +14,12 @@
 
 #include "platform/math/color.h"
 
+namespace platform {
+class Graphic;
+class Image;
+class RawImage;
+}  // namespace platform
+
 namespace talvyn {
 
 class T4 {
@@ -53,14 +59,10 @@ class T4 {
   static platform::Color HexToColor(std::string_view hex);
   // Status 1 light blue, 2 green, 3 red; any other fully transparent.
   static platform::Color GetStatusColor(int status);
-  // Status 0 hides the image's object; any other shows it tinted with GetStatusColor. Takes every kind of
-  // interface image (anything with object() and SetColor()).
-  template <class Image>
-  static void SetImageFromStatus(Image& image, int status) {
-    const bool shown = status != 0;
-    image.object().SetActive(shown);
-    if (shown) image.SetColor(GetStatusColor(status));
-  }
+  // Status 0 hides the image's object; any other shows it tinted with GetStatusColor. The two kinds of
+  // interface picture: a sprite image and a raw image.
+  static void SetImageFromStatus(platform::Image& image, int status);
+  static void SetImageFromStatus(platform::RawImage& image, int status);
 
   // --- Chat and name filters (text_filters.cpp, filter_words.cpp) ---
 

@@ -6,6 +6,10 @@ namespace talvyn {
 
 namespace {
 constexpr int kLongestChatRun = 2;  // characters
+// Characters are compared as 16-bit units of text: one beyond this is two different halves, never a repeat.
+constexpr char32_t kLastSingleUnit = 0xFFFF;
+
+bool Repeats(char32_t character, char32_t before) { return character == before && character <= kLastSingleUnit; }
 }  // namespace
 
 std::string T4::RemoveRepeatedChars(std::string_view text, int longest_run) {
@@ -14,7 +18,7 @@ std::string T4::RemoveRepeatedChars(std::string_view text, int longest_run) {
   std::u32string kept(1, characters.front());
   int repeats = 0;  // how many characters before this one equal it, in a row
   for (std::size_t i = 1; i < characters.size(); ++i) {
-    repeats = characters[i] == characters[i - 1] ? repeats + 1 : 0;
+    repeats = Repeats(characters[i], characters[i - 1]) ? repeats + 1 : 0;
     if (repeats < longest_run) kept.push_back(characters[i]);
   }
   return platform::EncodeUtf8(kept);

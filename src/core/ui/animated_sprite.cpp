@@ -1,7 +1,9 @@
 #include "core/ui/animated_sprite.h"
 
+#include "platform/render/texture.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/image.h"
+#include "platform/ui/graphics/raw_image.h"
 #include "platform/ui/graphics/sprite.h"
 #include "platform/ui/layout/fitters.h"
 
@@ -32,9 +34,9 @@ void AutoAspectRatio::UpdateAspectRatio(float ratio) {
   auto* fitter = GetComponent<platform::AspectRatioFitter>();
   if (!fitter) return;
   if (ratio == 0) {
-    auto* image = GetComponent<platform::Image>();
-    if (!image || !image->sprite || image->sprite->textureSize.y <= 0) return;
-    ratio = image->sprite->textureSize.x / image->sprite->textureSize.y;
+    auto* image = GetComponent<platform::RawImage>();
+    if (!image || !image->texture || image->texture->height() <= 0) return;
+    ratio = static_cast<float>(image->texture->width()) / static_cast<float>(image->texture->height());
   }
   fitter->aspectRatio = ratio;
   fitter->Apply();

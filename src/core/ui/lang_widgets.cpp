@@ -1,6 +1,7 @@
 #include "core/ui/lang_widgets.h"
 
 #include "platform/log/log.h"
+#include "platform/render/text_mesh.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/text.h"
 #include "platform/ui/layout/fitters.h"
@@ -57,9 +58,13 @@ std::string CurrentLang(platform::World& world) { return world.plainSettings().G
 
 void LangLabel::UpdateText() {
   const std::string lang = CurrentLang(world());
-  auto* text = GetComponent<platform::Text>();
-  if (const std::string* chosen = lang == kEnglish ? &EN : lang == kRussian ? &RU : nullptr; chosen && text) {
-    text->SetText(WithLineBreaks(*chosen));
+  if (const std::string* chosen = lang == kEnglish ? &EN : lang == kRussian ? &RU : nullptr) {
+    // The first kind of text on the object shows it: one on the interface, else one in the world.
+    if (auto* text = GetComponent<platform::Text>()) {
+      text->SetText(WithLineBreaks(*chosen));
+    } else if (auto* mesh = GetComponent<platform::TextMesh>()) {
+      mesh->SetText(WithLineBreaks(*chosen));
+    }
   }
   platform::UiSystem::Of(world()).UpdateLayout();
   if (auto* fitter = GetComponent<platform::ContentSizeFitter>()) fitter->Apply();

@@ -4,6 +4,7 @@
 #include "core/ui/ui_theme_manager.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/image.h"
+#include "platform/ui/graphics/raw_image.h"
 #include "platform/ui/graphics/text.h"
 
 namespace talvyn {
@@ -53,7 +54,9 @@ void UIColorElement::UpdateColor() {
       return;
     }
     text->color = color;
+    return;
   }
+  if (auto* image = GetComponent<platform::RawImage>()) image->color = color;
 }
 
 }  // namespace talvyn

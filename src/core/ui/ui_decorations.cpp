@@ -5,6 +5,7 @@
 #include "platform/render/material.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/image.h"
+#include "platform/ui/graphics/raw_image.h"
 #include "platform/ui/graphics/text.h"
 
 namespace talvyn {
@@ -53,6 +54,9 @@ void UIGlossMaterials::Update() {
   }
   if (!GlossMaterials.empty()) a = Flash(x);
   for (platform::Image* image : images) {
+    if (image) image->color.a = a;
+  }
+  for (platform::RawImage* image : raw_images) {
     if (image) image->color.a = a;
   }
 }

@@ -9,6 +9,7 @@
 
 namespace platform {
 class Image;
+class RawImage;
 class Material;
 }  // namespace platform
 
@@ -31,6 +32,7 @@ class UIGlossMaterials : public platform::Component {
  public:
   std::vector<std::shared_ptr<platform::Material>> GlossMaterials;
   std::vector<platform::Image*> images;
+  std::vector<platform::RawImage*> raw_images;
   float x = 2;  // sweep position
   float a = 0;  // flash alpha
 

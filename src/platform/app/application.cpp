@@ -61,8 +61,12 @@ Application::~Application() {
 
 void Application::FollowScreenSize() {
   const glm::ivec2 pixels = renderer_->screenSize();
-  UiSystem::Of(*world_).SetScreenSize(glm::vec2(pixels));
-  if (sdl_input_) sdl_input_->SetScreenSize({glm::vec2(window_->size()), glm::vec2(pixels)});
+  UiSystem& ui = UiSystem::Of(*world_);
+  ui.SetScreenSize(glm::vec2(pixels));
+  if (!window_) return;
+  const glm::vec2 points = glm::max(glm::vec2(window_->size()), glm::vec2(1));
+  ui.SetPixelDensity(static_cast<float>(pixels.x) / points.x);
+  sdl_input_->SetScreenSize({points, glm::vec2(pixels)});
 }
 
 bool Application::Step(float seconds) {

@@ -76,6 +76,7 @@ void Audio::FreeVoice(int voice) {
 void Audio::Update(float dt) {
   if (paused_) {
     for (int v = 0; v < voiceCount(); ++v) FreeVoice(v);
+    if (device_) device_->EndFrame();
     return;
   }
   glm::vec3 ear(0);
@@ -108,6 +109,7 @@ void Audio::Update(float dt) {
     for (auto& shot : source->shots_) consider(*shot, false);
   }
   AssignVoices(heard);
+  if (device_) device_->EndFrame();
 }
 
 // The loudest keep or get a voice; every other voice is let go.

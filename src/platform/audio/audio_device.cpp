@@ -17,6 +17,17 @@ namespace platform {
 namespace {
 
 constexpr float kMaxPitch = 16;  // well within what the mixer resamples
+// A stopped voice is faded to silence rather than cut, which would click: the library eases a gain change over
+// its next mix, and the voice is really stopped this many game frames later.
+constexpr int kTailFrames = 2;
+// Spare voices that take a fading voice's place, as a share of the voices asked for (at least a few).
+constexpr int kSparesPerVoice = 4;
+constexpr int kFewestSpares = 4;
+
+struct Tail {
+  ALuint id = 0;
+  int frames_left = 0;
+};
 
 // A clip's samples in the card's memory, kept while the clip lives.
 struct Buffer {
@@ -31,18 +42,42 @@ struct AudioDevice::State {
   ALCcontext* context = nullptr;
   bool thread_contexts = false;  // several worlds, each with its own card, on one thread
   bool loopback = false;
-  std::vector<ALuint> voices;
+  std::vector<ALuint> voices;  // by voice number
+  std::vector<ALuint> spares;  // silent, ready to take a fading voice's place
+  std::vector<Tail> tails;     // fading out
   std::unordered_map<const AudioClip*, Buffer> buffers;
 
   ~State() {
     if (context) {
       MakeCurrent();
-      if (!voices.empty()) alDeleteSources(static_cast<ALsizei>(voices.size()), voices.data());
+      DeleteSources(voices);
+      DeleteSources(spares);
+      for (const Tail& tail : tails) alDeleteSources(1, &tail.id);
       for (auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer.id);
       Release();
       alcDestroyContext(context);
     }
     if (device) alcCloseDevice(device);
+  }
+
+  static void DeleteSources(const std::vector<ALuint>& sources) {
+    if (!sources.empty()) alDeleteSources(static_cast<ALsizei>(sources.size()), sources.data());
+  }
+
+  // A new source of the kind the voices are, or 0 at the card's limit.
+  static ALuint NewSource() {
+    alGetError();
+    ALuint id = 0;
+    alGenSources(1, &id);
+    if (alGetError() != AL_NO_ERROR) return 0;
+    alSourcei(id, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSourcef(id, AL_ROLLOFF_FACTOR, 0);
+    return id;
+  }
+
+  static void Silence(ALuint id) {
+    alSourceStop(id);
+    alSourcei(id, AL_BUFFER, 0);
   }
 
   void MakeCurrent() {
@@ -105,7 +140,7 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenDefault(int voices) {
     log::Info("no sound card: the game runs silent");
     return nullptr;
   }
-  const ALCint attributes[] = {ALC_MONO_SOURCES, voices, 0};
+  const ALCint attributes[] = {ALC_MONO_SOURCES, WithSpares(voices), 0};
   if (!state->StartContext(attributes)) {
     log::Warning("the sound card gave no mixer: the game runs silent");
     return nullptr;
@@ -128,7 +163,7 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sample_rate, int voic
                                ALC_HRTF_SOFT,
                                ALC_FALSE,
                                ALC_MONO_SOURCES,
-                               voices,
+                               WithSpares(voices),
                                0};
   if (!alcIsRenderFormatSupportedSOFT(state->device, sample_rate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT) ||
       !state->StartContext(attributes)) {
@@ -137,17 +172,22 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sample_rate, int voic
   return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(state)));
 }
 
+int AudioDevice::WithSpares(int voices) { return voices + std::max(voices / kSparesPerVoice, kFewestSpares); }
+
 int AudioDevice::CreateVoices(int wanted) {
   state_->MakeCurrent();
-  alGetError();
   while (static_cast<int>(state_->voices.size()) < wanted) {
-    ALuint voice = 0;
-    alGenSources(1, &voice);
-    if (alGetError() != AL_NO_ERROR) break;  // the card's limit
-    alSourcei(voice, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSourcef(voice, AL_ROLLOFF_FACTOR, 0);
+    const ALuint voice = State::NewSource();
+    if (voice == 0) break;  // the card's limit
     state_->voices.push_back(voice);
   }
+  const int spares = WithSpares(wanted) - wanted;
+  while (static_cast<int>(state_->spares.size()) < spares) {
+    const ALuint spare = State::NewSource();
+    if (spare == 0) break;
+    state_->spares.push_back(spare);
+  }
+  state_->tails.reserve(state_->spares.size());
   return static_cast<int>(state_->voices.size());
 }
 
@@ -172,11 +212,28 @@ void AudioDevice::Update(int voice, const VoiceSettings& settings) {
   alSourcei(id, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
 }
 
+// The voice's source fades out on its own while a spare takes the voice's number; with no spare left it is cut.
 void AudioDevice::Stop(int voice) {
   state_->MakeCurrent();
-  const ALuint id = state_->voices[static_cast<std::size_t>(voice)];
-  alSourceStop(id);
-  alSourcei(id, AL_BUFFER, 0);
+  ALuint& id = state_->voices[static_cast<std::size_t>(voice)];
+  if (state_->spares.empty()) {
+    State::Silence(id);
+    return;
+  }
+  alSourcef(id, AL_GAIN, 0);
+  state_->tails.push_back({.id = id, .frames_left = kTailFrames});
+  id = state_->spares.back();
+  state_->spares.pop_back();
+}
+
+void AudioDevice::EndFrame() {
+  state_->MakeCurrent();
+  std::erase_if(state_->tails, [this](Tail& tail) {
+    if (--tail.frames_left > 0) return false;
+    State::Silence(tail.id);
+    state_->spares.push_back(tail.id);
+    return true;
+  });
 }
 
 void AudioDevice::Render(std::span<float> stereo) {

@@ -33,13 +33,18 @@ class AudioDevice {
   void Start(int voice, const std::shared_ptr<const AudioClip>& clip, double offset_seconds,
              const VoiceSettings& settings);
   void Update(int voice, const VoiceSettings& settings);
+  // Fades the voice out over the next frames (a cut would click); the voice itself is free at once.
   void Stop(int voice);
+  // Once a game frame: ends the fades that are done.
+  void EndFrame();
   // Loopback only: mixes the next frames into `stereo` (interleaved, left first).
   void Render(std::span<float> stereo);
 
  private:
   struct State;
   explicit AudioDevice(std::unique_ptr<State> state);
+  // The sources to ask the library for: the voices and their spares.
+  static int WithSpares(int voices);
   std::unique_ptr<State> state_;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/render/light.h"
 #include "platform/render/lod_group.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/property_id.h"
 #include "platform/render/render_scene.h"
 #include "platform/scene/object.h"
 
@@ -78,7 +79,12 @@ std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& came
 std::size_t BatchEnd(std::span<const DrawItem> items, std::size_t first) {
   const DrawItem& head = items[first];
   std::size_t last = first + 1;
-  auto plain = [](const DrawItem& item) { return item.renderer->properties().empty(); };
+  static const int main_color = PropertyToId("_Color");
+  auto plain = [](const DrawItem& item) {
+    const auto& own = item.renderer->properties().entries();
+    return std::all_of(own.begin(), own.end(),
+                       [](const PropertyBlock::Entry& entry) { return entry.id == main_color; });
+  };
   if (!head.material->shader()->state().instancing || head.queue >= render_queue::kTransparent || !plain(head)) {
     return last;
   }

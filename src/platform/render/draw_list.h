@@ -42,7 +42,9 @@ std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& came
 std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& camera, const glm::mat4& view_projection);
 
 // The end of the run of items from `first` that one instanced call can draw: opaque repeats of one mesh,
-// submesh and material whose shader takes instances. Transparent items keep their far-to-near order.
+// submesh and material whose shader takes instances. Each may have a main colour of its own ("_Color" on its
+// renderer), which its instance carries; any other value of its own keeps it apart. Transparent items keep
+// their far-to-near order.
 std::size_t BatchEnd(std::span<const DrawItem> items, std::size_t first);
 
 // After every camera has drawn: renderers learn whether any drew them, and tell their listeners of changes.

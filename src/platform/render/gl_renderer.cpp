@@ -351,8 +351,10 @@ void GlRenderer::Render(World& world) {
   s.screen.Resolve();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, s.screen.picture());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, s.screen.size.x, s.screen.size.y, 0, 0, s.screen.size.x, s.screen.size.y, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  // The window's framebuffer is smaller than the picture only when a finer drawing is forced.
+  const glm::ivec2 shown = s.window.framebufferSize();
+  glBlitFramebuffer(0, 0, s.screen.size.x, s.screen.size.y, 0, 0, shown.x, shown.y, GL_COLOR_BUFFER_BIT,
+                    shown == s.screen.size ? GL_NEAREST : GL_LINEAR);
   s.window.Present();
   if (GLenum error = glGetError(); error != GL_NO_ERROR) log::Error("drawing failed with GL error 0x{:x}", error);
 }

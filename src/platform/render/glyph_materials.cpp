@@ -57,6 +57,7 @@ std::shared_ptr<Material> GlyphMaterials::ForPage(int index) {
     page.material = std::make_shared<Material>(shader_);
     page.material->SetName("glyphs " + std::to_string(index));
     page.material->SetMainTexture(page.texture);
+    page.material->EnableKeyword("FOG");  // a far plate fades into the haze with the rest of the world
   }
   if (page.version != source.version) {
     CopyPage(source, *page.texture);

@@ -16,6 +16,8 @@ namespace {
 
 using typeset::TextAnchor;
 
+constexpr int kLargestFontSize = 512;  // px; the fonts draw no glyph larger
+
 // Shares of the block's width and height from its left and bottom edges.
 float AnchorColumn(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f; }
 float AnchorRise(TextAnchor anchor) { return 1 - static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f; }
@@ -84,7 +86,7 @@ void TextMesh::SetColor(Color color) {
 }
 
 void TextMesh::SetFontSize(int pixels) {
-  font_size_ = std::clamp(pixels, 1, 512);
+  font_size_ = std::clamp(pixels, 1, kLargestFontSize);
   Changed();
 }
 

@@ -43,7 +43,8 @@ float Canvas::scaleFactor() {
   Canvas& root = rootCanvas();
   const auto* scaler = root.GetComponent<CanvasScaler>();
   if (!scaler) return 1;
-  return scaler->ScaleFor(UiSystem::Of(world()).screenSize());
+  const UiSystem& ui = UiSystem::Of(world());
+  return scaler->ScaleFor(ui.screenSize(), ui.pixelDensity());
 }
 
 void Canvas::FitToScreen() {

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-float CanvasScaler::ScaleFor(glm::vec2 screen_size) const {
-  if (uiScaleMode == ScaleMode::kConstantPixelSize) return scaleFactor;
+float CanvasScaler::ScaleFor(glm::vec2 screen_size, float pixel_density) const {
+  if (uiScaleMode == ScaleMode::kConstantPixelSize) return scaleFactor * pixel_density;
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen_size.x <= 0 || screen_size.y <= 0) {
     return 1;
   }

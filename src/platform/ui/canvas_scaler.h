@@ -18,14 +18,16 @@ class CanvasScaler : public Component {
   };
 
   ScaleMode uiScaleMode = ScaleMode::kConstantPixelSize;
-  float scaleFactor = 1;                    // pixels per unit, with a constant pixel size
+  float scaleFactor = 1;                    // points per unit, with a constant pixel size
   glm::vec2 referenceResolution{800, 600};  // px
   ScreenMatchMode screenMatchMode = ScreenMatchMode::kMatchWidthOrHeight;
   float matchWidthOrHeight = 0;        // 0..1
   float referencePixelsPerUnit = 100;  // sprite pixels per unit that draw one canvas unit per pixel
 
-  // Pixels per canvas unit on a screen of this size.
-  float ScaleFor(glm::vec2 screen_size) const;
+  // Pixels per canvas unit on a screen of this size and density (pixels per point). Either way the
+  // interface keeps its size on a dense display and is drawn with all of its pixels: a constant size
+  // counts in points, and a size that follows the screen takes the same share of it.
+  float ScaleFor(glm::vec2 screen_size, float pixel_density = 1) const;
 };
 
 }  // namespace platform

@@ -5,12 +5,15 @@
 #include <glm/glm.hpp>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/math/color.h"
 
 namespace platform {
+
+class Texture;
 
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;  // x, y: the bottom-left corner
@@ -43,7 +46,9 @@ struct UiQuad {
   std::array<glm::vec2, 4> uv;        // texture coordinates, 0,0 at the texture's bottom left
   Color color = kWhite;
   std::string texture;  // the texture's key; empty: plain white
-  Rect clip;            // screen pixels; only used when `clipped`
+  // A texture held by the quad itself (a raw image's); it takes the place of the key.
+  std::shared_ptr<Texture> picture;
+  Rect clip;  // screen pixels; only used when `clipped`
   bool clipped = false;
 };
 

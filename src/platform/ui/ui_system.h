@@ -34,6 +34,9 @@ class UiSystem : public Component {
   // px; the window sets it, and canvases follow at their next query.
   glm::vec2 screenSize() const { return screen_size_; }
   void SetScreenSize(glm::vec2 size) { screen_size_ = size; }
+  // Screen pixels per point of the desktop: 2 on a display twice as dense as an ordinary one.
+  float pixelDensity() const { return pixel_density_; }
+  void SetPixelDensity(float density) { pixel_density_ = density > 0 ? density : 1; }
 
   EventSystem& events() { return events_; }
   ImmediateLayer& immediate() { return immediate_; }
@@ -59,6 +62,7 @@ class UiSystem : public Component {
   void PointerStage();
 
   glm::vec2 screen_size_{1280, 720};
+  float pixel_density_ = 1;
   EventSystem events_{*this};
   ImmediateLayer immediate_;
   std::shared_ptr<const TextLayout> text_layout_;

@@ -5,6 +5,8 @@
 #include <dlfcn.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <mutex>
 
 #include "platform/log/log.h"
@@ -48,6 +50,18 @@ struct ContextAttributes {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   }
 };
+
+// The density asked for by the options, else by the environment; 0 for none. Kept to a sane range, so that
+// a typing error cannot ask for a picture of millions of pixels a side.
+float ForcedDensity(const WindowOptions& options) {
+  constexpr float kLargest = 4;
+  float density = options.pixelDensity;
+  if (density <= 0) {
+    if (const char* text = std::getenv("TALVYN_PIXEL_DENSITY")) density = std::strtof(text, nullptr);
+  }
+  if (!(density > 0)) return 0;
+  return std::min(density, kLargest);
+}
 
 }  // namespace
 
@@ -96,6 +110,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   std::unique_ptr<Window> window(new Window(std::move(handles)));
   window->gl_version_ = std::move(version_text);
+  window->forced_density_ = ForcedDensity(options);
+  if (window->forced_density_ > 0) log::Info("drawing {} pixels a point", window->forced_density_);
   log::Debug("window open with {}", window->gl_version_);
   return window;
 }
@@ -106,10 +122,15 @@ glm::ivec2 Window::size() const {
   return size;
 }
 
-glm::ivec2 Window::drawableSize() const {
+glm::ivec2 Window::framebufferSize() const {
   glm::ivec2 size;
   SDL_GL_GetDrawableSize(handles_->window, &size.x, &size.y);
   return glm::max(size, glm::ivec2(1));
+}
+
+glm::ivec2 Window::drawableSize() const {
+  if (forced_density_ <= 0) return framebufferSize();
+  return glm::max(glm::ivec2(glm::round(glm::vec2(size()) * forced_density_)), glm::ivec2(1));
 }
 
 void Window::SetSize(glm::ivec2 size) { SDL_SetWindowSize(handles_->window, size.x, size.y); }

@@ -15,6 +15,10 @@ struct WindowOptions {
   glm::ivec2 size{1280, 720};  // points
   bool resizable = true;
   bool vsync = true;
+  // Pixels drawn per point. 0: what the display gives. A forced value draws the picture that much finer and
+  // shows it scaled to the window, so that dense screens can be tried on any display; the environment
+  // variable TALVYN_PIXEL_DENSITY forces one too.
+  float pixelDensity = 0;
 };
 
 class Window {
@@ -26,8 +30,11 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   glm::ivec2 size() const;          // points
-  glm::ivec2 drawableSize() const;  // pixels
-  void SetSize(glm::ivec2 size);    // points
+  glm::ivec2 drawableSize() const;  // pixels the game draws
+  // Pixels of the window's own framebuffer, which the finished picture is shown in: the drawable size,
+  // unless a pixel density is forced.
+  glm::ivec2 framebufferSize() const;
+  void SetSize(glm::ivec2 size);  // points
   void SetTitle(const std::string& title);
 
   // Handles the window's own events (size changes, closing) and passes each event to the observer, as a
@@ -49,6 +56,7 @@ class Window {
   std::function<void(const void*)> observer_;
   std::string gl_version_;
   bool close_requested_ = false;
+  float forced_density_ = 0;  // pixels per point; 0: none
 };
 
 }  // namespace platform

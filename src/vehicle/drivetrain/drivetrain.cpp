@@ -242,6 +242,7 @@ void Drivetrain::FixedUpdate() {
 void Drivetrain::RunAutomaticClutch(const DrivetrainDriverInputs& driver) {
   if (!autoClutch) return;
   const bool pedals_free = driver.clutchInput == 0 && driver.handbrakeInput == 0;
+  if (!pedals_free || ratio == 0) engaging = false;  // cut short, it waits for the engage speed again, not idle
   if ((rpm >= engageRPM || engaging) && pedals_free && clutch.GetClutchPosition() != 1 && ratio != 0) {
     EngageClutch();
   }

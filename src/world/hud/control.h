@@ -102,8 +102,8 @@ class Control : public platform::Component, public HudTiming {
   platform::Handle<Drivetrain> dt;
   platform::Handle<CarCamera> cam;
   std::string scene;
-  float steering = 0.33f;     // steering-wheel sensitivity
-  float max_rule_angle = 0;   // degrees, the car's steering wheel at full lock
+  float steering = 0.33f;    // steering-wheel sensitivity
+  float max_rule_angle = 0;  // degrees, the car's steering wheel at full lock
   platform::Handle<SteeringWheel> sw;
   platform::Handle<platform::Component> ha;  // the driver's hands, while they are used
   bool useHands = false;
@@ -117,7 +117,7 @@ class Control : public platform::Component, public HudTiming {
   int hide_evacuator_message = 0;
   platform::Handle<KorAds> ea;
   platform::Handle<platform::Component> _g;  // the garage hub, a HudAccount, in the garage scene only
-  float moveX = 0, moveY = 0;  // the moving finger, as fractions of the screen
+  float moveX = 0, moveY = 0;                // the moving finger, as fractions of the screen
   bool ManMoveTouched = false;
   float rotateY = 0;
   bool ManRotateTouched = false;

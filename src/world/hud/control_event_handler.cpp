@@ -25,8 +25,8 @@ using ActionType = Control::ControlActionType;
 constexpr glm::vec2 kScreenDefSize{806, 476};
 constexpr glm::vec2 kGateSlits{0.72f, 0.775f};  // the slots' spacing as shares of the gate picture
 constexpr float kDefaultTransparency = 0.3f;
-constexpr float kChatRefill = 0.5f;       // of the chat's cool-down picture per second: 2 s
-constexpr float kChatOpenFill = 0.99f;    // the input opens once the picture is this full
+constexpr float kChatRefill = 0.5f;     // of the chat's cool-down picture per second: 2 s
+constexpr float kChatOpenFill = 0.99f;  // the input opens once the picture is this full
 constexpr glm::vec3 kOffScreen{-10000, -10000, 0};
 
 platform::Color WithAlpha(platform::Color colour, float alpha) {
@@ -191,8 +191,7 @@ void ControlEventHandler::UpdateImageTransparency() {
   if (image) image->color = {1, 1, 1, transparency};
 }
 
-bool ControlEventHandler::GetPositionOnImage01(const platform::Image& picture, glm::vec2 screen_point,
-                                               glm::vec2& out) {
+bool ControlEventHandler::GetPositionOnImage01(const platform::Image& picture, glm::vec2 screen_point, glm::vec2& out) {
   return picture.ScreenPointToPicture01(screen_point, out);
 }
 

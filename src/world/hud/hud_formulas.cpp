@@ -6,9 +6,9 @@ namespace talvyn::hud {
 
 namespace {
 
-constexpr float kFadeInEnd = 1;      // s
-constexpr float kHoldEnd = 1.5f;     // s
-constexpr float kSettleEnd = 3;      // s
+constexpr float kFadeInEnd = 1;        // s
+constexpr float kHoldEnd = 1.5f;       // s
+constexpr float kSettleEnd = 3;        // s
 constexpr float kSettleRate = 0.666f;  // of the way from full to the resting opacity, per second
 constexpr float kDegenerate = 1e-15f;  // px: a finger on the centre has no direction
 

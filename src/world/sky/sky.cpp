@@ -50,7 +50,9 @@ std::shared_ptr<platform::Texture> LoadIfPresent(platform::Resources& resources,
 void Sky::Awake() {
   const platform::LocalTime now = world().device().Local();
   world().random().Seed(static_cast<std::uint64_t>(now.second + now.hour + DayOfYear(now)));
-  DayTime = world().plainSettings().GetFloat(kDayTimeKey, kDefaultDayTime);
+  // A whole hour written as an int (a script's "12") counts too.
+  const platform::PlainSettingsStore& store = world().plainSettings();
+  DayTime = store.GetFloat(kDayTimeKey, static_cast<float>(store.GetInt(kDayTimeKey, kDefaultDayTime)));
   FirstInit();
 }
 

@@ -71,12 +71,10 @@ class HudScene {
 };
 
 TEST(HudSchemes, EverySchemeDrivesTheCarAwayAndIntoARightTurnWithTwoFingers) {
-  for (const SchemeCase& c : {SchemeCase{0, Steering::kWheel, Gearbox::kAutomatic},
-                              SchemeCase{1, Steering::kWheel, Gearbox::kGate},
-                              SchemeCase{2, Steering::kButtons, Gearbox::kSequential},
-                              SchemeCase{3, Steering::kTilt, Gearbox::kAutomatic},
-                              SchemeCase{4, Steering::kButtons, Gearbox::kAutomatic},
-                              SchemeCase{5, Steering::kTilt, Gearbox::kSequential}}) {
+  for (const SchemeCase& c :
+       {SchemeCase{0, Steering::kWheel, Gearbox::kAutomatic}, SchemeCase{1, Steering::kWheel, Gearbox::kGate},
+        SchemeCase{2, Steering::kButtons, Gearbox::kSequential}, SchemeCase{3, Steering::kTilt, Gearbox::kAutomatic},
+        SchemeCase{4, Steering::kButtons, Gearbox::kAutomatic}, SchemeCase{5, Steering::kTilt, Gearbox::kSequential}}) {
     HudScene h(c.scheme);
     ASSERT_NE(h.car, nullptr);
     auto& dt = *h.car->GetComponent<Drivetrain>();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 
 #include "content/sky/sky_dome.h"
@@ -30,7 +31,7 @@ struct SkyScene {
     RegisterSky(world);
     sky = world.Instantiate(kSkyTemplate)->GetComponent<Sky>();
   }
-  platform::World world;
+  platform::World world{{.clock = [] { return std::chrono::system_clock::time_point{}; }}};
   Sky* sky = nullptr;
 };
 
@@ -47,11 +48,13 @@ TEST(SkyPresets, EveryListOffersSeveralPresetsWithNamesOfTheirOwn) {
 }
 
 TEST(SkyPresets, TheDomeMeetsTheFogInTheFogsColourAllRound) {
+  constexpr int kWidth = kDomeWidth / 4, kHeight = kDomeHeight / 4;
+  // Two degrees below the horizon, where the far ground fades into the fog.
+  const int row = static_cast<int>((-2 - kDomeLowest) / (90 - kDomeLowest) * kHeight);
   for (const SkyLook& look : Looks()) {
-    const kit::Picture dome = PaintDome(look, 64, 40);
-    const int horizon_row = static_cast<int>(-kDomeLowest / (90 - kDomeLowest) * 40) - 1;  // just below it
-    for (int x = 0; x < 64; x += 7) {
-      EXPECT_EQ(dome.At(x, horizon_row), platform::ToColor32(look.fog)) << look.name << " at column " << x;
+    const kit::Picture dome = PaintDome(look, kWidth, kHeight);
+    for (int x = 0; x < kWidth; x += 17) {
+      EXPECT_EQ(dome.At(x, row), platform::ToColor32(look.fog)) << look.name << " at column " << x;
     }
   }
 }

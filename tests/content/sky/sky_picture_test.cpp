@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
+#include <functional>
+
 #include "content/sky/sky_content.h"
 #include "platform/math/rotation.h"
 #include "platform/render/camera.h"
@@ -41,9 +44,10 @@ class SkyPicture : public testing::Test {
 
   // Flat ground to the far clip distance and beyond, a camera at eye height looking along +z, and the sky at
   // the stored hour.
-  platform::Texture Draw(float hour, View view) {
+  // `presets` may thin the sky's lists before it draws from them.
+  platform::Texture Draw(float hour, View view, const std::function<void(Sky&)>& presets = {}) {
     view_ = view;
-    platform::World world;
+    platform::World world({.clock = [] { return std::chrono::system_clock::time_point{}; }});
     world.plainSettings().SetFloat("DayTime", hour);
     RegisterSky(world);
     platform::Object& eye = world.CreateObject("Cam");
@@ -57,7 +61,11 @@ class SkyPicture : public testing::Test {
     auto& renderer = ground.AddComponent<platform::MeshRenderer>();
     renderer.sharedMesh = platform::Quad(4000, 4000);
     renderer.SetSharedMaterial(std::make_shared<platform::Material>(platform::Shader::FromFile("lit")));
-    world.Instantiate(kSkyTemplate);
+    Sky* sky = world.Instantiate(kSkyTemplate)->GetComponent<Sky>();
+    if (presets) {
+      presets(*sky);
+      sky->FirstInit();
+    }
     world.RunFrame(0.02f);
     renderer_->Render(world);
     return renderer_->ReadScreen();
@@ -103,7 +111,10 @@ TEST_F(SkyPicture, TheFarGroundMeetsTheSkyInOneColour) {
 
 TEST_F(SkyPicture, NoonIsBlueOverheadAndMidnightAFractionAsBright) {
   const View up{.pitch = 60, .fieldOfView = 40};
-  const Color noon = Mean(Draw(12, up));
+  // An overcast noon is grey: the clear and cloudy ones are blue.
+  const Color noon = Mean(Draw(12, up, [](Sky& sky) {
+    std::erase_if(sky.samples_day, [](const SkySample& s) { return s.TextureName == "day_overcast"; });
+  }));
   EXPECT_GT(noon.b, noon.r + 0.15f);
   const Color midnight = Mean(Draw(0.5f, up));
   EXPECT_LT(midnight.r + midnight.g + midnight.b, 0.35f * (noon.r + noon.g + noon.b));

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <map>
 
+#include "content/cars/car_looks.h"
+#include "content/cars/car_rows.h"
 #include "content/roads/road_row.h"
 #include "content/scenes/themes.h"
 #include "content/sky/sky_looks.h"
@@ -175,6 +177,8 @@ TEST(Table, EveryGameTableLoads) {
       {kThemesTable, [] { return ReadThemes().has_value(); }},
       {"roads.json", [] { return ReadRoadRows().has_value(); }},
       {kSkyTable, [] { return ReadSkyLooks().has_value(); }},
+      {kCarsTable, [] { return ReadCarRows(kCarsTable).has_value(); }},
+      {kCarLooksTable, [] { return ReadCarLooksTable().has_value(); }},
   };
   int tables = 0;
   for (const auto& entry : std::filesystem::directory_iterator(AssetsFolder())) {

@@ -5,6 +5,8 @@
 #include "core/helpers/t4.h"
 #include "game_fixture.h"
 #include "platform/scene/object.h"
+#include "platform/ui/graphics/image.h"
+#include "platform/ui/graphics/raw_image.h"
 
 namespace talvyn {
 namespace {
@@ -40,15 +42,11 @@ TEST(ColorPacking, MalformedHexTextIsAnInvalidArgument) {
   }
 }
 
-struct TintedImage : platform::Component {
-  void SetColor(Color c) { color = c; }
-  Color color = platform::kWhite;
-};
-
 using StatusImages = testing::GameTest;
 
-TEST_F(StatusImages, StatusZeroHidesTheImageAndOthersTintIt) {
-  auto& image = world.CreateObject("status").AddComponent<TintedImage>();
+template <class Picture>
+void CheckStatusForm(platform::World& world) {
+  auto& image = world.CreateObject("status").AddComponent<Picture>();
   T4::SetImageFromStatus(image, 2);
   EXPECT_TRUE(image.object().activeSelf());
   EXPECT_EQ(image.color, (Color{0.05f, 1.0f, 0.05f, 1}));
@@ -57,6 +55,11 @@ TEST_F(StatusImages, StatusZeroHidesTheImageAndOthersTintIt) {
   T4::SetImageFromStatus(image, 5);  // unknown statuses show a fully transparent image
   EXPECT_TRUE(image.object().activeSelf());
   EXPECT_EQ(image.color, platform::kClear);
+}
+
+TEST_F(StatusImages, StatusZeroHidesTheImageAndOthersTintIt) {
+  CheckStatusForm<platform::Image>(world);
+  CheckStatusForm<platform::RawImage>(world);
   EXPECT_EQ(T4::GetStatusColor(1), (Color{0.55f, 0.9f, 1.0f, 1}));
   EXPECT_EQ(T4::GetStatusColor(3), (Color{1.0f, 0.05f, 0.05f, 1}));
 }

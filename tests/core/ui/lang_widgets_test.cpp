@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ui/first_run_buttons.h"
+#include "platform/render/text_mesh.h"
 #include "platform/scene/bound_call.h"
 #include "platform/ui/widgets/dropdown.h"
 #include "ui_fixture.h"
@@ -29,18 +30,26 @@ TEST_F(LangWidgetsTest, ALabelShowsItsLanguagesTextWithLineBreaksAndKeepsTheScen
     const char* lang;
     const char* shown;
   };
-  for (const Case& c : {Case{"EN", "First\nsecond"}, Case{"RU", "Первая\nвторая"}, Case{"DE", "scene text"}}) {
-    SCOPED_TRACE(c.lang);
-    SetLang(c.lang);
-    platform::Object& object = MakeUi("label");
-    platform::Text& text = object.AddComponent<platform::Text>();
-    text.SetText("scene text");
-    LangLabel& label = object.AddComponent<LangLabel>();
-    label.EN = "First/nsecond";
-    label.RU = "Первая/nвторая";
-    Frame();
-    EXPECT_EQ(text.text(), c.shown);
-    world.DestroyImmediate(object);
+  // The same on the interface and in the world.
+  for (bool in_world : {false, true}) {
+    for (const Case& c : {Case{"EN", "First\nsecond"}, Case{"RU", "Первая\nвторая"}, Case{"DE", "scene text"}}) {
+      SCOPED_TRACE(std::string(c.lang) + (in_world ? " in the world" : " on the interface"));
+      SetLang(c.lang);
+      platform::Object& object = MakeUi("label");
+      platform::Text* text = in_world ? nullptr : &object.AddComponent<platform::Text>();
+      platform::TextMesh* mesh = in_world ? &object.AddComponent<platform::TextMesh>() : nullptr;
+      if (text) text->SetText("scene text");
+      if (mesh) mesh->SetText("scene text");
+      LangLabel& label = object.AddComponent<LangLabel>();
+      label.EN = "First/nsecond";
+      label.RU = "Первая/nвторая";
+      Frame();
+      EXPECT_EQ(text ? text->text() : mesh->text(), c.shown);
+      if (mesh) {
+        EXPECT_EQ(mesh->lineCount(), c.lang == std::string("DE") ? 1 : 2);
+      }
+      world.DestroyImmediate(object);
+    }
   }
 }
 

@@ -6,7 +6,9 @@
 #include "core/ui/canvas_ext.h"
 #include "core/ui/rect_transform_extensions.h"
 #include "platform/render/camera.h"
+#include "platform/render/texture.h"
 #include "platform/scene/bound_call.h"
+#include "platform/ui/graphics/raw_image.h"
 #include "platform/ui/graphics/sprite.h"
 #include "platform/ui/layout/fitters.h"
 #include "platform/ui/widgets/dropdown.h"
@@ -107,7 +109,7 @@ TEST_F(OptionWidgetsTest, ASavedDropdownShowsTheStoredChoiceAndAnotherShowsAnObj
   EXPECT_EQ(dropdown.value(), 2);
 
   ASSERT_TRUE(Tap(object));
-  platform::Transform* item = dropdown.list()->transform().Find("List/Item 1: few");
+  platform::Transform* item = dropdown.list()->transform().Find("List/Item1");
   ASSERT_NE(item, nullptr);
   ASSERT_TRUE(Tap(item->object()));
   EXPECT_EQ(settings().GetInt("Traffic"), 1);
@@ -185,9 +187,10 @@ TEST_F(OptionWidgetsTest, RectanglesThatOnlyTouchDoNotOverlapAndAPictureGivesIts
   AutoAspectRatio& aspect = avatar.AddComponent<AutoAspectRatio>();
   aspect.UpdateAspectRatio(0);  // no picture yet: nothing changes
   EXPECT_EQ(fitter.aspectRatio, 1);
-  auto picture = std::make_shared<platform::Sprite>();
-  picture->textureSize = {200, 100};
-  avatar.AddComponent<platform::Image>().sprite = picture;
+  platform::RawImage& picture = avatar.AddComponent<platform::RawImage>();
+  aspect.UpdateAspectRatio(0);  // a picture without a texture changes nothing either
+  EXPECT_EQ(fitter.aspectRatio, 1);
+  picture.texture = std::make_shared<platform::Texture>(200, 100);
   aspect.UpdateAspectRatio(0);
   EXPECT_EQ(fitter.aspectRatio, 2);
   aspect.UpdateAspectRatio(0.75f);

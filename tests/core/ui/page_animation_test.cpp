@@ -8,6 +8,7 @@
 #include "core/ui/ui_pages.h"
 #include "platform/render/material.h"
 #include "platform/render/shader.h"
+#include "platform/ui/graphics/raw_image.h"
 #include "ui_fixture.h"
 
 namespace talvyn::testing {
@@ -98,6 +99,9 @@ TEST_F(PageAnimationTest, TheGlossSweepsOverItsMaterialsFlashingAtTheMiddleAndRe
   gloss.GlossMaterials = {material};
   platform::Image& shine = MakeUi("shine", &glossy).AddComponent<platform::Image>();
   gloss.images = {&shine};
+  platform::RawImage& shine_picture = MakeUi("shine picture", &glossy).AddComponent<platform::RawImage>();
+  shine_picture.color = {1, 0, 0, 1};
+  gloss.raw_images = {&shine_picture};
 
   const float frame = 1.0f / 30;  // s: 0.1 units of sweep
   float brightest = 0;
@@ -108,6 +112,7 @@ TEST_F(PageAnimationTest, TheGlossSweepsOverItsMaterialsFlashingAtTheMiddleAndRe
   EXPECT_NEAR(gloss.x, -3, 1e-3f);
   EXPECT_NEAR(material->GetFloat("_XPos"), -3, 1e-3f);
   EXPECT_NEAR(brightest, 1, 1e-3f);
+  EXPECT_EQ(shine_picture.color, (platform::Color{1, 0, 0, shine.color.a}));  // keeps its colour, takes the flash
   for (int i = 0; i < 10; ++i) Frame(frame);
   EXPECT_NEAR(shine.color.a, 0, 1e-3f);  // at -4 the flash is over
   for (int i = 0; i < 21; ++i) Frame(frame);

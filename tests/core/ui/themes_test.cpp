@@ -4,6 +4,7 @@
 #include "core/ui/ui_color_element.h"
 #include "core/ui/ui_theme_manager.h"
 #include "platform/scene/bound_call.h"
+#include "platform/ui/graphics/raw_image.h"
 #include "ui_fixture.h"
 
 namespace talvyn::testing {
@@ -87,6 +88,11 @@ TEST_F(ThemesTest, AnElementPaintsItsGraphicByGreyTransparencyAndKind) {
   platform::Text& text = Element("label", UiColorKind::uiButtonText).object().AddComponent<platform::Text>();
   Frame();
   EXPECT_EQ(text.color, (platform::Color{0, 0, 1, 0.5f}));  // texts keep the theme's alpha
+  UIColorElement& picture_element = Element("picture", UiColorKind::uitButton);
+  picture_element.HideWhenHasTransparency = true;  // a rule of plain images only
+  platform::RawImage& picture = picture_element.object().AddComponent<platform::RawImage>();
+  Frame();
+  EXPECT_EQ(picture.color, (platform::Color{0.1f, 0.2f, 0.3f, 0.5f}));
 }
 
 TEST_F(ThemesTest, AHiddenHelpBubbleTakesTheThemeColoursButStaysInvisibleUntilShown) {

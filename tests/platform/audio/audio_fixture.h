@@ -59,10 +59,11 @@ class LoopbackWorld : public ::testing::Test {
     return source;
   }
 
-  // Runs a frame so the sources take their voices, then mixes `seconds`, skipping the mixer's first fade-in.
+  // Runs a frame so the sources take their voices, then mixes `seconds`, skipping the mixer's fades: a voice
+  // starting or stopping, or a gain change, is eased over the library's next block of up to 2048 frames.
   Heard Listen(float seconds) {
     world.RunFrame(kFrame);
-    const std::size_t skipped = kRate / 50;
+    const std::size_t skipped = kRate / 20;
     std::vector<float> stereo(2 * (skipped + static_cast<std::size_t>(seconds * kRate)));
     world.audio().Render(stereo);
     Heard heard;

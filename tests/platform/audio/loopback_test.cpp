@@ -82,3 +82,38 @@ TEST_F(LoopbackWorld, OnlyTheLoudestSourcesHoldVoices) {
 }
 
 }  // namespace
+
+// The largest step between two neighbouring samples: a sound cut off mid-wave shows as one big step.
+double LargestStep(const std::vector<float>& channel) {
+  double largest = 0;
+  for (std::size_t i = 1; i < channel.size(); ++i) {
+    largest = std::max(largest, std::abs(static_cast<double>(channel[i]) - channel[i - 1]));
+  }
+  return largest;
+}
+
+TEST_F(LoopbackWorld, AStoppedSoundFadesOutWithoutAClick) {
+  platform::AudioSource& source = SourceAt({0, 0, 1}, Tone(440, 1));
+  source.Play();
+  const Heard before = Listen(0.1f);
+  source.Stop();
+  world.RunFrame(audio_test::kFrame);
+  EXPECT_EQ(world.audio().voicesInUse(), 0);
+  // The card's output from the last sample heard before the stop on, with nothing skipped.
+  std::vector<float> stereo(2 * audio_test::kRate / 10);
+  world.audio().Render(stereo);
+  std::vector<float> after{before.left.back()};
+  for (std::size_t i = 0; i < stereo.size(); i += 2) after.push_back(stereo[i]);
+  EXPECT_LT(LargestStep(after), 1.5 * LargestStep(before.left));
+  const std::vector<float> end(after.end() - audio_test::kRate / 20, after.end());
+  EXPECT_LT(Heard::Rms(end), 1e-4);
+  // The faded voices come back: a run of stops and starts never runs out of quiet ones.
+  for (int i = 0; i < 20; ++i) {
+    source.Play();
+    world.RunFrame(audio_test::kFrame);
+    source.Stop();
+    world.RunFrame(audio_test::kFrame);
+  }
+  source.Play();
+  EXPECT_GT(Heard::Rms(Listen(0.05f).left), 0.1);
+}

@@ -151,25 +151,40 @@ TEST_F(Picture, LitSunSideIsBrighterAndMaskedLayersAreNotDrawn) {
   EXPECT_EQ(renderer_->stats().drawCalls, 2);
 }
 
-TEST_F(Picture, InstancedRepeatsEachKeepTheirOwnPose) {
+TEST_F(Picture, InstancedRepeatsEachKeepTheirOwnPoseAndColour) {
   World world;
   AddCamera(world);
   auto mesh = Quad(1, 1);
-  auto material = Flat(kRed);
-  for (float x : {-2.f, 0.f, 2.f}) Place(world, mesh, material, {x, 0, 5});
-  Texture picture = DrawFrame(world);
-  EXPECT_EQ(renderer_->stats().drawCalls, 1);
-  for (float x : {0.17f, 0.5f, 0.83f}) EXPECT_TRUE(Near(At(picture, x, 0.5f), kRed)) << x;
-  for (float x : {0.33f, 0.67f}) EXPECT_TRUE(Near(At(picture, x, 0.5f), kBlack)) << x;
+  for (const char* shader : {"unlit", "lit"}) {
+    SCOPED_TRACE(shader);
+    RenderScene::Of(world).settings().ambientLight = {1, 1, 1, 1};  // lit colour = own colour, with no sun
+    auto material = Flat(kRed, shader);
+    std::vector<MeshRenderer*> renderers;
+    for (float x : {-2.f, 0.f, 2.f}) renderers.push_back(&Place(world, mesh, material, {x, 0, 5}));
+    Texture picture = DrawFrame(world);
+    EXPECT_EQ(renderer_->stats().drawCalls, 1);
+    for (float x : {0.17f, 0.5f, 0.83f}) EXPECT_TRUE(Near(At(picture, x, 0.5f), kRed)) << x;
+    for (float x : {0.33f, 0.67f}) EXPECT_TRUE(Near(At(picture, x, 0.5f), kBlack)) << x;
 
-  // One of them takes its own colour without a material of its own; it leaves the batch.
-  auto renderers = world.FindObjectsOfType<MeshRenderer>();
-  renderers.back()->properties().Set(PropertyToId("_Color"), kGreen);
-  picture = DrawFrame(world);
-  EXPECT_EQ(renderer_->stats().drawCalls, 2);
-  EXPECT_TRUE(Near(At(picture, 0.83f, 0.5f), kGreen));
-  EXPECT_TRUE(Near(At(picture, 0.5f, 0.5f), kRed));
-  EXPECT_EQ(material->color(), kRed);
+    // Tints of their own, without materials of their own, stay in the one call.
+    renderers[0]->properties().Set(PropertyToId("_Color"), kBlue);
+    renderers[2]->properties().Set(PropertyToId("_Color"), kGreen);
+    picture = DrawFrame(world);
+    Keep(picture, std::string("instance-colours-") + shader);
+    EXPECT_EQ(renderer_->stats().drawCalls, 1);
+    EXPECT_TRUE(Near(At(picture, 0.17f, 0.5f), kBlue));
+    EXPECT_TRUE(Near(At(picture, 0.5f, 0.5f), kRed));
+    EXPECT_TRUE(Near(At(picture, 0.83f, 0.5f), kGreen));
+    EXPECT_EQ(material->color(), kRed);
+
+    // Any other value of its own takes a renderer out of the batch.
+    renderers[1]->properties().Set(PropertyToId("_MainTex_ST"), glm::vec4(1, 1, 0, 0));
+    picture = DrawFrame(world);
+    EXPECT_EQ(renderer_->stats().drawCalls, 2);
+    EXPECT_TRUE(Near(At(picture, 0.17f, 0.5f), kBlue));
+    EXPECT_TRUE(Near(At(picture, 0.5f, 0.5f), kRed));
+    for (MeshRenderer* renderer : renderers) world.DestroyImmediate(renderer->object());
+  }
 }
 
 TEST_F(Picture, GlassShowsWhatIsBehindAndCutOutsDropTheirClearPart) {

@@ -27,9 +27,10 @@ TEST_F(ChoiceWidgetsTest, ADropdownOpensInFrontChoosesAnOptionAndClosesWhenTappe
   ASSERT_TRUE(driver.Tap(object));
   Frame();
   ASSERT_TRUE(dropdown.isExpanded());
-  Transform* found = dropdown.list()->transform().Find("List/Item 1: Круг");
+  Transform* found = dropdown.list()->transform().Find("List/Item1");
   ASSERT_NE(found, nullptr);
   Object* second = &found->object();
+  EXPECT_EQ(second->GetComponentInChildren<Text>()->text(), "Круг");
   EXPECT_EQ(RectTransform::Of(*second).ScreenRect(), (Rect{100, 220, 300, 40}));
   ASSERT_TRUE(driver.Tap(*second));
   Frame();
@@ -48,7 +49,7 @@ TEST_F(ChoiceWidgetsTest, ADropdownOpensInFrontChoosesAnOptionAndClosesWhenTappe
   EXPECT_FALSE(dropdown.isExpanded());
   EXPECT_EQ(chosen.size(), 1u);
   Frame();
-  EXPECT_EQ(world.Find("Dropdown List"), nullptr);
+  EXPECT_EQ(world.Find("DropdownList"), nullptr);
 
   dropdown.SetValue(7);
   EXPECT_EQ(dropdown.value(), 2);

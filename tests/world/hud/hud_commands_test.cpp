@@ -216,8 +216,8 @@ struct StoredSchemeCase {
 };
 
 TEST(HudSchemes, AStoredNumberOutsideTheListFallsBackToTheDefaultScheme) {
-  for (const StoredSchemeCase& c : {StoredSchemeCase{-1, 3}, StoredSchemeCase{5, 5}, StoredSchemeCase{6, 3},
-                                    StoredSchemeCase{1, 1}}) {
+  for (const StoredSchemeCase& c :
+       {StoredSchemeCase{-1, 3}, StoredSchemeCase{5, 5}, StoredSchemeCase{6, 3}, StoredSchemeCase{1, 1}}) {
     std::vector<std::vector<ceType>> six(6, {ceType::ceAccelerator});
     six[static_cast<std::size_t>(c.active)].push_back(ceType::ceBrake);
     HudWorld h({.schemes = six, .storedScheme = c.stored});
@@ -232,8 +232,8 @@ TEST(HudSchemes, ThePickerStoresTheChoiceAndColoursOnlyItsPictureGreen) {
   std::vector<talvyn::ImageActiveSchemeIndex*> pictures;
   h.world.resources().AddTemplate("SchemeScreen", [&](platform::Object& screen) {
     for (int i = 0; i < 6; ++i) {
-      platform::Object& picture =
-          h.world.CreateObject(talvyn::ImageActiveSchemeIndex::kPictureNames[i], &h.hud->transform().parent()->object().transform());
+      platform::Object& picture = h.world.CreateObject(talvyn::ImageActiveSchemeIndex::kPictureNames[i],
+                                                       &h.hud->transform().parent()->object().transform());
       (void)screen;
       picture.AddComponent<platform::Image>();
       auto& index = picture.AddComponent<talvyn::ImageActiveSchemeIndex>();

@@ -104,8 +104,7 @@ TEST(HudDriving, GearButtonsStepTheSequentialGearbox) {
 }
 
 TEST(HudDriving, TheGateIsGrabbedOnlyOnTheCurrentGearAndShiftsWhereTheHandleIsDropped) {
-  HudWorld h({.schemes = {{ceType::ceAccelerator, ceType::ceGearboxAll, ceType::ceGearBoxHandle}},
-              .storedScheme = 0});
+  HudWorld h({.schemes = {{ceType::ceAccelerator, ceType::ceGearboxAll, ceType::ceGearBoxHandle}}, .storedScheme = 0});
   h.Bind();
   ASSERT_EQ(h.dt->gear, 1);  // neutral
   talvyn::ControlEventHandler& gate = h.Handler(ceType::ceGearboxAll);

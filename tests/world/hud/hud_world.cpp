@@ -34,33 +34,52 @@ struct Spot {
 // Where each kind sits in every scheme of the fixture.
 Spot SpotOf(ceType kind) {
   switch (kind) {
-    case ceType::ceAccelerator: return {{0.92f, 0.2f}, {140, 200}};
-    case ceType::ceBrake: return {{0.79f, 0.17f}, {140, 160}};
-    case ceType::ceRule: return {{0.16f, 0.3f}, {260, 260}};
-    case ceType::ceCamera: return {{0.5f, 0.92f}, {90, 90}};
-    case ceType::ceLight: return {{0.58f, 0.92f}, {90, 90}};
-    case ceType::ceExit: return {{0.05f, 0.92f}, {90, 90}};
-    case ceType::ceHandbrake: return {{0.66f, 0.12f}, {110, 110}};
-    case ceType::ceGearBoxUp: return {{0.4f, 0.32f}, {100, 100}};
-    case ceType::ceGearBoxDown: return {{0.4f, 0.13f}, {100, 100}};
-    case ceType::ceGearboxAll: return {{0.58f, 0.42f}, {240, 240}};
-    case ceType::ceIgnitionKey: return {{0.3f, 0.92f}, {90, 90}};
-    case ceType::ceEvacuate: return {{0.14f, 0.92f}, {90, 90}};
-    case ceType::ceLeft: return {{0.07f, 0.15f}, {130, 130}};
-    case ceType::ceRight: return {{0.2f, 0.15f}, {130, 130}};
-    case ceType::ceChat: return {{0.8f, 0.92f}, {90, 90}};
-    case ceType::ceCarExit: return {{0.7f, 0.92f}, {90, 90}};
-    case ceType::ceCarEnter: return {{0.75f, 0.5f}, {120, 120}};
-    default: return {{0.5f, 0.5f}, {60, 60}};
+    case ceType::ceAccelerator:
+      return {{0.92f, 0.2f}, {140, 200}};
+    case ceType::ceBrake:
+      return {{0.79f, 0.17f}, {140, 160}};
+    case ceType::ceRule:
+      return {{0.16f, 0.3f}, {260, 260}};
+    case ceType::ceCamera:
+      return {{0.5f, 0.92f}, {90, 90}};
+    case ceType::ceLight:
+      return {{0.58f, 0.92f}, {90, 90}};
+    case ceType::ceExit:
+      return {{0.05f, 0.92f}, {90, 90}};
+    case ceType::ceHandbrake:
+      return {{0.66f, 0.12f}, {110, 110}};
+    case ceType::ceGearBoxUp:
+      return {{0.4f, 0.32f}, {100, 100}};
+    case ceType::ceGearBoxDown:
+      return {{0.4f, 0.13f}, {100, 100}};
+    case ceType::ceGearboxAll:
+      return {{0.58f, 0.42f}, {240, 240}};
+    case ceType::ceIgnitionKey:
+      return {{0.3f, 0.92f}, {90, 90}};
+    case ceType::ceEvacuate:
+      return {{0.14f, 0.92f}, {90, 90}};
+    case ceType::ceLeft:
+      return {{0.07f, 0.15f}, {130, 130}};
+    case ceType::ceRight:
+      return {{0.2f, 0.15f}, {130, 130}};
+    case ceType::ceChat:
+      return {{0.8f, 0.92f}, {90, 90}};
+    case ceType::ceCarExit:
+      return {{0.7f, 0.92f}, {90, 90}};
+    case ceType::ceCarEnter:
+      return {{0.75f, 0.5f}, {120, 120}};
+    default:
+      return {{0.5f, 0.5f}, {60, 60}};
   }
 }
 
-constexpr ceType kAllKinds[] = {
-    ceType::ceManControl,  ceType::ceAccelerator, ceType::ceBrake,        ceType::ceRule,
-    ceType::ceTilt,        ceType::ceCamera,      ceType::ceLight,        ceType::ceExit,
-    ceType::ceHandbrake,   ceType::ceGearBoxUp,   ceType::ceGearBoxDown,  ceType::ceGearboxAll,
-    ceType::ceIgnitionKey, ceType::ceEvacuate,    ceType::ceAutomaticGearbox, ceType::ceLeft,
-    ceType::ceRight,       ceType::ceChat,        ceType::ceCarExit,      ceType::ceCarEnter};
+constexpr ceType kAllKinds[] = {ceType::ceManControl,  ceType::ceAccelerator, ceType::ceBrake,
+                                ceType::ceRule,        ceType::ceTilt,        ceType::ceCamera,
+                                ceType::ceLight,       ceType::ceExit,        ceType::ceHandbrake,
+                                ceType::ceGearBoxUp,   ceType::ceGearBoxDown, ceType::ceGearboxAll,
+                                ceType::ceIgnitionKey, ceType::ceEvacuate,    ceType::ceAutomaticGearbox,
+                                ceType::ceLeft,        ceType::ceRight,       ceType::ceChat,
+                                ceType::ceCarExit,     ceType::ceCarEnter};
 
 platform::RectTransform& Rect(Object& object, glm::vec2 size) {
   platform::RectTransform& rect = platform::RectTransform::Of(object);

@@ -60,7 +60,7 @@ class HudWorld {
   void Release(int finger = 0);
   bool Tap(ceType kind, int finger = 0);
   glm::vec2 ScreenPoint(ceType kind, glm::vec2 fraction);  // a point on the element's picture
-  float ForwardSpeed() const;  // m/s
+  float ForwardSpeed() const;                              // m/s
 
   platform::World world;
   talvyn::GameScope scope{world};

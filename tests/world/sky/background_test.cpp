@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/graphics/talvyn_settings.h"
+#include "platform/render/camera.h"
 #include "platform/render/render_scene.h"
+#include "vehicle/camera/car_camera.h"
 #include "world/sky/sky_test_world.h"
 
 namespace {
@@ -32,6 +34,14 @@ TEST(Background, AFogLimitBelowOneKeepsFogAwayAtEveryDetailLevel) {
   EXPECT_FALSE(settings->CAN_BE_FOG);
   EXPECT_TRUE(w.sky->hideFog);
   EXPECT_FALSE(platform::RenderScene::Of(w.world).settings().fog);
+}
+
+TEST(Background, TheCarCameraSeesAsFarAsTheMapAllows) {
+  SkyWorld w;
+  w.camera->AddComponent<talvyn::CarCamera>();
+  AddBackground(w.world, [](Background& b) { b.farViewDistance = 640; });
+  w.Frame();
+  EXPECT_EQ(w.camera->GetComponent<platform::Camera>()->farClipPlane, 640);
 }
 
 TEST(Background, AMapWithItsOwnSkyTurnsSunAndDomeOffAndLightsEvenly) {

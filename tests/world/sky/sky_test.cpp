@@ -31,9 +31,11 @@ TEST(SkyClock, RunsAtTheDayLengthAndRestartsFromZeroAfterMidnight) {
   EXPECT_EQ(w.sky->DayTime, 0);  // not the 0.005 h of overshoot
 }
 
-TEST(SkyClock, StartsAtSixInTheEveningWhenNothingIsStored) {
+TEST(SkyClock, StartsAtSixInTheEveningWhenNothingIsStoredAndReadsWholeHoursToo) {
   SkyWorld w;
   EXPECT_FLOAT_EQ(w.sky->DayTime, 18);
+  SkyWorld seven({.scene = [](platform::World& world) { world.plainSettings().SetInt("DayTime", 7); }});
+  EXPECT_FLOAT_EQ(seven.sky->DayTime, 7);
 }
 
 TEST(SkyClock, NightIsStrictlyOutsideTheDayHours) {

@@ -2,6 +2,7 @@
 // A small scene with a sky: the object "Sky" with its sun "Sunlight" and a dome "sky_sphere", one preset in
 // each list (their pictures named after the list), a main camera, and dome, horizon and reflective materials.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,7 +31,8 @@ class SkyWorld {
 
   void Frame(float seconds = 0.02f) { world.RunFrame(seconds); }
 
-  platform::World world;
+  // A fixed device clock: the sky seeds its draws from it.
+  platform::World world{{.clock = [] { return std::chrono::system_clock::time_point{}; }}};
   talvyn::Sky* sky = nullptr;
   platform::Object* camera = nullptr;
   std::shared_ptr<platform::Material> reflection;

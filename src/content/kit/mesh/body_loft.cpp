@@ -110,7 +110,8 @@ int SegmentMaterial(const BodyShape& shape, int point, float z_mid, bool glassho
     case kGlassMiddle: {
       const bool pillar =
           std::any_of(shape.pillars.begin(), shape.pillars.end(), [&](const ZRange& r) { return r.Contains(z_mid); });
-      return glasshouse && shape.side_glass.Contains(z_mid) && !pillar ? kBodyGlass : kBodyPaint;
+      if (!glasshouse || !shape.side_glass.Contains(z_mid)) return kBodyPaint;
+      return pillar ? shape.pillar_material : kBodyGlass;
     }
     case kRoofCorner:
     case kRoofMiddle:

@@ -42,7 +42,8 @@ struct BodyShape {
   ZRange side_glass;            // the side windows
   ZRange windscreen;            // where the top is glass at the front
   ZRange rear_window;           // and at the back
-  std::vector<ZRange> pillars;  // painted breaks in the side glass (the B pillar)
+  std::vector<ZRange> pillars;  // breaks in the side glass (the B pillar)
+  int pillar_material = 0;      // the pillars' submesh: painted (kBodyPaint) or blacked out (kBodyTrim)
   float end_rounding = 0.12f;   // m: the nose and tail are rounded off over this length, in plan and side
   int stations = 72;            // sections along the length, besides the extra ones that trace each arch
   BodyFittings fittings;

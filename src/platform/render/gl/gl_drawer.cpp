@@ -203,22 +203,40 @@ void Drawer::SetMaterialUniforms(const Program& program, const Material& materia
   }
 }
 
-void Drawer::StreamInstances(std::span<const DrawItem> items) {
-  std::vector<glm::mat4> models;
-  models.reserve(items.size());
-  for (const DrawItem& item : items) models.push_back(item.renderer->transform().localToWorld());
+void Drawer::StreamInstances(const Material& material, std::span<const DrawItem> items) {
+  struct Instance {
+    glm::mat4 model;
+    glm::vec4 color;
+  };
+  static const int main_color = PropertyToId("_Color");
+  // The colour an instance draws in: its renderer's own, else what the material would give.
+  const PropertyValue* shared = material.values().Find(main_color);
+  if (!shared) shared = view_.scene->globals().Find(main_color);
+  if (!shared) shared = material.shader()->defaults().Find(main_color);
+  PropertyBlock probe;
+  std::vector<Instance> instances;
+  instances.reserve(items.size());
+  for (const DrawItem& item : items) {
+    const PropertyValue* own = item.renderer->properties().Find(main_color);
+    probe.Set(0, own ? *own : shared ? *shared : PropertyValue(kWhite));
+    instances.push_back({item.renderer->transform().localToWorld(), probe.GetVector(0, glm::vec4(1))});
+  }
   if (!instance_buffer_) glGenBuffers(1, &instance_buffer_);
   glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
   // A fresh store each time lets the driver keep drawing from the last one.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(models.size() * sizeof(glm::mat4)), models.data(),
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
                GL_STREAM_DRAW);
   for (std::uint32_t column = 0; column < kInstanceModelSlots; ++column) {
     GLuint slot = kInstanceModel + column;
     glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
-                          reinterpret_cast<const void*>(column * sizeof(glm::vec4)));
+    glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<const void*>(offsetof(Instance, model) + column * sizeof(glm::vec4)));
     glVertexAttribDivisor(slot, 1);
   }
+  glEnableVertexAttribArray(kInstanceColor);
+  glVertexAttribPointer(kInstanceColor, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                        reinterpret_cast<const void*>(offsetof(Instance, color)));
+  glVertexAttribDivisor(kInstanceColor, 1);
 }
 
 bool Drawer::Use(const Material& material, bool instanced) {
@@ -244,17 +262,18 @@ void Drawer::DrawWith(const Material& material, std::span<const DrawItem> items,
   const auto& range = buffers->submeshes[static_cast<std::size_t>(item.submesh)];
   if (range.count == 0 || !Use(material, instanced)) return;
   ApplyDrawState(material.shader()->state());
+  // Instances carry their own colours, and nothing else of their own.
   const PropertyBlock& own = item.renderer->properties();
-  SetMaterialUniforms(*program_, material, own.empty() ? nullptr : &own);
+  SetMaterialUniforms(*program_, material, own.empty() || instanced ? nullptr : &own);
   glBindVertexArray(buffers->vertexArray);
   const void* first_index =
       reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t));
   if (instanced) {
-    StreamInstances(items);
+    StreamInstances(material, items);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT, first_index,
                             static_cast<GLsizei>(items.size()));
-    for (std::uint32_t column = 0; column < kInstanceModelSlots; ++column) {
-      glDisableVertexAttribArray(kInstanceModel + column);
+    for (std::uint32_t column = 0; column <= kInstanceModelSlots; ++column) {
+      glDisableVertexAttribArray(kInstanceModel + column);  // the last is the colour
     }
   } else {
     const glm::mat4& model = item.renderer->transform().localToWorld();

@@ -62,7 +62,7 @@ class Drawer {
   void ApplyDrawState(const ShaderState& state);
   void SetCameraUniforms(const Program& program);
   void SetMaterialUniforms(const Program& program, const Material& material, const PropertyBlock* overrides);
-  void StreamInstances(std::span<const DrawItem> items);
+  void StreamInstances(const Material& material, std::span<const DrawItem> items);
 
   GarbageQueue garbage_;
   View view_;

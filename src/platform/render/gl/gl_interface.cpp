@@ -180,7 +180,9 @@ void InterfacePainter::Draw(World& world, glm::ivec2 screen, FrameStats& stats) 
   std::size_t list_start = 0;  // the list's first quad among all
   for (const DrawList& list : lists) {
     for (const UiBatch& batch : BatchesOf(list)) {
-      const Source source = Resolve(world, list.quads[batch.first].texture, held);
+      const UiQuad& head = list.quads[batch.first];
+      const Source source =
+          head.picture ? Source{Upload(*head.picture, garbage_), false} : Resolve(world, head.texture, held);
       if (!source.texture) continue;
       const Program& program = source.coverage ? *coverage_ : *plain_;
       if (&program != in_use) Use(program, projection);

@@ -17,6 +17,8 @@ namespace platform::gl {
 // An instance's model matrix takes four slots from kInstanceModel.
 enum Attribute : std::uint32_t { kPosition, kNormal, kTangent, kColor, kUv, kUv2, kInstanceModel, kAttributeCount };
 inline constexpr std::uint32_t kInstanceModelSlots = 4;
+// An instance's main colour ("_Color") follows its model matrix.
+inline constexpr std::uint32_t kInstanceColor = kInstanceModel + kInstanceModelSlots;
 
 // Uniforms the renderer sets itself, by name in the shaders.
 struct Builtins {

@@ -11,7 +11,8 @@ namespace {
 constexpr int kTrianglesPerQuad = 2;
 
 bool SameBatch(const UiBatch& batch, const UiQuad& quad) {
-  return batch.texture == quad.texture && batch.clipped == quad.clipped && (!quad.clipped || batch.clip == quad.clip);
+  return batch.texture == quad.texture && batch.picture == quad.picture.get() && batch.clipped == quad.clipped &&
+         (!quad.clipped || batch.clip == quad.clip);
 }
 
 }  // namespace
@@ -24,7 +25,7 @@ std::vector<UiBatch> BatchesOf(const DrawList& list) {
       ++batches.back().count;
       continue;
     }
-    batches.push_back({quad.texture, quad.clipped, quad.clipped ? quad.clip : Rect{}, i, 1});
+    batches.push_back({quad.texture, quad.picture.get(), quad.clipped, quad.clipped ? quad.clip : Rect{}, i, 1});
   }
   return batches;
 }

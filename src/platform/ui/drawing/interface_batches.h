@@ -12,10 +12,12 @@
 namespace platform {
 
 struct FrameStats;
+class Texture;
 class World;
 
 struct UiBatch {
-  std::string_view texture;  // the key, as the list's quads hold it
+  std::string_view texture;          // the key, as the list's quads hold it
+  const Texture* picture = nullptr;  // the quads' own texture, over the key
   bool clipped = false;
   Rect clip;              // screen pixels, when clipped
   std::size_t first = 0;  // quads of the list

@@ -69,7 +69,7 @@ void Dropdown::OnPointerClick(const PointerEventData& /*event*/) {
 
 Object& Dropdown::BuildListCanvas() {
   Canvas* own = object().GetComponentInParent<Canvas>();
-  Object& root = world().CreateObject("Dropdown List");
+  Object& root = world().CreateObject("DropdownList");
   Canvas& canvas = root.AddComponent<Canvas>();
   canvas.sortingOrder = (own ? own->rootCanvas().sortingOrder : 0) + kListSortingLift;
   if (const auto* scaler = own ? own->rootCanvas().GetComponent<CanvasScaler>() : nullptr) {
@@ -109,7 +109,8 @@ void Dropdown::Show() {
 
 void Dropdown::BuildItem(Object& list, int index) {
   const OptionData& option = options[index];
-  Object& item = world().CreateObject("Item " + std::to_string(index) + ": " + option.text, &list.transform());
+  // Names without blanks, so that scripts can name the path to an item ("DropdownList/List/Item1").
+  Object& item = world().CreateObject("Item" + std::to_string(index), &list.transform());
   RectTransform& rect = RectTransform::Of(item);
   rect.SetAnchors({0, 1}, {1, 1});
   rect.SetPivot({0.5f, 1});
@@ -119,7 +120,7 @@ void Dropdown::BuildItem(Object& list, int index) {
   item.AddComponent<Button>().onClick.AddListener([self = Handle<Dropdown>(this), index] {
     if (Dropdown* dropdown = self.get()) dropdown->Choose(index);
   });
-  Object& label = world().CreateObject("Item Label", &item.transform());
+  Object& label = world().CreateObject("ItemLabel", &item.transform());
   Stretch(RectTransform::Of(label));
   Text& text = label.AddComponent<Text>();
   text.settings = itemText;

@@ -37,6 +37,23 @@ TEST(BodyLoft, ArchesLeaveRoomForTheWheelsAndTheGlassSitsInItsBand) {
   EXPECT_LT(highest_trim, 0.8f);
 }
 
+// A blacked-out B pillar takes the trim material between the side windows, the painted one stays paint.
+TEST(BodyLoft, PillarsTakeTheirOwnMaterial) {
+  BodyShape shape = SampleSaloon();
+  const auto pillar_in = [](const MeshData& body, int submesh) {
+    for (std::uint32_t index : body.submeshes[static_cast<std::size_t>(submesh)].indices) {
+      const glm::vec3 p = body.positions[index];
+      if (p.z > -0.24f && p.z < -0.16f && p.y > 1.1f && p.y < 1.3f && std::abs(p.x) > 0.6f) return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(pillar_in(BuildBody(shape), kBodyTrim));
+  shape.pillar_material = kBodyTrim;
+  const MeshData black = BuildBody(shape);
+  EXPECT_TRUE(pillar_in(black, kBodyTrim));
+  EXPECT_FALSE(pillar_in(black, kBodyGlass));
+}
+
 // The lowest and highest corner of what the submesh's triangles touch.
 std::pair<glm::vec3, glm::vec3> Extent(const MeshData& mesh, int submesh) {
   glm::vec3 low(1e9f), high(-1e9f);

@@ -4,6 +4,7 @@
 #include "../../render/render_fixture.h"
 #include "interface_fixture.h"
 #include "platform/render/null_renderer.h"
+#include "platform/ui/graphics/raw_image.h"
 #include "platform/ui/graphics/rect_mask.h"
 #include "platform/ui/graphics/sprite.h"
 #include "support/logged_errors.h"
@@ -93,6 +94,35 @@ TEST_F(InterfaceDrawTest, SpritesComeFromTheWorldsTexturesAndGlyphPagesFollowThe
   text.SetText("A Ж Ы Щ");
   Texture second = Draw();
   EXPECT_GT(LitPixels(second, {150, 0, 170, 100}), 3 * ink);
+}
+
+TEST_F(InterfaceDrawTest, ARawImageShowsItsOwnTexturesPartTintedByItsColour) {
+  // Four quarters: red, green at the bottom; blue, white at the top.
+  auto texture = std::make_shared<Texture>(2, 2, TextureOptions{.mipmaps = false, .filter = FilterMode::kPoint});
+  texture->SetPixel(0, 0, kRed);
+  texture->SetPixel(1, 0, kGreen);
+  texture->SetPixel(0, 1, kBlue);
+  texture->SetPixel(1, 1, {1, 1, 1, 1});
+  RawImage& whole = MakeRect("Whole", {0, 0}, {100, 100}).object().AddComponent<RawImage>();
+  whole.texture = texture;
+  RawImage& part = MakeRect("Part", {200, 0}, {100, 100}).object().AddComponent<RawImage>();
+  part.texture = texture;
+  part.uvRect = {0.5f, 0.5f, 0.5f, 0.5f};  // the white quarter alone
+  part.color = {1, 1, 0, 1};
+  RawImage& blank = MakeRect("Blank", {350, 0}, {50, 50}).object().AddComponent<RawImage>();
+  blank.color = kBlue;
+  Texture picture = Draw();
+  Keep(picture, "raw_images");
+  EXPECT_TRUE(Near(picture.GetPixel(25, 25), kRed));
+  EXPECT_TRUE(Near(picture.GetPixel(75, 25), kGreen));
+  EXPECT_TRUE(Near(picture.GetPixel(25, 75), kBlue));
+  EXPECT_TRUE(Near(picture.GetPixel(225, 25), {1, 1, 0, 1}));
+  EXPECT_TRUE(Near(picture.GetPixel(275, 75), {1, 1, 0, 1}));
+  EXPECT_TRUE(Near(picture.GetPixel(375, 25), kBlue));  // no texture: a plain rectangle
+  whole.SetNativeSize();
+  EXPECT_EQ(whole.rectTransform().rect().size(), glm::vec2(2, 2));
+  part.SetNativeSize();
+  EXPECT_EQ(part.rectTransform().rect().size(), glm::vec2(1, 1));
 }
 
 using InterfaceCounting = ui_test::UiTest;

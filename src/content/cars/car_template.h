@@ -1,0 +1,41 @@
+#pragma once
+// A car's template, built from its row of the cars table: the root with its rigid body and the simulation's
+// components, the colliders, the centre-of-mass marker, the wheels on their axles, the camera points and the
+// named children that the garage and the camera look for. Each car is registered under its own name.
+
+#include <functional>
+
+#include "content/cars/car_rows.h"
+
+namespace platform {
+class Object;
+class World;
+}  // namespace platform
+
+namespace talvyn {
+class AxisCarController;
+}
+
+namespace talvyn::content {
+
+// Layers a car's body and wheels take when the scene names none "Player" or "Wheel".
+inline constexpr int kCarLayerFallback = 9;
+inline constexpr int kWheelLayerFallback = 11;
+
+// The car's frame, in which the rows give their measures, has its origin on the road midway between the front
+// and rear axles. The wheels hang so that a car standing on its wheels rests with the road at y = 0.
+struct CarTemplateOptions {
+  // Adds the player's controller to the root; a plain AxisCarController unless a test drives the car itself.
+  std::function<AxisCarController&(platform::Object& root)> add_controller;
+};
+
+void BuildCarTemplate(platform::Object& root, const CarRow& row, const CarTemplateOptions& options = {});
+
+// One template per row of the cars table, each under the car's name.
+void RegisterCarTemplates(platform::World& world);
+
+// Where the wheel object of an axle hangs (m above the road): the wheel's centre at full compression, so that
+// the spring's static sag and the tyre's deflection bring the tyre's centre to its radius above the road.
+float WheelMountHeight(const CarRow& row, std::size_t axle);
+
+}  // namespace talvyn::content
