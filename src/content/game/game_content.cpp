@@ -9,12 +9,14 @@
 #include "content/showcase/showcase_scene.h"
 #include "content/sky/sky_content.h"
 #include "content/sky/sky_scene.h"
+#include "content/traffic/traffic_content.h"
 #include "platform/scene/world.h"
 
 namespace talvyn::content {
 
 void RegisterGame(platform::World& world) {
   RegisterSky(world);
+  RegisterTraffic(world);
   world.resources().AddScene(kSkySceneName, BuildSkyScene);
   RegisterCarTemplates(world);
   RegisterCarEffects(world);

@@ -21,6 +21,7 @@
 #include "platform/ui/ui_system.h"
 #include "vehicle/controller/axis_car_controller.h"
 #include "vehicle/drivetrain/drivetrain.h"
+#include "world/traffic/kor_traffic_car.h"
 
 namespace talvyn::pilot {
 
@@ -310,7 +311,7 @@ void Pilot::State(const Step& /*step*/) {
   platform::Json state{{"scene", world.sceneName()},
                        {"page", nullptr},
                        {"car", CarState(world)},
-                       {"traffic", 0},
+                       {"traffic", world.FindObjectsOfType<talvyn::KorTrafficCar>().size()},
                        {"remote_cars", 0},
                        {"texts", platform::UiSystem::Of(world).VisibleTexts()},
                        {"store", StoreAsJson(world.settings().ToJson())},

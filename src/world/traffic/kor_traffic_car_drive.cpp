@@ -40,7 +40,7 @@ constexpr float kKmhPerMs = 3.6f;
 }  // namespace
 
 void KorTrafficCar::FixedUpdate() {
-  if (!valid) return;
+  if (!valid || !road) return;
   float dt = world().time().deltaTime;
   if (++check_obtacle_skip >= 2) {
     check_obtacle_skip = 0;

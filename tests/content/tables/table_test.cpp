@@ -11,6 +11,7 @@
 #include "content/roads/road_row.h"
 #include "content/scenes/themes.h"
 #include "content/sky/sky_looks.h"
+#include "content/traffic/traffic_models.h"
 #include "support/logged_errors.h"
 
 namespace talvyn::content {
@@ -179,6 +180,7 @@ TEST(Table, EveryGameTableLoads) {
       {kSkyTable, [] { return ReadSkyLooks().has_value(); }},
       {kCarsTable, [] { return ReadCarRows(kCarsTable).has_value(); }},
       {kCarLooksTable, [] { return ReadCarLooksTable().has_value(); }},
+      {kTrafficTable, [] { return ReadTrafficModels().has_value(); }},
   };
   int tables = 0;
   for (const auto& entry : std::filesystem::directory_iterator(AssetsFolder())) {

@@ -1,0 +1,286 @@
+#include "content/traffic/traffic_content.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "content/kit/mesh/body_loft.h"
+#include "content/kit/mesh/primitives.h"
+#include "content/kit/mesh/upload.h"
+#include "content/kit/mesh/wheel.h"
+#include "content/traffic/plate_glyphs.h"
+#include "content/traffic/plate_pictures.h"
+#include "content/traffic/traffic_models.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/primitives.h"
+#include "platform/render/shader.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+#include "world/traffic/car_numbers.h"
+#include "world/traffic/kor_car_number.h"
+#include "world/traffic/kor_road.h"
+#include "world/traffic/kor_traffic_car.h"
+
+namespace talvyn::content {
+namespace {
+
+using platform::Color;
+using platform::Material;
+using platform::Object;
+
+constexpr float kGlowDepth = 0.03f;                    // m
+constexpr glm::vec3 kHazardSize{0.12f, 0.08f, 0.08f};  // m
+constexpr glm::vec2 kNumberField{0.4f, 0.11f};         // m
+constexpr glm::vec2 kRegionField{0.15f, 0.11f};        // m
+constexpr float kPlateHeight = 0.6f;                   // m above the road, just over the rear bumper
+constexpr Color kHeadGlow{1, 0.97f, 0.85f, 1};
+constexpr Color kTailGlow{1, 0.08f, 0.05f, 1};
+constexpr Color kHazardAmber{1, 0.55f, 0.05f, 1};
+constexpr int kPlainNumbers = 16, kCoolNumbers = 6, kPlainRegions = 10;
+constexpr const char* kCoolRegions[] = {"77", "97", "199"};
+
+std::shared_ptr<Material> MaterialOf(const char* shader, Color colour) {
+  std::string error;
+  auto material = std::make_shared<Material>(platform::Shader::FromFile(shader, &error));
+  material->SetColor(colour);
+  return material;
+}
+
+// One material for every car that shows it, made on first use.
+std::shared_ptr<Material> SharedMaterial(platform::Resources& resources, const std::string& name, const char* shader,
+                                         Color colour) {
+  std::string path = "Traffic/Materials/" + name;
+  if (!resources.HasAsset<Material>(path)) {
+    resources.AddAsset<Material>(path, [shader, colour] { return MaterialOf(shader, colour); });
+  }
+  return resources.Load<Material>(path);
+}
+
+std::string TemplatePath(const TrafficModel& model, std::size_t paint) {
+  return "Traffic/" + model.name + std::to_string(paint);
+}
+
+// Linear along a profile sorted by z, held at its ends.
+float ProfileAt(const std::vector<glm::vec2>& line, float z) {
+  if (z <= line.front().x) return line.front().y;
+  for (std::size_t i = 1; i < line.size(); ++i) {
+    if (z <= line[i].x) {
+      float t = (z - line[i - 1].x) / std::max(line[i].x - line[i - 1].x, 1e-4f);
+      return glm::mix(line[i - 1].y, line[i].y, t);
+    }
+  }
+  return line.back().y;
+}
+
+struct Extent {
+  float back = 0, front = 0;  // m along z
+  float half_width = 0;       // m
+  float height = 0;           // m
+};
+
+Extent ExtentOf(const TrafficModel& model) {
+  Extent e{.back = model.shape.top.front().x, .front = model.shape.top.back().x};
+  for (glm::vec2 p : model.shape.half_width) e.half_width = std::max(e.half_width, p.y);
+  for (glm::vec2 p : model.shape.top) e.height = std::max(e.height, p.y);
+  if (model.cargo) {
+    e.back = std::min(e.back, model.cargo->centre.z - model.cargo->size.z / 2);
+    e.height = std::max(e.height, model.cargo->centre.y + model.cargo->size.y / 2);
+    e.half_width = std::max(e.half_width, model.cargo->size.x / 2);
+  }
+  return e;
+}
+
+Object& Part(Object& parent, const char* name, glm::vec3 at) {
+  Object& part = parent.world().CreateObject(name, &parent.transform());
+  part.transform().SetLocalPosition(at);
+  return part;
+}
+
+platform::MeshRenderer& Show(Object& object, std::shared_ptr<platform::Mesh> mesh,
+                             std::vector<std::shared_ptr<Material>> materials) {
+  auto& renderer = object.AddComponent<platform::MeshRenderer>();
+  renderer.sharedMesh = std::move(mesh);
+  renderer.SetSharedMaterials(std::move(materials));
+  return renderer;
+}
+
+// A small glowing block, for lamps that show at night and for hazard lights.
+Object& Glow(Object& parent, const char* name, glm::vec3 at, glm::vec3 size, Color colour) {
+  Object& glow = Part(parent, name, at);
+  glow.transform().SetLocalScale(size);
+  Show(glow, platform::Cube(), {SharedMaterial(parent.world().resources(), name, "unlit", colour)});
+  return glow;
+}
+
+void AddModelAssets(platform::Resources& resources, const TrafficModel& model) {
+  const std::string base = "Traffic/" + model.name;
+  resources.AddAsset<platform::Mesh>(base + "/body", [&model] {
+    kit::MeshData body = kit::BuildBody(model.shape);
+    if (model.cargo) {
+      kit::MeshData box = kit::RoundedBox(model.cargo->size, 0.08f, 3, kit::kBodyPaint);
+      kit::Append(body, kit::Transformed(box, glm::translate(glm::mat4(1), model.cargo->centre)));
+      // The chassis under the box, from the cab back.
+      glm::vec3 frame_size{1.0f, 0.35f, model.cargo->size.z + 0.4f};
+      glm::vec3 frame_at{0, 0.72f, model.cargo->centre.z + 0.2f};
+      kit::Append(body, kit::Transformed(kit::Box(frame_size), glm::translate(glm::mat4(1), frame_at)), kit::kBodyTrim);
+    }
+    return kit::ToMesh(body, model.name);
+  });
+  resources.AddAsset<platform::Mesh>(
+      base + "/wheel", [&model] { return kit::ToMesh(kit::BuildWheel(model.wheel), model.name + "_wheel"); });
+}
+
+void AddWheels(Object& root, const TrafficModel& model, talvyn::KorTrafficCar& car) {
+  auto mesh = root.world().resources().Load<platform::Mesh>("Traffic/" + model.name + "/wheel");
+  auto& resources = root.world().resources();
+  auto tyre = SharedMaterial(resources, "tyre", "lit", {0.06f, 0.06f, 0.065f, 1});
+  auto rim = SharedMaterial(resources, "rim", "paint", {0.72f, 0.73f, 0.75f, 1});
+  for (float z : model.axles) {
+    for (float side : {-1.f, 1.f}) {
+      // The pivot turns about its own x axis as the car rolls; the model inside faces outwards.
+      Object& pivot = Part(root, "wheel", {side * model.track, model.wheel.radius, z});
+      Object& tyre_model = Part(pivot, "wheel_model", {0, 0, 0});
+      if (side < 0) tyre_model.transform().SetLocalEulerAngles({0, 180, 0});
+      Show(tyre_model, mesh, {tyre, rim});
+      car.wheels.emplace_back(&pivot.transform());
+    }
+  }
+}
+
+void AddLamps(Object& root, const TrafficModel& model, talvyn::KorTrafficCar& car) {
+  Extent e = ExtentOf(model);
+  const auto& fit = model.shape.fittings;
+  // The lamps' middles sit this far below the top line at each end.
+  float front_height = ProfileAt(model.shape.top, e.front) - fit.lamp_drop;
+  float back_height = model.cargo ? 1.0f : ProfileAt(model.shape.top, e.back) - fit.lamp_drop;
+  glm::vec3 glow_size(fit.lamp_size * 1.05f, kGlowDepth);
+  float front_x = ProfileAt(model.shape.half_width, e.front) - fit.lamp_size.x / 2 - 0.06f;
+  float back_x = (model.cargo ? e.half_width : ProfileAt(model.shape.half_width, e.back)) - fit.lamp_size.x / 2 - 0.06f;
+  for (float side : {-1.f, 1.f}) {
+    car.lights.emplace_back(
+        &Glow(root, "HeadLampGlow", {side * front_x, front_height, e.front + 0.02f}, glow_size, kHeadGlow).transform());
+    car.lights.emplace_back(
+        &Glow(root, "TailLampGlow", {side * back_x, back_height, e.back - 0.02f}, glow_size, kTailGlow).transform());
+    auto& hazards = side < 0 ? car.left_lights : car.right_lights;
+    for (auto [z, height] : {std::pair{e.front + 0.03f, front_height}, std::pair{e.back - 0.03f, back_height}}) {
+      float x = side * (std::max(front_x, back_x) + 0.12f);
+      Object& hazard = Glow(root, "Hazard", {x, height, z}, kHazardSize, kHazardAmber);
+      hazard.SetActive(false);
+      hazards.emplace_back(&hazard.transform());
+    }
+  }
+}
+
+// The rear plate: a number field and a region field side by side, facing back. The quads' fronts look along
+// -z, so seen from behind the car the number is on the left (-x) and the region on the right.
+void AddPlate(Object& root, const TrafficModel& model) {
+  Extent e = ExtentOf(model);
+  float height = model.cargo ? 0.75f : kPlateHeight;
+  Object& plate = Part(root, "plate", {0, height, e.back - 0.035f});
+  auto blank = SharedMaterial(root.world().resources(), "blank_plate", "lit", {0.96f, 0.96f, 0.94f, 1});
+  float total = kNumberField.x + kRegionField.x;
+  Object& number = Part(plate, "number", {-total / 2 + kNumberField.x / 2, 0, 0});
+  auto& number_renderer = Show(number, platform::Quad(kNumberField.x, kNumberField.y), {blank});
+  Object& region = Part(plate, "region", {total / 2 - kRegionField.x / 2, 0, 0});
+  auto& region_renderer = Show(region, platform::Quad(kRegionField.x, kRegionField.y), {blank});
+  auto& numbers = root.AddComponent<KorCarNumber>();
+  numbers.style = model.plate;
+  numbers.number_mesh = &number_renderer;
+  numbers.region_mesh = &region_renderer;
+}
+
+void BuildTrafficCar(Object& root, const TrafficModel& model, std::size_t paint) {
+  Extent e = ExtentOf(model);
+  root.SetLayer(KorRoad::kTrafficLayer);
+  auto& box = root.AddComponent<platform::BoxCollider>();
+  box.SetSize({2 * e.half_width, e.height - 0.2f, e.front - e.back});
+  box.SetCenter({0, 0.2f + (e.height - 0.2f) / 2, (e.front + e.back) / 2});
+
+  auto& car = root.AddComponent<KorTrafficCar>();
+  car.min_speed_kmh = model.min_kmh;
+  car.max_speed_kmh = model.max_kmh;
+  car.power = model.power;
+  car.mass = model.mass;
+  car.colors = model.paints;
+
+  auto& resources = root.world().resources();
+  auto paint_material =
+      SharedMaterial(resources, model.name + "_paint" + std::to_string(paint), "paint", model.paints[paint]);
+  auto glass = SharedMaterial(resources, "glass", "glass", {0.1f, 0.13f, 0.16f, 0.6f});
+  auto trim = SharedMaterial(resources, "trim", "lit", {0.08f, 0.08f, 0.09f, 1});
+  auto bumper = SharedMaterial(resources, "bumper", "lit", {0.16f, 0.16f, 0.17f, 1});
+  auto headlamp = SharedMaterial(resources, "headlamp", "lit", {0.95f, 0.95f, 0.9f, 1});
+  auto taillamp = SharedMaterial(resources, "taillamp", "lit", {0.75f, 0.06f, 0.05f, 1});
+  Object& body = Part(root, "body", {0, 0, 0});
+  auto& body_renderer = Show(body, resources.Load<platform::Mesh>("Traffic/" + model.name + "/body"),
+                             {paint_material, glass, trim, bumper, headlamp, taillamp});
+  car.body = paint_material;
+  car.parts.emplace_back(&body_renderer);
+
+  AddWheels(root, model, car);
+  AddLamps(root, model, car);
+  AddPlate(root, model);
+}
+
+// A plain number: a letter, three digits that are not all zero, two letters.
+std::string PlainNumber(platform::Random& random) {
+  auto letter = [&] { return kPlateLetters[random.Range(0, 12)]; };
+  std::string digits = std::to_string(random.Range(1, 1000));
+  digits.insert(0, 3 - digits.size(), '0');
+  return std::string(1, letter()) + digits + letter() + letter();
+}
+
+// A special number: the same letter thrice and a run of one digit or a low number.
+std::string CoolNumber(int index) {
+  const char letters[] = {'A', 'E', 'K', 'M', 'O', 'X'};
+  const char* digits[] = {"777", "001", "111", "007", "555", "999"};
+  char l = letters[index % 6];
+  return std::string(1, l) + digits[index % 6] + l + l;
+}
+
+std::shared_ptr<Material> PlateMaterial(const kit::Picture& picture) {
+  auto material = MaterialOf("lit", {1, 1, 1, 1});
+  material->SetMainTexture(kit::ToTexture(picture));
+  return material;
+}
+
+}  // namespace
+
+void RegisterTraffic(platform::World& world) {
+  auto& resources = world.resources();
+  for (const TrafficModel& model : TrafficModels()) {
+    AddModelAssets(resources, model);
+    for (std::size_t paint = 0; paint < model.paints.size(); ++paint) {
+      resources.AddTemplate(TemplatePath(model, paint),
+                            [&model, paint](Object& root) { BuildTrafficCar(root, model, paint); });
+    }
+  }
+  resources.AddTemplate(kCarNumbersTemplate, [](Object& root) {
+    root.SetName(CarNumbers::kObjectName);
+    auto& catalogue = root.AddComponent<CarNumbers>();
+    platform::Random random(11);  // the same plates in every game
+    for (int i = 0; i < kPlainNumbers; ++i)
+      catalogue.numbers.push_back(PlateMaterial(NumberPlatePicture(PlainNumber(random))));
+    for (int i = 0; i < kCoolNumbers; ++i)
+      catalogue.cool_numbers.push_back(PlateMaterial(NumberPlatePicture(CoolNumber(i))));
+    for (int i = 0; i < kPlainRegions; ++i) {
+      catalogue.regions.push_back(
+          PlateMaterial(RegionPlatePicture(std::to_string(random.Range(10, 90)), RegionLook::kPlain)));
+    }
+    for (const char* region : kCoolRegions) {
+      catalogue.cool_regions.push_back(PlateMaterial(RegionPlatePicture(region, RegionLook::kSpecial)));
+    }
+  });
+}
+
+std::vector<std::string> TrafficTemplatePaths() {
+  std::vector<std::string> paths;
+  for (const TrafficModel& model : TrafficModels()) {
+    for (std::size_t paint = 0; paint < model.paints.size(); ++paint) paths.push_back(TemplatePath(model, paint));
+  }
+  return paths;
+}
+
+void AddCarNumbers(platform::World& world) { world.Instantiate(kCarNumbersTemplate); }
+
+}  // namespace talvyn::content
