@@ -6,8 +6,6 @@
 #include "content/hud/hud_schemes.h"
 #include "content/scenes/ui_build.h"
 #include "platform/scene/world.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/canvas_scaler.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/text.h"
 #include "platform/ui/layout/layout_group.h"
@@ -22,8 +20,6 @@ namespace {
 
 using platform::Object;
 using platform::World;
-
-constexpr int kHudSortingOrder = 10;  // over the scene's pages, under the message window's canvas
 
 struct Kind {
   ceType kind;
@@ -133,20 +129,15 @@ void AddMessageList(World& world, Control& hud, Object& canvas) {
   column.childControlWidth = column.childControlHeight = false;
   column.childForceExpandWidth = column.childForceExpandHeight = false;
   column.childAlignment = platform::TextAnchor::kUpperCenter;
+  list.transform().SetSiblingIndex(1);  // behind the pages, just above the HUD
   hud.userMessagesContent = list.transform();
 }
 
 }  // namespace
 
-Control& PlaceHud(World& world) {
-  Object& canvas = world.CreateObject("HudCanvas");
-  canvas.AddComponent<platform::Canvas>().sortingOrder = kHudSortingOrder;
-  auto& scaler = canvas.AddComponent<platform::CanvasScaler>();
-  scaler.uiScaleMode = platform::CanvasScaler::ScaleMode::kScaleWithScreenSize;
-  scaler.referenceResolution = kReferenceScreen;
-  scaler.matchWidthOrHeight = 1;  // 720 units tall on every screen; the width follows its shape
-
+Control& PlaceHud(World& world, Object& canvas) {
   Object& object = world.CreateObject(Control::kObjectName, &canvas.transform());
+  object.transform().SetSiblingIndex(0);
   Stretch(object);
   auto& hud = object.AddComponent<Control>();
   hud.shemes = HudSchemes();

@@ -3,12 +3,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/hud/hud_canvas.h"
-#include "content/hud/hud_test_car.h"
 #include "content/kit/mesh/primitives.h"
 #include "content/kit/mesh/upload.h"
 #include "content/kit/picture/ground_textures.h"
 #include "content/scenes/scene_core.h"
-#include "core/ads/kor_ads.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
@@ -19,9 +17,7 @@
 #include "platform/render/shader.h"
 #include "platform/scene/world.h"
 #include "vehicle/camera/car_camera.h"
-#include "world/hud/control.h"
-#include "world/hud/control_event_handler.h"
-#include "world/hud/hud_links.h"
+#include "world/level/game_control.h"
 
 namespace talvyn::content {
 
@@ -33,7 +29,7 @@ using platform::World;
 constexpr float kGroundSize = 1200;  // m a side
 constexpr float kRoadWidth = 8;      // m
 constexpr int kTerrainLayer = 10;
-constexpr glm::vec3 kStart{0, 0.8f, 0};  // m, where the car is put down
+constexpr glm::vec3 kStart{0, 0, 0};  // m, where the level puts the car down
 
 std::shared_ptr<platform::Material> MaterialOf(const char* shader, platform::Color color) {
   std::string error;
@@ -51,43 +47,6 @@ Object& Place(World& world, const char* name, const kit::MeshData& mesh, std::sh
   renderer.SetSharedMaterials({std::move(material)});
   return object;
 }
-
-// The level controller's part that the HUD needs: it puts the car down, activates the HUD and binds it.
-class HudTestLevel : public platform::Component, public HudLevel {
- public:
-  void Start() override {
-    car = world().Instantiate(kHudTestCar, kStart, glm::quat(1, 0, 0, 0));
-    if (!hud) return;
-    hud->Activate(true);
-    hud->LoadElementsForGame();
-    if (auto* camera = world().Find<CarCamera>("Cam")) camera->SwitchMode(CameraMode::Outside);
-    for (ControlEventHandler* element : hud->Elements()) {
-      if (element->eType == ceType::ceEvacuate) evacuateBtn = element;
-    }
-  }
-  // As a level does: the evacuation element shows while a rewarded video is ready.
-  void Update() override {
-    auto* ads = world().Find<KorAds>(KorAds::kObjectName);
-    if (!evacuateBtn || !ads || !hud) return;
-    const bool ready = ads->RewardedIsLoaded();
-    if (ready != evacuateBtn->active) evacuateBtn->SetActive(ready, hud->opacity);
-  }
-  platform::Object* PlayerCar() override { return car.get(); }
-  bool InFactoryMode() const override { return false; }
-  void RestorePlayer() override {
-    if (!car) return;
-    car->transform().SetPositionAndRotation(kStart, glm::quat(1, 0, 0, 0));
-    if (auto* body = car->GetComponent<platform::Rigidbody>()) {
-      body->SetVelocity(glm::vec3(0));
-      body->SetAngularVelocity(glm::vec3(0));
-    }
-  }
-  void SetEvacuateButton(ControlEventHandler& element) override { evacuateBtn = &element; }
-
-  platform::Handle<Control> hud;
-  platform::Handle<platform::Object> car;
-  platform::Handle<ControlEventHandler> evacuateBtn;
-};
 
 void AddCameraSunAndSky(World& world) {
   Object& eye = world.CreateObject("Cam");
@@ -139,12 +98,12 @@ void AddGroundAndRoad(World& world) {
 }  // namespace
 
 void BuildHudScene(World& world) {
-  BuildSceneCore(world);
-  RegisterHudTestCar(world);
+  Object& canvas = BuildSceneCore(world);
   AddCameraSunAndSky(world);
   AddGroundAndRoad(world);
-  Control& hud = PlaceHud(world);
-  world.CreateObject("GameControl").AddComponent<HudTestLevel>().hud = hud;
+  PlaceHud(world, canvas);
+  world.CreateObject("StartPos").transform().SetPosition(kStart);
+  world.CreateObject(GameControl::kObjectName).AddComponent<GameControl>();
 }
 
 }  // namespace talvyn::content

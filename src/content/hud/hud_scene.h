@@ -1,6 +1,6 @@
 #pragma once
-// The "hud" test scene: flat ground with a road, a small box car and the touch HUD, driven by a stand-in
-// for the level controller until the driving levels place the HUD themselves.
+// The "hud" test scene: a level on flat ground with a straight road, where the level controller puts the
+// stored car (the Uaz unless one is stored) and binds the touch HUD to it.
 
 namespace platform {
 class World;

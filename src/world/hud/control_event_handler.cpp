@@ -176,6 +176,9 @@ void ControlEventHandler::SetActive(bool bActive, float newTransparency) {
   AcceptTouches();
   if (!image) return;
   if (newTransparency > 0) transparency = newTransparency;
+  // The evacuation element rests invisible while no video is ready; shown later, it takes the HUD's opacity
+  // so that it can be seen.
+  if (bActive && transparency <= 0 && c) transparency = c->opacity > 0 ? c->opacity : kDefaultTransparency;
   if (bActive) image->color = {1, 1, 1, transparency};
 }
 

@@ -1,10 +1,10 @@
-// Each of the game's six control schemes drives the test scene's car through real pointer events: the
+// Each of the game's six control schemes drives the test scene's car (the Uaz) through real pointer events: the
 // accelerator held by one finger while the other steers (the wheel, a steering button, or the keyboard
 // standing in for tilt on the desktop) and the scheme's gearbox is worked.
 
 #include <gtest/gtest.h>
 
-#include "content/hud/hud_canvas.h"
+#include "content/game/game_content.h"
 #include "content/hud/hud_scene.h"
 #include "core/game/game_scope.h"
 #include "platform/input/input.h"
@@ -37,7 +37,7 @@ class HudScene {
   explicit HudScene(int scheme) {
     platform::UiSystem::Of(world).SetScreenSize({1280, 720});
     world.settings().SetInt("ActiveSchemeIndex", scheme);
-    RegisterHud(world);
+    RegisterGame(world);
     world.LoadScene(kHudSceneName);
     Frames(3);
     car = world.FindObjectOfType<AxisCarController>();

@@ -80,6 +80,11 @@ TEST(HudEvacuation, WithoutAReadyVideoTheElementStaysHiddenAndOnlineItRestoresAt
     EXPECT_FALSE(h.Handler(ceType::ceEvacuate).active);
     EXPECT_EQ(h.level->evacuateBtn, &h.Handler(ceType::ceEvacuate));  // the level shows it when a video comes
     EXPECT_FALSE(h.Tap(ceType::ceEvacuate));
+    // Once a video is ready the level shows it, and it can be seen at the HUD's resting opacity.
+    h.Seconds(3.5f);
+    h.level->evacuateBtn->SetActive(true, 0);
+    h.Seconds(1);
+    EXPECT_NEAR(h.Handler(ceType::ceEvacuate).image->color.a, 0.3f, 1e-4f);
   }
   HudWorld h({.schemes = {kEvacuationScheme}, .storedScheme = 0});
   h.Bind();
