@@ -20,6 +20,7 @@
 #include "content/roads/scene_parts.h"
 #include "content/roads/terrain.h"
 #include "content/scenes/scene_core.h"
+#include "content/traffic/traffic_content.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -160,6 +161,7 @@ void AddWater(World& world, const Highway& h) {
 void AddNavChain(World& world, const Highway& h) {
   Object& road_object = world.CreateObject("Road1");
   auto& road = road_object.AddComponent<KorRoad>();
+  road.vehicle_sample = TrafficTemplatePaths();
   const std::vector<NavPoint> navs = NavChain(h);
   for (std::size_t k = 0; k < navs.size(); ++k) {
     Object& object = world.CreateObject("Nav" + std::to_string(k), &road_object.transform());
@@ -198,6 +200,7 @@ void AddRoute(World& world, const Highway& h) {
   }
   AddNavChain(world, h);
   world.CreateObject(KorRoad::kAllVehiclesName);
+  AddCarNumbers(world);
 }
 
 void AddWalls(World& world, const Highway& h) {
@@ -222,7 +225,7 @@ const StartPoint& ChosenStart(World& world, const std::vector<StartPoint>& start
   return found != starts.end() ? *found : starts.back();
 }
 
-void AddLevelObjects(World& world, const Highway& h) {
+void AddLevelObjects(World& world, Object& canvas, const Highway& h) {
   auto& level = world.CreateObject(GameControl::kObjectName).AddComponent<GameControl>();
   level.caption_en = h.row.caption_en;
   level.caption_ru = h.row.caption_ru;
@@ -231,7 +234,7 @@ void AddLevelObjects(World& world, const Highway& h) {
   const glm::vec3 forward = start.rotation * glm::vec3(0, 0, 1);
   const glm::vec3 eye = start.position + glm::vec3(0, kEyeHeight, 0);
   AddOutdoors(world, eye, eye + 30.f * forward - glm::vec3(0, 0.6f, 0), kFarClip);
-  PlaceHud(world);
+  PlaceHud(world, canvas);
   AddNavigatorReferences(world, h.row);
 }
 
@@ -249,11 +252,11 @@ void BuildRoadWorld(World& world, const Highway& highway, bool with_route) {
 }
 
 void BuildHighwayScene(World& world, const RoadRow& row) {
-  BuildSceneCore(world);
+  Object& canvas = BuildSceneCore(world);
   NameLayers(world);
   const Highway highway(row);
   BuildRoadWorld(world, highway, /*with_route=*/true);
-  AddLevelObjects(world, highway);
+  AddLevelObjects(world, canvas, highway);
 }
 
 void RegisterRoads(World& world) {

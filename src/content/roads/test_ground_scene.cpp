@@ -111,7 +111,7 @@ void BuildTestGroundScene(World& world) {
   level.caption_en = "Test ground";
   level.caption_ru = "Полигон";
   AddOutdoors(world, kTestGroundStart + glm::vec3(0, 1.25f, 0), kTestGroundStart + glm::vec3(0, 0.7f, 30), 1400);
-  PlaceHud(world);
+  PlaceHud(world, canvas);
 }
 
 }  // namespace talvyn::content

@@ -1,7 +1,6 @@
 #include "road_world_fixture.h"
 
 #include "content/game/game_content.h"
-#include "content/hud/hud_test_car.h"
 
 namespace talvyn::content {
 
@@ -11,8 +10,6 @@ LoadedScene LoadScene(const std::string& name, const std::string& player_point, 
   platform::World& world = *loaded.world;
   loaded.scope = std::make_unique<GameScope>(world);
   RegisterGame(world);
-  RegisterHudTestCar(world);
-  world.settings().SetString("CarName", kHudTestCar);
   world.plainSettings().SetFloat("DayTime", hour);
   for (const std::string& point : visited) world.settings().SetBool(point, true);
   if (!player_point.empty()) world.settings().SetString("PlayerPoint", player_point);

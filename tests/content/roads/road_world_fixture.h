@@ -1,5 +1,5 @@
 #pragma once
-// A game world with the real content, on one scene, with the HUD's small box car standing in for the player's.
+// A game world with the real content, on one scene, with the default car.
 
 #include <memory>
 #include <string>
