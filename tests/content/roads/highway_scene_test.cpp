@@ -10,7 +10,9 @@
 #include "content/roads/road_surface.h"
 #include "content/roads/route.h"
 #include "platform/physics/collider.h"
+#include "platform/math/rotation.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/physics/raycast_hit.h"
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
@@ -141,6 +143,23 @@ TEST_P(HighwayScene, TheCarStartsOnTheRoadAtTheStoredPointAndSettlesOnItsWheels)
   EXPECT_LT(glm::length(glm::vec2(at.x - start.x, at.z - start.z)), 1.5f);
   EXPECT_NEAR(at.y, start.y, 1.0f);
   EXPECT_GT(car->transform().up().y, 0.95f);
+}
+
+TEST_P(HighwayScene, DrivingIntoTheEndExitStoresTheNextRoutePointAndGoesBackToTheMap) {
+  auto* level = world().Find<GameControl>(GameControl::kObjectName);
+  ASSERT_NE(level, nullptr);
+  platform::Object* car = level->car.get();
+  ASSERT_NE(car, nullptr);
+  const RouteExit exit = Exits(*highway_).back();
+  const CourseFrame before = highway_->course.At(exit.s - 12);
+  car->transform().SetPositionAndRotation(before.Beside(highway_->Lane(1), 0.6f), platform::LookRotation(before.forward));
+  auto* body = car->GetComponent<platform::Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  body->SetVelocity(before.forward * 20.f);
+  for (int frame = 0; frame < 120 && world().sceneName() != "map"; ++frame) world().RunFrame(0.02f);
+  EXPECT_EQ(world().sceneName(), "map");
+  EXPECT_EQ(world().settings().GetString("PlayerPoint"), row_->exit_end);
+  EXPECT_TRUE(world().settings().GetBool(row_->exit_end));
 }
 
 TEST_P(HighwayScene, TheNavigatorsCalibrationPutsTheRoadOnItsPicture) {
