@@ -37,6 +37,8 @@ class HighwayPicture : public testing::Test {
   platform::Texture Draw(platform::World& world, glm::vec3 eye, glm::vec3 target, const std::string& name) {
     platform::Object* cam = world.Find("Cam");
     cam->transform().SetPositionAndRotation(eye, platform::LookRotation(target - eye));
+    // The sky's dome follows the camera each frame; this picture is drawn without one.
+    world.Find("Sky")->transform().SetPosition(eye);
     renderer_->Render(world);
     renderer_->SaveScreenshot("/tmp/talvyn-" + name + ".png");
     return renderer_->ReadScreen();
