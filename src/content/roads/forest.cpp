@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/kit/mesh/grid.h"
 #include "content/kit/mesh/primitives.h"
+#include "content/kit/mesh/surface.h"
 #include "content/roads/highway.h"
 #include "content/roads/painted_part.h"
 #include "content/roads/seeded.h"
@@ -14,11 +16,16 @@ namespace talvyn::content {
 
 namespace {
 
-constexpr float kEdge = 7;           // m beyond the verge where the first trees stand
-constexpr float kReach = 320;        // m from the road out to which the forest is planted
-constexpr float kGroveSpacing = 70;  // m of road per chance of a grove on each side
-constexpr float kGroveShare = 0.8f;  // of the trees grow in groves, the rest stand alone
-constexpr float kSingleBand = 90;    // m from the road's edge where the lone trees stand
+constexpr float kEdge = 7;             // m beyond the verge where the first trees stand
+constexpr float kReach = 320;          // m from the road out to which the forest is planted
+constexpr float kGroveSpacing = 70;    // m of road per chance of a grove on each side
+constexpr float kGroveShare = 0.8f;    // of the trees grow in groves, the rest stand alone
+constexpr float kSingleBand = 90;      // m from the road's edge where the lone trees stand
+constexpr float kCanopyReach = 0.88f;  // of a grove's radius that its canopy covers
+constexpr float kCanopyHeight = 9;     // m from the ground to the canopy's top, about a grown tree's
+constexpr int kCanopySegments = 12;
+constexpr int kCanopyRings = 5;
+constexpr float kCanopyCrease = 35;  // degrees: the lumps keep their facets, so the dome reads as crowns
 
 // Crowns are pale so that each tree's tint colours them; trunks are dark so the tint hardly shows on them.
 constexpr platform::Color kNeedles{0.62f, 0.72f, 0.62f, 1};
@@ -64,6 +71,46 @@ std::vector<Grove> PlanGroves(const Highway& h) {
     }
   }
   return groves;
+}
+
+kit::MeshData GroveCanopy(const Highway& h, const Grove& grove, std::uint32_t seed) {
+  Seeded random(seed);
+  kit::MeshData mesh;
+  const float reach = kCanopyReach * grove.radius;
+  // Rings from the top down to under the ground at the rim, each bumped in and out a little.
+  std::vector<float> bumps(static_cast<std::size_t>(kCanopySegments * (kCanopyRings + 1)));
+  for (float& b : bumps) b = random.Range(0.8f, 1.15f);
+  kit::GridLayout grid{0, kCanopyRings + 1, kCanopySegments + 1};
+  for (int ring = 0; ring <= kCanopyRings; ++ring) {
+    const float t = static_cast<float>(ring) / kCanopyRings;  // 0 top, 1 rim
+    const float spread = std::sin(t * 1.5708f);
+    for (int k = 0; k <= kCanopySegments; ++k) {
+      const float a = 6.2832f * k / kCanopySegments;
+      const float bump = bumps[static_cast<std::size_t>(ring * kCanopySegments + k % kCanopySegments)];
+      const glm::vec2 at =
+          grove.centre + reach * spread * (ring == 0 ? 1.f : bump) * glm::vec2(std::cos(a), std::sin(a));
+      const float ground = h.ground.Height(at.x, at.y);
+      // The top stands a crown's height over the middle; the rim sinks into the ground.
+      const float top = h.ground.Height(grove.centre.x, grove.centre.y) + kCanopyHeight * (ring == 0 ? 1.f : bump);
+      // Each crown on the dome rises or dips a little of its own.
+      const float lump = ring == kCanopyRings ? 0.f : random.Range(-2.2f, 2.2f) * (1 - 0.5f * t);
+      const float y = ring == kCanopyRings ? ground - 1.5f : glm::mix(top, ground + 2.5f, t * t) + lump;
+      const float shade = random.Range(0.75f, 1.1f);
+      mesh.AddVertex({at.x, y, at.y}, {0, 1, 0}, {0, 0}, {0.15f * shade, 0.27f * shade, 0.15f * shade, 1});
+    }
+  }
+  for (int ring = 0; ring < kCanopyRings; ++ring) {
+    for (int k = 0; k < kCanopySegments; ++k) {
+      const std::uint32_t a = grid.At(ring, k), b = grid.At(ring, k + 1), c = grid.At(ring + 1, k + 1),
+                          d = grid.At(ring + 1, k);
+      const glm::vec3 out = 0.5f * (mesh.positions[a] + mesh.positions[c]) -
+                            glm::vec3(grove.centre.x, mesh.positions[0].y - 30, grove.centre.y);
+      kit::AddTriangleFacing(mesh, 0, a, b, c, out);
+      kit::AddTriangleFacing(mesh, 0, a, c, d, out);
+    }
+  }
+  kit::SmoothNormals(mesh, kCanopyCrease);
+  return mesh;
 }
 
 std::vector<Tree> PlantForest(const Highway& h, const std::vector<Grove>& groves) {

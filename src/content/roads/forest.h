@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <vector>
 
 #include "content/kit/mesh/mesh_data.h"
@@ -29,6 +30,9 @@ struct Grove {
 };
 std::vector<Grove> PlanGroves(const Highway& highway);
 std::vector<Tree> PlantForest(const Highway& highway, const std::vector<Grove>& groves);
+// The mass of a grove's crowns as one lumpy dome in vertex colours: from the road a grove reads as forest
+// with only its edge trees drawn one by one.
+kit::MeshData GroveCanopy(const Highway& highway, const Grove& grove, std::uint32_t seed);
 
 // The two tree meshes, in vertex colours: pale needles or leaves over a trunk, so each tree's tint gives its
 // crown its colour. A fir stands about 10 m tall at scale 1.

@@ -108,6 +108,13 @@ void AddForest(World& world, const Highway& h, const std::vector<Grove>& groves)
   auto material = RoadMaterial(world, kTreeMaterial);
   auto fir = RoadMesh(world, kFirMesh), leafy = RoadMesh(world, kLeafyTreeMesh);
   const int tint = platform::PropertyToId("_Color");
+  auto canopy_material = RoadMaterial(world, kPropsMaterial);
+  for (std::size_t k = 0; k < groves.size(); ++k) {
+    const kit::MeshData canopy = GroveCanopy(h, groves[k], h.row.seed + static_cast<std::uint32_t>(k));
+    // On the default layer, so that groves still show as forest beyond the distance where single trees go.
+    Object& crowns = PlaceMesh(world, "Canopy", canopy, {canopy_material}, &forest);
+    AddMeshCollider(crowns, canopy);
+  }
   for (const Tree& tree : PlantForest(h, groves)) {
     Object& object = world.CreateObject(tree.fir ? "fir" : "tree", &forest.transform());
     object.SetLayer(kTreeLayer);

@@ -67,13 +67,14 @@ TEST_F(HighwayPicture, FromTheDriversSeatTheRoadLiesAheadAndFromAboveTheLandReac
     SCOPED_TRACE(name);
     LoadedScene scene = LoadScene(name);
     const Highway highway(*FindRoadRow(name));
-    const StartPoint start = StartPoints(highway).front();
-    const glm::vec3 ahead = start.rotation * glm::vec3(0, 0, 1);
-    const glm::vec3 seat = start.position + glm::vec3(0, 1.2f, 0);
+    // A driver's view a little way on from the start, clear of the car that waits there.
+    const CourseFrame on = highway.course.At(StartPoints(highway).front().s + 25);
+    const glm::vec3 ahead = on.forward;
+    const glm::vec3 seat = on.Beside(highway.Lane(1), 1.2f);
     const platform::Texture driver =
         Draw(*scene.world, seat, seat + 40.f * ahead - glm::vec3(0, 1.5f, 0), std::string(name) + "-seat");
     // Asphalt is grey: its channels stay close together.
-    const Color road = Mean(driver, {0.45f, 0.33f}, {0.55f, 0.4f});  // above the bonnet
+    const Color road = Mean(driver, {0.45f, 0.1f}, {0.55f, 0.3f});
     EXPECT_LT(std::abs(road.r - road.b) + std::abs(road.g - road.b), 0.12f);
     EXPECT_LT(road.g, 0.6f);
     // From over the verge at the station, looking down along the road, no sky shows below the horizon.

@@ -9,11 +9,11 @@
 #include "content/roads/road_row.h"
 #include "content/roads/road_surface.h"
 #include "content/roads/route.h"
-#include "platform/physics/collider.h"
 #include "platform/math/rotation.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
-#include "platform/physics/rigidbody.h"
 #include "platform/physics/raycast_hit.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
 #include "road_world_fixture.h"
@@ -152,7 +152,8 @@ TEST_P(HighwayScene, DrivingIntoTheEndExitStoresTheNextRoutePointAndGoesBackToTh
   ASSERT_NE(car, nullptr);
   const RouteExit exit = Exits(*highway_).back();
   const CourseFrame before = highway_->course.At(exit.s - 12);
-  car->transform().SetPositionAndRotation(before.Beside(highway_->Lane(1), 0.6f), platform::LookRotation(before.forward));
+  car->transform().SetPositionAndRotation(before.Beside(highway_->Lane(1), 0.6f),
+                                          platform::LookRotation(before.forward));
   auto* body = car->GetComponent<platform::Rigidbody>();
   ASSERT_NE(body, nullptr);
   body->SetVelocity(before.forward * 20.f);
