@@ -64,9 +64,11 @@ std::vector<Grove> PlanGroves(const Highway& h) {
     for (const float side : {-1.f, 1.f}) {
       if (!random.Chance(chance)) continue;
       const float radius = random.Range(16.f, 42.f);
-      const float out = first + radius * random.Range(0.6f, 1.f) + random.Range(0.f, 1.f) * random.Range(0.f, kReach);
+      const float out = first + radius + random.Range(0.f, 1.f) * random.Range(0.f, kReach);
       const CourseFrame f = h.course.At(s);
       const glm::vec3 at = f.Beside(side * out) + f.forward * (s - f.s + random.Range(-20.f, 20.f));
+      // The canopy keeps clear of the road everywhere, also where it bends back near the grove.
+      if (h.ground.NearRoad(at.x, at.z).distance < first + radius || h.ground.Occupied(at.x, at.z, radius)) continue;
       groves.push_back({{at.x, at.z}, radius});
     }
   }

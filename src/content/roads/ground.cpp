@@ -158,6 +158,9 @@ Ground::Near Ground::NearRoad(float x, float z) const {
       near.distance = d;
       near.road_height = glm::mix(points[piece].y, points[piece + 1].y, along);
       near.s = (piece + along) * Course::kSpacing;
+      const glm::vec2 a = Plan(points[piece]), b = Plan(points[piece + 1]);
+      const glm::vec2 ab = b - a, ap = glm::vec2(x, z) - a;
+      near.side = ab.y * ap.x - ab.x * ap.y > 0 ? 1.f : -1.f;
     }
   }
   return near;
@@ -165,7 +168,8 @@ Ground::Near Ground::NearRoad(float x, float z) const {
 
 namespace {
 
-constexpr float kPadBlend = 25;  // m around a pad over which the land returns to its own height
+constexpr float kPadBlend = 25;       // m around a pad over which the land returns to its own height
+constexpr float kWideningTaper = 15;  // m over which a widened bed narrows back to the road's
 
 // How far a point lies outside the pad's rectangle (0 on it).
 float PadDistance(const Ground::Pad& pad, glm::vec2 p) {
@@ -179,9 +183,17 @@ float PadDistance(const Ground::Pad& pad, glm::vec2 p) {
 float Ground::Height(float x, float z) const {
   const Near near = NearRoad(x, z);
   float land = Natural(x, z, near.distance);
-  if (near.distance < flat_half_width_ + kBlend) {
+  float flat = flat_half_width_;
+  for (const Widening& w : widenings_) {
+    if (near.side != w.side) continue;
+    // Tapering in and out over a few metres either end.
+    const float taper =
+        std::min(Smooth(w.s0 - kWideningTaper, w.s0, near.s), 1 - Smooth(w.s1, w.s1 + kWideningTaper, near.s));
+    flat = std::max(flat, glm::mix(flat_half_width_, w.half_width, taper));
+  }
+  if (near.distance < flat + kBlend) {
     const float bed = near.road_height - kBedDepth;
-    land = glm::mix(bed, land, Smooth(flat_half_width_, flat_half_width_ + kBlend, near.distance));
+    land = glm::mix(bed, land, Smooth(flat, flat + kBlend, near.distance));
   }
   for (const Pad& pad : pads_) {
     const float d = PadDistance(pad, {x, z});

@@ -44,6 +44,14 @@ class Ground {
     float level = 0;
   };
   void AddPad(const Pad& pad) { pads_.push_back(pad); }
+  // Widens the road's bed on one side (+1 right) to `half_width` between s0 and s1, for a forecourt that
+  // follows the road.
+  struct Widening {
+    float s0 = 0, s1 = 0;
+    float side = 1;
+    float half_width = 0;
+  };
+  void Widen(const Widening& widening) { widenings_.push_back(widening); }
   // Whether a point lies on a pad or a lake, with `margin` metres to spare.
   bool Occupied(float x, float z, float margin) const;
 
@@ -56,6 +64,7 @@ class Ground {
     float distance;
     float road_height;
     float s;
+    float side = 0;  // +1 right of the road, -1 left
   };
   Near NearRoad(float x, float z) const;
   // The course's box in the ground plane (x, z min and max).
@@ -72,6 +81,7 @@ class Ground {
   float flat_half_width_ = 0;
   std::vector<Lake> lakes_;
   std::vector<Pad> pads_;
+  std::vector<Widening> widenings_;
   // The nearest centre-line piece of each 5 m cell near the road (-1 beyond reach), for exact distances.
   std::vector<int> nearest_;
   glm::ivec2 cells_{0};

@@ -23,12 +23,8 @@ void PlaceStation(Highway& h) {
     return;
   }
   h.station_s = h.row.station * h.course.length();
-  const CourseFrame f = h.course.At(h.station_s);
-  const glm::vec3 centre = f.Beside(h.station_side * (h.half_width + 0.5f * Highway::kStationDepth));
-  h.ground.AddPad({{centre.x, centre.z},
-                   {f.right.x, f.right.z},
-                   {0.5f * Highway::kStationDepth + 2, 0.5f * Highway::kStationLength + 2},
-                   f.position.y - 0.25f});
+  const float half = 0.5f * Highway::kStationLength;
+  h.ground.Widen({h.station_s - half, h.station_s + half, h.station_side, h.half_width + Highway::kStationDepth + 4});
 }
 
 void PlaceVillages(Highway& h, Seeded& random) {

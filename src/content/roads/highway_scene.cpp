@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/game/surface_materials.h"
 #include "content/hud/hud_canvas.h"
 #include "content/roads/forest.h"
 #include "content/roads/highway.h"
@@ -38,11 +39,12 @@ namespace {
 using platform::Object;
 using platform::World;
 
-constexpr float kStretch = 250;       // m of road in one mesh, so that the camera culls the rest
-constexpr float kFarClip = 1400;      // m
-constexpr float kWallThickness = 40;  // m: thick, so that nothing passes through at speed
-constexpr float kWallHeight = 600;    // m
-constexpr float kEyeHeight = 1.25f;   // m above the lane: a driver's eyes in a saloon
+constexpr float kStretch = 250;          // m of road in one mesh, so that the camera culls the rest
+constexpr float kStretchOverlap = 0.5f;  // m
+constexpr float kFarClip = 1400;         // m
+constexpr float kWallThickness = 40;     // m: thick, so that nothing passes through at speed
+constexpr float kWallHeight = 600;       // m
+constexpr float kEyeHeight = 1.25f;      // m above the lane: a driver's eyes in a saloon
 
 void AddLand(World& world, const Highway& h, const std::vector<Grove>& groves) {
   Object& land = world.CreateObject("Land");
@@ -54,7 +56,7 @@ void AddLand(World& world, const Highway& h, const std::vector<Grove>& groves) {
     Object& piece = PlaceMesh(world, "Tile", tile.mesh, {grass}, &land);
     piece.SetLayer(kTerrainLayer);
     piece.GetComponent<platform::MeshRenderer>()->castShadows = false;
-    if (tile.solid) AddMeshCollider(piece, tile.mesh);
+    if (tile.solid) AddMeshCollider(piece, tile.mesh, kGrass);
   }
 }
 
@@ -66,14 +68,20 @@ void AddRoad(World& world, const Highway& h) {
   const float length = h.course.length();
   for (float s0 = 0; s0 < length - 0.5f; s0 += kStretch) {
     const float s1 = std::min(s0 + kStretch, length);
-    const kit::MeshData surface = RoadStretch(h, s0, s1);
+    // Each stretch reaches a little into the next, so no ray slips between them along the join.
+    const kit::MeshData surface = RoadStretch(h, s0, std::min(s1 + kStretchOverlap, length));
     Object& stretch = PlaceMesh(world, "Stretch", surface, {asphalt, verge, grass}, &road);
     stretch.SetLayer(kRoadLayer);
-    AddMeshCollider(stretch, surface);
-    // The same ground for whoever walks on it: the driver's feet do not stand on the road layer.
-    Object& floor = world.CreateObject("Floor", &stretch.transform());
-    floor.SetLayer(kTerrainLayer);
-    AddMeshCollider(floor, surface);
+    AddMeshCollider(stretch, surface, kAsphalt, kAsphaltSubmesh);
+    // The same asphalt for whoever walks on it (the driver's feet do not stand on the road layer), and the
+    // shoulders and verges as land.
+    const std::pair<const char*, int> floors[] = {
+        {kAsphalt, kAsphaltSubmesh}, {kGravel, kGravelSubmesh}, {kGrass, kVergeSubmesh}};
+    for (const auto& [material, submesh] : floors) {
+      Object& floor = world.CreateObject("Floor", &stretch.transform());
+      floor.SetLayer(kTerrainLayer);
+      AddMeshCollider(floor, surface, material, submesh);
+    }
     Object& lines = PlaceMesh(world, "Lines", MarkingStretch(h, s0, s1), {paint}, &stretch);
     lines.GetComponent<platform::MeshRenderer>()->castShadows = false;
     const Scenery side = RoadsideStretch(h, s0, s1);
@@ -99,6 +107,10 @@ void AddBuildings(World& world, const Highway& h) {
   AddScenery(world, "ServiceStation", station);
   Object& pad = PlaceMesh(world, "Forecourt", forecourt, {RoadMaterial(world, kAsphaltMaterial)});
   pad.SetLayer(kRoadLayer);
+  AddMeshCollider(pad, forecourt, kAsphalt);
+  Object& floor = world.CreateObject("Floor", &pad.transform());
+  floor.SetLayer(kTerrainLayer);
+  AddMeshCollider(floor, forecourt, kAsphalt);
   Object& marker = world.CreateObject("AservicePos");
   marker.transform().SetPosition(StationPosition(h));
 }
@@ -113,7 +125,7 @@ void AddForest(World& world, const Highway& h, const std::vector<Grove>& groves)
     const kit::MeshData canopy = GroveCanopy(h, groves[k], h.row.seed + static_cast<std::uint32_t>(k));
     // On the default layer, so that groves still show as forest beyond the distance where single trees go.
     Object& crowns = PlaceMesh(world, "Canopy", canopy, {canopy_material}, &forest);
-    AddMeshCollider(crowns, canopy);
+    AddMeshCollider(crowns, canopy, kGrass);
   }
   for (const Tree& tree : PlantForest(h, groves)) {
     Object& object = world.CreateObject(tree.fir ? "fir" : "tree", &forest.transform());
@@ -153,7 +165,7 @@ void AddWater(World& world, const Highway& h) {
     Object& surface = PlaceMesh(world, "Lake", disc, {RoadMaterial(world, kWaterMaterial)});
     surface.SetLayer(kWaterLayer);
     surface.GetComponent<platform::MeshRenderer>()->castShadows = false;
-    AddMeshCollider(surface, disc);
+    AddMeshCollider(surface, disc, kDirt);
     // The water's volume: its top is the surface, for the water queries.
     const float depth = 4;
     Object& volume = AddSolidBox(
@@ -268,6 +280,7 @@ void BuildHighwayScene(World& world, const RoadRow& row) {
 
 void RegisterRoads(World& world) {
   RegisterRoadAssets(world.resources());
+  RegisterSurfaceMaterials(world);
   for (const RoadRow& row : RoadRows()) {
     world.resources().AddScene(row.name, [row](World& scene) { BuildHighwayScene(scene, row); });
     world.resources().AddAsset<platform::Material>("Materials/" + row.name + "navi",

@@ -13,7 +13,9 @@ struct Highway;
 inline constexpr float kGrassBrightening = 1.6f;
 platform::Color GrassTint(const platform::Color& grass);
 
-// Submesh 0 is the asphalt, 1 the gravel shoulders, 2 the grass verges.
+inline constexpr int kAsphaltSubmesh = 0;
+inline constexpr int kGravelSubmesh = 1;  // the shoulders
+inline constexpr int kVergeSubmesh = 2;   // the grass beyond them
 kit::MeshData RoadStretch(const Highway& highway, float s0, float s1);
 // The edge lines and the lines between the lanes, as flat strips just above the asphalt.
 kit::MeshData MarkingStretch(const Highway& highway, float s0, float s1);

@@ -4,8 +4,10 @@
 
 #include <cmath>
 
+#include "content/kit/mesh/extrude.h"
 #include "content/kit/mesh/grid.h"
 #include "content/kit/mesh/primitives.h"
+#include "content/kit/mesh/road_sections.h"
 #include "content/roads/highway.h"
 #include "content/roads/painted_part.h"
 
@@ -190,19 +192,26 @@ Scenery ServiceStation(const Highway& h, kit::MeshData& forecourt) {
   const CourseFrame f = h.course.At(h.station_s);
   const float side = h.station_side;
   const float road_edge = f.position.y;
-  // The forecourt: from the asphalt's edge outwards, flush with it.
+  // The forecourt: from the asphalt's edge outwards, level with it across and following the road along.
   const glm::vec3 middle = StationPosition(h);
   const glm::mat4 pad = Frame({middle.x, road_edge, middle.z}, f.forward);
-  kit::MeshData slab = kit::Box({Highway::kStationDepth, 0.6f, Highway::kStationLength});
-  kit::Append(forecourt, kit::Transformed(slab, pad * glm::translate(glm::mat4(1), {0, -0.3f, 0})));
-  out.solids.push_back({{middle.x, road_edge - 0.3f, middle.z},
-                        {Highway::kStationDepth, 0.6f, Highway::kStationLength},
-                        glm::degrees(std::atan2(f.forward.x, f.forward.z))});
+  kit::SweepShape apron{.points = {{h.half_width - 0.02f, 0},
+                                   {h.half_width + Highway::kStationDepth, 0},
+                                   {h.half_width + Highway::kStationDepth, -1}},
+                        .u = {0, Highway::kStationDepth / 3, Highway::kStationDepth / 3 + 0.33f}};
+  if (side < 0) apron = kit::Mirrored(apron);
+  kit::SweepPath along{.metres_per_v = 3};
+  for (float s = h.station_s - 0.5f * Highway::kStationLength; s <= h.station_s + 0.5f * Highway::kStationLength;
+       s += 5) {
+    along.points.push_back(h.course.At(s).position);
+  }
+  kit::Append(forecourt, kit::Extrude(apron, along));
   // Local x runs away from the road on the station's side.
   const glm::mat4 m = pad * glm::scale(glm::mat4(1), {side, 1, 1});
   const float canopy_x = -2;
   for (const float x : {canopy_x - 5, canopy_x + 5}) {
-    for (const float z : {-8.f, 8.f}) AddBox(out.mesh, m, {x, 0, z}, {0.45f, 5.2f, 0.45f}, kWhite);
+    // Down into the forecourt, which falls with the road under the level canopy.
+    for (const float z : {-8.f, 8.f}) AddBox(out.mesh, m, {x, -1, z}, {0.45f, 6.2f, 0.45f}, kWhite);
     out.solids.push_back({glm::vec3(m * glm::vec4(x, 2.6f, 0, 1)),
                           {0.5f, 5.2f, 16.5f},
                           glm::degrees(std::atan2(f.forward.x, f.forward.z))});
@@ -212,7 +221,7 @@ Scenery ServiceStation(const Highway& h, kit::MeshData& forecourt) {
   AddBox(out.glow, m, {canopy_x, 5.0f, 0}, {12, 0.05f, 20}, kLampGlass);
   // Two pump islands under the canopy.
   for (const float z : {-4.f, 4.f}) {
-    AddBox(out.mesh, m, {canopy_x, 0, z}, {1.2f, 0.2f, 5}, kGrey);
+    AddBox(out.mesh, m, {canopy_x, -0.3f, z}, {1.2f, 0.5f, 5}, kGrey);
     for (const float p : {-1.4f, 1.4f}) {
       AddBox(out.mesh, m, {canopy_x, 0.2f, z + p}, {0.8f, 1.7f, 0.5f}, kWhite);
       AddBox(out.mesh, m, {canopy_x, 1.25f, z + p}, {0.82f, 0.35f, 0.52f}, kSignGreen);
@@ -220,7 +229,7 @@ Scenery ServiceStation(const Highway& h, kit::MeshData& forecourt) {
   }
   // The shop at the back of the forecourt, its glass front towards the pumps.
   const float shop_x = 0.5f * Highway::kStationDepth - 5;
-  AddBox(out.mesh, m, {shop_x, -0.6f, 0}, {8, 4.6f, 18}, {0.88f, 0.87f, 0.83f, 1});
+  AddBox(out.mesh, m, {shop_x, -1.2f, 0}, {8, 5.2f, 18}, {0.88f, 0.87f, 0.83f, 1});
   AddBox(out.mesh, m, {shop_x, 3.6f, 0}, {8.4f, 0.5f, 18.4f}, kSignGreen);
   AddBox(out.glow, m, {shop_x - 4.02f, 0.4f, 0}, {0.04f, 2.4f, 14}, kWindow);
   out.solids.push_back({glm::vec3(m * glm::vec4(shop_x, 1.7f, 0, 1)),

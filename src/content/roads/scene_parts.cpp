@@ -5,6 +5,7 @@
 #include "content/roads/roadside.h"
 #include "content/sky/sky_content.h"
 #include "platform/physics/mesh_collider.h"
+#include "platform/physics/physic_material.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/camera.h"
@@ -33,11 +34,16 @@ platform::Object& PlaceMesh(platform::World& world, const char* name, const kit:
   return object;
 }
 
-void AddMeshCollider(platform::Object& object, const kit::MeshData& mesh) {
+void AddMeshCollider(platform::Object& object, const kit::MeshData& mesh, const char* surface, int submesh) {
   std::vector<std::uint32_t> triangles;
-  for (const kit::Submesh& submesh : mesh.submeshes)
-    triangles.insert(triangles.end(), submesh.indices.begin(), submesh.indices.end());
-  object.AddComponent<platform::MeshCollider>().SetMesh(mesh.positions, std::move(triangles));
+  for (int k = 0; k < static_cast<int>(mesh.submeshes.size()); ++k) {
+    if (submesh >= 0 && k != submesh) continue;
+    const auto& indices = mesh.submeshes[static_cast<std::size_t>(k)].indices;
+    triangles.insert(triangles.end(), indices.begin(), indices.end());
+  }
+  auto& collider = object.AddComponent<platform::MeshCollider>();
+  collider.SetMesh(mesh.positions, std::move(triangles));
+  collider.SetSharedMaterial(object.world().resources().Load<platform::PhysicMaterial>(surface));
 }
 
 platform::Object& AddSolidBox(platform::World& world, const char* name, const SolidBox& box, int layer,

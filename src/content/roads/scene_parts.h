@@ -22,8 +22,9 @@ struct SolidBox;
 platform::Object& PlaceMesh(platform::World& world, const char* name, const kit::MeshData& mesh,
                             std::vector<std::shared_ptr<platform::Material>> materials,
                             platform::Object* parent = nullptr);
-// A static collider with the mesh's triangles, on the object's layer.
-void AddMeshCollider(platform::Object& object, const kit::MeshData& mesh);
+// A static collider with the mesh's triangles (or those of one submesh), on the object's layer, of the
+// surface at `surface` ("PhysicMaterials/grass"), so a wheel can tell what it runs on.
+void AddMeshCollider(platform::Object& object, const kit::MeshData& mesh, const char* surface, int submesh = -1);
 // An object of its own on `layer` with a box collider.
 platform::Object& AddSolidBox(platform::World& world, const char* name, const SolidBox& box, int layer,
                               platform::Object* parent = nullptr);

@@ -1,5 +1,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/game/surface_materials.h"
 #include "content/hud/hud_canvas.h"
 #include "content/kit/mesh/primitives.h"
 #include "content/roads/highway.h"
@@ -57,7 +58,7 @@ void AddPlayground(World& world, const Highway& h) {
       kit::Transformed(slab, glm::translate(glm::mat4(1), {area.centre.x, area.level - 0.3f, area.centre.y}));
   Object& square = PlaceMesh(world, "Playground", pad, {RoadMaterial(world, kAsphaltMaterial)});
   square.SetLayer(kTerrainLayer);
-  AddMeshCollider(square, pad);
+  AddMeshCollider(square, pad, kAsphalt);
   kit::MeshData cones;
   for (int row = 0; row < 3; ++row) {
     for (int k = 0; k < 10; ++k) {
