@@ -25,7 +25,8 @@ constexpr float kCanopyReach = 0.88f;  // of a grove's radius that its canopy co
 constexpr float kCanopyHeight = 9;     // m from the ground to the canopy's top, about a grown tree's
 constexpr int kCanopySegments = 12;
 constexpr int kCanopyRings = 5;
-constexpr float kCanopyCrease = 35;  // degrees: the lumps keep their facets, so the dome reads as crowns
+constexpr float kCanopyShade = 0.6f;  // of a single crown's brightness
+constexpr float kCanopyCrease = 35;   // degrees: the lumps keep their facets, so the dome reads as crowns
 
 // Crowns are pale so that each tree's tint colours them; trunks are dark so the tint hardly shows on them.
 constexpr platform::Color kNeedles{0.62f, 0.72f, 0.62f, 1};
@@ -79,6 +80,12 @@ kit::MeshData GroveCanopy(const Highway& h, const Grove& grove, std::uint32_t se
   Seeded random(seed);
   kit::MeshData mesh;
   const float reach = kCanopyReach * grove.radius;
+  // The crowns' mix of the row's firs and leafy trees, a little darker for the shade within.
+  const platform::Color& leaves = h.row.foliage;
+  const float f = h.row.firs;
+  const platform::Color crowns{kCanopyShade * glm::mix(leaves.r, kFirGreen.r, f),
+                               kCanopyShade * glm::mix(leaves.g, kFirGreen.g, f),
+                               kCanopyShade * glm::mix(leaves.b, kFirGreen.b, f), 1};
   // Rings from the top down to under the ground at the rim, each bumped in and out a little.
   std::vector<float> bumps(static_cast<std::size_t>(kCanopySegments * (kCanopyRings + 1)));
   for (float& b : bumps) b = random.Range(0.8f, 1.15f);
@@ -97,8 +104,8 @@ kit::MeshData GroveCanopy(const Highway& h, const Grove& grove, std::uint32_t se
       // Each crown on the dome rises or dips a little of its own.
       const float lump = ring == kCanopyRings ? 0.f : random.Range(-2.2f, 2.2f) * (1 - 0.5f * t);
       const float y = ring == kCanopyRings ? ground - 1.5f : glm::mix(top, ground + 2.5f, t * t) + lump;
-      const float shade = random.Range(0.75f, 1.1f);
-      mesh.AddVertex({at.x, y, at.y}, {0, 1, 0}, {0, 0}, {0.15f * shade, 0.27f * shade, 0.15f * shade, 1});
+      const float shade = random.Range(0.8f, 1.15f);
+      mesh.AddVertex({at.x, y, at.y}, {0, 1, 0}, {0, 0}, crowns * shade);
     }
   }
   for (int ring = 0; ring < kCanopyRings; ++ring) {
