@@ -162,6 +162,7 @@ TEST_P(HighwayScene, TheCarStartsOnTheRoadAtTheStoredPointAndSettlesOnItsWheels)
   const platform::Transform& start = world().Find(point)->transform();
   car->transform().SetPositionAndRotation(start.position(), start.rotation());
   car->GetComponent<platform::Rigidbody>()->SetVelocity(glm::vec3(0));
+  car->GetComponent<platform::Rigidbody>()->SetAngularVelocity(glm::vec3(0));
   for (int frame = 0; frame < 150; ++frame) world().RunFrame(0.02f);
   const glm::vec3 at = car->transform().position();
   // On its lane, near where it was put (it may roll a little on a slope before its brakes hold).

@@ -1,12 +1,17 @@
 #include "road_world_fixture.h"
 
+#include <chrono>
+
 #include "content/game/game_content.h"
 
 namespace talvyn::content {
 
 LoadedScene LoadScene(const std::string& name, const std::string& player_point, float hour,
                       const std::vector<std::string>& visited) {
-  LoadedScene loaded{std::make_unique<platform::World>(), nullptr};
+  // A fixed device clock: the sky seeds the random source from it, so every run draws the same.
+  LoadedScene loaded{std::make_unique<platform::World>(
+                         platform::WorldOptions{.clock = [] { return std::chrono::system_clock::time_point{}; }}),
+                     nullptr};
   platform::World& world = *loaded.world;
   loaded.scope = std::make_unique<GameScope>(world);
   RegisterGame(world);
