@@ -4,6 +4,7 @@
 #include "content/cars/car_template.h"
 #include "content/hud/hud_canvas.h"
 #include "content/plants/plants_content.h"
+#include "content/roads/highway_scene.h"
 #include "content/scenes/scenes.h"
 #include "content/showcase/showcase_page.h"
 #include "content/showcase/showcase_scene.h"
@@ -23,6 +24,7 @@ void RegisterGame(platform::World& world) {
   world.resources().AddScene(kStartSceneName, BuildStartScene);
   world.resources().AddScene(kGarageSceneName, BuildGarageScene);
   world.resources().AddScene(kServicesSceneName, BuildServicesScene);
+  RegisterRoads(world);
   RegisterHud(world);
   RegisterPlants(world);
   world.resources().AddScene("showcase", [](platform::World& scene) {

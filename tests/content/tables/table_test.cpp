@@ -8,6 +8,7 @@
 
 #include "content/cars/car_looks.h"
 #include "content/cars/car_rows.h"
+#include "content/roads/road_row.h"
 #include "content/scenes/themes.h"
 #include "content/sky/sky_looks.h"
 #include "content/traffic/traffic_models.h"
@@ -175,6 +176,7 @@ TEST(Table, BrokenFileIsRejected) {
 TEST(Table, EveryGameTableLoads) {
   const std::map<std::string, std::function<bool()>> readers = {
       {kThemesTable, [] { return ReadThemes().has_value(); }},
+      {"roads.json", [] { return ReadRoadRows().has_value(); }},
       {kSkyTable, [] { return ReadSkyLooks().has_value(); }},
       {kCarsTable, [] { return ReadCarRows(kCarsTable).has_value(); }},
       {kCarLooksTable, [] { return ReadCarLooksTable().has_value(); }},

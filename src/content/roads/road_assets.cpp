@@ -1,0 +1,73 @@
+#include "content/roads/road_assets.h"
+
+#include "content/kit/mesh/upload.h"
+#include "content/kit/picture/ground_textures.h"
+#include "content/roads/forest.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/shader.h"
+#include "platform/scene/world.h"
+
+namespace talvyn::content {
+
+namespace {
+
+using platform::Color;
+using platform::Material;
+
+std::shared_ptr<Material> Lit(Color colour, bool vertex_colours) {
+  std::string error;
+  auto material = std::make_shared<Material>(platform::Shader::FromFile("lit", &error));
+  material->SetColor(colour);
+  if (vertex_colours) material->EnableKeyword("VERTEX_COLOR");
+  return material;
+}
+
+std::shared_ptr<Material> Textured(Color colour, kit::Picture picture, bool vertex_colours) {
+  auto material = Lit(colour, vertex_colours);
+  material->SetMainTexture(kit::ToTexture(picture));
+  return material;
+}
+
+}  // namespace
+
+void RegisterRoadAssets(platform::Resources& resources) {
+  resources.AddAsset<Material>(kAsphaltMaterial, [] {
+    auto m = Textured({0.92f, 0.92f, 0.95f, 1}, kit::Asphalt({.size = 256, .seed = 11}), false);
+    m->SetColor("_SpecColor", {0.12f, 0.12f, 0.12f, 1});
+    return m;
+  });
+  resources.AddAsset<Material>(kVergeMaterial, [] {
+    return Textured({0.78f, 0.76f, 0.7f, 1}, kit::Dirt({.size = 256, .seed = 12}), false);
+  });
+  resources.AddAsset<Material>(kGrassMaterial, [] {
+    return Textured({1, 1, 1, 1}, kit::Grass({.size = 256, .seed = 13}), true);
+  });
+  resources.AddAsset<Material>(kPaintMaterial, [] { return Lit({0.95f, 0.95f, 0.92f, 1}, false); });
+  resources.AddAsset<Material>(kPropsMaterial, [] { return Lit({1, 1, 1, 1}, true); });
+  resources.AddAsset<Material>(kGlowMaterial, [] {
+    auto m = Lit({1, 1, 1, 1}, true);
+    m->SetColor("_Emission", {0.12f, 0.12f, 0.1f, 1});
+    m->SetFloat("_EmissionLM", 0);
+    return m;
+  });
+  resources.AddAsset<Material>(kWaterMaterial, [] {
+    auto m = Lit({0.16f, 0.3f, 0.38f, 1}, false);
+    m->SetColor("_SpecColor", {0.8f, 0.8f, 0.75f, 1});
+    m->SetFloat("_Shininess", 90);
+    return m;
+  });
+  resources.AddAsset<Material>(kTreeMaterial, [] { return Lit({1, 1, 1, 1}, true); });
+  resources.AddAsset<platform::Mesh>(kFirMesh, [] { return kit::ToMesh(FirMesh(), "fir"); });
+  resources.AddAsset<platform::Mesh>(kLeafyTreeMesh, [] { return kit::ToMesh(LeafyTreeMesh(), "leafy_tree"); });
+}
+
+std::shared_ptr<platform::Material> RoadMaterial(platform::World& world, const char* path) {
+  return world.resources().Load<Material>(path);
+}
+
+std::shared_ptr<platform::Mesh> RoadMesh(platform::World& world, const char* path) {
+  return world.resources().Load<platform::Mesh>(path);
+}
+
+}  // namespace talvyn::content

@@ -1,0 +1,44 @@
+// The route map scene: a button on every route point, the first ones offered to a new player, and a tap that
+// starts the point's highway there.
+#include "world/level/route_map.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/graphics/image.h"
+#include "platform/ui/widgets/button.h"
+#include "road_world_fixture.h"
+
+namespace talvyn::content {
+namespace {
+
+TEST(RouteMap, ANewPlayerIsOfferedTheFirstPointsAndATapStartsTheHighwayThere) {
+  LoadedScene scene = LoadScene("map");
+  platform::World& world = *scene.world;
+  const std::vector<JumpSprite*> buttons = world.FindObjectsOfType<JumpSprite>(/*include_inactive=*/true);
+  EXPECT_EQ(buttons.size(), 43u);
+  int offered = 0;
+  for (const JumpSprite* button : buttons) offered += button->object().activeInHierarchy();
+  EXPECT_EQ(offered, 2);  // P0 itself and the way on to P1
+  auto* first = world.Find<platform::Button>("Segments/P0");
+  ASSERT_NE(first, nullptr);
+  first->onClick.Invoke();
+  for (int frame = 0; frame < 60 && world.sceneName() == "map"; ++frame) world.RunFrame(0.02f);
+  EXPECT_EQ(world.sceneName(), "way1");
+  EXPECT_EQ(world.settings().GetString("PlayerPoint"), "P0");
+}
+
+TEST(RouteMap, AReachedPointOpensTheSegmentsOnEitherSideOfItAndMarksWhereThePlayerIs) {
+  LoadedScene scene = LoadScene("map", "P25", 12, {"P25"});
+  platform::World& world = *scene.world;
+  std::vector<std::string> offered;
+  for (const JumpSprite* button : world.FindObjectsOfType<JumpSprite>()) offered.push_back(button->PlayerPoint2);
+  // The first two, and the segments into and out of P25 (from P9, on to "10").
+  EXPECT_EQ(offered, (std::vector<std::string>{"P0", "P1", "P25", "10"}));
+  const auto* here = world.Find<platform::Image>("Segments/P25/Here");
+  ASSERT_NE(here, nullptr);
+  EXPECT_EQ(here->color, (platform::Color{1, 0, 0, 1}));
+  EXPECT_NE(world.Find<platform::Image>("Segments/P0/Here")->color, (platform::Color{1, 0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace talvyn::content
