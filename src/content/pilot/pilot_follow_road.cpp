@@ -103,10 +103,14 @@ void Pilot::FollowRoad(const Step& step) {
         keeper.Reset();
       }
     }
-    // Stage 3: the steering and the speed wanted; past the course's end the car straightens and stops.
-    const bool course_ahead = course->PointAhead(pose.position, 0).has_value();
+    // Stage 3: the steering and the speed wanted, which the traffic ahead may lower; past the course's end the
+    // car straightens and stops.
     const float steer = keeper.Steer(pose, *course, kFrameSeconds);
-    const float pedals = PedalsFor(pose.speed_kmh, course_ahead ? target_kmh : 0);
+    float speed_kmh = course->PointAhead(pose.position, 0) ? target_kmh : 0;
+    if (const std::optional<CarAhead> ahead = NearestCarAhead(world, pose, *course)) {
+      speed_kmh = std::min(speed_kmh, GapSpeed(*ahead, pose.speed_kmh));
+    }
+    const float pedals = PedalsFor(pose.speed_kmh, speed_kmh);
     // Stage 4: the keys that bring the steering wheel and the pedals there.
     keys.Drive(steer, pedals, *car);
     if (!app_.Step(kFrameSeconds)) throw std::runtime_error("the game ended");

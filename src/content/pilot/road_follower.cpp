@@ -7,6 +7,7 @@
 #include "platform/scene/world.h"
 #include "world/traffic/kor_nav.h"
 #include "world/traffic/kor_road.h"
+#include "world/traffic/kor_traffic_car.h"
 
 namespace talvyn::pilot {
 
@@ -35,6 +36,14 @@ constexpr float kBrakePerKmh = 0.08f;
 constexpr float kOverspeedAllowance = 2;  // km/h coasted through before the brake comes on
 // Below this speed the brake is not pressed: a car with an automatic gearbox would take it for reverse.
 constexpr float kStandstillKmh = 2;
+
+// Traffic: a car counts as ahead on the course within this range and this far either side of it, and the gap
+// kept to it is a standing distance and so many seconds of the car's own travel.
+constexpr float kTrafficRange = 80;        // m
+constexpr float kSameLane = 2.2f;          // m: a lane's half width and a little of the next
+constexpr float kStandingGap = 8;          // m
+constexpr float kHeadway = 1.5f;           // s
+constexpr float kKmhPerMetreOfGap = 0.6f;  // km/h faster or slower than the car ahead for each metre of gap off
 
 glm::vec2 Ground(glm::vec3 v) { return {v.x, v.z}; }
 
@@ -162,6 +171,23 @@ int KeyToward(float wanted, float present) {
   if (wanted > present + kControlTolerance) return 1;
   if (wanted < present - kControlTolerance) return -1;
   return 0;
+}
+
+std::optional<CarAhead> NearestCarAhead(const platform::World& world, const CarPose& car, const Course& course) {
+  std::optional<CarAhead> nearest;
+  for (const KorTrafficCar* other : world.FindObjectsOfType<KorTrafficCar>()) {
+    if (!other->valid) continue;
+    const glm::vec3 at = other->transform().position();
+    const float gap = glm::dot(Ground(at - car.position), glm::normalize(Ground(car.forward)));
+    if (gap <= 0 || gap > kTrafficRange || std::abs(course.Offset(at)) > kSameLane) continue;
+    if (!nearest || gap < nearest->gap) nearest = CarAhead{gap, other->speed_ms * kKmhPerMs};
+  }
+  return nearest;
+}
+
+float GapSpeed(const CarAhead& ahead, float speed_kmh) {
+  const float safe_gap = kStandingGap + std::max(speed_kmh, 0.0f) / kKmhPerMs * kHeadway;
+  return std::max(ahead.speed_kmh + (ahead.gap - safe_gap) * kKmhPerMetreOfGap, 0.0f);
 }
 
 float PedalsFor(float speed_kmh, float target_kmh) {

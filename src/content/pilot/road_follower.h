@@ -1,6 +1,7 @@
 #pragma once
 // How the pilot drives along a road with the ordinary controls: a course to follow (a lane of the scene's
-// road), a point ahead on it, a steering amount towards that point, a pedal amount that holds a speed, and the
+// road), a point ahead on it, a steering amount towards that point, a pedal amount that holds a speed and the
+// gap to the traffic ahead, and the
 // key pulses that bring the steering wheel and the pedals to those amounts with keys that are either down or up.
 
 #include <glm/glm.hpp>
@@ -84,6 +85,17 @@ class LaneKeeper {
 // comes back by itself when the key is up (the steering wheel, a pedal): 1 push it up, -1 down, 0 let it be.
 // Pulsed this way, the key keeps the control near any share wanted.
 int KeyToward(float wanted, float present);
+
+// The nearest traffic car ahead of the car on its course.
+struct CarAhead {
+  float gap = 0;        // m from the car to it
+  float speed_kmh = 0;  // its own speed
+};
+std::optional<CarAhead> NearestCarAhead(const platform::World& world, const CarPose& car, const Course& course);
+
+// The most the car may go with that car ahead: its speed, less when the gap is short of a safe one, more when
+// the gap is long.
+float GapSpeed(const CarAhead& ahead, float speed_kmh);
 
 // The pedals that bring the speed to `target_kmh`: above 0 the throttle, below 0 the brake, 0..1 each.
 float PedalsFor(float speed_kmh, float target_kmh);

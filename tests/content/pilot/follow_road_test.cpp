@@ -24,6 +24,7 @@
 #include "world/level/game_control.h"
 #include "world/traffic/kor_nav.h"
 #include "world/traffic/kor_road.h"
+#include "world/traffic/kor_traffic_car.h"
 
 namespace talvyn::pilot {
 namespace {
@@ -82,6 +83,26 @@ LaneCourse StartLane() {
   return LaneCourse(std::move(points));
 }
 
+// A traffic template: a box of a small van that keeps to 30 km/h.
+constexpr const char* kSlowVan = "Traffic/SlowVan";
+constexpr float kVanKmh = 30;
+void RegisterSlowVan(platform::World& world) {
+  world.resources().AddTemplate(kSlowVan, [](platform::Object& root) {
+    root.SetLayer(KorRoad::kTrafficLayer);
+    root.AddComponent<platform::BoxCollider>().SetSize({1.8f, 1.6f, 4.6f});
+    auto& car = root.AddComponent<KorTrafficCar>();
+    car.min_speed_kmh = car.max_speed_kmh = kVanKmh;
+    car.power = 100;
+    car.mass = 1400;
+    car.lights.emplace_back(&root.world().CreateObject("HeadLight", &root.transform()).transform());
+    for (auto* side : {&car.left_lights, &car.right_lights}) {
+      auto& hazard = root.world().CreateObject("Hazard", &root.transform());
+      hazard.SetActive(false);
+      side->emplace_back(&hazard.transform());
+    }
+  });
+}
+
 void BuildBend(platform::World& world) {
   content::BuildSceneCore(world);
   content::PlaceHud(world);
@@ -125,6 +146,7 @@ class FollowRoad : public testing::Test {
     platform::World& world = app->world();
     content::RegisterCarTemplates(world);
     content::RegisterHud(world);
+    RegisterSlowVan(world);
     world.resources().AddScene("bend", [this](platform::World& scene) {
       BuildBend(scene);
       watch = &scene.CreateObject("Watch").AddComponent<LaneWatch>();
@@ -173,6 +195,33 @@ TEST_F(FollowRoad, KeepsTheCarInItsLaneRoundABendAtTheSpeedAsked) {
   // Asked for less, it brakes down to it and keeps its lane.
   ASSERT_EQ(Play("follow-road 30 8\n"), "");
   EXPECT_NEAR(ForwardKmh(), 30, 4);
+  EXPECT_LT(watch->worst, 0.8f);
+}
+
+TEST_F(FollowRoad, KeepsItsDistanceBehindSlowerTraffic) {
+  // The road's own traffic: one van 60 m ahead in the car's lane.
+  app->world().settings().SetInt("TrafficDensity", 0);
+  ASSERT_EQ(Play("start bend\n"), "");
+  auto* road = app->world().Find<KorRoad>("Road1");
+  road->vehicle_sample = {kSlowVan};
+  for (KorTrafficCar* car : app->world().FindObjectsOfType<KorTrafficCar>()) car->DestroyCar();
+  road->AddVehicle(6, 0);
+  ASSERT_EQ(Play("wait 0.1\n"), "");
+  // The ring far ahead may have made others since.
+  KorTrafficCar* made = nullptr;
+  for (KorTrafficCar* car : app->world().FindObjectsOfType<KorTrafficCar>()) {
+    if (glm::length(car->transform().position() - AlongRoad(60).at) < 5) made = car;
+  }
+  ASSERT_NE(made, nullptr);
+  const platform::Handle<KorTrafficCar> van(made);
+
+  ASSERT_EQ(Play("follow-road 60 25\n"), "");
+  ASSERT_TRUE(van);
+  EXPECT_FALSE(van->emergency) << "the car ran into the van";
+  EXPECT_NEAR(ForwardKmh(), kVanKmh, 5);
+  const float gap = glm::length(van->transform().position() - Car()->transform().position());
+  EXPECT_GT(gap, 10);
+  EXPECT_LT(gap, 40);
   EXPECT_LT(watch->worst, 0.8f);
 }
 
