@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "content/game/game_content.h"
+#include "content/pilot/player_car.h"
 #include "platform/app/application.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
@@ -51,24 +52,21 @@ platform::Json StoreAsJson(const std::string& text) {
   return parsed ? std::move(*parsed) : platform::Json::object();
 }
 
-// The player's car as `state` shows it: the first car with the player's controller that is not another
-// player's copy; null without one.
+// The player's car as `state` shows it; null without one.
 platform::Json CarState(platform::World& world) {
-  for (AxisCarController* car : world.FindObjectsOfType<AxisCarController>()) {
-    if (car->netshadow) continue;
-    const platform::Transform& pose = car->transform();
-    const glm::vec3 at = pose.position();
-    auto* body = car->GetComponent<platform::Rigidbody>();
-    auto* drivetrain = car->GetComponent<Drivetrain>();
-    constexpr float kKmhPerMetrePerSecond = 3.6f;
-    return {{"name", car->object().name()},
-            {"position", {at.x, at.y, at.z}},
-            {"up_y", pose.up().y},
-            {"speed_kmh", body ? glm::length(body->velocity()) * kKmhPerMetrePerSecond : 0.0f},
-            {"rpm", drivetrain ? drivetrain->rpm : 0.0f},
-            {"gear", drivetrain ? drivetrain->gear : 0}};
-  }
-  return nullptr;
+  AxisCarController* car = PlayerCarController(world);
+  if (!car) return nullptr;
+  const platform::Transform& pose = car->transform();
+  const glm::vec3 at = pose.position();
+  auto* body = car->GetComponent<platform::Rigidbody>();
+  auto* drivetrain = car->GetComponent<Drivetrain>();
+  constexpr float kKmhPerMetrePerSecond = 3.6f;
+  return {{"name", car->object().name()},
+          {"position", {at.x, at.y, at.z}},
+          {"up_y", pose.up().y},
+          {"speed_kmh", body ? glm::length(body->velocity()) * kKmhPerMetrePerSecond : 0.0f},
+          {"rpm", drivetrain ? drivetrain->rpm : 0.0f},
+          {"gear", drivetrain ? drivetrain->gear : 0}};
 }
 
 }  // namespace
@@ -252,8 +250,6 @@ void Pilot::Drag(const Step& step) {
 }
 
 void Pilot::Click(const Step& step) { throw StepFailure("no visible menu button sends \"" + step.arguments[0] + "\""); }
-
-void Pilot::FollowRoad(const Step& /*step*/) { throw StepFailure("this scene has no road"); }
 
 // --- Keys ---
 

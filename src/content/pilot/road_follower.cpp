@@ -1,0 +1,201 @@
+#include "content/pilot/road_follower.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/scene/world.h"
+#include "world/traffic/kor_nav.h"
+#include "world/traffic/kor_road.h"
+#include "world/traffic/kor_traffic_car.h"
+
+namespace talvyn::pilot {
+
+namespace {
+
+constexpr const char* kRoadNames[] = {"Road1", "Road2"};
+
+// Aiming: the car looks this far ahead at least, m, and this many seconds of its travel beyond that.
+constexpr float kMinLookAhead = 7;      // m
+constexpr float kLookAheadTime = 0.7f;  // s
+constexpr float kKmhPerMs = 3.6f;
+// Steering: the car is steered as a bicycle of this wheelbase whose wheels lock at this angle, which is near
+// enough for every car of the game to aim at a point a few car lengths ahead.
+constexpr float kWheelBase = 2.6f;      // m
+constexpr float kFullLockAngle = 0.6f;  // rad
+// Keeping the lane: steering for each metre off it, and the trim's growth for each metre held off it a second.
+constexpr float kSteerPerMetre = 0.04f;
+constexpr float kTrimPerMetreSecond = 0.03f;
+constexpr float kMostTrim = 0.3f;
+// A control may stand this far from the share wanted before a key moves it.
+constexpr float kControlTolerance = 0.02f;
+// Pedals: the share of full throttle for each km/h below the speed wanted, and of full brake for each km/h
+// beyond the allowance above it.
+constexpr float kThrottlePerKmh = 0.25f;
+constexpr float kBrakePerKmh = 0.08f;
+constexpr float kOverspeedAllowance = 2;  // km/h coasted through before the brake comes on
+// Below this speed the brake is not pressed: a car with an automatic gearbox would take it for reverse.
+constexpr float kStandstillKmh = 2;
+
+// Traffic: a car counts as ahead on the course within this range and this far either side of it, and the gap
+// kept to it is a standing distance and so many seconds of the car's own travel.
+constexpr float kTrafficRange = 80;        // m
+constexpr float kSameLane = 2.2f;          // m: a lane's half width and a little of the next
+constexpr float kStandingGap = 8;          // m
+constexpr float kHeadway = 1.5f;           // s
+constexpr float kKmhPerMetreOfGap = 0.6f;  // km/h faster or slower than the car ahead for each metre of gap off
+
+glm::vec2 Ground(glm::vec3 v) { return {v.x, v.z}; }
+
+// The lane points of lane `lane` on every nav of the road, in nav order; nav points without it are left out.
+std::vector<glm::vec3> LanePoints(const KorRoad& road, std::size_t lane) {
+  std::vector<glm::vec3> points;
+  for (const platform::Handle<KorNav>& nav : road.ENavs) {
+    if (!nav || lane >= nav->lanes.size() || !nav->lanes[lane]) continue;
+    points.push_back(nav->lanes[lane]->position());
+  }
+  return points;
+}
+
+bool RunsInNavOrder(const KorRoad& road, std::size_t lane) {
+  return lane < road.LanesDirection.size() && road.LanesDirection[lane] == 1;
+}
+
+// The lane's direction of travel at the point of it nearest to `at`.
+glm::vec2 TravelDirection(const LaneCourse& lane, glm::vec3 at) {
+  const std::optional<glm::vec3> ahead = lane.PointAhead(at, 1);
+  const std::optional<glm::vec3> here = lane.PointAhead(at, 0);
+  if (!ahead || !here) return glm::vec2(0);
+  const glm::vec2 d = Ground(*ahead - *here);
+  return glm::length(d) > 0 ? glm::normalize(d) : glm::vec2(0);
+}
+
+}  // namespace
+
+// --- The lane ---
+
+LaneCourse::Projection LaneCourse::Project(glm::vec3 at) const {
+  Projection best{.offset = std::numeric_limits<float>::max()};
+  const glm::vec2 p = Ground(at);
+  for (std::size_t i = 0; i + 1 < points_.size(); ++i) {
+    const glm::vec2 a = Ground(points_[i]), b = Ground(points_[i + 1]);
+    const float length = glm::length(b - a);
+    if (length <= 0) continue;
+    const glm::vec2 along_unit = (b - a) / length;
+    const float along = std::clamp(glm::dot(p - a, along_unit), 0.0f, length);
+    const glm::vec2 away = p - (a + along_unit * along);
+    const glm::vec2 right{along_unit.y, -along_unit.x};  // in the ground plane, x right of z
+    const float distance = glm::length(away);
+    if (distance < std::abs(best.offset)) best = {i, along, glm::dot(away, right) >= 0 ? distance : -distance};
+  }
+  return best;
+}
+
+std::optional<glm::vec3> LaneCourse::PointAhead(glm::vec3 at, float distance) const {
+  if (points_.size() < 2) return std::nullopt;
+  const Projection from = Project(at);
+  float left = from.along + distance;  // m still to go from the segment's start
+  for (std::size_t i = from.segment; i + 1 < points_.size(); ++i) {
+    const glm::vec3 a = points_[i], b = points_[i + 1];
+    const float length = glm::length(Ground(b - a));
+    if (left <= length && length > 0) return a + (b - a) * (left / length);
+    left -= length;
+  }
+  // Past the lane's last point: the course is behind the car once the car itself is past it.
+  const glm::vec3 end = points_.back(), before = points_[points_.size() - 2];
+  if (glm::dot(Ground(at - end), Ground(end - before)) >= 0) return std::nullopt;
+  return end;
+}
+
+float LaneCourse::Offset(glm::vec3 at) const { return Project(at).offset; }
+
+std::vector<LaneCourse> RoadLanes(const platform::World& world) {
+  std::vector<LaneCourse> lanes;
+  for (const char* name : kRoadNames) {
+    const auto* road = world.Find<KorRoad>(name);
+    if (!road) continue;
+    for (std::size_t lane = 0; lane < static_cast<std::size_t>(std::max(road->lanesCount, 0)); ++lane) {
+      std::vector<glm::vec3> points = LanePoints(*road, lane);
+      if (points.size() < 2) continue;
+      if (!RunsInNavOrder(*road, lane)) std::reverse(points.begin(), points.end());
+      lanes.emplace_back(std::move(points));
+    }
+  }
+  return lanes;
+}
+
+std::unique_ptr<Course> NearestForwardLane(const std::vector<LaneCourse>& lanes, const CarPose& car) {
+  const LaneCourse* nearest = nullptr;
+  float nearest_offset = std::numeric_limits<float>::max();
+  const glm::vec2 heading = Ground(car.forward);
+  for (const LaneCourse& lane : lanes) {
+    if (glm::dot(TravelDirection(lane, car.position), heading) <= 0) continue;
+    const float offset = std::abs(lane.Offset(car.position));
+    if (offset < nearest_offset) {
+      nearest = &lane;
+      nearest_offset = offset;
+    }
+  }
+  if (!nearest) return nullptr;
+  return std::make_unique<LaneCourse>(*nearest);
+}
+
+std::unique_ptr<Course> FindCourse(const platform::World& world, const CarPose& car) {
+  return NearestForwardLane(RoadLanes(world), car);
+}
+
+// --- Steering and pedals ---
+
+float LookAhead(float speed_kmh) { return kMinLookAhead + std::max(speed_kmh, 0.0f) / kKmhPerMs * kLookAheadTime; }
+
+// The arc through the car and the target, tangent to the car's heading, and the wheel angle that drives it.
+float SteerTowards(const CarPose& car, glm::vec3 target) {
+  const glm::vec2 to = Ground(target - car.position);
+  const float distance = glm::length(to);
+  if (distance <= 0) return 0;
+  const float angle = std::atan2(glm::dot(to, Ground(car.right)), glm::dot(to, Ground(car.forward)));
+  const float curvature = 2 * std::sin(angle) / distance;  // 1/m
+  const float wheel_angle = std::atan(curvature * kWheelBase);
+  return std::clamp(wheel_angle / kFullLockAngle, -1.0f, 1.0f);
+}
+
+float LaneKeeper::Steer(const CarPose& car, const Course& course, float seconds) {
+  const std::optional<glm::vec3> target = course.PointAhead(car.position, LookAhead(car.speed_kmh));
+  if (!target) return 0;
+  const float offset = course.Offset(car.position);
+  trim_ = std::clamp(trim_ - offset * kTrimPerMetreSecond * seconds, -kMostTrim, kMostTrim);
+  return std::clamp(SteerTowards(car, *target) - offset * kSteerPerMetre + trim_, -1.0f, 1.0f);
+}
+
+int KeyToward(float wanted, float present) {
+  if (wanted > present + kControlTolerance) return 1;
+  if (wanted < present - kControlTolerance) return -1;
+  return 0;
+}
+
+std::optional<CarAhead> NearestCarAhead(const platform::World& world, const CarPose& car, const Course& course) {
+  std::optional<CarAhead> nearest;
+  for (const KorTrafficCar* other : world.FindObjectsOfType<KorTrafficCar>()) {
+    if (!other->valid) continue;
+    const glm::vec3 at = other->transform().position();
+    const float gap = glm::dot(Ground(at - car.position), glm::normalize(Ground(car.forward)));
+    if (gap <= 0 || gap > kTrafficRange || std::abs(course.Offset(at)) > kSameLane) continue;
+    if (!nearest || gap < nearest->gap) nearest = CarAhead{gap, other->speed_ms * kKmhPerMs};
+  }
+  return nearest;
+}
+
+float GapSpeed(const CarAhead& ahead, float speed_kmh) {
+  const float safe_gap = kStandingGap + std::max(speed_kmh, 0.0f) / kKmhPerMs * kHeadway;
+  return std::max(ahead.speed_kmh + (ahead.gap - safe_gap) * kKmhPerMetreOfGap, 0.0f);
+}
+
+float PedalsFor(float speed_kmh, float target_kmh) {
+  const float short_of = target_kmh - speed_kmh;
+  if (short_of > 0) return std::min(short_of * kThrottlePerKmh, 1.0f);
+  if (speed_kmh < kStandstillKmh) return 0;
+  const float over = -short_of - kOverspeedAllowance;
+  return over > 0 ? -std::min(over * kBrakePerKmh, 1.0f) : 0;
+}
+
+}  // namespace talvyn::pilot

@@ -1,0 +1,103 @@
+#pragma once
+// How the pilot drives along a road with the ordinary controls: a course to follow (a lane of the scene's
+// road), a point ahead on it, a steering amount towards that point, a pedal amount that holds a speed and the
+// gap to the traffic ahead, and the
+// key pulses that bring the steering wheel and the pedals to those amounts with keys that are either down or up.
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace platform {
+class World;
+}  // namespace platform
+
+namespace talvyn::pilot {
+
+// Where the car is and how it moves, in the world.
+struct CarPose {
+  glm::vec3 position{0};
+  glm::vec3 forward{0, 0, 1};
+  glm::vec3 right{1, 0, 0};
+  float speed_kmh = 0;  // along the nose; negative while rolling backwards
+};
+
+// What the car follows.
+class Course {
+ public:
+  virtual ~Course() = default;
+  // The point `distance` metres on from where the car is, or none once the course is behind it.
+  virtual std::optional<glm::vec3> PointAhead(glm::vec3 at, float distance) const = 0;
+  // How far the car stands from the course, m in the ground plane: above 0 to the right of it as the course
+  // runs, below 0 to the left.
+  virtual float Offset(glm::vec3 at) const = 0;
+};
+
+// One lane of a road, its lane points in the order cars travel it.
+class LaneCourse : public Course {
+ public:
+  explicit LaneCourse(std::vector<glm::vec3> points) : points_(std::move(points)) {}
+  std::optional<glm::vec3> PointAhead(glm::vec3 at, float distance) const override;
+  float Offset(glm::vec3 at) const override;
+
+ private:
+  struct Projection {
+    std::size_t segment = 0;  // from points_[segment] to points_[segment + 1]
+    float along = 0;          // m from the segment's start
+    float offset = 0;         // m from the segment, in the ground plane, above 0 to its right
+  };
+  Projection Project(glm::vec3 at) const;
+
+  std::vector<glm::vec3> points_;
+};
+
+// The lanes of the scene's roads ("Road1", "Road2"), each in its direction of travel.
+std::vector<LaneCourse> RoadLanes(const platform::World& world);
+
+// The nearest lane whose traffic runs the way the car faces; none when the scene has no road or every lane
+// runs against the car.
+std::unique_ptr<Course> NearestForwardLane(const std::vector<LaneCourse>& lanes, const CarPose& car);
+
+// What the car follows: the nearest lane ahead on the road. (A mission's checkpoints, once the scene has them,
+// come before the road here.)
+std::unique_ptr<Course> FindCourse(const platform::World& world, const CarPose& car);
+
+// How far ahead the car aims, m: farther the faster it goes, so it turns in smoothly.
+float LookAhead(float speed_kmh);
+
+// The steering that points the car at `target`: -1 full left to 1 full right.
+float SteerTowards(const CarPose& car, glm::vec3 target);
+
+// Steering that keeps the car on its course: it aims at the point ahead, and a trim learnt from how far the
+// car stands off the course makes up for a car that turns less (or more) than it was steered.
+class LaneKeeper {
+ public:
+  float Steer(const CarPose& car, const Course& course, float seconds);
+  void Reset() { trim_ = 0; }
+
+ private:
+  float trim_ = 0;  // share of full lock added to the aim
+};
+
+// The key to hold this frame to move a control that the key pushes towards its end while it is held and that
+// comes back by itself when the key is up (the steering wheel, a pedal): 1 push it up, -1 down, 0 let it be.
+// Pulsed this way, the key keeps the control near any share wanted.
+int KeyToward(float wanted, float present);
+
+// The nearest traffic car ahead of the car on its course.
+struct CarAhead {
+  float gap = 0;        // m from the car to it
+  float speed_kmh = 0;  // its own speed
+};
+std::optional<CarAhead> NearestCarAhead(const platform::World& world, const CarPose& car, const Course& course);
+
+// The most the car may go with that car ahead: its speed, less when the gap is short of a safe one, more when
+// the gap is long.
+float GapSpeed(const CarAhead& ahead, float speed_kmh);
+
+// The pedals that bring the speed to `target_kmh`: above 0 the throttle, below 0 the brake, 0..1 each.
+float PedalsFor(float speed_kmh, float target_kmh);
+
+}  // namespace talvyn::pilot

@@ -1,0 +1,247 @@
+// The pilot's `follow-road` drives the default car with the keyboard round a bend of a small road: a straight,
+// a long right-hand bend and a straight after it, each nav point with two lanes each way, under the real level
+// controller and HUD.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "content/cars/car_template.h"
+#include "content/hud/hud_canvas.h"
+#include "content/pilot/pilot.h"
+#include "content/pilot/road_follower.h"
+#include "content/pilot/script.h"
+#include "content/scenes/scene_core.h"
+#include "core/game/game_scope.h"
+#include "platform/app/application.h"
+#include "platform/input/input.h"
+#include "platform/math/rotation.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/scene/world.h"
+#include "vehicle/controller/axis_car_controller.h"
+#include "world/level/game_control.h"
+#include "world/traffic/kor_nav.h"
+#include "world/traffic/kor_road.h"
+#include "world/traffic/kor_traffic_car.h"
+
+namespace talvyn::pilot {
+namespace {
+
+constexpr float kLeadIn = 80;                                     // m of straight before the bend
+constexpr float kRadius = 150;                                    // m, of the road's middle through the bend
+constexpr float kBendAngle = 2.1f;                                // rad, about 120 degrees to the right
+constexpr float kLeadOut = 300;                                   // m of straight after it
+constexpr float kNavSpacing = 10;                                 // m along the road's middle
+constexpr float kLaneOffsets[] = {1.75f, 5.25f, -1.75f, -5.25f};  // m right of the middle
+constexpr const char* kLaneNames[] = {"LaneForward0", "LaneForward1", "LaneBack0", "LaneBack1"};
+constexpr float kGroundSize = 3000;  // m
+constexpr float kFrame = Pilot::kFrameSeconds;
+
+// The road's middle and heading `s` metres along it, from the start at the origin heading +z.
+struct RoadPoint {
+  glm::vec3 at;
+  glm::vec3 heading;
+};
+RoadPoint AlongRoad(float s) {
+  if (s <= kLeadIn) return {{0, 0, s}, {0, 0, 1}};
+  const float bend = std::min((s - kLeadIn) / kRadius, kBendAngle);
+  const glm::vec3 heading{std::sin(bend), 0, std::cos(bend)};
+  const glm::vec3 in_bend{kRadius * (1 - std::cos(bend)), 0, kLeadIn + kRadius * std::sin(bend)};
+  return {in_bend + heading * std::max(s - kLeadIn - kRadius * kBendAngle, 0.0f), heading};
+}
+constexpr float kRoadLength = kLeadIn + kRadius * kBendAngle + kLeadOut;  // m
+
+void BuildRoad(platform::World& world) {
+  auto& road_object = world.CreateObject("Road1");
+  auto& road = road_object.AddComponent<KorRoad>();
+  for (int i = 0; i * kNavSpacing <= kRoadLength; ++i) {
+    const RoadPoint point = AlongRoad(i * kNavSpacing);
+    auto& nav = world.CreateObject("Nav" + std::to_string(i), &road_object.transform());
+    nav.transform().SetPositionAndRotation(point.at, platform::LookRotation(point.heading));
+    auto& kor_nav = nav.AddComponent<KorNav>();
+    for (int lane = 0; lane < 4; ++lane) {
+      auto& lane_point = world.CreateObject(kLaneNames[lane], &nav.transform());
+      lane_point.transform().SetLocalPosition({kLaneOffsets[lane], 0, 0});
+      kor_nav.lanes.emplace_back(&lane_point.transform());
+    }
+    road.Navs.emplace_back(&nav.transform());
+    road.ENavs.emplace_back(&kor_nav);
+  }
+  road.lanesCount = 4;
+  road.LanesDirection = {1, 1, -1, -1};
+}
+
+// The lane the car is put on, the inner forward one, as the test measures it.
+LaneCourse StartLane() {
+  std::vector<glm::vec3> points;
+  for (float s = 0; s <= kRoadLength; s += 1) {
+    const RoadPoint point = AlongRoad(s);
+    points.push_back(point.at + glm::cross(glm::vec3(0, 1, 0), point.heading) * kLaneOffsets[0]);
+  }
+  return LaneCourse(std::move(points));
+}
+
+// A traffic template: a box of a small van that keeps to 30 km/h.
+constexpr const char* kSlowVan = "Traffic/SlowVan";
+constexpr float kVanKmh = 30;
+void RegisterSlowVan(platform::World& world) {
+  world.resources().AddTemplate(kSlowVan, [](platform::Object& root) {
+    root.SetLayer(KorRoad::kTrafficLayer);
+    root.AddComponent<platform::BoxCollider>().SetSize({1.8f, 1.6f, 4.6f});
+    auto& car = root.AddComponent<KorTrafficCar>();
+    car.min_speed_kmh = car.max_speed_kmh = kVanKmh;
+    car.power = 100;
+    car.mass = 1400;
+    car.lights.emplace_back(&root.world().CreateObject("HeadLight", &root.transform()).transform());
+    for (auto* side : {&car.left_lights, &car.right_lights}) {
+      auto& hazard = root.world().CreateObject("Hazard", &root.transform());
+      hazard.SetActive(false);
+      side->emplace_back(&hazard.transform());
+    }
+  });
+}
+
+void BuildBend(platform::World& world) {
+  content::BuildSceneCore(world);
+  content::PlaceHud(world);
+  auto& ground = world.CreateObject("Ground");
+  ground.SetLayer(KorRoad::kTerrainLayer);
+  ground.transform().SetPosition({0, -0.5f, 0});
+  ground.AddComponent<platform::BoxCollider>().SetSize({kGroundSize, 1, kGroundSize});
+  world.CreateObject(KorRoad::kAllVehiclesName);
+  world.CreateObject("StartPos").transform().SetPosition({kLaneOffsets[0], 0.2f, 5});
+  BuildRoad(world);
+  world.CreateObject(GameControl::kObjectName).AddComponent<GameControl>();
+}
+
+// Takes, every frame, how far the car stands from its lane and how far it has come along the road.
+class LaneWatch : public platform::Component {
+ public:
+  void Update() override {
+    auto* car = world().FindObjectOfType<AxisCarController>();
+    if (!car) return;
+    const glm::vec3 at = car->transform().position();
+    if (!started) start = at;
+    started = true;
+    // The car first settles on its wheels and pulls away.
+    if (glm::length(at - start) > kSettled) worst = std::max(worst, std::abs(lane.Offset(at)));
+    last = at;
+  }
+  static constexpr float kSettled = 15;  // m
+  bool started = false;
+  glm::vec3 start{0};
+  LaneCourse lane = StartLane();
+  float worst = 0;  // m
+  glm::vec3 last{0};
+};
+
+class FollowRoad : public testing::Test {
+ protected:
+  FollowRoad() {
+    std::string error;
+    app = platform::Application::Open({.world = {.seed = 3}, .draw = false, .sound = false}, error);
+    scope = std::make_unique<GameScope>(app->world());
+    platform::World& world = app->world();
+    content::RegisterCarTemplates(world);
+    content::RegisterHud(world);
+    RegisterSlowVan(world);
+    world.resources().AddScene("bend", [this](platform::World& scene) {
+      BuildBend(scene);
+      watch = &scene.CreateObject("Watch").AddComponent<LaneWatch>();
+    });
+    world.resources().AddScene("elsewhere", [](platform::World& scene) { scene.CreateObject("Elsewhere"); });
+    world.resources().AddScene("field", [](platform::World& scene) {
+      content::BuildSceneCore(scene);
+      content::PlaceHud(scene);
+      scene.CreateObject(GameControl::kObjectName).AddComponent<GameControl>();
+      scene.CreateObject("StartPos");
+    });
+  }
+
+  // Runs the script; the failure's text, empty when every step was done.
+  std::string Play(const std::string& script) {
+    const ParsedScript parsed = ParseScript(script);
+    EXPECT_FALSE(parsed.error);
+    std::ostringstream out;
+    Pilot pilot(*app, out);
+    std::string error;
+    return pilot.Run(parsed.steps, error) == 0 ? std::string() : error;
+  }
+  AxisCarController* Car() { return app->world().FindObjectOfType<AxisCarController>(); }
+  float ForwardKmh() {
+    AxisCarController* car = Car();
+    return glm::dot(car->GetComponent<platform::Rigidbody>()->velocity(), car->transform().forward()) * 3.6f;
+  }
+
+  std::unique_ptr<platform::Application> app;
+  std::unique_ptr<GameScope> scope;
+  LaneWatch* watch = nullptr;
+};
+
+TEST_F(FollowRoad, KeepsTheCarInItsLaneRoundABendAtTheSpeedAsked) {
+  ASSERT_EQ(Play("start bend\nwait 1\nfollow-road 60 32\n"), "");
+
+  // The car came round the bend onto the straight after it, in the lane it started on.
+  const float bend_end_z = kLeadIn + kRadius * std::sin(kBendAngle);
+  EXPECT_LT(watch->last.z, bend_end_z) << "x " << watch->last.x;
+  EXPECT_GT(watch->last.x, kRadius * (1 - std::cos(kBendAngle)));
+  EXPECT_LT(watch->worst, 0.8f) << "m from the middle of its lane";  // the body stays between the lane's lines
+  EXPECT_NEAR(ForwardKmh(), 60, 4);
+  const glm::vec3 heading = Car()->transform().forward();
+  EXPECT_GT(glm::dot(heading, AlongRoad(kRoadLength).heading), 0.98f);
+
+  // Asked for less, it brakes down to it and keeps its lane.
+  ASSERT_EQ(Play("follow-road 30 8\n"), "");
+  EXPECT_NEAR(ForwardKmh(), 30, 4);
+  EXPECT_LT(watch->worst, 0.8f);
+}
+
+TEST_F(FollowRoad, KeepsItsDistanceBehindSlowerTraffic) {
+  // The road's own traffic: one van 60 m ahead in the car's lane.
+  app->world().settings().SetInt("TrafficDensity", 0);
+  ASSERT_EQ(Play("start bend\n"), "");
+  auto* road = app->world().Find<KorRoad>("Road1");
+  road->vehicle_sample = {kSlowVan};
+  for (KorTrafficCar* car : app->world().FindObjectsOfType<KorTrafficCar>()) car->DestroyCar();
+  road->AddVehicle(6, 0);
+  ASSERT_EQ(Play("wait 0.1\n"), "");
+  // The ring far ahead may have made others since.
+  KorTrafficCar* made = nullptr;
+  for (KorTrafficCar* car : app->world().FindObjectsOfType<KorTrafficCar>()) {
+    if (glm::length(car->transform().position() - AlongRoad(60).at) < 5) made = car;
+  }
+  ASSERT_NE(made, nullptr);
+  const platform::Handle<KorTrafficCar> van(made);
+
+  ASSERT_EQ(Play("follow-road 60 25\n"), "");
+  ASSERT_TRUE(van);
+  EXPECT_FALSE(van->emergency) << "the car ran into the van";
+  EXPECT_NEAR(ForwardKmh(), kVanKmh, 5);
+  const float gap = glm::length(van->transform().position() - Car()->transform().position());
+  EXPECT_GT(gap, 10);
+  EXPECT_LT(gap, 40);
+  EXPECT_LT(watch->worst, 0.8f);
+}
+
+TEST_F(FollowRoad, EndsWhenTheSceneChangesAndLetsTheKeysGo) {
+  ASSERT_EQ(Play("start bend\nwait 1\nfollow-road 40 3\n"), "");
+  platform::World& world = app->world();
+  const double before = world.time().time;
+  world.timedCalls().Add(
+      nullptr, [&world] { world.LoadScene("elsewhere"); }, before + 2, 0);
+  ASSERT_EQ(Play("follow-road 40 60\n"), "");
+  EXPECT_EQ(world.sceneName(), "elsewhere");
+  EXPECT_LT(world.time().time - before, 3);  // s: it ended when the scene went, not after the minute
+  for (const char* key : {"W", "S", "A", "D"}) EXPECT_FALSE(world.input().GetKey(key)) << key;
+}
+
+TEST_F(FollowRoad, FailsWithoutACarOrARoad) {
+  EXPECT_NE(Play("follow-road 60 1\n").find("line 1: follow-road: the scene has no player car"), std::string::npos);
+  EXPECT_NE(Play("start field\nwait 1\nfollow-road 60 1\n").find("no road lane"), std::string::npos);
+  EXPECT_NE(Play("start bend\nfollow-road fast 1\n").find("\"fast\" is not a number"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace talvyn::pilot
