@@ -26,7 +26,9 @@ endfunction()
 function(talvyn_layer_tests name)
   talvyn_sources(sources ${name})
   if(sources)
-    add_executable(${name}-tests ${sources})
+    # The leak checker's settings go into every test program: a weak default is only replaced by a definition
+    # linked in directly, never by one waiting in a library.
+    add_executable(${name}-tests ${sources} ${CMAKE_CURRENT_SOURCE_DIR}/support/leak_checker_options.cpp)
     target_link_libraries(${name}-tests PRIVATE ${name} test_support ${ARGN})
     target_precompile_headers(${name}-tests PRIVATE ${TALVYN_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
     gtest_discover_tests(${name}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)

@@ -104,8 +104,7 @@ void RegisterSlowVan(platform::World& world) {
 }
 
 void BuildBend(platform::World& world) {
-  content::BuildSceneCore(world);
-  content::PlaceHud(world);
+  content::PlaceHud(world, content::BuildSceneCore(world));
   auto& ground = world.CreateObject("Ground");
   ground.SetLayer(KorRoad::kTerrainLayer);
   ground.transform().SetPosition({0, -0.5f, 0});
@@ -153,8 +152,7 @@ class FollowRoad : public testing::Test {
     });
     world.resources().AddScene("elsewhere", [](platform::World& scene) { scene.CreateObject("Elsewhere"); });
     world.resources().AddScene("field", [](platform::World& scene) {
-      content::BuildSceneCore(scene);
-      content::PlaceHud(scene);
+      content::PlaceHud(scene, content::BuildSceneCore(scene));
       scene.CreateObject(GameControl::kObjectName).AddComponent<GameControl>();
       scene.CreateObject("StartPos");
     });

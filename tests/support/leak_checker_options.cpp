@@ -1,4 +1,4 @@
-// The leak checker's settings for this test program, built only with the address sanitizer.
+// The leak checker's settings for every test program, built only with the address sanitizer.
 //
 // With Mesa's software driver loaded, the compiler's LLVM library keeps thread-local data whose record the
 // leak checker of g++ 12 garbles; its final scan of thread-local storage then crashes the program after
