@@ -13,6 +13,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/shader.h"
 #include "platform/scene/object.h"
 #include "support/logged_errors.h"
 #include "vehicle/body/axles.h"
@@ -93,7 +94,8 @@ const PartCase kParts[] = {
        part.AddComponent<NewPerfomance>().perfomance = {{1000, 120}, {4000, 190}, {7200, 150}};
      }},
     {"turbo", "turbo",
-     [](Object& part, GarageCar&) {
+     [](Object& part, GarageCar& car) {
+       car.drivetrain->turbo_spool_speed = 2;  // removal gives the stock spool speed (Turbo test below)
        auto& t = part.AddComponent<UpgradeTurbo>();
        t.maxPressure = 0.8f;
        t.engine_capacity_for_3000rpm_start = 1.8f;
@@ -334,8 +336,9 @@ TEST(LookParts, SwapMaterialsAndShowOrHideObjects) {
   Object& part = f.car.AddPart("hood");
   Object& panel = f.car.world.CreateObject("hood_panel", &f.car.car->transform());
   auto& renderer = panel.AddComponent<platform::MeshRenderer>();
-  auto stock = std::make_shared<platform::Material>(nullptr);
-  auto carbon = std::make_shared<platform::Material>(nullptr);
+  auto shader = platform::Shader::FromSource("panel", "");
+  auto stock = std::make_shared<platform::Material>(shader);
+  auto carbon = std::make_shared<platform::Material>(shader);
   auto& m = part.AddComponent<UpgradeMaterial>();
   m.parts = {renderer};
   m.mtlInstalled = carbon;
