@@ -13,10 +13,10 @@ namespace {
 
 using platform::Object;
 
-constexpr float kShifterSpeedUp = 5;             // a quick shifter shifts five times as fast
-constexpr float kShortGearFactor = 1.25f;        // a shorter final drive without a whole gear set
-constexpr float kNozzlePowerPerFlow = 0.195f;    // metric hp per unit of injector flow
-constexpr float kStockSpoolSpeed = 2;            // 1/s, the built-in turbo's
+constexpr float kShifterSpeedUp = 5;           // a quick shifter shifts five times as fast
+constexpr float kShortGearFactor = 1.25f;      // a shorter final drive without a whole gear set
+constexpr float kNozzlePowerPerFlow = 0.195f;  // metric hp per unit of injector flow
+constexpr float kStockSpoolSpeed = 2;          // 1/s, the built-in turbo's
 
 Drivetrain* DrivetrainOf(Object& part) { return part.transform().root().object().GetComponent<Drivetrain>(); }
 

@@ -111,7 +111,7 @@ class UpgradeSuspension : public platform::Component {
   float rebound_rate = 4000;       // N·s/m
   float fast_bump_factor = 0.3f;
   float fast_rebound_factor = 0.3f;
-  float delta_wheel_position = 0;  // m, up in the wheel's axes
+  float delta_wheel_position = 0;             // m, up in the wheel's axes
   float delta_forward_wheel_position_dx = 0;  // m inward
   float delta_rear_wheel_position_dx = 0;     // m inward
   float zerdan_front_delta = 0;               // m

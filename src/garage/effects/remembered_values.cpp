@@ -20,8 +20,8 @@ std::optional<LampSetting> LampOf(const platform::Handle<platform::Transform>& l
 }  // namespace
 
 AxleSuspension AxleSuspension::Of(const Axle& axle) {
-  return {axle.suspensionTravel, axle.suspensionRate,    axle.bumpRate,
-          axle.reboundRate,      axle.fastBumpFactor,    axle.fastReboundFactor};
+  return {axle.suspensionTravel, axle.suspensionRate, axle.bumpRate,
+          axle.reboundRate,      axle.fastBumpFactor, axle.fastReboundFactor};
 }
 
 void AxleSuspension::ApplyTo(Axle& axle) const {

@@ -17,7 +17,7 @@ namespace {
 
 using platform::Object;
 
-constexpr float kArchRoom = 1.05f;          // a set fits when its smallest radius is within 5 % of the car's own
+constexpr float kArchRoom = 1.05f;           // a set fits when its smallest radius is within 5 % of the car's own
 constexpr float kOversizeClearance = 0.05f;  // m of travel beyond the oversize
 
 Object& CarOf(const platform::Component& component) { return component.transform().root().object(); }
@@ -97,7 +97,8 @@ float UpgradeWheels::LoadWheelModel(Wheel& wheel, std::string_view model, bool u
   if (auto* controller = car.GetComponent<AxisCarController>()) {
     RegisterRenderers(*controller, *fitted);
     if (!u->hide_calipers && wheel.caliperModel) {
-      for (platform::MeshRenderer* renderer : wheel.caliperModel->GetComponentsInChildren<platform::MeshRenderer>(true)) {
+      for (platform::MeshRenderer* renderer :
+           wheel.caliperModel->GetComponentsInChildren<platform::MeshRenderer>(true)) {
         controller->AddMeshRendererToAll(*renderer);
       }
     }

@@ -26,9 +26,9 @@ class Wheel;
 // What a fit added to the car beyond the set's own values, so that the next fit can take it back first.
 struct WheelFitAdditions {
   struct Travel {
-    int axle = 0;          // 0 front, 1 rear, then the further axles
-    float added = 0;       // m
-    float left_at = 0;     // m, the axle's travel after the fit
+    int axle = 0;       // 0 front, 1 rear, then the further axles
+    float added = 0;    // m
+    float left_at = 0;  // m, the axle's travel after the fit
   };
   struct Shift {
     platform::Handle<platform::Transform> wheel;
@@ -54,9 +54,9 @@ class UpgradeWheels : public platform::Component {
 
   float forwardGripFactor = 1;
   float sidewaysGripFactor = 1;
-  float radius = 0.32f;  // m, of the model at scale 1
-  float rim_radius = 0;  // m
-  float wheel_width = 0.2f;  // m; also the outward shift with spacers
+  float radius = 0.32f;                        // m, of the model at scale 1
+  float rim_radius = 0;                        // m
+  float wheel_width = 0.2f;                    // m; also the outward shift with spacers
   float min_radius = 0.3f, max_radius = 0.4f;  // m, the fitted radius's range
   float wheel_mass = 20;                       // kg, each
   CarDynamics::Tires tiresFront = CarDynamics::Tires::competition_front;

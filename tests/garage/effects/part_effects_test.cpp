@@ -119,7 +119,8 @@ const PartCase kParts[] = {
        n.nozzle_count = 4;
        n.nozzle_perfomance = 440;
      }},
-    {"flywheel", "flywheel", [](Object& part, GarageCar&) { part.AddComponent<UpgradeLPack>().k_engine_enercia = 0.7f; }},
+    {"flywheel", "flywheel",
+     [](Object& part, GarageCar&) { part.AddComponent<UpgradeLPack>().k_engine_enercia = 0.7f; }},
     {"wing", "aero",
      [](Object& part, GarageCar&) {
        auto& a = part.AddComponent<UpgradeAero>();
@@ -217,9 +218,9 @@ TEST(EngineCurve, BreakpointsScaleEachPointByItsShareOfTheTopRpm) {
 TEST(EngineCurve, PointsOutsideTheBreakpointsKeepTheirValues) {
   std::vector<glm::vec2> curve{{1000, 90}, {5000, 140}, {8000, 120}};
   ScaleEngineCurve(curve, std::vector<glm::vec3>{{1.1f, 1.5f, 40}, {1.1f, 1.5f, 80}}, true);
-  EXPECT_EQ(curve[0], glm::vec2(1000, 90));    // 12.5 %
-  EXPECT_EQ(curve[1], glm::vec2(5500, 210));   // 62.5 %
-  EXPECT_EQ(curve[2], glm::vec2(8000, 120));   // 100 %
+  EXPECT_EQ(curve[0], glm::vec2(1000, 90));   // 12.5 %
+  EXPECT_EQ(curve[1], glm::vec2(5500, 210));  // 62.5 %
+  EXPECT_EQ(curve[2], glm::vec2(8000, 120));  // 100 %
 }
 
 TEST(Suspension, MovesEachWheelAndItsRemovalGivesEachAxleAndWheelItsOwnValues) {

@@ -37,10 +37,10 @@ std::vector<float> CarState(const GarageCar& car) {
   const Drivetrain& d = *car.drivetrain;
   for (glm::vec2 p : d.perfomance) s.insert(s.end(), {p.x, p.y});
   s.insert(s.end(), d.gearRatios.begin(), d.gearRatios.end());
-  s.insert(s.end(), {d.maxRPM, d.finalDriveRatio, d.shiftTime, d.engineInertia, d.turboPressureMax,
-                     d.turbo_engine_capacity_for_3000rpm_start, d.turbo_spool_speed, d.turbo_loss,
-                     d.custom_turbo ? 1.0f : 0.0f, static_cast<float>(d.nozzle_count), d.nozzle_limit,
-                     d.nozzles_max_power, d.ActualCapacity});
+  s.insert(s.end(),
+           {d.maxRPM, d.finalDriveRatio, d.shiftTime, d.engineInertia, d.turboPressureMax,
+            d.turbo_engine_capacity_for_3000rpm_start, d.turbo_spool_speed, d.turbo_loss, d.custom_turbo ? 1.0f : 0.0f,
+            static_cast<float>(d.nozzle_count), d.nozzle_limit, d.nozzles_max_power, d.ActualCapacity});
   AddAxle(s, car.axles->frontAxle);
   AddAxle(s, car.axles->rearAxle);
   for (const auto& handle : car.axles->allWheels) {
@@ -55,8 +55,8 @@ std::vector<float> CarState(const GarageCar& car) {
   AddLamp(s, c.SpotlightFar);
   Add(s, car.world.Find("Intake")->transform().localPosition());
   const DashBoard& b = *car.dash;
-  s.insert(s.end(), {b.RPMFactor, b.speedoMeterFactor, b.speedoMeterNeedleAngle, b.tachoMeterNeedleAngle,
-                     b.RPMFactor2, b.tachoMeterNeedleAngle2, b.tachoMeterNeedleOnBoard2 ? 1.0f : 0.0f,
+  s.insert(s.end(), {b.RPMFactor, b.speedoMeterFactor, b.speedoMeterNeedleAngle, b.tachoMeterNeedleAngle, b.RPMFactor2,
+                     b.tachoMeterNeedleAngle2, b.tachoMeterNeedleOnBoard2 ? 1.0f : 0.0f,
                      b.boost_gauge_arrow ? 1.0f : 0.0f, b.tachoMeterNeedleOnBoard ? 1.0f : 0.0f});
   const SoundController& sound = *car.car->GetComponent<SoundController>();
   // The exhaust gain counts only while an exhaust source is there; any view change sets it.
