@@ -1,11 +1,11 @@
+#include "garage/effects/car_effects.h"
 #include "garage/effects/part_data.h"
-#include "garage/effects/part_effects.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 
 namespace talvyn {
 
-void PartEffects::InstallUpgradeMaterials(platform::Object& part, bool bSetup) {
+void CarEffects::InstallUpgradeMaterials(platform::Object& part, bool bSetup) {
   auto* materials = part.GetComponent<UpgradeMaterial>();
   if (!materials) return;
   for (const auto& renderer : materials->parts) {
@@ -13,7 +13,7 @@ void PartEffects::InstallUpgradeMaterials(platform::Object& part, bool bSetup) {
   }
 }
 
-void PartEffects::InstallVisibleParts(platform::Object& part, bool bSetup) {
+void CarEffects::InstallVisibleParts(platform::Object& part, bool bSetup) {
   auto* visible = part.GetComponent<UpgradeVisibleParts>();
   if (!visible) return;
   for (const auto& shown : visible->visibleParts) {

@@ -16,10 +16,10 @@ namespace talvyn {
 
 class DashBoard;
 
-class PartEffects {
+class CarEffects {
  public:
   // `upgradable` is the car's "Upgradable" object; its children are the parts, its root the car.
-  explicit PartEffects(platform::Object& upgradable);
+  explicit CarEffects(platform::Object& upgradable);
 
   // Takes the car's own values, before any part is fitted.
   void RememberAtStart();
