@@ -9,6 +9,7 @@
 #include "platform/log/log.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/shader.h"
 #include "platform/render/texture.h"
 #include "platform/scene/world.h"
 
@@ -152,7 +153,12 @@ void Paint::LoadFromMesh() {
   material->SetName(std::move(name));
 }
 
-void Paint::SetTypeFromMaterial() { paintType = PaintTypeFromMaterialName(material ? material->name() : ""); }
+void Paint::SetTypeFromMaterial() {
+  paintType = PaintTypeFromMaterialName(material ? material->name() : "");
+  // No name makes glass; a material drawn as glass stays glass, or its next load would draw it opaque.
+  const bool glass = material && material->shader() && material->shader()->name() == talvyn::ShaderNameFromType(PaintType::ctGlass);
+  if (glass) paintType = paintType == PaintType::ctMatte ? PaintType::ctGlassMatte : PaintType::ctGlass;
+}
 
 std::shared_ptr<platform::Material> Paint::LoadDefaultMaterial() {
   const std::string path = std::string(kBodyFolder) + std::string(DefaultMaterialName(partType, transparentWindows()));
