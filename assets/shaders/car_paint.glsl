@@ -9,7 +9,7 @@
 //! property _HighlightColor2 color 0.85 0.1 0.6 1
 //! property _HighlightColor3 color 0.1 0.85 0.55 1
 //! property _Shininess float 90
-//! property _Decal texture black
+//! property _Decal texture white
 //! property _Cube texture white
 //! property _SkyTopColor color 0.25 0.45 0.85 1
 //! property _SkyHorizonColor color 0.8 0.87 0.95 1
@@ -20,7 +20,7 @@
 // through "_HighlightColor2" to "_HighlightColor3" at grazing angles), NEON (a tube that glows in "_Color",
 // unlit), GLASS (tinted glass showing the coat colours as a thin film) and RACER (a plain lit cloth).
 // "_Reflection" is a colour: its brightness says how much the coat mirrors, its hue tints the mirror.
-// "_Decal" is laid over the base coat by its alpha.
+// "_Decal" tints the base coat where its alpha covers it; the plain white picture leaves the coat as it is.
 #define LIGHTING
 #include "common.glsl"
 
@@ -64,14 +64,14 @@ void main() {
   vec4 base = Albedo(_MainTex, MAIN_COLOR);
 #endif
   vec4 decal = texture(_Decal, v_uv);
-  base.rgb = mix(base.rgb, decal.rgb, decal.a);
+  base.rgb *= mix(vec3(1.0), decal.rgb, decal.a);
   vec3 color = base.rgb * DiffuseLight(normal, v_position);
 #if defined(RACER)
   color += _SpecColor.rgb * 0.15 * SunHighlight(normal, toEye, 8.0) * SunShadow(v_position);
   fragColor = vec4(ApplyFog(color, dist), 1.0);
 #else
   vec3 mirrored = reflect(-toEye, normal);
-  vec3 reflected = texture(_Cube, mirrored).rgb * SkyAlong(mirrored) * 1.3;
+  vec3 reflected = texture(_Cube, mirrored).rgb;
   float mirror = clamp(Brightness(_Reflection.rgb) * (0.25 + 0.75 * fresnel), 0.0, 1.0);
   color = mix(color, reflected * _Reflection.rgb / max(Brightness(_Reflection.rgb), 0.05), mirror);
 #if defined(CANDY)
