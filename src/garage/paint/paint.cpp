@@ -156,7 +156,8 @@ void Paint::LoadFromMesh() {
 void Paint::SetTypeFromMaterial() {
   paintType = PaintTypeFromMaterialName(material ? material->name() : "");
   // No name makes glass; a material drawn as glass stays glass, or its next load would draw it opaque.
-  const bool glass = material && material->shader() && material->shader()->name() == talvyn::ShaderNameFromType(PaintType::ctGlass);
+  const bool glass =
+      material && material->shader() && material->shader()->name() == talvyn::ShaderNameFromType(PaintType::ctGlass);
   if (glass) paintType = paintType == PaintType::ctMatte ? PaintType::ctGlassMatte : PaintType::ctGlass;
 }
 

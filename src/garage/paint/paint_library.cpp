@@ -48,30 +48,65 @@ constexpr Color kNoShift{0, 0, 0, 1};
 constexpr std::array<MaterialRow, 22> kMaterials = {{
     {"Metallic", "Car/Metallic", {0.7f, 0.05f, 0.05f, 1}, kWhite, kMirror, kNoShift, kNoShift, kNoShift},
     {"Metallic1", "Car/Metallic", {0.75f, 0.75f, 0.77f, 1}, kWhite, kMirror, kNoShift, kNoShift, kNoShift},
-    {"Metallic2", "Car/Metallic", {0.85f, 0.86f, 0.88f, 1}, kWhite, {0.9f, 0.9f, 0.9f, 1}, kNoShift, kNoShift,
+    {"Metallic2",
+     "Car/Metallic",
+     {0.85f, 0.86f, 0.88f, 1},
+     kWhite,
+     {0.9f, 0.9f, 0.9f, 1},
+     kNoShift,
+     kNoShift,
      kNoShift},
     {"Metallic3", "Car/Metallic", {0.05f, 0.07f, 0.1f, 1}, kWhite, kMirror, kNoShift, kNoShift, kNoShift},
     {"Metallic4", "Car/Metallic", {0.72f, 0.74f, 0.76f, 1}, kWhite, kMirror, kNoShift, kNoShift, kNoShift},
-    {"Gold", "Car/Metallic", {0.83f, 0.64f, 0.22f, 1}, {1, 0.9f, 0.6f, 1}, {0.7f, 0.6f, 0.4f, 1}, kNoShift, kNoShift,
+    {"Gold",
+     "Car/Metallic",
+     {0.83f, 0.64f, 0.22f, 1},
+     {1, 0.9f, 0.6f, 1},
+     {0.7f, 0.6f, 0.4f, 1},
+     kNoShift,
+     kNoShift,
      kNoShift},
     {"Silver", "Car/Metallic", {0.8f, 0.81f, 0.83f, 1}, kWhite, {0.8f, 0.8f, 0.8f, 1}, kNoShift, kNoShift, kNoShift},
     {"Candy", "Car/Candy", {0.85f, 0.05f, 0.2f, 1}, {1, 0.45f, 0.3f, 1}, kMirror, kNoShift, kNoShift, kNoShift},
     {"Candy1", "Car/Candy", {0.1f, 0.25f, 0.95f, 1}, {0.3f, 0.9f, 1, 1}, kMirror, kNoShift, kNoShift, kNoShift},
     {"Candy2", "Car/Candy", {0.2f, 0.85f, 0.1f, 1}, {1, 1, 0.3f, 1}, kMirror, kNoShift, kNoShift, kNoShift},
-    {"Colorshift", "Car/Colorshift", kNoShift, kNoShift, kMirror, {0.1f, 0.25f, 0.95f, 1}, {0.85f, 0.1f, 0.6f, 1},
+    {"Colorshift",
+     "Car/Colorshift",
+     kNoShift,
+     kNoShift,
+     kMirror,
+     {0.1f, 0.25f, 0.95f, 1},
+     {0.85f, 0.1f, 0.6f, 1},
      {0.1f, 0.85f, 0.55f, 1}},
-    {"Shift1", "Car/Colorshift", kNoShift, kNoShift, kMirror, {0.9f, 0.4f, 0.05f, 1}, {0.6f, 0.05f, 0.5f, 1},
+    {"Shift1",
+     "Car/Colorshift",
+     kNoShift,
+     kNoShift,
+     kMirror,
+     {0.9f, 0.4f, 0.05f, 1},
+     {0.6f, 0.05f, 0.5f, 1},
      {0.1f, 0.3f, 0.9f, 1}},
     {"Matte1", "Car/Metallic", {0.2f, 0.22f, 0.2f, 1}, {0.25f, 0.25f, 0.25f, 1}, kDull, kNoShift, kNoShift, kNoShift},
     {"Duo1", "Car/Metallic", {0.9f, 0.9f, 0.92f, 1}, kWhite, {0.7f, 0.7f, 0.7f, 1}, kNoShift, kNoShift, kNoShift},
-    {"ShMat1", "Car/Colorshift", kNoShift, kNoShift, kDull, {0.5f, 0.1f, 0.7f, 1}, {0.1f, 0.5f, 0.6f, 1},
+    {"ShMat1",
+     "Car/Colorshift",
+     kNoShift,
+     kNoShift,
+     kDull,
+     {0.5f, 0.1f, 0.7f, 1},
+     {0.1f, 0.5f, 0.6f, 1},
      {0.7f, 0.6f, 0.1f, 1}},
     {"Neon", "Car/Neon", {0.1f, 0.8f, 1, 1}, kNoShift, kNoShift, kNoShift, kNoShift, kNoShift},
     {"Neon1", "Car/Neon", {1, 0.1f, 0.7f, 1}, kNoShift, kNoShift, kNoShift, kNoShift, kNoShift},
     {"Glass", "Car/Glass", {0.1f, 0.12f, 0.14f, 0.35f}, kWhite, {0.8f, 0.8f, 0.8f, 1}, kNoShift, kNoShift, kNoShift},
-    {"Glass10", "Car/Glass", {0.08f, 0.09f, 0.1f, 0.55f}, kWhite, {0.8f, 0.8f, 0.8f, 1}, kNoShift, kNoShift,
-     kNoShift},
-    {"Windows2", "Car/Metallic", {0.04f, 0.05f, 0.06f, 1}, kWhite, {0.85f, 0.85f, 0.85f, 1}, kNoShift, kNoShift,
+    {"Glass10", "Car/Glass", {0.08f, 0.09f, 0.1f, 0.55f}, kWhite, {0.8f, 0.8f, 0.8f, 1}, kNoShift, kNoShift, kNoShift},
+    {"Windows2",
+     "Car/Metallic",
+     {0.04f, 0.05f, 0.06f, 1},
+     kWhite,
+     {0.85f, 0.85f, 0.85f, 1},
+     kNoShift,
+     kNoShift,
      kNoShift},
     {"Racer", "Korvanta/Racer", {0.85f, 0.1f, 0.08f, 1}, kNoShift, kNoShift, kNoShift, kNoShift, kNoShift},
     {"Racer1", "Korvanta/Racer", {0.1f, 0.2f, 0.7f, 1}, kNoShift, kNoShift, kNoShift, kNoShift, kNoShift},
@@ -143,17 +178,16 @@ void RegisterShaders(platform::Resources& resources) {
 
 void RegisterMaterials(platform::World& world) {
   for (const MaterialRow& row : kMaterials) {
-    world.resources().AddAsset<platform::Material>(
-        "Materials/Body/" + std::string(row.name), [&world, &row] {
-          auto material = std::make_shared<platform::Material>(PaintShader(world, row.shader));
-          material->SetName(std::string(row.name));
-          const std::array<Color, 6> colors = {row.color,      row.spec,       row.reflection,
-                                               row.highlight1, row.highlight2, row.highlight3};
-          constexpr std::array<std::string_view, 6> kProperties = {
-              "_Color", "_SpecColor", "_Reflection", "_HighlightColor", "_HighlightColor2", "_HighlightColor3"};
-          for (std::size_t i = 0; i < colors.size(); ++i) material->SetColor(kProperties[i], colors[i]);
-          return material;
-        });
+    world.resources().AddAsset<platform::Material>("Materials/Body/" + std::string(row.name), [&world, &row] {
+      auto material = std::make_shared<platform::Material>(PaintShader(world, row.shader));
+      material->SetName(std::string(row.name));
+      const std::array<Color, 6> colors = {row.color,      row.spec,       row.reflection,
+                                           row.highlight1, row.highlight2, row.highlight3};
+      constexpr std::array<std::string_view, 6> kProperties = {
+          "_Color", "_SpecColor", "_Reflection", "_HighlightColor", "_HighlightColor2", "_HighlightColor3"};
+      for (std::size_t i = 0; i < colors.size(); ++i) material->SetColor(kProperties[i], colors[i]);
+      return material;
+    });
   }
 }
 

@@ -28,9 +28,9 @@ Interface* FindOn(platform::Object* object) {
 }  // namespace
 
 const std::array<std::string_view, 43> AdBonus::kRandomPoints = {
-    "P0",  "P1",  "P2",   "P3",  "P32", "P4",  "P5",  "P6",  "P7",  "P8",  "P9",  "10",  "P25", "P11", "P12",
-    "P13", "P14", "P15",  "P16", "P17", "P18", "P19N", "P19", "P20", "P20N", "P21", "P22", "P34", "P23", "P24",
-    "P26", "P27", "P28",  "P30", "P31", "P29", "P33", "P36", "P35", "P37", "P38", "P39", "P40"};
+    "P0",  "P1",  "P2",  "P3",  "P32", "P4",  "P5",   "P6",  "P7",  "P8",   "P9",  "10",  "P25", "P11", "P12",
+    "P13", "P14", "P15", "P16", "P17", "P18", "P19N", "P19", "P20", "P20N", "P21", "P22", "P34", "P23", "P24",
+    "P26", "P27", "P28", "P30", "P31", "P29", "P33",  "P36", "P35", "P37",  "P38", "P39", "P40"};
 
 void AdBonus::ActivateBonus(AdBonusType kind) {
   switch (kind) {

@@ -1,6 +1,7 @@
+#include "garage/paint/paint_kinds.h"
+
 #include <gtest/gtest.h>
 
-#include "garage/paint/paint_kinds.h"
 #include "garage/paint/paint_setup.h"
 
 namespace talvyn::testing {
@@ -32,11 +33,16 @@ TEST(PaintKindsTest, TheLastMatchingNameRuleDecidesTheStyle) {
     const char* name;
     PaintType type;
   } cases[] = {
-      {"shift_specular", PaintType::ctMetallic}, {"racer_metallic", PaintType::ctMetallic},
-      {"Racer", PaintType::ctRacerSuit},         {"ShiftMatte1", PaintType::ctMatte},
-      {"ShMat1", PaintType::ctShiftMatte},       {"Candy1", PaintType::ctCandy},
-      {"Duo1", PaintType::ctDuo},                {"NeonShift", PaintType::ctNeon},
-      {"Glass10", PaintType::ctMetallic},        {"GOLD", PaintType::ctMetallic},
+      {"shift_specular", PaintType::ctMetallic},
+      {"racer_metallic", PaintType::ctMetallic},
+      {"Racer", PaintType::ctRacerSuit},
+      {"ShiftMatte1", PaintType::ctMatte},
+      {"ShMat1", PaintType::ctShiftMatte},
+      {"Candy1", PaintType::ctCandy},
+      {"Duo1", PaintType::ctDuo},
+      {"NeonShift", PaintType::ctNeon},
+      {"Glass10", PaintType::ctMetallic},
+      {"GOLD", PaintType::ctMetallic},
   };
   for (const auto& c : cases) EXPECT_EQ(PaintTypeFromMaterialName(c.name), c.type) << c.name;
 }
@@ -57,10 +63,9 @@ TEST(PaintKindsTest, EachStyleHasOnlyItsOwnProperties) {
 TEST(PaintSetupTest, JsonHasTheNineKeysInOrderAndReadsBackByName) {
   PaintSetup red{0, "ctMetallic", "Metallic4", -65536, -1, -16777216, -16777216, -16777216, -16777216};
   const std::string json = red.ToJson();
-  EXPECT_EQ(json,
-            R"({"partType":0,"paintType":"ctMetallic","material_name":"Metallic4","color":-65536,"specColor":-1,)"
-            R"("reflectionColor":-16777216,"HighlightColor1":-16777216,"HighlightColor2":-16777216,)"
-            R"("HighlightColor3":-16777216})");
+  EXPECT_EQ(json, R"({"partType":0,"paintType":"ctMetallic","material_name":"Metallic4","color":-65536,"specColor":-1,)"
+                  R"("reflectionColor":-16777216,"HighlightColor1":-16777216,"HighlightColor2":-16777216,)"
+                  R"("HighlightColor3":-16777216})");
   EXPECT_EQ(PaintSetup::FromJson(json), red);
 
   const auto shuffled = PaintSetup::FromJson(

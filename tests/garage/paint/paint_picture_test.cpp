@@ -1,8 +1,8 @@
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <glm/gtc/quaternion.hpp>
 
 #include "garage/paint/paint_library.h"
 #include "platform/render/camera.h"

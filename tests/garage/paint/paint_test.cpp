@@ -22,7 +22,8 @@ struct Look {
 };
 Look LookOf(const Paint& paint) {
   Look look{paint.material->name(), paint.material->shader()->name(), paint.paintType, {}};
-  for (auto property : kPaintColorProperties) look.colors.push_back(platform::ToColor32(paint.MaterialGetColor(property)));
+  for (auto property : kPaintColorProperties)
+    look.colors.push_back(platform::ToColor32(paint.MaterialGetColor(property)));
   return look;
 }
 
@@ -32,10 +33,10 @@ TEST_F(PaintTest, WhatIsSavedLooksTheSameAfterEveryLoadAndSave) {
     const char* example;
     bool transparent;
   } cases[] = {
-      {PaintPartType::ptBody, "Candy1", false},   {PaintPartType::ptBody, "Shift1", false},
-      {PaintPartType::ptRims, "Matte1", false},   {PaintPartType::ptBody, "ShMat1", false},
-      {PaintPartType::ptRacer, "Racer1", false},  {PaintPartType::ptNeon, "Neon1", false},
-      {PaintPartType::ptWindows, "Glass", true},  {PaintPartType::ptChrome, "Gold", false},
+      {PaintPartType::ptBody, "Candy1", false},  {PaintPartType::ptBody, "Shift1", false},
+      {PaintPartType::ptRims, "Matte1", false},  {PaintPartType::ptBody, "ShMat1", false},
+      {PaintPartType::ptRacer, "Racer1", false}, {PaintPartType::ptNeon, "Neon1", false},
+      {PaintPartType::ptWindows, "Glass", true}, {PaintPartType::ptChrome, "Gold", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.example);
@@ -95,7 +96,8 @@ TEST_F(PaintTest, AMalformedStoredColourKeepsTheMaterialsOwn) {
     plainSettings().SetString("Uaz_body_SpecColor", "12345678");
     Car car = MakeCar(PaintPartType::ptBody);
     EXPECT_EQ(car.paint->MaterialGetColor("_Color"), own) << text;
-    EXPECT_EQ(platform::ToColor32(car.paint->MaterialGetColor("_SpecColor")), (platform::Color32{0x12, 0x34, 0x56, 0x78}));
+    EXPECT_EQ(platform::ToColor32(car.paint->MaterialGetColor("_SpecColor")),
+              (platform::Color32{0x12, 0x34, 0x56, 0x78}));
   }
 }
 
