@@ -6,6 +6,7 @@
 #include "core/helpers/t4.h"
 #include "garage/paint/paint_library.h"
 #include "garage/paint/paint_links.h"
+#include "garage/wheels/kor_car_description.h"
 #include "platform/log/log.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -38,9 +39,9 @@ void Paint::Start() {
 void Paint::Load(bool setNew) {
   CheckNetShadow();
   if (loaded || partType == PartType::ptNone) return;
-  const auto* description = root->object().GetComponent<PaintedCarDescription>();
+  const auto* description = root->object().GetComponent<KorCarDescription>();
   if (!description) return;
-  prefix = description->paintCarName() + "_" + std::string(PartTypeToString(partType));
+  prefix = description->car_name + "_" + std::string(PartTypeToString(partType));
   if (online) {
     NetworkedPaintCar* car = networkedCar();
     if (!car) return;
@@ -300,8 +301,8 @@ NetworkedPaintCar* Paint::networkedCar() const {
 }
 
 bool Paint::transparentWindows() const {
-  const auto* description = root ? root->object().GetComponent<PaintedCarDescription>() : nullptr;
-  return description && description->paintTransparentWindows();
+  const auto* description = root ? root->object().GetComponent<KorCarDescription>() : nullptr;
+  return description && description->transparent_windows;
 }
 
 }  // namespace talvyn

@@ -1,6 +1,6 @@
 #pragma once
-// What a car paint needs of the components above it, found by these interfaces: the car's description on the
-// car's root, the networked car of an online room on the same root, and the garage's background.
+// What a car paint needs of the components above it, found by these interfaces: the networked car of an online
+// room on the car's root, and the garage's background.
 
 #include <string>
 #include <string_view>
@@ -8,13 +8,6 @@
 #include "platform/scene/component.h"
 
 namespace talvyn {
-
-// The car's description (its name and whether its windows are see-through), on the car's root.
-class PaintedCarDescription : public platform::Component {
- public:
-  virtual std::string paintCarName() const = 0;
-  virtual bool paintTransparentWindows() const = 0;
-};
 
 // The car's presence in an online room, on the car's root.
 class NetworkedPaintCar : public platform::Component {

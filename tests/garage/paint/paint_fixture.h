@@ -10,18 +10,11 @@
 #include "garage/paint/paint.h"
 #include "garage/paint/paint_library.h"
 #include "garage/paint/paint_links.h"
+#include "garage/wheels/kor_car_description.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace talvyn::testing {
-
-class TestCarDescription : public PaintedCarDescription {
- public:
-  std::string name = "Uaz";
-  bool transparent = false;
-  std::string paintCarName() const override { return name; }
-  bool paintTransparentWindows() const override { return transparent; }
-};
 
 class TestNetCar : public NetworkedPaintCar {
  public:
@@ -38,7 +31,7 @@ class PaintTest : public GameTest {
  protected:
   struct Car {
     platform::Object* root;
-    TestCarDescription* description;
+    KorCarDescription* description;
     platform::MeshRenderer* mesh;
     Paint* paint;
   };
@@ -47,7 +40,8 @@ class PaintTest : public GameTest {
   // is applied as the game applies it.
   Car MakeCar(PaintPartType kind, const char* template_material = "Metallic3", bool start = true) {
     platform::Object& root = world.CreateObject("car");
-    auto& description = root.AddComponent<TestCarDescription>();
+    auto& description = root.AddComponent<KorCarDescription>();
+    description.car_name = "Uaz";
     platform::Object& part = world.CreateObject("part", &root.transform());
     auto& mesh = part.AddComponent<platform::MeshRenderer>();
     mesh.SetSharedMaterials({NewBodyMaterial(world, template_material)});

@@ -52,7 +52,7 @@ TEST_F(PaintTest, WhatIsSavedLooksTheSameAfterEveryLoadAndSave) {
 
     for (int cycle = 0; cycle < 3; ++cycle) {
       Car again = MakeCar(c.kind, "Metallic1");
-      again.description->transparent = c.transparent;
+      again.description->transparent_windows = c.transparent;
       EXPECT_EQ(LookOf(*again.paint), painted) << "cycle " << cycle;
       EXPECT_EQ(again.mesh->sharedMaterials()[0], again.paint->material);
       again.paint->Save();
@@ -203,6 +203,11 @@ TEST_F(PaintTest, OnlineTheOwnCarPublishesAndOtherPlayersCopiesWaitForRecords) {
   AddPaint(windows, PaintPartType::ptWindows);
   EXPECT_TRUE(windows.paint->loaded);
   EXPECT_TRUE(windows_net.published.empty());
+  Car glass = MakeCar(PaintPartType::ptWindows, "Glass10", false);
+  glass.description->transparent_windows = true;
+  auto& glass_net = glass.root->AddComponent<TestNetCar>();
+  AddPaint(glass, PaintPartType::ptWindows);
+  EXPECT_TRUE(glass_net.published.contains("paint_windows_setup"));
 
   Car theirs = MakeCar(PaintPartType::ptBody, "Metallic1", false);
   auto& their_net = theirs.root->AddComponent<TestNetCar>();
