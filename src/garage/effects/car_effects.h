@@ -44,6 +44,8 @@ class CarEffects {
   void InstallPerfomance(platform::Object& part, bool bSetup);
   void InstallECU(platform::Object& part, bool bSetup);
   void InstallUpgradeMaterials(platform::Object& part, bool bSetup);
+  void InstallUpgradePartColor(platform::Object& part, bool bSetup);
+  void InstallCarbon(platform::Object& part, bool bSetup);
   void InstallVisibleParts(platform::Object& part, bool bSetup);
   void InstallTacho(platform::Object& part, bool bSetup);
   void InstallSuspension(platform::Object& part, bool bSetup);
