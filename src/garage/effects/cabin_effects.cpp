@@ -1,5 +1,5 @@
+#include "garage/effects/car_effects.h"
 #include "garage/effects/part_data.h"
-#include "garage/effects/part_effects.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/light.h"
 #include "platform/scene/object.h"
@@ -29,7 +29,7 @@ platform::Transform* TransformOf(const platform::Handle<Object>& object) {
 
 }  // namespace
 
-void PartEffects::InstallMuffler(Object& part, bool bSetup) {
+void CarEffects::InstallMuffler(Object& part, bool bSetup) {
   Object& car = Car();
   auto* sound = car.GetComponent<SoundController>();
   auto* controller = car.GetComponent<AxisCarController>();
@@ -59,7 +59,7 @@ void PartEffects::InstallMuffler(Object& part, bool bSetup) {
   if (controller) controller->CheckMufflerVolume();
 }
 
-void PartEffects::InstallXenon(Object& part, bool bSetup) {
+void CarEffects::InstallXenon(Object& part, bool bSetup) {
   auto* controller = Car().GetComponent<AxisCarController>();
   if (!controller) return;
   if (bSetup) {
@@ -74,7 +74,7 @@ void PartEffects::InstallXenon(Object& part, bool bSetup) {
   if (remembered.farBeam) SetLamp(controller->SpotlightFar, *remembered.farBeam);
 }
 
-void PartEffects::InstallBoostGauge(Object& part, bool bSetup) {
+void CarEffects::InstallBoostGauge(Object& part, bool bSetup) {
   DashBoard* dash = Dash();
   if (!dash) return;
   if (!bSetup) {
@@ -88,7 +88,7 @@ void PartEffects::InstallBoostGauge(Object& part, bool bSetup) {
   dash->boost_gauge_factor = gauge->boost_arrow_factor;
 }
 
-void PartEffects::InstallTacho(Object& part, bool bSetup) {
+void CarEffects::InstallTacho(Object& part, bool bSetup) {
   DashBoard* dash = Dash();
   auto* tacho = part.GetComponent<UpgradeTacho>();
   if (!dash || !tacho) return;
@@ -97,7 +97,7 @@ void PartEffects::InstallTacho(Object& part, bool bSetup) {
   dash->tachoMeterNeedleAngle2 = bSetup ? tacho->tacho_needle_start_angle : 0;
 }
 
-void PartEffects::InstallSwitchDash(Object& part, bool bSetup) {
+void CarEffects::InstallSwitchDash(Object& part, bool bSetup) {
   auto* dash = part.GetComponent<SwitchDash>();
   if (!dash) return;
   if (bSetup) {
@@ -138,7 +138,7 @@ void SwitchDash::ReturnOldValuesToDashboard() {
   db->speedoMeterNeedleOnBoard = old_speedo_arrow;
 }
 
-void PartEffects::InstallSnorkel(Object&, bool bSetup) {
+void CarEffects::InstallSnorkel(Object&, bool bSetup) {
   Object& car = Car();
   Object* intake = FindCarChild(car, "Intake");
   if (!intake) return;

@@ -1,5 +1,5 @@
+#include "garage/effects/car_effects.h"
 #include "garage/effects/part_data.h"
-#include "garage/effects/part_effects.h"
 #include "garage/wheels/kor_car_description.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/object.h"
@@ -43,11 +43,11 @@ void UpgradeAero::InstallAero(bool bSetup) {
   aero->Area = bSetup ? aero->Area * area_k : aero->Area / area_k;
 }
 
-void PartEffects::InstallAero(Object& part, bool bSetup) {
+void CarEffects::InstallAero(Object& part, bool bSetup) {
   if (auto* aero = part.GetComponent<UpgradeAero>()) aero->InstallAero(bSetup);
 }
 
-void PartEffects::InstallWeightUpgrade(Object& part, bool bSetup) {
+void CarEffects::InstallWeightUpgrade(Object& part, bool bSetup) {
   auto* weight = part.GetComponent<UpgradeWeight>();
   if (!weight) return;
   const float change = bSetup ? -weight->weight_minus : weight->weight_minus;  // kg
@@ -56,7 +56,7 @@ void PartEffects::InstallWeightUpgrade(Object& part, bool bSetup) {
   if (auto* description = car.GetComponent<KorCarDescription>()) description->mass += change;
 }
 
-void PartEffects::InstallSuspension(Object& part, bool bSetup) {
+void CarEffects::InstallSuspension(Object& part, bool bSetup) {
   auto* suspension = part.GetComponent<UpgradeSuspension>();
   Object& car = Car();
   auto* axles = car.GetComponent<Axles>();

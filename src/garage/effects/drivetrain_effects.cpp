@@ -1,6 +1,6 @@
+#include "garage/effects/car_effects.h"
 #include "garage/effects/engine_curve.h"
 #include "garage/effects/part_data.h"
-#include "garage/effects/part_effects.h"
 #include "platform/log/log.h"
 #include "platform/scene/object.h"
 #include "vehicle/controller/axis_car_controller.h"
@@ -33,13 +33,13 @@ void UpgradeEngine::InstallEngineUpgrade(Object& part, bool bSetup) {
   ScaleEngineCurve(drivetrain->perfomance, perfomance_k, bSetup);
 }
 
-void PartEffects::InstallShifter(Object& part, bool bSetup) {
+void CarEffects::InstallShifter(Object& part, bool bSetup) {
   Drivetrain* drivetrain = DrivetrainOf(part);
   if (!drivetrain) return;
   drivetrain->shiftTime = bSetup ? drivetrain->shiftTime / kShifterSpeedUp : drivetrain->shiftTime * kShifterSpeedUp;
 }
 
-void PartEffects::InstallShortGear(Object& part, bool bSetup) {
+void CarEffects::InstallShortGear(Object& part, bool bSetup) {
   if (part.GetComponent<UpgradeGearbox>()) {
     InstallGearbox(part, bSetup);
     return;
@@ -50,7 +50,7 @@ void PartEffects::InstallShortGear(Object& part, bool bSetup) {
   ratio = bSetup ? ratio * kShortGearFactor : ratio / kShortGearFactor;
 }
 
-void PartEffects::InstallGearbox(Object& part, bool bSetup) {
+void CarEffects::InstallGearbox(Object& part, bool bSetup) {
   auto* gearbox = part.GetComponent<UpgradeGearbox>();
   Drivetrain* drivetrain = DrivetrainOf(part);
   if (!gearbox || !drivetrain) return;
@@ -77,11 +77,11 @@ void PartEffects::InstallGearbox(Object& part, bool bSetup) {
   gearbox->fitted = true;
 }
 
-void PartEffects::InstallUpgradeEngine(Object& part, bool bSetup) {
+void CarEffects::InstallUpgradeEngine(Object& part, bool bSetup) {
   if (auto* engine = part.GetComponent<UpgradeEngine>()) engine->InstallEngineUpgrade(part, bSetup);
 }
 
-void PartEffects::InstallPerfomance(Object& part, bool bSetup) {
+void CarEffects::InstallPerfomance(Object& part, bool bSetup) {
   auto* curve = part.GetComponent<NewPerfomance>();
   Drivetrain* drivetrain = DrivetrainOf(part);
   if (!curve || !drivetrain) return;
@@ -94,7 +94,7 @@ void PartEffects::InstallPerfomance(Object& part, bool bSetup) {
   drivetrain->SetMaxPRMFromPerfomance();
 }
 
-void PartEffects::InstallECU(Object& part, bool bSetup) {
+void CarEffects::InstallECU(Object& part, bool bSetup) {
   auto* ecu = part.GetComponent<UpgradeECU>();
   Object& car = Car();
   if (!ecu) return;
@@ -127,7 +127,7 @@ void PartEffects::InstallECU(Object& part, bool bSetup) {
   }
 }
 
-void PartEffects::InstallTurbo(Object& part, bool bSetup) {
+void CarEffects::InstallTurbo(Object& part, bool bSetup) {
   auto* turbo = part.GetComponent<UpgradeTurbo>();
   Drivetrain* drivetrain = DrivetrainOf(part);
   if (!turbo || !drivetrain) return;
@@ -154,7 +154,7 @@ void PartEffects::InstallTurbo(Object& part, bool bSetup) {
   drivetrain->turbo_loss = 0;
 }
 
-void PartEffects::InstallUpgradeNozzles(Object& part, bool bSetup) {
+void CarEffects::InstallUpgradeNozzles(Object& part, bool bSetup) {
   auto* nozzles = part.GetComponent<UpgradeNozzles>();
   Drivetrain* drivetrain = DrivetrainOf(part);
   if (!nozzles || !drivetrain) return;
@@ -171,7 +171,7 @@ void PartEffects::InstallUpgradeNozzles(Object& part, bool bSetup) {
       drivetrain->nozzle_limit * static_cast<float>(drivetrain->nozzle_count) * kNozzlePowerPerFlow;
 }
 
-void PartEffects::InstallLPack(Object& part, bool bSetup) {
+void CarEffects::InstallLPack(Object& part, bool bSetup) {
   auto* flywheel = part.GetComponent<UpgradeLPack>();
   Drivetrain* drivetrain = DrivetrainOf(part);
   if (!flywheel || !drivetrain) return;

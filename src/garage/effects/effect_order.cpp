@@ -1,5 +1,5 @@
+#include "garage/effects/car_effects.h"
 #include "garage/effects/part_data.h"
-#include "garage/effects/part_effects.h"
 #include "platform/scene/object.h"
 #include "vehicle/gauges/dash_board.h"
 
@@ -8,7 +8,7 @@ namespace talvyn {
 namespace {
 
 using platform::Object;
-using Effect = void (PartEffects::*)(Object&, bool);
+using Effect = void (CarEffects::*)(Object&, bool);
 
 struct Step {
   bool (*applies)(const Object& part, std::string_view kind);
@@ -32,53 +32,57 @@ bool OfKind(const Object&, std::string_view kind) {
 constexpr char kMuffler[] = "muffler", kXenon[] = "xenon", kBoostGauge[] = "boost_gauge", kSnorkel[] = "snorkel";
 
 constexpr Step kInstallOrder[] = {
-    {IsShifter, &PartEffects::InstallShifter},
-    {IsShortGear, &PartEffects::InstallShortGear},
-    {OfKind<kMuffler>, &PartEffects::InstallMuffler},
-    {OfKind<kXenon>, &PartEffects::InstallXenon},
-    {OfKind<kBoostGauge>, &PartEffects::InstallBoostGauge},
-    {IsOtherGearbox, &PartEffects::InstallGearbox},
-    {Has<UpgradeAero>, &PartEffects::InstallAero},
-    {Has<UpgradeEngine>, &PartEffects::InstallUpgradeEngine},
-    {Has<UpgradeLPack>, &PartEffects::InstallLPack},
-    {Has<SwitchDash>, &PartEffects::InstallSwitchDash},
-    {Has<UpgradeNozzles>, &PartEffects::InstallUpgradeNozzles},
-    {Has<NewPerfomance>, &PartEffects::InstallPerfomance},
-    {Has<UpgradeECU>, &PartEffects::InstallECU},
-    {Has<UpgradeMaterial>, &PartEffects::InstallUpgradeMaterials},
-    {Has<UpgradeVisibleParts>, &PartEffects::InstallVisibleParts},
-    {Has<UpgradeTacho>, &PartEffects::InstallTacho},
-    {Has<UpgradeSuspension>, &PartEffects::InstallSuspension},
-    {Has<UpgradeTurbo>, &PartEffects::InstallTurbo},
-    {Has<UpgradeWeight>, &PartEffects::InstallWeightUpgrade},
-    {OfKind<kSnorkel>, &PartEffects::InstallSnorkel},
+    {IsShifter, &CarEffects::InstallShifter},
+    {IsShortGear, &CarEffects::InstallShortGear},
+    {OfKind<kMuffler>, &CarEffects::InstallMuffler},
+    {OfKind<kXenon>, &CarEffects::InstallXenon},
+    {OfKind<kBoostGauge>, &CarEffects::InstallBoostGauge},
+    {IsOtherGearbox, &CarEffects::InstallGearbox},
+    {Has<UpgradeAero>, &CarEffects::InstallAero},
+    {Has<UpgradeEngine>, &CarEffects::InstallUpgradeEngine},
+    {Has<UpgradePartColor>, &CarEffects::InstallUpgradePartColor},
+    {Has<UpgradeLPack>, &CarEffects::InstallLPack},
+    {Has<SwitchDash>, &CarEffects::InstallSwitchDash},
+    {Has<UpgradeNozzles>, &CarEffects::InstallUpgradeNozzles},
+    {Has<NewPerfomance>, &CarEffects::InstallPerfomance},
+    {Has<UpgradeECU>, &CarEffects::InstallECU},
+    {Has<UpgradeMaterial>, &CarEffects::InstallUpgradeMaterials},
+    {Has<UpgradeVisibleParts>, &CarEffects::InstallVisibleParts},
+    {Has<UpgradeCarbon>, &CarEffects::InstallCarbon},
+    {Has<UpgradeTacho>, &CarEffects::InstallTacho},
+    {Has<UpgradeSuspension>, &CarEffects::InstallSuspension},
+    {Has<UpgradeTurbo>, &CarEffects::InstallTurbo},
+    {Has<UpgradeWeight>, &CarEffects::InstallWeightUpgrade},
+    {OfKind<kSnorkel>, &CarEffects::InstallSnorkel},
 };
 
 constexpr Step kRevertOrder[] = {
-    {IsShifter, &PartEffects::InstallShifter},
-    {IsShortGear, &PartEffects::InstallShortGear},
-    {OfKind<kMuffler>, &PartEffects::InstallMuffler},
-    {OfKind<kXenon>, &PartEffects::InstallXenon},
-    {OfKind<kBoostGauge>, &PartEffects::InstallBoostGauge},
-    {OfKind<kSnorkel>, &PartEffects::InstallSnorkel},
-    {IsOtherGearbox, &PartEffects::InstallGearbox},
-    {Has<UpgradeAero>, &PartEffects::InstallAero},
-    {Has<UpgradeEngine>, &PartEffects::InstallUpgradeEngine},
-    {Has<UpgradeLPack>, &PartEffects::InstallLPack},
-    {Has<UpgradeECU>, &PartEffects::InstallECU},
-    {Has<SwitchDash>, &PartEffects::InstallSwitchDash},
-    {Has<UpgradeNozzles>, &PartEffects::InstallUpgradeNozzles},
-    {Has<NewPerfomance>, &PartEffects::InstallPerfomance},
-    {Has<UpgradeMaterial>, &PartEffects::InstallUpgradeMaterials},
-    {Has<UpgradeVisibleParts>, &PartEffects::InstallVisibleParts},
-    {Has<UpgradeTacho>, &PartEffects::InstallTacho},
-    {Has<UpgradeSuspension>, &PartEffects::InstallSuspension},
-    {Has<UpgradeTurbo>, &PartEffects::InstallTurbo},
-    {Has<UpgradeWeight>, &PartEffects::InstallWeightUpgrade},
+    {IsShifter, &CarEffects::InstallShifter},
+    {IsShortGear, &CarEffects::InstallShortGear},
+    {OfKind<kMuffler>, &CarEffects::InstallMuffler},
+    {OfKind<kXenon>, &CarEffects::InstallXenon},
+    {OfKind<kBoostGauge>, &CarEffects::InstallBoostGauge},
+    {OfKind<kSnorkel>, &CarEffects::InstallSnorkel},
+    {IsOtherGearbox, &CarEffects::InstallGearbox},
+    {Has<UpgradeAero>, &CarEffects::InstallAero},
+    {Has<UpgradeEngine>, &CarEffects::InstallUpgradeEngine},
+    {Has<UpgradePartColor>, &CarEffects::InstallUpgradePartColor},
+    {Has<UpgradeLPack>, &CarEffects::InstallLPack},
+    {Has<UpgradeECU>, &CarEffects::InstallECU},
+    {Has<SwitchDash>, &CarEffects::InstallSwitchDash},
+    {Has<UpgradeNozzles>, &CarEffects::InstallUpgradeNozzles},
+    {Has<NewPerfomance>, &CarEffects::InstallPerfomance},
+    {Has<UpgradeMaterial>, &CarEffects::InstallUpgradeMaterials},
+    {Has<UpgradeCarbon>, &CarEffects::InstallCarbon},
+    {Has<UpgradeVisibleParts>, &CarEffects::InstallVisibleParts},
+    {Has<UpgradeTacho>, &CarEffects::InstallTacho},
+    {Has<UpgradeSuspension>, &CarEffects::InstallSuspension},
+    {Has<UpgradeTurbo>, &CarEffects::InstallTurbo},
+    {Has<UpgradeWeight>, &CarEffects::InstallWeightUpgrade},
 };
 
 template <std::size_t N>
-void Run(PartEffects& effects, const Step (&steps)[N], Object& part, std::string_view kind, bool bSetup) {
+void Run(CarEffects& effects, const Step (&steps)[N], Object& part, std::string_view kind, bool bSetup) {
   for (const Step& step : steps) {
     if (step.applies(part, kind)) (effects.*step.effect)(part, bSetup);
   }
@@ -86,19 +90,19 @@ void Run(PartEffects& effects, const Step (&steps)[N], Object& part, std::string
 
 }  // namespace
 
-PartEffects::PartEffects(Object& upgradable) : upgradable_(upgradable) {}
+CarEffects::CarEffects(Object& upgradable) : upgradable_(upgradable) {}
 
-Object& PartEffects::Car() const { return upgradable_->transform().root().object(); }
+Object& CarEffects::Car() const { return upgradable_->transform().root().object(); }
 
-DashBoard* PartEffects::Dash() const {
+DashBoard* CarEffects::Dash() const {
   if (DashBoard* dash = remembered.dashBoard.get()) return dash;
   return Car().GetComponentInChildren<DashBoard>(true);
 }
 
-void PartEffects::RememberAtStart() { remembered.Remember(Car()); }
+void CarEffects::RememberAtStart() { remembered.Remember(Car()); }
 
-void PartEffects::Install(Object& part, std::string_view kind) { Run(*this, kInstallOrder, part, kind, true); }
+void CarEffects::Install(Object& part, std::string_view kind) { Run(*this, kInstallOrder, part, kind, true); }
 
-void PartEffects::Revert(Object& part, std::string_view kind) { Run(*this, kRevertOrder, part, kind, false); }
+void CarEffects::Revert(Object& part, std::string_view kind) { Run(*this, kRevertOrder, part, kind, false); }
 
 }  // namespace talvyn

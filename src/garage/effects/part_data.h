@@ -22,6 +22,7 @@ class Transform;
 namespace talvyn {
 
 class DashBoard;
+class Paint;
 
 // Reshapes the engine curve: breakpoints (x rpm factor, y torque factor, z percent of the maximum rpm) in
 // rising z.
@@ -170,6 +171,24 @@ class UpgradeVisibleParts : public platform::Component {
  public:
   std::vector<platform::Handle<platform::Object>> visibleParts;
   std::vector<platform::Handle<platform::Object>> hiddenParts;
+};
+
+// Carbon panels: their own material, and paint leaves them alone while fitted.
+class UpgradeCarbon : public platform::Component {
+ public:
+  std::vector<platform::Handle<platform::MeshRenderer>> parts;
+  std::shared_ptr<platform::Material> myCarbon;
+};
+
+// A panel that takes the car's body paint while the part is fitted.
+class UpgradePartColor : public platform::Component {
+ public:
+  void Install();
+  void Uninstall();
+
+  platform::Handle<Paint> partPaint;
+  platform::Handle<Paint> partPaint2;  // may be none
+  std::shared_ptr<platform::Material> old_mat;
 };
 
 // Marks a snorkel; the effect moves the car's "Intake" to its "SnorkelIntake".

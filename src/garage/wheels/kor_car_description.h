@@ -14,6 +14,7 @@ class KorCarDescription : public platform::Component {
   float default_wheel_radius = 0.32f;  // m, the radius the car's arches are made for
   std::string default_wheels;          // the car's own wheel set
   float mass = 0;                      // kg, as the car card shows it
+  bool transparent_windows = false;    // the windows are see-through glass, not painted panels
 };
 
 }  // namespace talvyn

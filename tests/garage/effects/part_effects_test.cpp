@@ -1,5 +1,3 @@
-#include "garage/effects/part_effects.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +6,7 @@
 
 #include "../support/car_state.h"
 #include "../support/garage_car.h"
+#include "garage/effects/car_effects.h"
 #include "garage/effects/engine_curve.h"
 #include "garage/effects/part_data.h"
 #include "platform/audio/audio_source.h"
@@ -44,7 +43,7 @@ struct Fixture {
     effects.RememberAtStart();
   }
   GarageCar car;
-  PartEffects effects{*car.upgradable};
+  CarEffects effects{*car.upgradable};
 };
 
 struct PartCase {
@@ -187,7 +186,7 @@ TEST_P(EachPart, ChangesTheCarAndItsRemovalLeavesItAsBefore) {
 INSTANTIATE_TEST_SUITE_P(Parts, EachPart, testing::ValuesIn(kParts),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PartEffects, PartsComeOffInReverseOrderLeavingTheCarAsBefore) {
+TEST(CarEffects, PartsComeOffInReverseOrderLeavingTheCarAsBefore) {
   Fixture f;
   std::vector<std::pair<Object*, const char*>> fitted;
   for (const PartCase& c : kParts) {

@@ -16,10 +16,10 @@ namespace talvyn {
 
 class DashBoard;
 
-class PartEffects {
+class CarEffects {
  public:
   // `upgradable` is the car's "Upgradable" object; its children are the parts, its root the car.
-  explicit PartEffects(platform::Object& upgradable);
+  explicit CarEffects(platform::Object& upgradable);
 
   // Takes the car's own values, before any part is fitted.
   void RememberAtStart();
@@ -44,6 +44,8 @@ class PartEffects {
   void InstallPerfomance(platform::Object& part, bool bSetup);
   void InstallECU(platform::Object& part, bool bSetup);
   void InstallUpgradeMaterials(platform::Object& part, bool bSetup);
+  void InstallUpgradePartColor(platform::Object& part, bool bSetup);
+  void InstallCarbon(platform::Object& part, bool bSetup);
   void InstallVisibleParts(platform::Object& part, bool bSetup);
   void InstallTacho(platform::Object& part, bool bSetup);
   void InstallSuspension(platform::Object& part, bool bSetup);
