@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/math/color.h"
 
@@ -21,6 +22,9 @@ class RawImage;
 }  // namespace platform
 
 namespace talvyn {
+
+class Upgradable;
+class Upgrade;
 
 class T4 {
  public:
@@ -123,6 +127,47 @@ class T4 {
   static void Log(std::string_view line);
   // Its lines joined by "\n", or "" without it.
   static std::string GetLog();
+
+  // --- Part catalogue, car models and garage backgrounds (built by the garage, garage/parts) ---
+
+  // The columns of a catalogue row. The row number matters: the six-bit form addresses a part by it.
+  enum UpgradeColumn { kUpgradeCode, kTitleRus, kTitleEng, kDescriptionRus, kDescriptionEng, kPriceBase };
+  static constexpr int kUpgradeRows = 99;
+  static const std::array<std::array<std::string_view, 6>, kUpgradeRows> upgrades;
+  static const std::array<std::string_view, 45> CarNames;  // in selection order; also the templates' names
+  static const std::array<std::string_view, 5> backgrounds;
+
+  // Lookups by exact code; the empty text when no row has it.
+  static std::string GetUpgradeTitle(std::string_view name);
+  // The part's own caption when the car's part `name` sets custom_caption.
+  static std::string GetUpgradeTitle(std::string_view name, const Upgradable& u);
+  static std::string GetUpgradeDescription(std::string_view name);
+  // The English title for "EN", the Russian one for any other language.
+  static std::string GetUpgradeInfo(std::string_view upgrade, std::string_view lang);
+  // Prices of a catalogue part; 5 for an unknown code.
+  static int UpgradePriceStars(std::string_view name);
+  static int UpgradePriceStage(std::string_view name);
+  // The stage-point price that honours the descriptor's own price base.
+  static int FullUpgradePriceStage(const Upgrade& upgrade);
+
+  // The upgrade points of the garage's upgrade screen: caption and part kinds. A code outside them has the
+  // empty caption and one empty kind.
+  static std::string GetUpgradePointCaption(std::string_view code);
+  static std::vector<std::string> AutopartSubtypesFrom(std::string_view mainType);
+
+  // The installed-parts string: "," and the code of each installed part. Decoding only installs (remotely).
+  static std::string EncodeUpgrades(const Upgradable& u);
+  static void DecodeUpgrades(std::string_view upgrades_str, Upgradable& u);
+  // The 17-character six-bit form: bit j of character k is row 6k + j. Decoding installs and removes
+  // (remotely) the rows that the text reaches.
+  static std::string EncodeUpgradable(const Upgradable& u);
+  static void DecodeUpgradable(std::string_view stroke, Upgradable& u);
+  static char Byte6xToChar(int value);
+  // The character's place in the six-bit alphabet, 255 outside it.
+  static int CharToByte6x(std::string_view character);
+  static std::string Bytes6xToStr(const std::vector<int>& values);
+  static std::vector<int> StringToBytes6x(std::string_view text);
+  static std::array<bool, 6> Byte6xToBitArray(int value);  // flag j is bit j
 };
 
 }  // namespace talvyn

@@ -57,7 +57,7 @@ void SettingsWriter::Run() {
   while (true) {
     if (ReadyToWrite()) {
       Write(lock);
-      if (stopping_ && unwritten_) return;  // the last attempt failed
+      if (stopping_ && unwritten_ && failing_) return;  // the last attempt failed; else a newer snapshot came
     } else if (stopping_ && !unwritten_) {
       return;
     } else if (unwritten_) {

@@ -1,0 +1,20 @@
+#pragma once
+// What the garage knows of a car beyond its simulation: its name in the stored keys, its own wheel set and the
+// mass shown on its card. It sits on the car's root.
+
+#include <string>
+
+#include "platform/scene/component.h"
+
+namespace talvyn {
+
+class KorCarDescription : public platform::Component {
+ public:
+  std::string car_name;
+  float default_wheel_radius = 0.32f;  // m, the radius the car's arches are made for
+  std::string default_wheels;          // the car's own wheel set
+  float mass = 0;                      // kg, as the car card shows it
+  bool transparent_windows = false;    // the windows are see-through glass, not painted panels
+};
+
+}  // namespace talvyn
