@@ -49,7 +49,7 @@ void CullGrid::Measure(Entry& entry) {
 
 void CullGrid::Add(MeshRenderer& renderer) {
   if (slots_.contains(&renderer)) return;
-  Entry entry{.renderer = &renderer};
+  Entry entry{.renderer = &renderer, .object = &renderer.object()};
   Measure(entry);
   Place(entry);
 }
@@ -101,11 +101,11 @@ CullGrid::Entry CullGrid::TakeOut(Slot slot) {
 void CullGrid::Refresh() {
   for (std::size_t c = 0; c < cells_.size(); ++c) {
     for (std::size_t i = 0; i < cells_[c].entries.size();) {
-      Entry& entry = cells_[c].entries[i];
-      const MeshRenderer& renderer = *entry.renderer;
-      const Mesh* mesh = renderer.sharedMesh.get();
-      bool same = entry.poseVersion == renderer.transform().poseVersion() && entry.mesh == mesh &&
-                  (!mesh || entry.meshVersion == mesh->version()) && entry.layer == renderer.object().layer();
+      const Entry& entry = cells_[c].entries[i];
+      const Mesh* mesh = entry.renderer->sharedMesh.get();
+      bool same = entry.poseVersion == entry.object->transform().poseVersion() &&
+                  entry.layer == entry.object->layer() && entry.mesh == mesh &&
+                  (!mesh || entry.meshVersion == mesh->version());
       if (same) {
         ++i;
         continue;

@@ -14,12 +14,14 @@ namespace platform {
 class Camera;
 class Frustum;
 class Mesh;
+class Object;
 class MeshRenderer;
 
 class CullGrid {
  public:
   struct Entry {
     MeshRenderer* renderer;
+    const Object* object;  // the renderer's, read directly: checking every entry each frame is the hot loop
     Bounds bounds;  // in the world, as of the last refresh
     std::uint64_t poseVersion;
     const Mesh* mesh;
