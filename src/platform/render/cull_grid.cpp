@@ -18,6 +18,7 @@ constexpr float kCellSize = 32;  // m, on x and z
 // Boxes whose half-size passes this share the cell of big things (ground, roads, sky domes).
 constexpr float kLargestBinned = kCellSize;  // m
 constexpr std::int64_t kBigCellKey = INT64_MIN;
+constexpr int kLayerBits = 32;  // a cell's layer mask has one bit per layer
 
 std::int64_t KeyOf(glm::vec3 center) {
   auto column = static_cast<std::int64_t>(std::floor(center.x / kCellSize));
@@ -77,14 +78,17 @@ void CullGrid::Place(Entry entry) {
     cell.centerMin = cell.centerMax = entry.bounds.center;
     cell.reach = entry.bounds.extents;
     cell.layers = 0;
-  } else {
-    cell.centerMin = glm::min(cell.centerMin, entry.bounds.center);
-    cell.centerMax = glm::max(cell.centerMax, entry.bounds.center);
-    cell.reach = glm::max(cell.reach, entry.bounds.extents);
   }
-  if (entry.layer >= 0 && entry.layer < 32) cell.layers |= 1u << entry.layer;
+  Grow(cell, entry);
   slots_[entry.renderer] = {index, cell.entries.size()};
   cell.entries.push_back(entry);
+}
+
+void CullGrid::Grow(Cell& cell, const Entry& entry) {
+  cell.centerMin = glm::min(cell.centerMin, entry.bounds.center);
+  cell.centerMax = glm::max(cell.centerMax, entry.bounds.center);
+  cell.reach = glm::max(cell.reach, entry.bounds.extents);
+  if (entry.layer >= 0 && entry.layer < kLayerBits) cell.layers |= 1u << entry.layer;
 }
 
 CullGrid::Entry CullGrid::TakeOut(Slot slot) {
@@ -110,10 +114,16 @@ void CullGrid::Refresh() {
         ++i;
         continue;
       }
-      Entry moved = TakeOut({c, i});
-      Measure(moved);
-      // Back into a cell, maybe this one; the cell's box only ever grows until it empties.
-      Place(moved);
+      Entry updated = entry;
+      Measure(updated);
+      if (CellFor(updated.bounds) == c) {
+        // Turning or swaying in place (tree cards face the camera every frame): the cell only grows.
+        Grow(cells_[c], updated);
+        cells_[c].entries[i++] = updated;
+        continue;
+      }
+      TakeOut({c, i});
+      Place(updated);
     }
   }
 }

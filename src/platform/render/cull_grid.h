@@ -64,6 +64,7 @@ class CullGrid {
   void Place(Entry entry);
   Entry TakeOut(Slot slot);
   static void Measure(Entry& entry);
+  static void Grow(Cell& cell, const Entry& entry);
 
   std::vector<Cell> cells_;
   std::unordered_map<std::int64_t, std::size_t> cell_of_key_;
