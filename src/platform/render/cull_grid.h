@@ -22,7 +22,7 @@ class CullGrid {
   struct Entry {
     MeshRenderer* renderer;
     const Object* object;  // the renderer's, read directly: checking every entry each frame is the hot loop
-    Bounds bounds;  // in the world, as of the last refresh
+    Bounds bounds;         // in the world, as of the last refresh
     std::uint64_t poseVersion;
     const Mesh* mesh;
     std::uint64_t meshVersion;
