@@ -7,6 +7,7 @@
 
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
@@ -90,6 +91,36 @@ void BM_DrawListsOfTheForest(benchmark::State& state) {
   state.counters["triangles"] = renderer.stats().triangles;
 }
 BENCHMARK(BM_DrawListsOfTheForest)->Unit(benchmark::kMicrosecond);
+
+// A highway's worth of props: 20,000 boxes strewn over 4 km by 200 m, with the camera on the road at one end
+// looking along it, its far plane at 600 m and small things culled at 150 m. Most renderers are out of view.
+void BM_DrawListOfAMostlyUnseenScene(benchmark::State& state) {
+  constexpr int kRenderers = 20000;
+  constexpr float kLength = 4000;    // m
+  constexpr float kHalfWidth = 100;  // m
+  constexpr int kSmallLayer = 9;
+  World world;
+  Object& eye = world.CreateObject("Camera");
+  eye.transform().SetPosition({0, 1.6f, 0});
+  auto& camera = eye.AddComponent<Camera>();
+  camera.farClipPlane = 600;
+  camera.layerCullDistances[kSmallLayer] = 150;
+  auto box = Cube();
+  auto material = Lit({0.4f, 0.4f, 0.4f, 1});
+  Random& random = world.random();
+  for (int i = 0; i < kRenderers; ++i) {
+    glm::vec3 position{random.Range(-kHalfWidth, kHalfWidth), 0, random.Range(-kLength / 2, kLength / 2)};
+    MeshRenderer& renderer = Place(world, box, material, position, glm::vec3(random.Range(0.5f, 3.f)));
+    if (i % 2 == 0) renderer.object().SetLayer(kSmallLayer);
+  }
+  std::size_t drawn = 0;
+  for (auto _ : state) {
+    drawn = BuildDrawList(RenderScene::Of(world), camera).size();
+    benchmark::DoNotOptimize(drawn);
+  }
+  state.counters["drawn"] = static_cast<double>(drawn);
+}
+BENCHMARK(BM_DrawListOfAMostlyUnseenScene)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawTheForestAt720p(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -12,20 +12,6 @@
 
 namespace platform {
 
-Frustum::Frustum(const glm::mat4& m) {
-  glm::mat4 t = glm::transpose(m);
-  planes_ = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
-}
-
-bool Frustum::Intersects(const Bounds& bounds) const {
-  for (const glm::vec4& plane : planes_) {
-    glm::vec3 normal(plane);
-    float reach = glm::dot(glm::abs(normal), bounds.extents);
-    if (glm::dot(normal, bounds.center) + plane.w + reach < 0) return false;
-  }
-  return true;
-}
-
 namespace {
 
 bool PassesLayer(const Camera& camera, int layer, float distance) {
@@ -54,14 +40,16 @@ std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& came
 std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& camera, const glm::mat4& view_projection) {
   Frustum frustum(view_projection);
   glm::vec3 eye = camera.transform().position();
+  CullGrid& grid = scene.cullGrid();
+  grid.Refresh();
   std::vector<DrawItem> items;
-  for (MeshRenderer* renderer : scene.renderers()) {
-    const Mesh* mesh = renderer->sharedMesh.get();
-    if (!mesh || mesh->triangleCount() == 0 || renderer->sharedMaterials().empty()) continue;
-    Bounds bounds = renderer->bounds();
-    float distance = glm::length(bounds.center - eye);
-    if (!PassesLayer(camera, renderer->object().layer(), distance) || !frustum.Intersects(bounds)) continue;
-    if (const LodGroup* group = renderer->lodGroup(); group && !group->Draws(camera, *renderer)) continue;
+  grid.ForEachCandidate(camera, frustum, eye, [&](const CullGrid::Entry& entry) {
+    MeshRenderer* renderer = entry.renderer;
+    const Mesh* mesh = entry.mesh;
+    if (!mesh || mesh->triangleCount() == 0 || renderer->sharedMaterials().empty()) return;
+    float distance = glm::length(entry.bounds.center - eye);
+    if (!PassesLayer(camera, entry.layer, distance) || !frustum.Intersects(entry.bounds)) return;
+    if (const LodGroup* group = renderer->lodGroup(); group && !group->Draws(camera, *renderer)) return;
     renderer->MarkDrawn();
     const auto& materials = renderer->sharedMaterials();
     for (int submesh = 0; submesh < mesh->subMeshCount(); ++submesh) {
@@ -71,7 +59,7 @@ std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& came
       if (!material) continue;
       items.push_back({renderer, mesh, material, submesh, material->renderQueue(), distance});
     }
-  }
+  });
   std::sort(items.begin(), items.end(), DrawsBefore);
   return items;
 }

@@ -4,9 +4,10 @@
 // Both renderers build it, so the do-nothing one counts what the real one would draw.
 #include <glm/glm.hpp>
 
-#include <array>
 #include <span>
 #include <vector>
+
+#include "platform/render/frustum.h"
 
 namespace platform {
 
@@ -25,16 +26,6 @@ struct DrawItem {
   int submesh;
   int queue;
   float distance;  // m, from the camera to the box centre
-};
-
-// The six planes of a view-projection, normals inwards.
-class Frustum {
- public:
-  explicit Frustum(const glm::mat4& view_projection);
-  bool Intersects(const Bounds& bounds) const;
-
- private:
-  std::array<glm::vec4, 6> planes_;
 };
 
 std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& camera);

@@ -23,6 +23,16 @@ void RenderScene::RequestCube(Camera& camera, std::shared_ptr<Texture> cube) {
   cube_requests_.push_back({&camera, std::move(cube)});
 }
 
+void RenderScene::Add(MeshRenderer& renderer) {
+  renderers_.push_back(&renderer);
+  cull_grid_.Add(renderer);
+}
+
+void RenderScene::Remove(MeshRenderer& renderer) {
+  std::erase(renderers_, &renderer);
+  cull_grid_.Remove(renderer);
+}
+
 Camera* RenderScene::mainCamera() const {
   for (Camera* camera : cameras_) {
     if (camera->object().CompareTag("MainCamera")) return camera;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/cull_grid.h"
 #include "platform/render/property_block.h"
 #include "platform/render/render_settings.h"
 #include "platform/scene/handle.h"
@@ -35,6 +36,8 @@ class RenderScene {
 
   std::span<Camera* const> cameras() const { return cameras_; }
   std::span<MeshRenderer* const> renderers() const { return renderers_; }
+  // The same renderers binned by place, with their boxes as of the last Refresh().
+  CullGrid& cullGrid() const { return cull_grid_; }
   std::span<Light* const> lights() const { return lights_; }
   // The first enabled camera tagged "MainCamera", or null.
   Camera* mainCamera() const;
@@ -48,8 +51,8 @@ class RenderScene {
 
   void Add(Camera& camera) { cameras_.push_back(&camera); }
   void Remove(Camera& camera) { std::erase(cameras_, &camera); }
-  void Add(MeshRenderer& renderer) { renderers_.push_back(&renderer); }
-  void Remove(MeshRenderer& renderer) { std::erase(renderers_, &renderer); }
+  void Add(MeshRenderer& renderer);
+  void Remove(MeshRenderer& renderer);
   void Add(Light& light) { lights_.push_back(&light); }
   void Remove(Light& light) { std::erase(lights_, &light); }
 
@@ -60,6 +63,8 @@ class RenderScene {
   std::vector<CubeRequest> cube_requests_;
   std::vector<Camera*> cameras_;
   std::vector<MeshRenderer*> renderers_;
+  // A cache of the renderers' boxes that drawing, which sees the scene as const, keeps up to date.
+  mutable CullGrid cull_grid_;
   std::vector<Light*> lights_;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/render/draw_list.h"
 #include "platform/render/lod_group.h"
 #include "platform/render/null_renderer.h"
 #include "platform/render/render_scene.h"
@@ -74,6 +75,36 @@ TEST(NullRenderer, RenderersHearWhenTheyComeIntoAndLeaveTheView) {
   renderer.SetEnabled(false);
   EXPECT_EQ(watcher.heard, (std::vector<std::string>{"visible", "invisible", "visible", "invisible"}));
   EXPECT_FALSE(renderer.isVisible());
+}
+
+// Renderers are kept binned by place: one that moves from a far cell into view, changes layer, gets its mesh
+// after it was enabled, or is disabled and enabled again is drawn exactly when the plain tests say.
+TEST(NullRenderer, WhatIsDrawnFollowsMovesLayersMeshesAndSwitching) {
+  World world;
+  Camera& camera = AddCamera(world);
+  camera.cullingMask = ~(1u << 3);
+  MeshRenderer& mover = Place(world, Cube(), Flat(kRed), {500, 0, -500});
+  MeshRenderer& late = Place(world, Cube(), Flat(kRed), {0, 0, 6});
+  late.sharedMesh = nullptr;
+  auto drawn = [&] {
+    std::vector<DrawItem> items = BuildDrawList(RenderScene::Of(world), camera);
+    std::vector<const MeshRenderer*> renderers;
+    for (const DrawItem& item : items) renderers.push_back(item.renderer);
+    return renderers;
+  };
+  using List = std::vector<const MeshRenderer*>;
+  EXPECT_EQ(drawn(), List{});
+  mover.transform().SetPosition({0, 0, 5});
+  late.sharedMesh = Cube();
+  EXPECT_EQ(drawn().size(), 2u);
+  mover.object().SetLayer(3);
+  EXPECT_EQ(drawn(), List{&late});
+  late.SetEnabled(false);
+  mover.object().SetLayer(0);
+  EXPECT_EQ(drawn(), List{&mover});
+  late.SetEnabled(true);
+  mover.transform().SetPosition({0, 0, -5});  // behind the camera, same cell
+  EXPECT_EQ(drawn(), List{&late});
 }
 
 TEST(NullRenderer, ADetailGroupDrawsTheLevelThatFitsItsSizeOnScreen) {

@@ -204,18 +204,14 @@ void Drawer::SetMaterialUniforms(const Program& program, const Material& materia
 }
 
 void Drawer::StreamInstances(const Material& material, std::span<const DrawItem> items) {
-  struct Instance {
-    glm::mat4 model;
-    glm::vec4 color;
-  };
   static const int main_color = PropertyToId("_Color");
   // The colour an instance draws in: its renderer's own, else what the material would give.
   const PropertyValue* shared = material.values().Find(main_color);
   if (!shared) shared = view_.scene->globals().Find(main_color);
   if (!shared) shared = material.shader()->defaults().Find(main_color);
   PropertyBlock probe;
-  std::vector<Instance> instances;
-  instances.reserve(items.size());
+  std::vector<Instance>& instances = instances_;
+  instances.clear();
   for (const DrawItem& item : items) {
     const PropertyValue* own = item.renderer->properties().Find(main_color);
     probe.Set(0, own ? *own : shared ? *shared : PropertyValue(kWhite));

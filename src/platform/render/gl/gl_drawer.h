@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/render/draw_list.h"
 #include "platform/render/gl/gl_garbage.h"
@@ -69,6 +70,13 @@ class Drawer {
   glm::mat4 inverse_view_projection_{1};
   const Program* program_ = nullptr;  // in use, to skip repeats
   std::uint32_t instance_buffer_ = 0;
+  // What one instance streams: its pose and main colour. Kept between batches so that streaming allocates
+  // only when a batch is larger than any before.
+  struct Instance {
+    glm::mat4 model;
+    glm::vec4 color;
+  };
+  std::vector<Instance> instances_;
   std::shared_ptr<Texture> white_, black_, normal_, grey_cube_;
   std::shared_ptr<Mesh> screen_quad_;
 };
