@@ -5,6 +5,7 @@
 
 #include "core/ads/kor_ads.h"
 #include "level_world.h"
+#include "platform/ads/local_rewarded_videos.h"
 #include "platform/scene/object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
@@ -85,6 +86,10 @@ TEST(EvacuationButton, OfferedWhileAVideoIsReadyOrOnline) {
     element.AddComponent<talvyn::ControlEventHandler>().eType = talvyn::ceType::ceEvacuate;
   }});
   level.Frames(3);
+  // The provider loads its first video on a thread of its own: let its report arrive before the cases set
+  // the status, so that it cannot overwrite one of them.
+  dynamic_cast<platform::LocalRewardedVideos&>(level.world.ads()).Drain();
+  level.Frames();
   auto* ads = level.world.Find<talvyn::KorAds>(talvyn::KorAds::kObjectName);
   auto* button = level.world.Find<talvyn::ControlEventHandler>("imEvacuate");
   ASSERT_EQ(gc.evacuateBtn.get(), button);
