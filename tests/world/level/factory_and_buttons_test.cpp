@@ -5,7 +5,7 @@
 
 #include "core/ads/kor_ads.h"
 #include "level_world.h"
-#include "platform/ads/local_rewarded_videos.h"
+#include "platform/ads/rewarded_videos.h"
 #include "platform/scene/object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
@@ -76,8 +76,22 @@ TEST(LevelButtons, ContinueGoesToTheHighwayOfTheStoredPointOrTheFirst) {
 }
 
 // The evacuation element follows the rewarded video's readiness offline and is always offered online.
+// A provider that never has a video and never reports, so that only the cases set the service's status.
+class NoVideos : public platform::RewardedVideos {
+ public:
+  void SetAutoCache(bool) override {}
+  void SetReports(std::shared_ptr<platform::RewardedVideoReports>) override {}
+  void SetLoadedReportForPrecache(bool) override {}
+  void Initialize(const std::string&) override {}
+  void Cache() override {}
+  bool IsLoaded() const override { return false; }
+  void SetMutedWhenCallsMuted(bool) override {}
+  void Show() override {}
+};
+
 TEST(EvacuationButton, OfferedWhileAVideoIsReadyOrOnline) {
   LevelWorld level;
+  level.world.SetAds(std::make_unique<NoVideos>());
   platform::UiSystem::Of(level.world).SetScreenSize({1280, 720});
   talvyn::GameControl& gc = level.Play({.extra = [](platform::World& w) {
     w.CreateObject(talvyn::KorAds::kObjectName).AddComponent<talvyn::KorAds>();
@@ -86,10 +100,6 @@ TEST(EvacuationButton, OfferedWhileAVideoIsReadyOrOnline) {
     element.AddComponent<talvyn::ControlEventHandler>().eType = talvyn::ceType::ceEvacuate;
   }});
   level.Frames(3);
-  // The provider loads its first video on a thread of its own: let its report arrive before the cases set
-  // the status, so that it cannot overwrite one of them.
-  dynamic_cast<platform::LocalRewardedVideos&>(level.world.ads()).Drain();
-  level.Frames();
   auto* ads = level.world.Find<talvyn::KorAds>(talvyn::KorAds::kObjectName);
   auto* button = level.world.Find<talvyn::ControlEventHandler>("imEvacuate");
   ASSERT_EQ(gc.evacuateBtn.get(), button);
