@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "content/cars/car_rows.h"
+#include "content/game/layers.h"
 
 namespace platform {
 class Object;
@@ -21,8 +22,8 @@ class AxisCarController;
 namespace talvyn::content {
 
 // Layers a car's body and wheels take when the scene names none "Player" or "Wheel".
-inline constexpr int kCarLayerFallback = 9;
-inline constexpr int kWheelLayerFallback = 11;
+inline constexpr int kCarLayerFallback = kPlayerLayer;
+inline constexpr int kWheelLayerFallback = kWheelLayer;
 
 struct CarTemplateOptions {
   // Adds the player's controller to the root; a plain AxisCarController unless a test drives the car itself.

@@ -63,8 +63,13 @@ void NameLayers(platform::World& world) {
   physics.SetLayerName(kTerrainLayer, "Terrain");
   physics.SetLayerName(kTreeLayer, "Trees");
   physics.SetLayerName(kTrafficLayer, "Traffic");
-  for (int layer = 0; layer < platform::kLayerCount; ++layer) physics.IgnoreLayerCollision(kWaterLayer, layer);
-  physics.IgnoreLayerCollision(kExitLayer, kTrafficLayer);
+  physics.SetLayerName(kPlayerLayer, "Player");
+  physics.SetLayerName(kWheelLayer, "Wheel");
+  for (int layer = 0; layer < platform::kLayerCount; ++layer) {
+    physics.IgnoreLayerCollision(kWaterLayer, layer);
+    // Exits, checkpoints and upgrade zones answer to the player's car alone: not to traffic, props or the driver.
+    if (layer != kPlayerLayer) physics.IgnoreLayerCollision(kExitLayer, layer);
+  }
 }
 
 void AddOutdoors(platform::World& world, glm::vec3 eye, glm::vec3 target, float far_clip) {

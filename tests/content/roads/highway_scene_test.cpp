@@ -13,6 +13,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physic_material.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/primitive_colliders.h"
 #include "platform/physics/raycast_hit.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/material.h"
@@ -189,6 +190,22 @@ TEST_P(HighwayScene, DrivingIntoTheEndExitStoresTheNextRoutePointAndGoesBackToTh
   EXPECT_EQ(world().sceneName(), "map");
   EXPECT_EQ(world().settings().GetString("PlayerPoint"), row_->exit_end);
   EXPECT_TRUE(world().settings().GetBool(row_->exit_end));
+}
+
+TEST_P(HighwayScene, OnlyThePlayersCarSetsOffAnExit) {
+  const RouteExit exit = Exits(*highway_).back();
+  const CourseFrame before = highway_->course.At(exit.s - 12);
+  for (const int layer : {kDefaultLayer, kTrafficLayer, kTerrainLayer}) {
+    platform::Object& crate = world().CreateObject("Crate");
+    crate.SetLayer(layer);
+    crate.transform().SetPosition(before.Beside(highway_->Lane(1), 1.2f));
+    crate.AddComponent<platform::BoxCollider>().SetSize({1.5f, 1.5f, 1.5f});
+    crate.AddComponent<platform::Rigidbody>().SetVelocity(before.forward * 20.f);
+    for (int frame = 0; frame < 90; ++frame) world().RunFrame(0.02f);
+    EXPECT_NE(world().sceneName(), "map") << "a body on layer " << layer;
+    EXPECT_FALSE(world().settings().GetBool(row_->exit_end)) << "a body on layer " << layer;
+    world().Destroy(crate);
+  }
 }
 
 TEST_P(HighwayScene, TheNavigatorsCalibrationPutsTheRoadOnItsPicture) {
