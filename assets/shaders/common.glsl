@@ -51,7 +51,7 @@ uniform int u_spotCount;
 uniform vec3 u_spotPosition[4];
 uniform vec3 u_spotDirection[4];
 uniform vec3 u_spotColor[4];
-uniform vec4 u_spotParams[4];  // range, cosine of the cone's edge, cosine where it is at full strength
+uniform vec4 u_spotParams[4];  // range, cosine of the cone's edge, cosine where it is at full strength, facing power
 
 #ifdef SHADOWS
 uniform highp sampler2DShadow u_shadowMap;
@@ -83,7 +83,8 @@ vec3 DiffuseLight(vec3 normal, vec3 position) {
     vec3 l = toLight / max(dist, 1e-4);
     float cone = smoothstep(u_spotParams[i].y, u_spotParams[i].z, dot(-l, u_spotDirection[i]));
     float reach = clamp(1.0 - dist / u_spotParams[i].x, 0.0, 1.0);
-    light += u_spotColor[i] * max(dot(normal, l), 0.0) * cone * reach * reach;
+    float facing = pow(max(dot(normal, l), 0.0), u_spotParams[i].w);
+    light += u_spotColor[i] * facing * cone * reach * reach;
   }
   return light;
 }

@@ -15,6 +15,8 @@ namespace {
 using platform::Color;
 using platform::Material;
 
+constexpr float kGlowByDay = 0.12f;  // share of its own colour that lamp glass shows in daylight
+
 std::shared_ptr<Material> Lit(Color colour, bool vertex_colours) {
   std::string error;
   auto material = std::make_shared<Material>(platform::Shader::FromFile("lit", &error));
@@ -45,9 +47,12 @@ void RegisterRoadAssets(platform::Resources& resources) {
   });
   resources.AddAsset<Material>(kPaintMaterial, [] { return Lit({0.95f, 0.95f, 0.92f, 1}, false); });
   resources.AddAsset<Material>(kPropsMaterial, [] { return Lit({1, 1, 1, 1}, true); });
+  // Lamp glass, lit windows and signs: a faint glow by day, full at night, when the sky lists it.
   resources.AddAsset<Material>(kGlowMaterial, [] {
-    auto m = Lit({1, 1, 1, 1}, true);
-    m->SetColor("_Emission", {0.12f, 0.12f, 0.1f, 1});
+    std::string error;
+    auto m = std::make_shared<Material>(platform::Shader::FromFile("lamp", &error));
+    m->EnableKeyword("VERTEX_COLOR");
+    m->SetFloat("_Intensity", kGlowByDay);
     m->SetFloat("_EmissionLM", 0);
     return m;
   });

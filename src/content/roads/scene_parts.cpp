@@ -1,6 +1,7 @@
 #include "content/roads/scene_parts.h"
 
 #include "content/kit/mesh/upload.h"
+#include "content/roads/road_assets.h"
 #include "content/roads/road_layers.h"
 #include "content/roads/roadside.h"
 #include "content/sky/sky_content.h"
@@ -16,6 +17,7 @@
 #include "platform/render/shader.h"
 #include "platform/scene/world.h"
 #include "vehicle/camera/car_camera.h"
+#include "world/sky/sky.h"
 
 namespace talvyn::content {
 
@@ -84,7 +86,16 @@ void AddOutdoors(platform::World& world, glm::vec3 eye, glm::vec3 target, float 
   camera.layerCullDistances[kTreeLayer] = kTreeCullDistance;
   cam.AddComponent<CarCamera>();
   // The sky with its sun, clock, fog and ambient light.
-  if (platform::Object* sky = world.Instantiate(kSkyTemplate)) sky->SetName("Sky");
+  platform::Object* sky = world.Instantiate(kSkyTemplate);
+  if (!sky) return;
+  sky->SetName("Sky");
+  // Lamps, windows and signs light up when night falls. The sky switches its list only on a change of day and
+  // night, and a scene that starts by day switches off on its first frame, so the glass comes lit.
+  if (auto* clock = sky->GetComponent<Sky>()) {
+    std::shared_ptr<platform::Material> glow = RoadMaterial(world, kGlowMaterial);
+    glow->SetFloat("_EmissionLM", 1);
+    clock->night_illum.push_back(glow);
+  }
 }
 
 }  // namespace talvyn::content

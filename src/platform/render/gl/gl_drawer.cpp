@@ -135,10 +135,13 @@ void Drawer::SetCameraUniforms(const Program& program) {
     directions[i] = spot.transform().forward();
     colors[i] = Rgb(spot.color, spot.intensity);
     float half_angle = glm::radians(spot.spotAngle * 0.5f);
-    // The cone's edge softens over its outer fifth; a point light's "cone" takes in every direction.
+    // The cone's edge softens over its outer fifth; a point light's "cone" takes in every direction. The last
+    // number is the power of the facing term: a beam keeps more of its light on a surface it grazes, as a low
+    // beam does on the road ahead.
+    constexpr float kPointFacingPower = 1, kBeamFacingPower = 0.5f;
     params[i] = spot.type == LightType::kPoint
-                    ? glm::vec4(spot.range, -3, -2, 0)
-                    : glm::vec4(spot.range, std::cos(half_angle), std::cos(half_angle * 0.8f), 0);
+                    ? glm::vec4(spot.range, -3, -2, kPointFacingPower)
+                    : glm::vec4(spot.range, std::cos(half_angle), std::cos(half_angle * 0.8f), kBeamFacingPower);
   }
   auto count = static_cast<GLsizei>(LightSet::kMaxSpots);
   glUniform1i(b.spotCount, static_cast<GLint>(view_.lights.spots.size()));
