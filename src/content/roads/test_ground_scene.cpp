@@ -17,6 +17,7 @@
 #include "core/ui/lang_widgets.h"
 #include "platform/math/rotation.h"
 #include "platform/scene/world.h"
+#include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/text.h"
 #include "world/level/game_control.h"
 #include "world/level/measure.h"
@@ -70,23 +71,34 @@ void AddPlayground(World& world, const Highway& h) {
   PlaceMesh(world, "Cones", cones, {RoadMaterial(world, kPropsMaterial)});
 }
 
-// The results board of the measurement: its labels wait hidden until a run starts.
+// The results board of the measurement, on a dark card below the HUD's top row: the player's best time, the
+// notice that waits for the car, and the results, which stay hidden until a run starts.
 void AddResults(World& world, Object& canvas) {
+  constexpr float kLine = 30;      // canvas units a line
+  constexpr float kHudRow = 124;   // canvas units that the HUD's top buttons take from the screen's top
+  constexpr int kResultLines = 8;  // the best time and seven results
+  constexpr platform::Color kCard{0.04f, 0.06f, 0.09f, 0.55f};
+  const glm::vec2 card_size{440, kResultLines * kLine + 2 * kGap};
+  Object& board = PlacePanel(world, "Results", canvas, {kScreenMargin, kReferenceScreen.y - kHudRow - card_size.y},
+                             card_size, kCard)
+                      .object();
+  auto line = [&](const char* name, int index) -> platform::Text& {
+    const float y = card_size.y - kGap - kLine * static_cast<float>(index + 1);
+    return PlaceLabel(world, name, board, {kGap, y}, {card_size.x - 2 * kGap, kLine}, 22,
+                      platform::TextAnchor::kMiddleLeft);
+  };
+  line("lbResult100kmh", 0).object().AddComponent<lbResult100kmh>();
+
   auto& measure = world.CreateObject("measure").AddComponent<Measure>();
   platform::Text** labels[] = {&measure.la100kmh, &measure.la150kmh, &measure.la200kmh,  &measure.la100200kmh,
                                &measure.la400m,   &measure.la1000m,  &measure.laMaxSpeed};
   const char* names[] = {"la100kmh", "la150kmh", "la200kmh", "la100200kmh", "la400m", "la1000m", "laMaxSpeed"};
-  Object& board = PlaceRect(world, "Results", canvas, {0, 0}, kReferenceScreen).object();
-  float y = kReferenceScreen.y - kScreenMargin - 40;
   for (std::size_t k = 0; k < std::size(names); ++k) {
-    platform::Text& label =
-        PlaceLabel(world, names[k], board, {kScreenMargin, y}, {400, 30}, 22, platform::TextAnchor::kMiddleLeft);
+    platform::Text& label = line(names[k], static_cast<int>(k) + 1);
     label.object().SetActive(false);
     *labels[k] = &label;
-    y -= 32;
   }
-  platform::Text& wait = PlaceLabel(world, "laWait", board, {kScreenMargin, kReferenceScreen.y - kScreenMargin - 40},
-                                    {640, 30}, 22, platform::TextAnchor::kMiddleLeft);
+  platform::Text& wait = line("laWait", 1);
   wait.SetText("Drive off along the strip to start the clock");
   auto& words = wait.object().AddComponent<LangLabel>();
   words.EN = "Drive off along the strip to start the clock";

@@ -3,10 +3,12 @@
 #include "content/scenes/themes.h"
 #include "content/scenes/ui_build.h"
 #include "core/ads/kor_ads.h"
+#include "core/ads/video_screen.h"
 #include "core/graphics/talvyn_settings.h"
 #include "core/helpers/kor_debug.h"
 #include "core/ui/fader_ui.h"
 #include "core/ui/help_message.h"
+#include "core/ui/lang_widgets.h"
 #include "core/ui/message_system.h"
 #include "core/ui/ui_color_element.h"
 #include "core/ui/ui_theme_manager.h"
@@ -26,6 +28,7 @@ using platform::TextAnchor;
 using platform::World;
 
 constexpr int kFaderSortingOrder = 100;  // the fader's canvas draws over every page
+constexpr int kVideoSortingOrder = 110;  // a playing video covers even the fader
 
 void Stretch(Object& object) {
   platform::RectTransform& rect = platform::RectTransform::Of(object);
@@ -111,6 +114,51 @@ void AddFader(World& world) {
   fader.AddComponent<FaderUI>();
 }
 
+// The card that the provider without a network shows its video on: a caption, the reward's promise, a
+// progress bar with the seconds left, and a button that closes the video early (and so forgoes the reward).
+void AddVideoScreen(World& world) {
+  Object& canvas = Canvas(world, "VideoCanvas", kVideoSortingOrder);
+  Object& holder = world.CreateObject("VideoScreen", &canvas.transform());
+  Stretch(holder);
+  auto& screen = holder.AddComponent<VideoScreen>();
+  Object& card = world.CreateObject("Card", &holder.transform());
+  Stretch(card);
+  card.AddComponent<platform::Image>().color = {0.03f, 0.04f, 0.07f, 0.97f};  // takes every tap off the game
+
+  constexpr glm::vec2 kBody{720, 300};  // canvas units
+  Object& body = PlaceRect(world, "Body", card, glm::vec2(0), kBody).object();
+  platform::RectTransform& centred = platform::RectTransform::Of(body);
+  centred.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  centred.SetPivot({0.5f, 0.5f});
+  platform::Text& caption =
+      PlaceLabel(world, "Caption", body, {0, kBody.y - 64}, {kBody.x, 64}, 44, TextAnchor::kMiddleCenter);
+  caption.settings.fontStyle = platform::FontStyle::kBold;
+  auto& caption_words = caption.object().AddComponent<LangLabel>();
+  caption_words.EN = "Advert";
+  caption_words.RU = "Реклама";
+  platform::Text& promise =
+      PlaceLabel(world, "Promise", body, {0, kBody.y - 130}, {kBody.x, 40}, 24, TextAnchor::kMiddleCenter);
+  auto& promise_words = promise.object().AddComponent<LangLabel>();
+  promise_words.EN = "Your reward comes when the video ends";
+  promise_words.RU = "Награда придёт, когда видео закончится";
+
+  constexpr glm::vec2 kBar{560, 12};  // canvas units
+  const glm::vec2 bar_at{(kBody.x - kBar.x) / 2, 110};
+  PlacePanel(world, "Track", body, bar_at, kBar, {1, 1, 1, 0.18f});
+  platform::Image& fill = PlacePanel(world, "Fill", body, bar_at, kBar, {0.98f, 0.74f, 0.2f, 1});
+  screen.fill = platform::RectTransform::Of(fill.object());  // its pivot is its left edge
+  screen.countdown = PlaceLabel(world, "Countdown", body, {0, 50}, {kBody.x, 40}, 26, TextAnchor::kMiddleCenter);
+
+  platform::Button& close =
+      PlaceButton(world, "btnCloseVideo", body, {(kBody.x - kButtonSize.x) / 2, -40}, kButtonSize, "Close", "Закрыть");
+  platform::Handle<VideoScreen> closer = screen;
+  close.onClick.AddListener([closer] {
+    if (closer) closer->Close();
+  });
+  screen.card = card;
+  card.SetActive(false);
+}
+
 void AddServices(World& world) {
   world.CreateObject(UIThemeManager::kObjectName).AddComponent<UIThemeManager>().Themes = GameThemes();
   world.CreateObject("TalvynSettings").AddComponent<TalvynSettings>();
@@ -126,6 +174,7 @@ Object& BuildSceneCore(World& world) {
   AddMessageWindow(world, canvas);
   AddHelpBubble(world, canvas);
   AddFader(world);
+  AddVideoScreen(world);
   return canvas;
 }
 

@@ -5,8 +5,10 @@
 #include <thread>
 #include <vector>
 
+#include "core/ads/video_screen.h"
 #include "core/helpers/game_fixture.h"
 #include "platform/ads/local_rewarded_videos.h"
+#include "platform/scene/object.h"
 
 namespace talvyn::testing {
 namespace {
@@ -67,6 +69,37 @@ TEST_F(KorAdsTest, ARewardRunsOnceOnTheMainThreadAndOnlyAfterAClipWatchedToTheEn
   ads.ShowRewarded();
   videos->Watch(kVideoSeconds);
   Settle();
+  EXPECT_EQ(reward_threads.size(), 1u);
+}
+
+// The local provider's card: it shows while the video plays, the video plays on by the frames' real time, and
+// the reward comes at its end; closing it early hides the card and forgoes the reward.
+TEST_F(KorAdsTest, TheVideoScreenPlaysTheVideoToItsEndOrClosesItUnrewarded) {
+  KorAds& ads = Make();
+  auto& screen = world.CreateObject("VideoScreen").AddComponent<VideoScreen>();
+  platform::Object& card = world.CreateObject("Card");
+  screen.card = card;
+  Settle();
+  EXPECT_FALSE(card.activeSelf());
+
+  ads.StartTask(Reward());
+  world.RunFrame(0.02f);
+  EXPECT_TRUE(card.activeSelf());
+  for (int frame = 0; frame < 60; ++frame) world.RunFrame(0.05f);  // 3 s of the 5
+  EXPECT_TRUE(card.activeSelf());
+  EXPECT_TRUE(reward_threads.empty());
+  for (int frame = 0; frame < 50; ++frame) world.RunFrame(0.05f);
+  Settle();
+  EXPECT_FALSE(card.activeSelf());
+  EXPECT_EQ(reward_threads.size(), 1u);
+
+  ads.StartTask(Reward());
+  world.RunFrame(0.02f);
+  ASSERT_TRUE(card.activeSelf());
+  screen.Close();
+  Settle();
+  EXPECT_FALSE(card.activeSelf());
+  EXPECT_FALSE(videos->showing().has_value());
   EXPECT_EQ(reward_threads.size(), 1u);
 }
 
