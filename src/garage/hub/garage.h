@@ -29,6 +29,7 @@
 namespace platform {
 class Object;
 class Text;
+class Toggle;
 }  // namespace platform
 
 namespace talvyn {
@@ -95,12 +96,13 @@ class garage : public platform::Component,
   void ActivateControl(bool on);
   void ActivateGameControl(bool on);
   platform::Object* FindInactiveObject(std::string_view name) const;
-  void UpdateWaterCameras();
   static bool GetBool(int value) { return value != 0; }
   static int GetInt(bool value) { return value ? 1 : 0; }
 
   // --- Commands (garage_commands.cpp) ---
   void ButonClick(std::string_view command) override;
+  void PlayClick();                      // the scene's "click_audio"
+  void FadeOut(std::string_view scene);  // through the scene's fader; "Quit" ends the game
 
   // --- Background (garage_background.cpp) ---
   void LoadBackground(std::string name);
@@ -167,7 +169,8 @@ class garage : public platform::Component,
   bool VUpd = false;  // the promotion page was shown in this garage visit
   std::string old_command;
   KorAds* ea = nullptr;
-  GarageStars stars;  // balance labels, awards, star and bonus adverts
+  GarageStars stars;                         // balance labels, awards, star and bonus adverts
+  platform::Toggle* ProfileStore = nullptr;  // the personal-data page's "keep my data" toggle
 
   // --- Background ---
   platform::Handle<platform::Object> active_background;
@@ -196,9 +199,6 @@ class garage : public platform::Component,
   void UpdateFade(float dt);
   void RunPageActions(GarageMode mode);
   void ShowServerStopNotice();
-  void ModalText(std::string_view en, std::string_view ru);
-  void PlayClick();
-  void FadeOut(std::string_view scene);
   void WireStars();
 };
 

@@ -41,6 +41,8 @@ class GarageOnline {
   virtual ~GarageOnline() = default;
   // Wake and start of the garage: the login saved on the device, and the web backend's start-up settings.
   virtual void LoadLoginDataFromDevice() = 0;
+  // The account's password from the device's protected storage ("" for none); never logged.
+  virtual std::string SavedPassword() const = 0;
   virtual void GetActiveSettings() = 0;
 
   virtual int userId() const = 0;             // 0 while no account is loaded
@@ -58,6 +60,9 @@ class GarageOnline {
   virtual void OnlineCommand(std::string_view command) = 0;
   // "online" without a saved account: the web backend proposes a new account name.
   virtual void GetMaxId() = 0;
+  // A room map became the background while playing online: its race and its room objects.
+  virtual void LoadRace() = 0;
+  virtual void LoadRoomObjects() = 0;
   // The stars page: loads the account first when needed, then opens the page or explains the login.
   virtual void GoToStars() = 0;
 };
