@@ -1,0 +1,25 @@
+#include "content/garage/upgrade_button_fit.h"
+
+#include <algorithm>
+
+#include "platform/scene/object.h"
+#include "platform/ui/graphics/text.h"
+#include "platform/ui/layout/layout_element.h"
+#include "platform/ui/rect_transform.h"
+
+namespace talvyn::content {
+
+void UpgradeButtonFit::LateUpdate() {
+  if (!header || !element) return;
+  if (done_ && header->text() == fitted_) return;
+  fitted_ = header->text();
+  done_ = true;
+  const float text_height = header->PreferredSize(headerWidth / headerScale).y * headerScale;
+  const float body = std::max(text_height, pictureSide);
+  element->preferredHeight = padding + body + priceRow + padding;
+  element->minHeight = element->preferredHeight;
+  platform::RectTransform& rect = header->rectTransform();
+  rect.SetSizeDelta({headerWidth / headerScale, text_height / headerScale});
+}
+
+}  // namespace talvyn::content
