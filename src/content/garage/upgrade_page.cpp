@@ -5,12 +5,19 @@
 
 #include "content/garage/point_title.h"
 #include "content/garage/upgrade_templates.h"
+#include "content/kit/sound/effect_sounds.h"
 #include "content/kit/widgets/widget_sprites.h"
 #include "content/kit/widgets/widgets.h"
+#include "content/sounds/sound_clips.h"
+#include "core/ui/lang_widgets.h"
+#include "core/ui/menu_button.h"
 #include "core/ui/ui_theme_manager.h"
+#include "garage/hub/garage.h"
 #include "garage/tuning/kor_tuning.h"
+#include "garage/tuning/tuning_screen_link.h"
 #include "garage/upgrades/garage_upgrades.h"
 #include "garage/upgrades/upgrade_point_selector.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/image.h"
@@ -63,6 +70,17 @@ constexpr std::array<platform::Color, KorTuning::kBars> kBarColors{{
     {0.92f, 0.24f, 0.12f, 1},
 }};
 constexpr int kLevels = 12;  // tuning levels 0 to 11
+constexpr std::uint64_t kClickSeed = 7;
+
+// A kit button that sends `command` to the garage, its label in the player's language.
+void MenuCommandButton(World& world, const std::string& name, const Spot& spot, const char* command,
+                       std::array<const char*, 2> label, kit::ButtonKind kind = kit::ButtonKind::kPlain) {
+  kit::KitButton button = kit::MakeButton(world, name, spot, kind);
+  auto& words = button.label.object().AddComponent<LangLabel>();
+  words.EN = label[0];
+  words.RU = label[1];
+  button.button.object().AddComponent<MenuButton>().command = command;
+}
 
 void Stretch(RectTransform& rect) {
   rect.SetAnchors({0, 0}, {1, 1});
@@ -88,6 +106,13 @@ platform::Image& Face(World& world, RectTransform& rect, kit::Face face) {
   image.sprite = kit::FaceSprite(world, face);
   image.type = platform::Image::Type::kSliced;
   return image;
+}
+
+// The tap of the part and wheel buttons.
+void AddClickSound(World& world) {
+  auto& source = world.CreateObject("click_tuning").AddComponent<platform::AudioSource>();
+  source.clip = ToClip("click_tuning", kit::Click(kClickSeed));
+  source.playOnAwake = false;
 }
 
 void AddSelector(World& world, Object& page, GarageUpgrades& screen) {
@@ -207,15 +232,12 @@ void AddNeedMore(World& world, Object& page, KorTuning& tuning) {
   text.settings.wrap = true;
   tuning.needMoreTxt = text;
   const float button_width = (inner - style::kGap) / 2;
-  kit::KitButton more =
-      kit::MakeButton(world, "GetStars", {body, {style::kPadding, style::kPadding}, {button_width, style::kTouch}},
-                      kit::ButtonKind::kMain);
-  more.label.SetText("");
-  more.button.object().SetName("gotostars");
-  kit::KitButton back = kit::MakeButton(
+  MenuCommandButton(world, "GetStars", {body, {style::kPadding, style::kPadding}, {button_width, style::kTouch}},
+                    "gotostars", {"Get stars", "Получить звёзды"}, kit::ButtonKind::kMain);
+  MenuCommandButton(
       world, "Back",
-      {body, {style::kPadding + button_width + style::kGap, style::kPadding}, {button_width, style::kTouch}});
-  back.button.object().SetName("back_from_more");
+      {body, {style::kPadding + button_width + style::kGap, style::kPadding}, {button_width, style::kTouch}},
+      "back_from_more", {"Back", "Назад"});
   tuning.wndNeedMore = body;
   body.SetActive(false);
 }
@@ -226,7 +248,15 @@ void BuildCarSettingsPage(World& world, Object& page) {
   RegisterUpgradeTemplates(world);
   auto& screen = world.CreateObject("garageUpgrades").AddComponent<GarageUpgrades>();
   screen.upgrades = kPointOrder;
-  auto& tuning = world.CreateObject("Tuning").AddComponent<KorTuning>();
+  platform::Object& tuning_object = world.CreateObject("Tuning");
+  auto& tuning = tuning_object.AddComponent<KorTuning>();
+  auto& tuning_link = tuning_object.AddComponent<TuningScreenLink>();
+  AddClickSound(world);
+  if (auto* hub = world.Find<garage>(garage::kObjectName)) {
+    hub->gu = &screen;
+    hub->tuning = &tuning_link;
+    tuning.g = *hub;
+  }
   if (auto* themes = world.Find<UIThemeManager>(UIThemeManager::kObjectName)) tuning.themeManager = *themes;
 
   AddSelector(world, page, screen);
