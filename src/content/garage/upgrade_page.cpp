@@ -47,8 +47,8 @@ const std::vector<std::string> kPointOrder = {"Engine", "Intake",  "Manifold",  
                                               "Emotor", "Battery", "Wires",      "Suspension", "Brakes",
                                               "Wheel",  "Xenon",   "Lightening", "Styling"};
 
-constexpr float kMargin = 3 * style::kStep;   // from the screen's edges
-constexpr float kTopBar = 12 * style::kStep;  // left free for the garage's top bar
+constexpr float kMargin = 3 * style::kStep;                                // from the screen's edges
+constexpr float kTopBar = 3 * style::kStep + style::kTouch + style::kGap;  // the page's top bar and the gap under it
 constexpr float kListPanelWidth = kUpgradeButtonWidth + 2 * style::kPadding;
 constexpr float kTitleHeight = 6 * style::kStep;
 constexpr float kLevelPanelWidth = 46 * style::kStep;
@@ -129,6 +129,56 @@ void AddMarkerLayer(World& world, Object& page) {
   Stretch(layer);
 }
 
+// The label of one balance in the top bar: its sign and its number.
+platform::Text& Balance(World& world, Object& bar, float x, kit::IconKind icon, platform::Color color) {
+  const float side = 4 * style::kStep;
+  platform::Image& sign = kit::MakeRect(world, "Sign", {bar, {x, (style::kTouch - side) / 2}, {side, side}})
+                              .object()
+                              .AddComponent<platform::Image>();
+  sign.sprite = kit::IconSprite(world, icon);
+  sign.preserveAspect = true;
+  sign.raycastTarget = false;
+  sign.color = color;
+  platform::Text& value =
+      kit::MakeLabel(world, "Value", {bar, {x + side + style::kStep, 0}, {15 * style::kStep, style::kTouch}},
+                     style::kHeading, TextAnchor::kMiddleLeft, color);
+  value.settings.fontStyle = platform::FontStyle::kBold;
+  return value;
+}
+
+// Along the top: the way back to the menu, the page's name, and the stage points and stars to spend, with
+// the way to more stars.
+void AddTopBar(World& world, Object& page, garage* hub) {
+  RectTransform& back = Pinned(world, "Back", page, {0, 1}, {kMargin, kMargin}, glm::vec2(style::kTouch));
+  platform::Button& back_button =
+      kit::MakeIconButton(world, "BackButton", {back.object(), {0, 0}, glm::vec2(style::kTouch)}, kit::IconKind::kBack);
+  back_button.object().AddComponent<MenuButton>().command = "back_from_more";
+  RectTransform& name = Pinned(world, "PageTitle", page, {0, 1}, {kMargin + style::kTouch + style::kGap, kMargin},
+                               {40 * style::kStep, style::kTouch});
+  platform::Text& title = name.object().AddComponent<platform::Text>();
+  title.settings.fontSize = style::kTitle;
+  title.settings.fontStyle = platform::FontStyle::kBold;
+  title.settings.alignment = TextAnchor::kMiddleLeft;
+  title.settings.wrap = false;
+  title.raycastTarget = false;
+  auto& words = name.object().AddComponent<LangLabel>();
+  words.EN = "Tuning";
+  words.RU = "Тюнинг";
+
+  constexpr float kBarWidth = 44 * style::kStep;
+  RectTransform& bar = Pinned(world, "Balances", page, {1, 1}, {kMargin, kMargin}, {kBarWidth, style::kTouch});
+  Face(world, bar, kit::Face::kPanel).raycastTarget = false;
+  platform::Text& stage = Balance(world, bar.object(), style::kGap, kit::IconKind::kFlag, style::kText);
+  platform::Text& stars = Balance(world, bar.object(), 20 * style::kStep, kit::IconKind::kStar, style::kAccent);
+  platform::Button& more =
+      kit::MakeIconButton(world, "MoreStars", {bar.object(), {kBarWidth - style::kTouch, 0}, glm::vec2(style::kTouch)},
+                          kit::IconKind::kStar);
+  more.object().AddComponent<MenuButton>().command = "gotostars";
+  if (!hub) return;
+  hub->exps.push_back(&stage);
+  hub->stars.ratings.push_back(&stars);
+}
+
 // The right-hand column: the point's heading, the hint, and the scrolling list of buttons.
 Object& AddPartList(World& world, Object& page, GarageUpgrades& screen) {
   RectTransform& panel = kit::MakeRect(world, "upgradesList", {page, {0, 0}, {kListPanelWidth, 0}});
@@ -136,7 +186,7 @@ Object& AddPartList(World& world, Object& page, GarageUpgrades& screen) {
   panel.SetPivot({1, 0.5f});
   panel.SetOffsetMin({-kMargin - kListPanelWidth, kMargin});
   panel.SetOffsetMax({-kMargin, -kTopBar});
-  Face(world, panel, kit::Face::kPanel);
+  Face(world, panel, kit::Face::kRaised);
   Object& column = panel.object();
 
   RectTransform& heading =
@@ -260,6 +310,7 @@ void BuildCarSettingsPage(World& world, Object& page) {
   if (auto* themes = world.Find<UIThemeManager>(UIThemeManager::kObjectName)) tuning.themeManager = *themes;
 
   AddSelector(world, page, screen);
+  AddTopBar(world, page, world.Find<garage>(garage::kObjectName));
   AddMarkerLayer(world, page);
   tuning.upgradesList = AddPartList(world, page, screen);
   AddTuningLevel(world, page, tuning);

@@ -17,6 +17,7 @@
 #include "platform/ui/graphics/text.h"
 #include "platform/ui/layout/fitters.h"
 #include "platform/ui/layout/layout_element.h"
+#include "platform/ui/layout/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets/button.h"
 
@@ -50,8 +51,8 @@ constexpr PointIcon kPointIcons[] = {
     {"Brakes", kit::IconKind::kWheel},      {"Suspension", kit::IconKind::kArrowDown},
     {"Intake", kit::IconKind::kArrowRight}, {"Exhaust", kit::IconKind::kArrowLeft},
     {"Xenon", kit::IconKind::kStar},        {"Lightening", kit::IconKind::kArrowUp},
-    {"Emotor", kit::IconKind::kPlay},       {"Manifold", kit::IconKind::kArrowLeft},
-    {"Wires", kit::IconKind::kPlay},        {"Battery", kit::IconKind::kLock},
+    {"Emotor", kit::IconKind::kBolt},       {"Manifold", kit::IconKind::kArrowLeft},
+    {"Wires", kit::IconKind::kBolt},        {"Battery", kit::IconKind::kBolt},
 };
 
 platform::Image& Picture(World& world, const std::string& name, const Spot& spot,
@@ -72,18 +73,20 @@ void BuildMarker(Object& root) {
   auto& marker = root.AddComponent<UpgradePoint>();
   root.AddComponent<GarageUpgradePointButton>();
 
+  // The caption's backing grows with the caption, from just under the dot to the right.
   platform::Image& back =
       Picture(world, "CaptionBack", {root, {kDot * 0.8f, (kDot - kCaptionHeight) / 2}, {kCaptionWidth, kCaptionHeight}},
               kit::FaceSprite(world, kit::Face::kPanel), true);
   back.raycastTarget = false;
   marker.textBack = back;
-  platform::Text& caption =
-      kit::MakeLabel(world, "Caption", {back.object(), {kDot * 0.5f, 0}, {kCaptionWidth - kDot * 0.7f, kCaptionHeight}},
-                     kCaptionSize, TextAnchor::kMiddleLeft);
+  auto& row = back.object().AddComponent<platform::HorizontalLayoutGroup>();
+  row.padding = {kDot * 0.5f, kDot * 0.3f, 0, 0};
+  row.childForceExpandWidth = false;
+  back.object().AddComponent<platform::ContentSizeFitter>().horizontalFit =
+      platform::ContentSizeFitter::Fit::kPreferredSize;
+  platform::Text& caption = kit::MakeLabel(world, "Caption", {back.object(), {0, 0}, {0, kCaptionHeight}}, kCaptionSize,
+                                           TextAnchor::kMiddleLeft);
   caption.settings.fontStyle = platform::FontStyle::kBold;
-  caption.settings.bestFit = true;
-  caption.settings.bestFitMinSize = kCaptionSize / 2;
-  caption.settings.bestFitMaxSize = kCaptionSize;
   marker.lblUpgrade = caption;
   marker.labels.emplace_back(caption);
 
@@ -111,6 +114,7 @@ void BuildMarker(Object& root) {
 constexpr float kPadding = style::kGap - style::kStep / 2;  // 12 units
 constexpr float kPictureSide = 14 * style::kStep;           // 112 units
 constexpr float kPriceRow = 5 * style::kStep;               // 40 units
+constexpr int kHeaderBaseSize = 12;
 constexpr float kHeaderScale = 1.6f;  // the header's size tags (10 to 15) come out at 16 to 24 units
 constexpr float kHeaderWidth = kUpgradeButtonWidth - kPictureSide - 3 * kPadding;
 constexpr float kPriceWidth = 13 * style::kStep;
@@ -139,12 +143,13 @@ void BuildUpgradeButton(Object& root) {
   rect.SetSizeDelta({kUpgradeButtonWidth, kPictureSide + kPriceRow + 2 * kPadding});
   rect.SetPivot({0, 1});
   platform::Image& face = root.AddComponent<platform::Image>();
-  face.sprite = kit::FaceSprite(world, kit::Face::kRaised);
+  face.sprite = kit::FaceSprite(world, kit::Face::kPanel);  // dark, so that the red and green lines read on it
   face.type = platform::Image::Type::kSliced;
   auto& clickable = root.AddComponent<platform::Button>();
   clickable.targetGraphic = &face;
   auto& element = root.AddComponent<platform::LayoutElement>();
   element.preferredWidth = kUpgradeButtonWidth;
+  element.preferredHeight = kPictureSide + kPriceRow + 2 * kPadding;  // until the header is measured
   auto& button = root.AddComponent<ButtonType>();
   platform::Handle<ButtonType> tapped = button;
   clickable.onClick.AddListener([tapped] {
@@ -153,7 +158,7 @@ void BuildUpgradeButton(Object& root) {
 
   // The picture, top left, on a darker frame.
   Object& frame = Picture(world, "PictureFrame", {root, {0, 0}, {kPictureSide, kPictureSide}},
-                          kit::FaceSprite(world, kit::Face::kPanel), true)
+                          kit::FaceSprite(world, kit::Face::kRaised), true)
                       .object();
   RectTransform& frame_rect = RectTransform::Of(frame);
   frame_rect.SetAnchors({0, 1}, {0, 1});
@@ -172,7 +177,8 @@ void BuildUpgradeButton(Object& root) {
   button.partImage = picture;
 
   // The header, right of the picture, growing downwards.
-  platform::Text& header = kit::MakeLabel(world, "Header", {root}, style::kBody, TextAnchor::kUpperLeft);
+  // Untagged lines (the requirements) come out at the description's size.
+  platform::Text& header = kit::MakeLabel(world, "Header", {root}, kHeaderBaseSize, TextAnchor::kUpperLeft);
   header.settings.wrap = true;
   RectTransform& header_rect = header.rectTransform();
   header_rect.SetAnchors({0, 1}, {0, 1});
@@ -193,7 +199,7 @@ void BuildUpgradeButton(Object& root) {
   button.partStatus = status;
   button.lbStarsPrice =
       PriceGroup(world, "Stars", row, row_width, kit::IconKind::kStar, style::kAccent, button.objStars);
-  button.lbStagePrice = PriceGroup(world, "Stage", row, row_width - kPriceWidth - style::kStep, kit::IconKind::kPlay,
+  button.lbStagePrice = PriceGroup(world, "Stage", row, row_width - kPriceWidth - style::kStep, kit::IconKind::kFlag,
                                    style::kText, button.objStage);
 
   auto& fit = root.AddComponent<UpgradeButtonFit>();

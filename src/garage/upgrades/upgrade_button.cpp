@@ -54,6 +54,7 @@ void UpgradeButton::ShowPrices(std::int32_t stage, std::int32_t stars) {
 
 void UpgradeButton::LoadPicture(const std::string& path) {
   platform::Resources& resources = world().resources();
+  if (partImage) partImage->SetEnabled(false);  // drawn only with a picture
   if (!resources.HasAsset<platform::Texture>(path)) return;
   tex = resources.Load<platform::Texture>(path);
   if (!tex || tex->height() == 0) return;
@@ -64,6 +65,7 @@ void UpgradeButton::LoadPicture(const std::string& path) {
     fitter->Apply();
   }
   partImage->texture = tex;
+  partImage->SetEnabled(true);
 }
 
 garage* UpgradeButton::Garage() const { return world().Find<garage>("garage"); }
