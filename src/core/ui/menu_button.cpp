@@ -3,6 +3,7 @@
 #include "core/helpers/menu_dispatcher.h"
 #include "platform/scene/world.h"
 #include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/toggle.h"
 
 namespace talvyn {
 
@@ -20,9 +21,13 @@ void MenuButton::Start() {
   garage_ = HubOn(game, "garage");
   if (!garage_) factory_ = HubOn(game, "factory");
   if (!garage_ && !factory_) level_ = game.Find("GameControl");
+  platform::Handle<MenuButton> self = *this;
   if (auto* button = GetComponent<platform::Button>()) {
-    platform::Handle<MenuButton> self = *this;
     button->onClick.AddListener([self] {
+      if (self) self->OnClick();
+    });
+  } else if (auto* toggle = GetComponent<platform::Toggle>()) {
+    toggle->onValueChanged.AddListener([self](bool) {
       if (self) self->OnClick();
     });
   }

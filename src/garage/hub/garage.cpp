@@ -60,6 +60,7 @@ void garage::Start() {
   LoadPlayerCar();
   if (auto* settings = game.Find<TalvynSettings>("TalvynSettings")) settings->UpdateSettings();
   UpdExp();
+  stars.UpdateRespectLabels();
   CheckShowControlSetup();
 }
 
