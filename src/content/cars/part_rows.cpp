@@ -28,7 +28,7 @@ bool InCatalogue(std::string_view code) {
 
 // Every kind that some upgrade point of the garage lists.
 bool KnownKind(std::string_view kind) {
-  return std::any_of(kUpgradePoints.begin(), kUpgradePoints.end(), [kind](const UpgradePoint& point) {
+  return std::any_of(kUpgradePoints.begin(), kUpgradePoints.end(), [kind](const UpgradePointRow& point) {
     return std::find(point.kinds.begin(), point.kinds.end(), kind) != point.kinds.end();
   });
 }

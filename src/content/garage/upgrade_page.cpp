@@ -2,15 +2,16 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "content/garage/page_kit.h"
 #include "content/garage/point_title.h"
 #include "content/garage/upgrade_templates.h"
+#include "content/garage/wheel_offers.h"
 #include "content/kit/sound/effect_sounds.h"
 #include "content/kit/widgets/widget_sprites.h"
 #include "content/kit/widgets/widgets.h"
 #include "content/sounds/sound_clips.h"
-#include "core/ui/lang_widgets.h"
-#include "core/ui/menu_button.h"
 #include "core/ui/ui_theme_manager.h"
 #include "garage/hub/garage.h"
 #include "garage/tuning/kor_tuning.h"
@@ -36,6 +37,14 @@ namespace talvyn::content {
 namespace {
 
 namespace style = kit::style;
+using garage_pages::Card;
+using garage_pages::kBelowHeader;
+using garage_pages::kHeaderHeight;
+using garage_pages::kMargin;
+using garage_pages::MenuIconKey;
+using garage_pages::MenuKey;
+using garage_pages::Pin;
+using garage_pages::PinTo;
 using kit::Spot;
 using platform::Object;
 using platform::RectTransform;
@@ -47,14 +56,16 @@ const std::vector<std::string> kPointOrder = {"Engine", "Intake",  "Manifold",  
                                               "Emotor", "Battery", "Wires",      "Suspension", "Brakes",
                                               "Wheel",  "Xenon",   "Lightening", "Styling"};
 
-constexpr float kMargin = 3 * style::kStep;                                // from the screen's edges
-constexpr float kTopBar = 3 * style::kStep + style::kTouch + style::kGap;  // the page's top bar and the gap under it
-constexpr float kListPanelWidth = kUpgradeButtonWidth + 2 * style::kPadding;
+constexpr float kListWidth = kUpgradeButtonWidth + 2 * style::kPadding;
 constexpr float kTitleHeight = 6 * style::kStep;
-constexpr float kLevelPanelWidth = 46 * style::kStep;
-constexpr float kLevelPanelHeight = 13 * style::kStep;
+constexpr glm::vec2 kLevelCard{46 * style::kStep, 13 * style::kStep};
+constexpr glm::vec2 kBackKey{30 * style::kStep, style::kTouch};
 constexpr float kBarWidth = 3 * style::kStep, kBarHeight = 4 * style::kStep;
-constexpr glm::vec2 kNeedMoreWindow{560, 400};
+constexpr glm::vec2 kNeedMoreCard{560, 400};
+constexpr float kNeedMorePicture = 160;
+constexpr float kGarageTitleBar = 480;  // the width of the garage's title bar with the balances
+constexpr int kLevels = 12;             // tuning levels 0 to 11
+constexpr std::uint64_t kClickSeed = 7;
 
 // The ten bars run from green to red, like a rev counter's scale.
 constexpr std::array<platform::Color, KorTuning::kBars> kBarColors{{
@@ -69,18 +80,6 @@ constexpr std::array<platform::Color, KorTuning::kBars> kBarColors{{
     {0.95f, 0.4f, 0.12f, 1},
     {0.92f, 0.24f, 0.12f, 1},
 }};
-constexpr int kLevels = 12;  // tuning levels 0 to 11
-constexpr std::uint64_t kClickSeed = 7;
-
-// A kit button that sends `command` to the garage, its label in the player's language.
-void MenuCommandButton(World& world, const std::string& name, const Spot& spot, const char* command,
-                       std::array<const char*, 2> label, kit::ButtonKind kind = kit::ButtonKind::kPlain) {
-  kit::KitButton button = kit::MakeButton(world, name, spot, kind);
-  auto& words = button.label.object().AddComponent<LangLabel>();
-  words.EN = label[0];
-  words.RU = label[1];
-  button.button.object().AddComponent<MenuButton>().command = command;
-}
 
 void Stretch(RectTransform& rect) {
   rect.SetAnchors({0, 0}, {1, 1});
@@ -89,32 +88,13 @@ void Stretch(RectTransform& rect) {
   rect.SetAnchoredPosition({0, 0});
 }
 
-// A rectangle pinned to one corner of its parent: `anchor` is that corner (0 or 1 on each axis), `offset` its
-// distance in from the corner.
-RectTransform& Pinned(World& world, const std::string& name, Object& parent, glm::vec2 anchor, glm::vec2 offset,
-                      glm::vec2 size) {
-  RectTransform& rect = kit::MakeRect(world, name, {parent, {0, 0}, size});
-  rect.SetAnchors(anchor, anchor);
-  rect.SetPivot(anchor);
-  const glm::vec2 inward = 1.0f - 2.0f * anchor;  // +1 from a left or bottom corner, -1 from a right or top one
-  rect.SetAnchoredPosition(offset * inward);
-  return rect;
-}
-
-platform::Image& Face(World& world, RectTransform& rect, kit::Face face) {
-  auto& image = rect.object().AddComponent<platform::Image>();
-  image.sprite = kit::FaceSprite(world, face);
-  image.type = platform::Image::Type::kSliced;
-  return image;
-}
-
 // The tap of the part and wheel buttons.
 void AddClickSound(World& world) {
   auto& source = world.CreateObject("click_tuning").AddComponent<platform::AudioSource>();
   source.clip = ToClip("click_tuning", kit::Click(kClickSeed));
-  source.playOnAwake = false;
 }
 
+// Behind everything of the page: the screen area that turns the car and picks the marker nearest a tap.
 void AddSelector(World& world, Object& page, GarageUpgrades& screen) {
   RectTransform& area = kit::MakeRect(world, "UpgradePointSelector", {page});
   Stretch(area);
@@ -124,73 +104,29 @@ void AddSelector(World& world, Object& page, GarageUpgrades& screen) {
   if (auto* camera = world.Find<CarCamera>("Cam")) selector.cam = *camera;
 }
 
+// The markers' layer lies on the canvas just under the page, so that the page's panels cover them; it stands
+// while the page is hidden, as the markers do until the screen deletes them.
 void AddMarkerLayer(World& world, Object& page) {
-  RectTransform& layer = kit::MakeRect(world, "upPtsParent", {page});
+  platform::Transform* canvas = page.transform().parent();
+  RectTransform& layer = kit::MakeRect(world, "upPtsParent", {canvas->object()});
   Stretch(layer);
-}
-
-// The label of one balance in the top bar: its sign and its number.
-platform::Text& Balance(World& world, Object& bar, float x, kit::IconKind icon, platform::Color color) {
-  const float side = 4 * style::kStep;
-  platform::Image& sign = kit::MakeRect(world, "Sign", {bar, {x, (style::kTouch - side) / 2}, {side, side}})
-                              .object()
-                              .AddComponent<platform::Image>();
-  sign.sprite = kit::IconSprite(world, icon);
-  sign.preserveAspect = true;
-  sign.raycastTarget = false;
-  sign.color = color;
-  platform::Text& value =
-      kit::MakeLabel(world, "Value", {bar, {x + side + style::kStep, 0}, {15 * style::kStep, style::kTouch}},
-                     style::kHeading, TextAnchor::kMiddleLeft, color);
-  value.settings.fontStyle = platform::FontStyle::kBold;
-  return value;
-}
-
-// Along the top: the way back to the menu, the page's name, and the stage points and stars to spend, with
-// the way to more stars.
-void AddTopBar(World& world, Object& page, garage* hub) {
-  RectTransform& back = Pinned(world, "Back", page, {0, 1}, {kMargin, kMargin}, glm::vec2(style::kTouch));
-  platform::Button& back_button =
-      kit::MakeIconButton(world, "BackButton", {back.object(), {0, 0}, glm::vec2(style::kTouch)}, kit::IconKind::kBack);
-  back_button.object().AddComponent<MenuButton>().command = "back_from_more";
-  RectTransform& name = Pinned(world, "PageTitle", page, {0, 1}, {kMargin + style::kTouch + style::kGap, kMargin},
-                               {40 * style::kStep, style::kTouch});
-  platform::Text& title = name.object().AddComponent<platform::Text>();
-  title.settings.fontSize = style::kTitle;
-  title.settings.fontStyle = platform::FontStyle::kBold;
-  title.settings.alignment = TextAnchor::kMiddleLeft;
-  title.settings.wrap = false;
-  title.raycastTarget = false;
-  auto& words = name.object().AddComponent<LangLabel>();
-  words.EN = "Tuning";
-  words.RU = "Тюнинг";
-
-  constexpr float kBarWidth = 44 * style::kStep;
-  RectTransform& bar = Pinned(world, "Balances", page, {1, 1}, {kMargin, kMargin}, {kBarWidth, style::kTouch});
-  Face(world, bar, kit::Face::kPanel).raycastTarget = false;
-  platform::Text& stage = Balance(world, bar.object(), style::kGap, kit::IconKind::kFlag, style::kText);
-  platform::Text& stars = Balance(world, bar.object(), 20 * style::kStep, kit::IconKind::kStar, style::kAccent);
-  platform::Button& more =
-      kit::MakeIconButton(world, "MoreStars", {bar.object(), {kBarWidth - style::kTouch, 0}, glm::vec2(style::kTouch)},
-                          kit::IconKind::kStar);
-  more.object().AddComponent<MenuButton>().command = "gotostars";
-  if (!hub) return;
-  hub->exps.push_back(&stage);
-  hub->stars.ratings.push_back(&stars);
+  layer.transform().SetSiblingIndex(page.transform().siblingIndex());
 }
 
 // The right-hand column: the point's heading, the hint, and the scrolling list of buttons.
 Object& AddPartList(World& world, Object& page, GarageUpgrades& screen) {
-  RectTransform& panel = kit::MakeRect(world, "upgradesList", {page, {0, 0}, {kListPanelWidth, 0}});
+  RectTransform& panel = kit::MakeRect(world, "upgradesList", {page, {0, 0}, {kListWidth, 0}});
   panel.SetAnchors({1, 0}, {1, 1});
   panel.SetPivot({1, 0.5f});
-  panel.SetOffsetMin({-kMargin - kListPanelWidth, kMargin});
-  panel.SetOffsetMax({-kMargin, -kTopBar});
-  Face(world, panel, kit::Face::kRaised);
+  panel.SetOffsetMin({-kMargin - kListWidth, kMargin});
+  panel.SetOffsetMax({-kMargin, -kMargin});
+  auto& face = panel.object().AddComponent<platform::Image>();
+  face.sprite = kit::FaceSprite(world, kit::Face::kRaised);
+  face.type = platform::Image::Type::kSliced;
   Object& column = panel.object();
 
-  RectTransform& heading =
-      Pinned(world, "Heading", column, {0, 1}, {style::kPadding, style::kGap}, {kUpgradeButtonWidth, kTitleHeight});
+  RectTransform& heading = kit::MakeRect(world, "Heading", {column, {0, 0}, {kUpgradeButtonWidth, kTitleHeight}});
+  PinTo(heading.object(), {kUpgradeButtonWidth, kTitleHeight}, {{0, 1}, {style::kPadding, -style::kGap}});
   platform::Text& title = heading.object().AddComponent<platform::Text>();
   title.settings.fontSize = style::kHeading;
   title.settings.fontStyle = platform::FontStyle::kBold;
@@ -199,23 +135,21 @@ Object& AddPartList(World& world, Object& page, GarageUpgrades& screen) {
   title.raycastTarget = false;
   title.color = style::kText;
 
-  RectTransform& list_rect = kit::MakeRect(world, "Parts", {column});
-  list_rect.SetAnchors({0, 0}, {1, 1});
-  list_rect.SetOffsetMin({style::kPadding, style::kPadding});
-  list_rect.SetOffsetMax({-style::kPadding, -style::kGap - kTitleHeight - style::kStep});
-  list_rect.object().AddComponent<platform::Image>().color = platform::kClear;
-  list_rect.object().AddComponent<platform::RectMask>();
-  auto& scroll = list_rect.object().AddComponent<platform::ScrollRect>();
+  RectTransform& list = kit::MakeRect(world, "Parts", {column});
+  list.SetAnchors({0, 0}, {1, 1});
+  list.SetOffsetMin({style::kPadding, style::kPadding});
+  list.SetOffsetMax({-style::kPadding, -style::kGap - kTitleHeight - style::kStep});
+  list.object().AddComponent<platform::Image>().color = platform::kClear;  // takes the drags between the rows
+  list.object().AddComponent<platform::RectMask>();
+  auto& scroll = list.object().AddComponent<platform::ScrollRect>();
   scroll.horizontal = false;
   scroll.movementType = platform::ScrollRect::MovementType::kElastic;
-  RectTransform& content = kit::MakeRect(world, "Content", {list_rect.object(), {0, 0}, {kUpgradeButtonWidth, 0}});
+  RectTransform& content = kit::MakeRect(world, "Content", {list.object(), {0, 0}, {kUpgradeButtonWidth, 0}});
   content.SetAnchors({0, 1}, {0, 1});
   content.SetPivot({0, 1});
   content.SetAnchoredPosition({0, 0});
   auto& stack = content.object().AddComponent<platform::VerticalLayoutGroup>();
   stack.spacing = style::kStep;
-  stack.childControlWidth = true;
-  stack.childControlHeight = true;
   stack.childForceExpandHeight = false;
   content.object().AddComponent<platform::ContentSizeFitter>().verticalFit =
       platform::ContentSizeFitter::Fit::kPreferredSize;
@@ -223,7 +157,7 @@ Object& AddPartList(World& world, Object& page, GarageUpgrades& screen) {
   screen.contentForBtns = content.object();
 
   platform::Text& hint =
-      kit::MakeLabel(world, "Hint", {list_rect.object()}, style::kBody, TextAnchor::kMiddleCenter, style::kMuted);
+      kit::MakeLabel(world, "Hint", {list.object()}, style::kBody, TextAnchor::kMiddleCenter, style::kMuted);
   hint.settings.wrap = true;
   Stretch(hint.rectTransform());
   auto& heading_text = column.AddComponent<PointTitle>();
@@ -233,87 +167,109 @@ Object& AddPartList(World& world, Object& page, GarageUpgrades& screen) {
   return column;
 }
 
-// Bottom left: how far the car is tuned, in ten bars, and how many of its parts are on.
+// Bottom left: how far the car is tuned, in ten bars, and how many of its parts are on; under it the way back.
 void AddTuningLevel(World& world, Object& page, KorTuning& tuning) {
-  RectTransform& panel =
-      Pinned(world, "TuningLevel", page, {0, 0}, {kMargin, kMargin}, {kLevelPanelWidth, kLevelPanelHeight});
-  Face(world, panel, kit::Face::kPanel).raycastTarget = false;
-  const float inner = kLevelPanelWidth - 2 * style::kPadding;
-  platform::Text& label = kit::MakeLabel(world, "Installed",
-                                         {panel.object(),
-                                          {style::kPadding, kLevelPanelHeight - style::kPadding - 4 * style::kStep},
-                                          {inner, 4 * style::kStep}},
-                                         style::kBody, TextAnchor::kMiddleLeft);
+  Object& card = Card(world, "TuningLevel", page, kLevelCard, {{0, 0}, {kMargin, kMargin + kBackKey.y + style::kGap}});
+  card.GetComponent<platform::Image>()->raycastTarget = false;
+  const float inner = kLevelCard.x - 2 * style::kPadding;
+  const float line = 4 * style::kStep;
+  platform::Text& label = garage_pages::Figure(
+      world, "Installed", {card, {style::kPadding, kLevelCard.y - style::kPadding - line}, {inner, line}}, style::kBody,
+      TextAnchor::kMiddleLeft);
   label.settings.fontStyle = platform::FontStyle::kBold;
+  label.settings.bestFit = true;  // the Russian caption is long
+  label.settings.bestFitMinSize = style::kCaption;
+  label.settings.bestFitMaxSize = style::kBody;
   tuning.lbInstalled = label;
   const float step = (inner - kBarWidth) / static_cast<float>(KorTuning::kBars - 1);
   for (std::size_t i = 0; i < KorTuning::kBars; ++i) {
-    RectTransform& bar = kit::MakeRect(
-        world, "Bar" + std::to_string(i + 1),
-        {panel.object(), {style::kPadding + step * static_cast<float>(i), style::kPadding}, {kBarWidth, kBarHeight}});
-    platform::Image& image = Face(world, bar, kit::Face::kKnob);
+    const glm::vec2 at{style::kPadding + step * static_cast<float>(i), style::kPadding};
+    RectTransform& bar = kit::MakeRect(world, "Bar" + std::to_string(i + 1), {card, at, {kBarWidth, kBarHeight}});
+    auto& image = bar.object().AddComponent<platform::Image>();
+    image.sprite = kit::FaceSprite(world, kit::Face::kKnob);
+    image.type = platform::Image::Type::kSliced;
     image.raycastTarget = false;
     image.color = kBarColors[i];
     tuning.imRates[i] = image;
   }
   tuning.level_corner.assign(kLevels, 0.0f);
+
+  Object& back = MenuKey(world, "BackButton", {page, {0, 0}, kBackKey}, "back_from_more", {"Back", "Назад"}).object();
+  PinTo(back, kBackKey, {{0, 0}, {kMargin, kMargin}});
+}
+
+// Beside the garage's title bar: the way to more stars.
+void AddStarsKey(World& world, Object& page) {
+  Object& key =
+      MenuIconKey(world, "GetStarsButton", {page, {0, 0}, glm::vec2(kHeaderHeight)}, "gotostars", kit::IconKind::kStar)
+          .object();
+  PinTo(key, glm::vec2(kHeaderHeight), {{0, 1}, {kMargin + kGarageTitleBar + style::kGap, -kMargin}});
+}
+
+// The wheel offset and ride height panels, shown with their points; their sliders come with the car property
+// sliders, and until then they are empty frames without a face.
+void AddPlacementPanels(World& world, Object& page, GarageUpgrades& screen) {
+  for (auto [name, panel] : {std::pair{"et_panel", &screen.et_panel}, std::pair{"sh_panel", &screen.sh_panel}}) {
+    Object& frame = kit::MakeRect(world, name, {page}).object();
+    PinTo(frame, {kLevelCard.x, 0}, {{0, 0}, {kMargin, kBelowHeader}});
+    frame.SetActive(false);
+    *panel = frame;
+  }
 }
 
 // The window that offers what the player lacks for stars; it covers the list while it is open.
 void AddNeedMore(World& world, Object& page, KorTuning& tuning) {
-  RectTransform& window = kit::MakeRect(world, "wndNeedMore", {page, {0, 0}, kNeedMoreWindow});
-  window.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  window.SetPivot({0.5f, 0.5f});
-  window.SetAnchoredPosition({0, 0});
-  Face(world, window, kit::Face::kPanel);
-  Object& body = window.object();
-  const float inner = kNeedMoreWindow.x - 2 * style::kPadding;
-  RectTransform& frame = Pinned(world, "PictureFrame", body, {0.5f, 1}, {0, style::kPadding}, {160, 160});
-  frame.SetPivot({0.5f, 1});
-  RectTransform& picture = kit::MakeRect(world, "Picture", {frame.object()});
+  Object& card = Card(world, "wndNeedMore", page, kNeedMoreCard, {{0.5f, 0.5f}, {0, 0}});
+  const float inner = kNeedMoreCard.x - 2 * style::kPadding;
+  Object& frame = kit::MakeRect(world, "PictureFrame", {card}).object();
+  PinTo(frame, glm::vec2(kNeedMorePicture), {{0.5f, 1}, {0, -style::kPadding}});
+  RectTransform& picture = kit::MakeRect(world, "Picture", {frame});
   Stretch(picture);
   tuning.needMoreImage = picture.object().AddComponent<platform::RawImage>();
   tuning.needMoreImage->raycastTarget = false;
   picture.object().AddComponent<platform::AspectRatioFitter>().aspectMode =
       platform::AspectRatioFitter::Mode::kFitInParent;
+  const float text_bottom = style::kTouch + 2 * style::kPadding;
   platform::Text& text =
-      kit::MakeLabel(world, "Text", {body, {style::kPadding, style::kTouch + 2 * style::kPadding}, {inner, 120}},
-                     style::kBody, TextAnchor::kMiddleCenter);
+      garage_pages::Figure(world, "Text",
+                           {card,
+                            {style::kPadding, text_bottom},
+                            {inner, kNeedMoreCard.y - text_bottom - kNeedMorePicture - 2 * style::kPadding}},
+                           style::kBody, TextAnchor::kMiddleCenter);
   text.settings.wrap = true;
   tuning.needMoreTxt = text;
-  const float button_width = (inner - style::kGap) / 2;
-  MenuCommandButton(world, "GetStars", {body, {style::kPadding, style::kPadding}, {button_width, style::kTouch}},
-                    "gotostars", {"Get stars", "Получить звёзды"}, kit::ButtonKind::kMain);
-  MenuCommandButton(
-      world, "Back",
-      {body, {style::kPadding + button_width + style::kGap, style::kPadding}, {button_width, style::kTouch}},
-      "back_from_more", {"Back", "Назад"});
-  tuning.wndNeedMore = body;
-  body.SetActive(false);
+  const float key_width = (inner - style::kGap) / 2;
+  MenuKey(world, "GetStars", {card, {style::kPadding, style::kPadding}, {key_width, style::kTouch}}, "gotostars",
+          {"Get stars", "Получить звёзды"}, kit::ButtonKind::kMain);
+  MenuKey(world, "Back",
+          {card, {style::kPadding + key_width + style::kGap, style::kPadding}, {key_width, style::kTouch}},
+          "back_from_more", {"Back", "Назад"});
+  tuning.wndNeedMore = card;
+  card.SetActive(false);
 }
 
 }  // namespace
 
-void BuildCarSettingsPage(World& world, Object& page) {
+void BuildCarSettingsPage(World& world, Object& page, garage& hub) {
   RegisterUpgradeTemplates(world);
   auto& screen = world.CreateObject("garageUpgrades").AddComponent<GarageUpgrades>();
   screen.upgrades = kPointOrder;
-  platform::Object& tuning_object = world.CreateObject("Tuning");
+  screen.g = hub;
+  if (auto offers = ReadWheelOffers()) screen.wheelUpgrades = std::move(*offers);
+  Object& tuning_object = world.CreateObject("Tuning");
   auto& tuning = tuning_object.AddComponent<KorTuning>();
-  auto& tuning_link = tuning_object.AddComponent<TuningScreenLink>();
-  AddClickSound(world);
-  if (auto* hub = world.Find<garage>(garage::kObjectName)) {
-    hub->gu = &screen;
-    hub->tuning = &tuning_link;
-    tuning.g = *hub;
-  }
+  tuning.g = hub;
   if (auto* themes = world.Find<UIThemeManager>(UIThemeManager::kObjectName)) tuning.themeManager = *themes;
+  hub.gu = &screen;
+  hub.tuning = &tuning_object.AddComponent<TuningScreenLink>();
+  AddClickSound(world);
 
   AddSelector(world, page, screen);
-  AddTopBar(world, page, world.Find<garage>(garage::kObjectName));
   AddMarkerLayer(world, page);
   tuning.upgradesList = AddPartList(world, page, screen);
   AddTuningLevel(world, page, tuning);
+  AddStarsKey(world, page);
+  AddPlacementPanels(world, page, screen);
   AddNeedMore(world, page, tuning);
 }
 

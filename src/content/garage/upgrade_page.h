@@ -7,10 +7,14 @@ class Object;
 class World;
 }  // namespace platform
 
+namespace talvyn {
+class garage;
+}
+
 namespace talvyn::content {
 
 // Fills the page root `page` ("trCarSettings") and makes the scene objects the page works with:
-// "garageUpgrades" and "Tuning".
-void BuildCarSettingsPage(platform::World& world, platform::Object& page);
+// "garageUpgrades" and "Tuning", which it hands to the hub.
+void BuildCarSettingsPage(platform::World& world, platform::Object& page, garage& hub);
 
 }  // namespace talvyn::content
