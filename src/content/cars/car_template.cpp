@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/cars/car_looks.h"
+#include "content/cars/garage_description.h"
 #include "content/game/surface_materials.h"
 #include "content/sounds/car_sounds.h"
 #include "platform/physics/physics.h"
@@ -345,7 +346,8 @@ void BuildCarTemplate(Object& root, const CarRow& row, const CarTemplateOptions&
   air.Cx = row.drag_coefficient;
   air.Area = row.frontal_area;
   AddSurfaces(root);
-  Child(root, "Upgradable", {0, 0, 0}, layers.body);  // the parts the car can take hang here
+  Object& parts = Child(root, "Upgradable", {0, 0, 0}, layers.body);  // the parts the car can take hang here
+  AddGarageDescription(root, parts, row);
   const CarLooks looks = BuildLooks(root, row);
   std::vector<platform::MeshRenderer*> wheel_renderers, wheel_low_poly;
   FitWheelModels(axles, looks, wheel_renderers, wheel_low_poly);
