@@ -19,7 +19,7 @@ using platform::Text;
 using platform::World;
 using platform::typeset::TextAnchor;
 
-constexpr glm::vec2 kCarCard{456, 608};
+constexpr glm::vec2 kCarCard{456, 584};
 constexpr float kInner = kCarCard.x - 2 * style::kPadding;
 constexpr float kLine = 30;       // canvas units of one line of figures
 constexpr float kTitleLine = 48;  // the car's name
@@ -80,26 +80,28 @@ void BuildCarSelectPage(World& world, Object& canvas, garage& hub) {
   Say(world, "PartsCaption", {card, {style::kPadding, lines.Next(kLine)}, {kInner, kLine}}, style::kCaption,
       TextAnchor::kMiddleLeft, {"Fitted parts", "Установлено"})
       .color = style::kMuted;
-  const float parts_bottom = style::kPadding + 2 * (style::kTouch + style::kGap);
+  const float parts_bottom = style::kPadding + style::kTouch + style::kGap;
   labels.specs_label =
       &Figure(world, "Specs", {card, {style::kPadding, parts_bottom}, {kInner, lines.y - parts_bottom}},
               style::kCaption, TextAnchor::kUpperLeft);
-  AddPricePanel(world, card, style::kPadding + style::kTouch + style::kGap, hub);
-  MenuKey(world, "BackButton", {card, {style::kPadding, style::kPadding}, {kInner, style::kTouch}}, "back",
-          {"Back", "Назад"});
+  AddPricePanel(world, card, style::kPadding, hub);
 
-  // Stepping through the cars and driving off, on the right under the car.
-  constexpr glm::vec2 kDrive{280, style::kTouchLarge};
+  // Stepping through the cars, back and driving off, on the right under the car.
+  constexpr glm::vec2 kDrive{368, style::kTouchLarge};
   constexpr glm::vec2 kArrow{style::kTouchLarge, style::kTouchLarge};
+  constexpr glm::vec2 kBack{kDrive.x - 2 * kArrow.x - 2 * style::kGap, style::kTouchLarge};
+  constexpr float kUpperRow = kMargin + kDrive.y + style::kGap;
   Object& drive =
       MenuKey(world, "DriveButton", {page, {0, 0}, kDrive}, "start", {"Drive", "Поехали"}, kit::ButtonKind::kMain)
           .object();
   PinTo(drive, kDrive, {{1, 0}, {-kMargin, kMargin}});
   Object& next = MenuIconKey(world, "NextCar", {page, {0, 0}, kArrow}, "car+", kit::IconKind::kArrowRight).object();
-  PinTo(next, kArrow, {{1, 0}, {-kMargin - kDrive.x - style::kGap, kMargin}});
+  PinTo(next, kArrow, {{1, 0}, {-kMargin, kUpperRow}});
   Object& previous =
       MenuIconKey(world, "PreviousCar", {page, {0, 0}, kArrow}, "car-", kit::IconKind::kArrowLeft).object();
-  PinTo(previous, kArrow, {{1, 0}, {-kMargin - kDrive.x - kArrow.x - 2 * style::kGap, kMargin}});
+  PinTo(previous, kArrow, {{1, 0}, {-kMargin - kArrow.x - style::kGap, kUpperRow}});
+  Object& back = MenuKey(world, "BackButton", {page, {0, 0}, kBack}, "back", {"Back", "Назад"}).object();
+  PinTo(back, kBack, {{1, 0}, {-kMargin - 2 * (kArrow.x + style::kGap), kUpperRow}});
 }
 
 struct OtherCarMessage {

@@ -132,8 +132,10 @@ void BuildControlPage(World& world, Object& canvas, garage& hub, GaragePages::Ro
   Say(world, "Caption", {card, {style::kPadding, y}, {inner, 44}}, style::kHeading, TextAnchor::kMiddleLeft, text.title)
       .settings.fontStyle = platform::FontStyle::kBold;
   y -= 52;
-  Say(world, "Note", {card, {style::kPadding, y}, {inner, 48}}, style::kCaption, TextAnchor::kUpperLeft, text.note)
-      .color = style::kMuted;
+  platform::Text& note =
+      Say(world, "Note", {card, {style::kPadding, y}, {inner, 48}}, style::kCaption, TextAnchor::kUpperLeft, text.note);
+  note.color = style::kMuted;
+  note.settings.wrap = true;
   AddSchemePictures(world, card, {style::kPadding, y - style::kGap});
   const float width = (inner - (key_count - 1) * style::kGap) / static_cast<float>(key_count);
   for (int i = 0; i < key_count; ++i) {

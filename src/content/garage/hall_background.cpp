@@ -2,6 +2,7 @@
 
 #include "content/kit/mesh/primitives.h"
 #include "content/kit/mesh/upload.h"
+#include "platform/physics/primitive_colliders.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
@@ -35,6 +36,7 @@ void AddBox(Object& hall, const char* name, glm::vec3 size, glm::vec3 position, 
   auto& renderer = object.AddComponent<platform::MeshRenderer>();
   renderer.sharedMesh = kit::ToMesh(kit::Box(size), name);
   renderer.SetSharedMaterials({Lit(color)});
+  object.AddComponent<platform::BoxCollider>().SetSize(size);  // the car stands on the floor and the stand
 }
 
 // A concrete floor, a back wall and two side walls, with a raised stand in the middle for the car.

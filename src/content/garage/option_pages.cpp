@@ -34,7 +34,7 @@ using platform::Object;
 using platform::World;
 using platform::typeset::TextAnchor;
 
-constexpr glm::vec2 kOptionsCard{704, 600};
+constexpr glm::vec2 kOptionsCard{704, 528};
 constexpr float kInner = kOptionsCard.x - 2 * style::kPadding;
 constexpr float kCaptionWidth = 200;  // canvas units of a row's caption on the left
 constexpr float kRowStep = style::kTouch + style::kStep;

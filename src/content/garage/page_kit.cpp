@@ -94,6 +94,7 @@ MessageParts MessageCard(World& world, Object& page, Words caption, Words text, 
   // A card without a text of its own gets it from code (the modal message, the note on adverts).
   platform::Text& body = *text[0] ? Say(world, "Text", text_spot, style::kBody, TextAnchor::kUpperLeft, text)
                                   : Figure(world, "Text", text_spot, style::kBody, TextAnchor::kUpperLeft);
+  body.settings.wrap = true;
   const auto count = static_cast<float>(keys.size());
   const float width = (kInner - (count - 1) * style::kGap) / count;
   float x = style::kPadding;

@@ -285,7 +285,7 @@ void Pilot::Drag(const Step& step) {
   }
 }
 
-// The garage's page fade is let finish first: a player taps what the settled page shows.
+// The garage's page fade is let finish: a player taps what the settled page shows.
 void Pilot::WaitForPage() {
   constexpr double kLongestFade = 2;  // s
   for (double waited = 0; waited < kLongestFade; waited += kFrameSeconds) {
@@ -305,6 +305,7 @@ void Pilot::Click(const Step& step) {
     if (const std::optional<glm::vec2> point = platform::PointerDriver(app_.world()).ReachablePoint(button->object())) {
       PutFingerDown(*point, kClickFinger);
       LiftFinger(kClickFinger);
+      WaitForPage();  // the page the tap leads to has settled before the next step
       return;
     }
   }
