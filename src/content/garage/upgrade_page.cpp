@@ -104,13 +104,10 @@ void AddSelector(World& world, Object& page, GarageUpgrades& screen) {
   if (auto* camera = world.Find<CarCamera>("Cam")) selector.cam = *camera;
 }
 
-// The markers' layer lies on the canvas just under the page, so that the page's panels cover them; it stands
-// while the page is hidden, as the markers do until the screen deletes them.
+// The markers' layer, over the selector and under the page's panels.
 void AddMarkerLayer(World& world, Object& page) {
-  platform::Transform* canvas = page.transform().parent();
-  RectTransform& layer = kit::MakeRect(world, "upPtsParent", {canvas->object()});
+  RectTransform& layer = kit::MakeRect(world, "upPtsParent", {page});
   Stretch(layer);
-  layer.transform().SetSiblingIndex(page.transform().siblingIndex());
 }
 
 // The right-hand column: the point's heading, the hint, and the scrolling list of buttons.

@@ -22,6 +22,7 @@ namespace {
 constexpr const char* kCanvas = "Canvas";
 constexpr const char* kPartsHolder = "Upgradable";
 constexpr const char* kMarkerName = "UpgradePoint";
+const std::string kButtonPrefix = "btn_";  // + the part's code or the wheel set's name
 
 Upgrade* PartOf(platform::Transform& child) { return child.object().GetComponent<Upgrade>(); }
 
@@ -170,7 +171,9 @@ void GarageUpgrades::AddWheelUpgradesButtonsToPoint() {
   for (const WheelDescription& wd : wheelUpgrades) {
     platform::Object* instance = world().Instantiate(kWheelButton, &contentForBtns->transform());
     auto* button = instance ? instance->GetComponent<GarageUpgradeWheelBtn>() : nullptr;
-    if (button) button->LoadButtonForWHeelUpgrade(wd, T4::LangStr(wd.en_desc, wd.ru_desc), *car, *parts);
+    if (!button) continue;
+    instance->SetName(kButtonPrefix + wd.model);
+    button->LoadButtonForWHeelUpgrade(wd, T4::LangStr(wd.en_desc, wd.ru_desc), *car, *parts);
   }
 }
 
@@ -194,6 +197,7 @@ void GarageUpgrades::AddRegularUpgradesButtonsToPoint(std::string_view code) {
     platform::Object* instance = world().Instantiate(kPartButton, &contentForBtns->transform());
     auto* button = instance ? instance->GetComponent<GarageUpgradeBtn>() : nullptr;
     if (!button) continue;
+    instance->SetName(kButtonPrefix + upgrade->object().name());
     button->LoadButtonForUpgrade(*upgrade, *car);
     instance->transform().SetSiblingIndex(contentForBtns->transform().childCount() - 1);
   }

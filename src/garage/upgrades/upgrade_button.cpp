@@ -112,8 +112,10 @@ void UpgradeButton::PlayClick() const {
   if (auto* sound = world().Find<platform::AudioSource>(kClickSound)) sound->Play();
 }
 
+// The tuning level beside the list counts the installed parts, so it follows every change too.
 void UpgradeButton::RefreshButtons() const {
   if (auto* screen = world().Find<GarageUpgrades>("garageUpgrades")) screen->RefreshUpgradeBtns();
+  if (garage* hub = Garage(); hub && hub->tuning) hub->tuning->ShowTuningLevel();
 }
 
 }  // namespace talvyn
