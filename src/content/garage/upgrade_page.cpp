@@ -7,6 +7,7 @@
 #include "content/garage/page_kit.h"
 #include "content/garage/point_title.h"
 #include "content/garage/upgrade_templates.h"
+#include "content/garage/wheel_offer_sizes.h"
 #include "content/garage/wheel_offers.h"
 #include "content/kit/sound/effect_sounds.h"
 #include "content/kit/widgets/widget_sprites.h"
@@ -116,7 +117,7 @@ Object& AddPartList(World& world, Object& page, GarageUpgrades& screen) {
   panel.SetAnchors({1, 0}, {1, 1});
   panel.SetPivot({1, 0.5f});
   panel.SetOffsetMin({-kMargin - kListWidth, kMargin});
-  panel.SetOffsetMax({-kMargin, -kMargin});
+  panel.SetOffsetMax({-kMargin, -kBelowHeader});  // under the title bar's row, which reaches it on 4:3 screens
   auto& face = panel.object().AddComponent<platform::Image>();
   face.sprite = kit::FaceSprite(world, kit::Face::kRaised);
   face.type = platform::Image::Type::kSliced;
@@ -249,8 +250,12 @@ void AddNeedMore(World& world, Object& page, KorTuning& tuning) {
 
 void BuildCarSettingsPage(World& world, Object& page, garage& hub) {
   RegisterUpgradeTemplates(world);
-  auto& screen = world.CreateObject("garageUpgrades").AddComponent<GarageUpgrades>();
+  Object& screen_object = world.CreateObject("garageUpgrades");
+  auto& screen = screen_object.AddComponent<GarageUpgrades>();
   screen.upgrades = kPointOrder;
+  auto& sizes = screen_object.AddComponent<WheelOfferSizes>();
+  sizes.screen = screen;
+  sizes.hub = hub;
   screen.g = hub;
   if (auto offers = ReadWheelOffers()) screen.wheelUpgrades = std::move(*offers);
   Object& tuning_object = world.CreateObject("Tuning");

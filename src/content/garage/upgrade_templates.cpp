@@ -36,8 +36,8 @@ using platform::typeset::TextAnchor;
 
 // The marker is drawn at twice its size: the screen shows it at half the canvas scaler's factor.
 constexpr float kMarkerDraw = 2;
-constexpr float kDot = 30 * kMarkerDraw;  // units on screen: the dot over the point
-constexpr float kCaptionWidth = 200 * kMarkerDraw;
+constexpr float kDot = 30 * kMarkerDraw;            // units on screen: the dot over the point
+constexpr float kCaptionWidth = 130 * kMarkerDraw;  // the part of the caption that counts for overlaps
 constexpr float kCaptionHeight = 30 * kMarkerDraw;
 constexpr int kCaptionSize = style::kCaption * 2;
 
@@ -115,7 +115,7 @@ constexpr float kPadding = style::kGap - style::kStep / 2;  // 12 units
 constexpr float kPictureSide = 14 * style::kStep;           // 112 units
 constexpr float kPriceRow = 5 * style::kStep;               // 40 units
 constexpr int kHeaderBaseSize = 12;
-constexpr float kHeaderScale = 1.6f;  // the header's size tags (10 to 15) come out at 16 to 24 units
+constexpr float kHeaderScale = 1.75f;  // the header's size tags (10 to 15) come out at 17 to 26 units
 constexpr float kHeaderWidth = kUpgradeButtonWidth - kPictureSide - 3 * kPadding;
 constexpr float kPriceWidth = 13 * style::kStep;
 

@@ -6,15 +6,13 @@ namespace talvyn::content {
 
 namespace {
 
-constexpr float kLargestRadius = 1;  // m
-constexpr int kDearest = 100000;     // stars
+constexpr int kDearest = 100000;  // stars
 
 WheelDescription OfferOf(TableRow& row) {
   WheelDescription offer;
   offer.model = row.String("name");
   offer.en_desc = row.String("en");
   offer.ru_desc = row.String("ru");
-  offer.radius = row.Number("radius", 0.05f, kLargestRadius);
   offer.price = row.Integer("price", 0, kDearest);
   row.CheckAllFieldsRead();
   return offer;

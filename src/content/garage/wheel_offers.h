@@ -1,6 +1,7 @@
 #pragma once
 // The wheel sets the upgrade screen offers at the wheel point, one row each of assets/wheel_offers.json: the
-// set's name (its template "Wheels/<name>"), its descriptions, its radius and its price in stars.
+// set's name (its template "Wheels/<name>"), its descriptions and its price in stars. A set's radius depends on
+// the car it goes on, so WheelOfferSizes fills it in.
 
 #include <optional>
 #include <vector>
