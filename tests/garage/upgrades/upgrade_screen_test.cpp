@@ -9,6 +9,7 @@
 #include "garage/upgrades/garage_upgrades.h"
 #include "garage/upgrades/marker_rules.h"
 #include "garage/upgrades/upgrade_point.h"
+#include "garage/upgrades/upgrade_point_selector.h"
 #include "platform/scene/object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -101,6 +102,36 @@ TEST(UpgradeScreen, MarksThePointsWithPartsAndTheWheelsWhereverTheCarHasTheirObj
   bench.screen->DeleteUpgradePoints();
   bench.car.Frame();
   EXPECT_TRUE(bench.car.world.Find("Canvas")->GetComponentsInChildren<UpgradePoint>(true).empty());
+}
+
+TEST(UpgradeScreen, ATapPicksTheNearestVisibleMarkerAndShowsItsParts) {
+  ScreenBench bench;
+  bench.AddPart("cold_air_intake", "intake");
+  bench.AddPart("block18", "block");
+  bench.screen->ShowUpgradesPoints();
+  ASSERT_EQ(bench.screen->points.size(), 3u);  // Engine, Intake, Wheel
+  UpgradePointSelector selector;
+  selector.gu = *bench.screen;
+  const float xs[] = {100, 300, 500};
+  for (std::size_t i = 0; i < 3; ++i) bench.screen->points[i]->worldRect = {xs[i], 100, 40, 20};
+  bench.screen->points[1]->active = false;  // hidden behind a nearer one
+
+  platform::PointerEventData tap;
+  tap.position = {300, 110};  // by the hidden Intake marker, nearer the Engine than the Wheel
+  selector.OnPointerUp(tap);
+  EXPECT_EQ(bench.screen->current_point, "Engine");
+  EXPECT_TRUE(bench.screen->points[0]->selected);
+  EXPECT_THAT(bench.ButtonParts(), ElementsAre("block18"));
+
+  tap.position = {490, 110};
+  selector.OnPointerUp(tap);
+  EXPECT_EQ(bench.screen->current_point, "Wheel");
+  EXPECT_FALSE(bench.screen->points[0]->selected);
+
+  tap.dragging = true;  // the end of a drag picks nothing
+  tap.position = {100, 110};
+  selector.OnPointerUp(tap);
+  EXPECT_EQ(bench.screen->current_point, "Wheel");
 }
 
 TEST(UpgradeScreen, ListsAPointsPartsCheapestFirstKeepingTheOrderOfEqualPrices) {
