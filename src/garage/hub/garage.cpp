@@ -9,6 +9,7 @@
 #include "platform/audio/audio.h"
 #include "platform/device/device.h"
 #include "platform/device/system_language.h"
+#include "platform/log/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/text.h"
@@ -121,6 +122,18 @@ void garage::DestroyPlayerCar() {
 }
 
 int garage::AccountId() const { return online ? online->userId() : 0; }
+
+void garage::PermissionCallbacks_PermissionGranted(std::string_view permission) {
+  platform::log::Info("{} PermissionCallbacks_PermissionGranted", permission);
+}
+
+void garage::PermissionCallbacks_PermissionDenied(std::string_view permission) {
+  platform::log::Info("{} PermissionCallbacks_PermissionDenied", permission);
+}
+
+void garage::PermissionCallbacks_PermissionDeniedAndDontAskAgain(std::string_view permission) {
+  platform::log::Info("{} PermissionDeniedAndDontAskAgain", permission);
+}
 
 // --- The bonuses' view of the car stand ---
 
