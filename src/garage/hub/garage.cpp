@@ -41,6 +41,9 @@ void garage::Awake() {
   online = object().GetComponent<GarageOnline>();
   if (online) online->LoadLoginDataFromDevice();
   ea = game.Find<KorAds>("KorAds");
+  // The paint and upgrade screens, when the scene has not handed them over already.
+  if (!tuning) tuning = game.Find<TuningScreen>("KorTuning");
+  if (!gu) gu = game.Find<UpgradeScreen>("garageUpgrades");
   LoadBackgroundForGarage();
   LoadSoundVolumeFromPrefs();
   T4::SetOnline(false);
