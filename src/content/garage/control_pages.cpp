@@ -31,7 +31,7 @@ using platform::Object;
 using platform::World;
 using platform::typeset::TextAnchor;
 
-constexpr glm::vec2 kPicture{208, 117};  // canvas units, a 16:9 screen in small
+constexpr glm::vec2 kPicture{208, 104};  // canvas units, a phone's screen in small
 constexpr float kPixelsPerUnit = 200;    // the sprite's pixels per 100 canvas units
 constexpr float kDensity = kPixelsPerUnit / 100;
 constexpr glm::vec2 kHudScreen{1280, 720};  // canvas units of the HUD the pictures shrink
@@ -92,11 +92,11 @@ std::shared_ptr<const platform::Sprite> SchemeSprite(World& world, std::size_t i
 // The six pictures in a grid of three columns, their captions under them; the grid's top-left at `top_left`.
 float AddSchemePictures(World& world, Object& card, glm::vec2 top_left) {
   const std::vector<ControlScheme> schemes = HudSchemes();
-  const float cell_height = kPicture.y + kCaptionHeight + style::kGap;
+  const float cell_height = kPicture.y + kCaptionHeight + style::kStep;
   for (std::size_t i = 0; i < schemes.size(); ++i) {
     const int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
     const glm::vec2 at{top_left.x + column * (kPicture.x + style::kGap),
-                       top_left.y - (row + 1) * cell_height + style::kGap + kCaptionHeight};
+                       top_left.y - (row + 1) * cell_height + style::kStep + kCaptionHeight};
     Object& holder = kit::MakeRect(world, ImageActiveSchemeIndex::kPictureNames[i], {card, at, kPicture}).object();
     auto& image = holder.AddComponent<platform::Image>();
     image.sprite = SchemeSprite(world, i, schemes[i]);
@@ -114,7 +114,7 @@ float AddSchemePictures(World& world, Object& card, glm::vec2 top_left) {
   return top_left.y - rows * cell_height;
 }
 
-constexpr glm::vec2 kCard{kColumns * kPicture.x + (kColumns - 1) * style::kGap + 2 * style::kPadding, 600};
+constexpr glm::vec2 kCard{kColumns * kPicture.x + (kColumns - 1) * style::kGap + 2 * style::kPadding, 588};
 
 struct ControlPage {
   const char* root;
@@ -131,9 +131,9 @@ void BuildControlPage(World& world, Object& canvas, garage& hub, GaragePages::Ro
   float y = kCard.y - style::kPadding - 44;
   Say(world, "Caption", {card, {style::kPadding, y}, {inner, 44}}, style::kHeading, TextAnchor::kMiddleLeft, text.title)
       .settings.fontStyle = platform::FontStyle::kBold;
-  y -= 52;
+  y -= 44;
   platform::Text& note =
-      Say(world, "Note", {card, {style::kPadding, y}, {inner, 48}}, style::kCaption, TextAnchor::kUpperLeft, text.note);
+      Say(world, "Note", {card, {style::kPadding, y}, {inner, 44}}, style::kCaption, TextAnchor::kUpperLeft, text.note);
   note.color = style::kMuted;
   note.settings.wrap = true;
   AddSchemePictures(world, card, {style::kPadding, y - style::kGap});
@@ -158,10 +158,9 @@ void BuildControlPages(World& world, Object& canvas, garage& hub) {
                    1);
   BuildControlPage(world, canvas, hub, GaragePages::trFactoryControlTypeAware,
                    {"trFactoryControlTypeAware",
-                    {"Missions need pedals and buttons", "Миссиям нужны педали и кнопки"},
-                    {"The missions are built for steering by buttons or the wheel. Choose such controls, then start "
-                     "the missions.",
-                     "Миссии сделаны для руля или кнопок поворота. Выберите такое управление и начните миссии."},
+                    {"Missions need a manual gearbox", "Миссиям нужна ручная коробка"},
+                    {"Choose controls with the gear gate or gear buttons, then start the missions.",
+                     "Выберите управление с кулисой или кнопками передач и начните миссии."},
                     {{"MissionsButton", "tester", {"Missions", "Миссии"}, kit::ButtonKind::kMain},
                      {"BackButton", "back", {"Back", "Назад"}}}},
                    2);

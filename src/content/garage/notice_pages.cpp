@@ -112,8 +112,9 @@ void BuildStarsPage(World& world, Object& canvas, garage& hub) {
 void BuildSubsInfoPage(World& world, Object& canvas, garage& hub) {
   Object& page = PageRoot(world, canvas, "trSubsInfo");
   hub.pages[GaragePages::trSubsInfo] = &page;
-  MessageParts parts = MessageCard(world, page, {"Why videos", "Зачем видео"}, {"", ""},
-                                   {{"OkButton", "back_from_si", {"Got it", "Понятно"}, kit::ButtonKind::kMain}});
+  MessageParts parts =
+      MessageCard(world, page, {"Why videos", "Зачем видео"}, {"", ""},
+                  {{"OkButton", "back_from_si", {"Got it", "Понятно"}, kit::ButtonKind::kMain}}, 0, {760, 560});
   parts.text.object().AddComponent<SubTexts>();
 }
 

@@ -1,5 +1,6 @@
 #include "content/garage/page_kit.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "content/scenes/ui_build.h"
@@ -14,6 +15,7 @@
 namespace talvyn::content::garage_pages {
 
 namespace style = kit::style;
+constexpr float kReferenceHeight = 720;  // canvas units: every page is laid out this tall
 using platform::Object;
 using platform::World;
 using platform::typeset::TextAnchor;
@@ -80,23 +82,25 @@ platform::Button& MenuIconKey(World& world, const std::string& name, const kit::
 float MessageRowY(int row) { return style::kPadding + (row + 1) * (style::kTouch + style::kGap); }
 
 MessageParts MessageCard(World& world, Object& page, Words caption, Words text, std::initializer_list<MessageKey> keys,
-                         int reserved_rows) {
-  constexpr glm::vec2 kCard = kMessageCard;
-  constexpr float kInner = kCard.x - 2 * style::kPadding;
-  Object& card = Card(world, "Card", page, kCard, {{0.5f, 0.5f}, {0, 0}});
-  const float caption_top = kCard.y - style::kPadding - 44;
-  Say(world, "Caption", {card, {style::kPadding, caption_top}, {kInner, 44}}, style::kTitle, TextAnchor::kMiddleLeft,
+                         int reserved_rows, glm::vec2 size) {
+  const glm::vec2 card_size = size;
+  const float inner = card_size.x - 2 * style::kPadding;
+  // In the middle of the screen, lowered where it would reach up to the title bar.
+  const float top_room = kReferenceHeight - kBelowHeader - (kReferenceHeight + card_size.y) / 2;
+  Object& card = Card(world, "Card", page, card_size, {{0.5f, 0.5f}, {0, std::min(0.0f, top_room)}});
+  const float caption_top = card_size.y - style::kPadding - 44;
+  Say(world, "Caption", {card, {style::kPadding, caption_top}, {inner, 44}}, style::kTitle, TextAnchor::kMiddleLeft,
       caption)
       .settings.fontStyle = platform::FontStyle::kBold;
   const float keys_top = MessageRowY(reserved_rows) - style::kGap;
   const kit::Spot text_spot{
-      card, {style::kPadding, keys_top + style::kGap}, {kInner, caption_top - keys_top - 2 * style::kGap}};
+      card, {style::kPadding, keys_top + style::kGap}, {inner, caption_top - keys_top - 2 * style::kGap}};
   // A card without a text of its own gets it from code (the modal message, the note on adverts).
   platform::Text& body = *text[0] ? Say(world, "Text", text_spot, style::kBody, TextAnchor::kUpperLeft, text)
                                   : Figure(world, "Text", text_spot, style::kBody, TextAnchor::kUpperLeft);
   body.settings.wrap = true;
   const auto count = static_cast<float>(keys.size());
-  const float width = (kInner - (count - 1) * style::kGap) / count;
+  const float width = (inner - (count - 1) * style::kGap) / count;
   float x = style::kPadding;
   for (const MessageKey& key : keys) {
     MenuKey(world, key.name, {card, {x, style::kPadding}, {width, style::kTouch}}, key.command, key.words, key.kind);

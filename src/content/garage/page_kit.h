@@ -65,7 +65,7 @@ struct MessageParts {
 inline constexpr glm::vec2 kMessageCard{640, 360};
 // `reserved_rows` rows of widgets stay free above the buttons, from y = MessageRowY(0) up.
 MessageParts MessageCard(platform::World& world, platform::Object& page, Words caption, Words text,
-                         std::initializer_list<MessageKey> keys, int reserved_rows = 0);
+                         std::initializer_list<MessageKey> keys, int reserved_rows = 0, glm::vec2 size = kMessageCard);
 float MessageRowY(int row);
 
 }  // namespace talvyn::content::garage_pages

@@ -201,6 +201,13 @@ void Pilot::StartGame(const Step& step) {
   platform::World& world = app_.world();
   const std::string scene = step.arguments.empty() ? content::kGarageSceneName : step.arguments[0];
   if (!world.resources().FindScene(scene)) throw StepFailure("the game has no scene \"" + scene + "\"");
+  const bool whole_game =
+      world.resources().FindScene(content::kFirstScene) && world.resources().FindScene(content::kGarageSceneName);
+  if (!whole_game) {  // a test world of a few scenes: straight into the one named
+    world.LoadScene(scene);
+    Frames(kFrameSeconds);
+    return;
+  }
   world.LoadScene(content::kFirstScene);
   Frames(kFrameSeconds);  // the scene loads at the end of the frame
   FramesUntilScene(content::kGarageSceneName);

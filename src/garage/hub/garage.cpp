@@ -9,6 +9,7 @@
 #include "platform/audio/audio.h"
 #include "platform/device/device.h"
 #include "platform/device/system_language.h"
+#include "platform/log/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/text.h"
@@ -40,6 +41,9 @@ void garage::Awake() {
   online = object().GetComponent<GarageOnline>();
   if (online) online->LoadLoginDataFromDevice();
   ea = game.Find<KorAds>("KorAds");
+  // The paint and upgrade screens, when the scene has not handed them over already.
+  if (!tuning) tuning = game.Find<TuningScreen>("KorTuning");
+  if (!gu) gu = game.Find<UpgradeScreen>("garageUpgrades");
   LoadBackgroundForGarage();
   LoadSoundVolumeFromPrefs();
   T4::SetOnline(false);
@@ -121,6 +125,18 @@ void garage::DestroyPlayerCar() {
 }
 
 int garage::AccountId() const { return online ? online->userId() : 0; }
+
+void garage::PermissionCallbacks_PermissionGranted(std::string_view permission) {
+  platform::log::Info("{} PermissionCallbacks_PermissionGranted", permission);
+}
+
+void garage::PermissionCallbacks_PermissionDenied(std::string_view permission) {
+  platform::log::Info("{} PermissionCallbacks_PermissionDenied", permission);
+}
+
+void garage::PermissionCallbacks_PermissionDeniedAndDontAskAgain(std::string_view permission) {
+  platform::log::Info("{} PermissionDeniedAndDontAskAgain", permission);
+}
 
 // --- The bonuses' view of the car stand ---
 

@@ -96,6 +96,15 @@ class garage : public platform::Component,
   void ActivateControl(bool on);
   void ActivateGameControl(bool on);
   platform::Object* FindInactiveObject(std::string_view name) const;
+  void ShowRespectAtGarage() { stars.ShowMyRating(); }
+  void AutoUserAdded() {}
+  // The device's answers to a permission request; each is only logged.
+  void PermissionCallbacks_PermissionGranted(std::string_view permission);
+  void PermissionCallbacks_PermissionDenied(std::string_view permission);
+  void PermissionCallbacks_PermissionDeniedAndDontAskAgain(std::string_view permission);
+  // The account name fields refuse the two characters that the web backend's replies separate fields with:
+  // the character comes back as it was typed, or as 0 (refused).
+  static char32_t UNValidate(char32_t typed) { return typed == U'|' || typed == U',' ? 0 : typed; }
   static bool GetBool(int value) { return value != 0; }
   static int GetInt(bool value) { return value ? 1 : 0; }
 

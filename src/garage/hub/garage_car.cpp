@@ -233,19 +233,20 @@ void garage::SaveCurrentCarParamsToString() {
     upgrades_string = T4::EncodeUpgrades(*parts);
     installed_wheels_string = parts->installed_wheel_name;
   }
-  // The eight records in the order of the snapshot's fields; a kind the car lacks sends an empty record.
-  constexpr std::array<PaintPartType, 8> kSlots = {
+  // The eight records, in the order of the snapshot's fields; a kind the car lacks sends an empty record.
+  enum Slot : std::size_t { psBody, psRims, psWindows, psChrome, psShade, psShade2, psNeon, psRacer, kSlots };
+  constexpr std::array<PaintPartType, kSlots> kKinds = {
       PaintPartType::ptBody,  PaintPartType::ptRims,   PaintPartType::ptWindows, PaintPartType::ptChrome,
       PaintPartType::ptShade, PaintPartType::ptShade2, PaintPartType::ptNeon,    PaintPartType::ptRacer};
-  std::array<PaintSetup, 8> AllPaintsSettings{};
+  std::array<PaintSetup, kSlots> AllPaintsSettings{};
   for (Paint* paint : standing->GetComponentsInChildren<Paint>(true)) {
-    for (std::size_t slot = 0; slot < kSlots.size(); ++slot) {
-      if (paint->partType == kSlots[slot]) AllPaintsSettings[slot] = paint->ToSetup();
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+      if (paint->partType == kKinds[slot]) AllPaintsSettings[slot] = paint->ToSetup();  // a later one wins
     }
   }
-  std::array<std::string*, 8> fields = {&paint_body_setup,   &paint_rims_setup,  &paint_windows_setup,
-                                        &paint_chrome_setup, &paint_shade_setup, &paint_shade2_setup,
-                                        &paint_neon_setup,   &paint_racer_setup};
+  const std::array<std::string*, kSlots> fields = {&paint_body_setup,   &paint_rims_setup,  &paint_windows_setup,
+                                                   &paint_chrome_setup, &paint_shade_setup, &paint_shade2_setup,
+                                                   &paint_neon_setup,   &paint_racer_setup};
   for (std::size_t slot = 0; slot < fields.size(); ++slot) *fields[slot] = AllPaintsSettings[slot].ToJson();
 }
 

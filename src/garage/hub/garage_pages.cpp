@@ -66,7 +66,7 @@ struct PageRow {
   bool (*allowed)(garage&) = nullptr;
 };
 
-void ShowStars(garage& g) { g.stars.ShowMyRating(); }
+void ShowStars(garage& g) { g.ShowRespectAtGarage(); }
 void HandToOnline(garage& g, GarageMode mode) {
   if (g.online) g.online->OnlinePageShown(mode);
 }
