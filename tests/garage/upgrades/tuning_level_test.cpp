@@ -73,4 +73,29 @@ TEST(TuningCommands, PartLabelsAfterCsmPickTheKindAndAnyOtherIsTheBody) {
   EXPECT_TRUE(t.Color_panel_opened);
 }
 
+TEST(NeedMore, CoversTheListWhileOpenAndGivesItBack) {
+  TunedBench bench;
+  platform::World& world = bench.car.world;
+  KorTuning& t = *bench.tuning;
+  t.wndNeedMore = world.CreateObject("wndNeedMore");
+  t.wndNeedMore->SetActive(false);
+  t.upgradesList = world.CreateObject("upgradesList");
+  t.needMoreTxt = world.CreateObject("needMoreTxt").AddComponent<platform::Text>();
+
+  t.ShowNeedMore(25, "Need more stars", nullptr, 1.5f);
+  EXPECT_TRUE(t.more);
+  EXPECT_EQ(t.needMorePrice, 25);
+  EXPECT_EQ(t.needMoreTxt->text(), "Need more stars");
+  EXPECT_TRUE(t.wndNeedMore->activeSelf());
+  EXPECT_FALSE(t.upgradesList->activeSelf());
+
+  t.ShowNeedMore(bench.AddPart("cold_air_intake", "intake").object(), "Need more", nullptr, 1);
+  EXPECT_EQ(t.needMorePrice, 15);  // the part's star price
+
+  t.HideNeedMore();
+  EXPECT_FALSE(t.more);
+  EXPECT_FALSE(t.wndNeedMore->activeSelf());
+  EXPECT_TRUE(t.upgradesList->activeSelf());
+}
+
 }  // namespace
