@@ -34,9 +34,7 @@ std::shared_ptr<platform::Texture> PaintReflection(platform::Color (*along)(glm:
     for (int y = 0; y < size; ++y) {
       for (int x = 0; x < size; ++x) {
         const glm::vec3 d = platform::CubeDirection(which, (x + 0.5f) / size, (y + 0.5f) / size);
-        platform::Color c = matte ? Averaged(along, d) : along(glm::normalize(d));
-        c.a = 0;
-        cube->SetPixel(which, x, y, c);
+        cube->SetPixel(which, x, y, matte ? Averaged(along, d) : along(glm::normalize(d)));
       }
     }
   }

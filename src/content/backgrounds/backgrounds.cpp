@@ -3,6 +3,7 @@
 #include "content/backgrounds/background_cubes.h"
 #include "content/backgrounds/background_list.h"
 #include "content/backgrounds/backgrounds_scene.h"
+#include "content/backgrounds/scene_reflections.h"
 #include "platform/render/texture.h"
 #include "platform/scene/world.h"
 #include "world/sky/background.h"
@@ -25,6 +26,7 @@ void RegisterBackgrounds(platform::World& world) {
   // Of the backgrounds only "sochi" has a matte reflection of its own; matte paint elsewhere takes a highway's.
   resources.AddAsset<platform::Texture>(
       "Cubemaps/sochi_low", [] { return backgrounds::PaintReflection(backgrounds::SochiReflection, true); });
+  backgrounds::RegisterSceneReflections(world);
   world.resources().AddScene(kBackgroundsSceneName, BuildBackgroundsScene);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The garage's backgrounds, "Backgrounds/<name>/Background" for each name of T4::backgrounds, with the
 // reflection cubemaps that car paint takes in front of them ("Cubemaps/<name>", and "Cubemaps/sochi_low"
-// for the matte styles), and the scene "backgrounds" that shows one with a car, for looking at them.
+// for the matte styles), the driving scenes' reflections, and the scene "backgrounds" that shows one with a
+// car, for looking at them.
 
 #include <string>
 #include <string_view>

@@ -124,7 +124,9 @@ void OpenAir(platform::Object& root, std::string_view look_name, float far_view)
 
 Color LookSky(std::string_view look, glm::vec3 direction) {
   const SkyPainter* painter = PainterOf(look);
-  return painter ? painter->At(glm::normalize(direction), false) : Color{0.6f, 0.7f, 0.85f, 1};
+  Color sky = painter ? painter->At(glm::normalize(direction), false) : Color{0.6f, 0.7f, 0.85f, 1};
+  sky.a = 1;  // the background's own sky, not the live one
+  return sky;
 }
 
 float SkylineAt(const Skyline& line, float compass) {

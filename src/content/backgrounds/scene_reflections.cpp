@@ -1,0 +1,43 @@
+#include "content/backgrounds/scene_reflections.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/backgrounds/background_cubes.h"
+#include "content/backgrounds/outdoors.h"
+#include "platform/render/texture.h"
+#include "platform/scene/world.h"
+
+namespace talvyn::content::backgrounds {
+namespace {
+
+constexpr int kHighways = 19;  // "way1" to "way19"
+constexpr const char* kOpenScenes[] = {"polygon", "map"};
+
+// The tree line all round, a little higher in places.
+constexpr Skyline kForestEdge{.low = 2, .high = 7, .colour = {0.15f, 0.23f, 0.14f, 1}, .seed = 41};
+
+platform::Color RoadsideReflection(glm::vec3 direction) {
+  const glm::vec3 d = glm::normalize(direction);
+  const float elevation = std::asin(d.y) * 57.29578f;
+  if (elevation < 0) return {0.27f, 0.29f, 0.25f, 1};
+  float compass = std::atan2(d.x, d.z) * 57.29578f;
+  if (compass < 0) compass += 360;
+  if (elevation < SkylineAt(kForestEdge, compass)) return kForestEdge.colour;
+  return platform::kClear;  // the live sky
+}
+
+}  // namespace
+
+void RegisterSceneReflections(platform::World& world) {
+  platform::Resources& resources = world.resources();
+  auto add = [&resources](const std::string& name, bool matte) {
+    resources.AddAsset<platform::Texture>("Cubemaps/" + name,
+                                          [matte] { return PaintReflection(RoadsideReflection, matte); });
+  };
+  for (int k = 1; k <= kHighways; ++k) add("way" + std::to_string(k), false);
+  for (const char* scene : kOpenScenes) add(scene, false);
+  add("way1_low", true);
+}
+
+}  // namespace talvyn::content::backgrounds
