@@ -16,12 +16,11 @@ float Fresnel(vec3 normal, vec3 toEye) {
   return 0.04 + 0.96 * pow(1.0 - facing, 5.0);
 }
 
-#if defined(LIGHTING) && defined(FRAGMENT)
+#ifdef FRAGMENT
 // What a shiny surface mirrors along a direction from a picture of its surroundings: the picture where its
-// alpha covers, dimmed as the light of the hour dims, and the live sky where the alpha leaves room.
+// alpha covers, and the live sky of the hour where the alpha leaves room.
 vec3 Surroundings(samplerCube around, vec3 direction) {
   vec4 seen = texture(around, direction);
-  vec3 daylight = clamp(u_ambient + u_sunColor, 0.0, 1.0);
-  return mix(SkyAlong(direction), seen.rgb * daylight, seen.a);
+  return mix(SkyAlong(direction), seen.rgb, seen.a);
 }
 #endif

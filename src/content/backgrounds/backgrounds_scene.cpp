@@ -4,9 +4,13 @@
 
 #include "content/backgrounds/backgrounds.h"
 #include "core/helpers/t4.h"
+#include "garage/paint/paint.h"
 #include "platform/input/input.h"
 #include "platform/math/rotation.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/texture.h"
+#include "platform/scene/handle.h"
 #include "platform/scene/world.h"
 
 namespace talvyn::content {
@@ -20,12 +24,23 @@ class BackgroundViewer : public platform::Component {
   static constexpr float kTurn = 45;      // degrees a key press
   static constexpr glm::vec3 kLookAt{0, 0.8f, 0};
   float yaw = 0;  // degrees round the car, 0 in front of it
+  platform::Handle<platform::Object> car;
+  std::shared_ptr<platform::Texture> reflection;  // the background's, which the garage's paints would take
 
   void Update() override {
     const platform::Input& input = world().input();
     if (input.GetKeyDown("Right")) yaw += kTurn;
     if (input.GetKeyDown("Left")) yaw -= kTurn;
     Place();
+  }
+  // The paints put their own scene's picture in when they load; here the background's stands in for it.
+  void LateUpdate() override {
+    if (!car || !reflection) return;
+    for (Paint* paint : car->GetComponentsInChildren<Paint>()) {
+      if (paint->material && paint->MaterialHasProperty("_Cube") && paint->material->HasProperty("_Cube")) {
+        paint->material->SetTexture("_Cube", reflection);
+      }
+    }
   }
   void Place() {
     const glm::vec3 at = platform::AngleAxis(yaw, {0, 1, 0}) * glm::vec3(0, kHeight, kRadius);
@@ -39,10 +54,11 @@ class BackgroundViewer : public platform::Component {
 void BuildBackgroundsScene(platform::World& world) {
   const int count = static_cast<int>(T4::backgrounds.size());
   const int shown = std::clamp(world.settings().GetInt(kShownBackgroundKey, 0), 0, count - 1);
-  if (platform::Object* background = world.Instantiate(BackgroundTemplatePath(T4::backgrounds[shown]))) {
+  const std::string_view name = T4::backgrounds[static_cast<std::size_t>(shown)];
+  if (platform::Object* background = world.Instantiate(BackgroundTemplatePath(name))) {
     background->SetName("Background");
   }
-  world.Instantiate(world.settings().GetString("CarName", "Uaz"));
+  platform::Object* car = world.Instantiate(world.settings().GetString("CarName", "Uaz"));
 
   platform::Object& eye = world.CreateObject("Main Camera");
   eye.SetTag("MainCamera");
@@ -51,6 +67,8 @@ void BuildBackgroundsScene(platform::World& world) {
   camera.farClipPlane = 2000;
   auto& viewer = eye.AddComponent<BackgroundViewer>();
   viewer.yaw = static_cast<float>(world.settings().GetInt("ShownAngle", 30));
+  viewer.car = car;
+  viewer.reflection = world.resources().Load<platform::Texture>("Cubemaps/" + std::string(name));
   viewer.Place();
 }
 

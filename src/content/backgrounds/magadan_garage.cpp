@@ -262,7 +262,7 @@ void BuildMagadanGarage(platform::Object& root) {
   AddSun(root, {0.25f, -1, 0.4f}, {1, 0.96f, 0.9f, 1}, 0.75f, true);
   AddSpot(root, {-2.5f, kLampHeight, 1.5f}, {0, 0, 0}, 0.5f);
   AddSpot(root, {2.5f, kLampHeight, -1.5f}, {0, 0, 0}, 0.5f);
-  AddCarGround(root, kTurntable, kAsphalt);
+  AddCarGround(root, kHalfDepth - 1, kAsphalt);
 }
 
 Color MagadanGarageReflection(glm::vec3 direction) {

@@ -15,12 +15,13 @@ constexpr int kHighways = 19;  // "way1" to "way19"
 constexpr const char* kOpenScenes[] = {"polygon", "map"};
 
 // The tree line all round, a little higher in places.
-constexpr Skyline kForestEdge{.low = 2, .high = 7, .colour = {0.15f, 0.23f, 0.14f, 1}, .seed = 41};
+// Dark enough to pass at night as well as by day.
+constexpr Skyline kForestEdge{.low = 2, .high = 7, .colour = {0.1f, 0.15f, 0.1f, 1}, .seed = 41};
 
 platform::Color RoadsideReflection(glm::vec3 direction) {
   const glm::vec3 d = glm::normalize(direction);
   const float elevation = std::asin(d.y) * 57.29578f;
-  if (elevation < 0) return {0.27f, 0.29f, 0.25f, 1};
+  if (elevation < 0) return {0.17f, 0.18f, 0.16f, 1};
   float compass = std::atan2(d.x, d.z) * 57.29578f;
   if (compass < 0) compass += 360;
   if (elevation < SkylineAt(kForestEdge, compass)) return kForestEdge.colour;

@@ -1,7 +1,5 @@
 #include "content/cars/car_looks.h"
 
-#include "content/cars/car_paints.h"
-
 #include "content/cars/car_looks_materials.h"
 #include "content/cars/car_looks_meshes.h"
 #include "platform/math/rotation.h"
@@ -284,7 +282,6 @@ CarLooks BuildCarLooks(Object& root, const CarDimensions& measures, CarKind kind
   BuildLamps(looks, root, *model, materials);
   BuildGround(looks, root, *model, materials);
   BuildPoints(looks, root, *model, measures);
-  AddCarPaints(looks);
   return looks;
 }
 
