@@ -13,7 +13,7 @@ class Texture;
 
 namespace talvyn::content::backgrounds {
 
-inline constexpr int kReflectionSize = 48;  // px of a face of the sharp cubemap
+inline constexpr int kReflectionSize = 64;  // px of a face of the sharp cubemap
 inline constexpr int kMatteSize = 12;       // px of a face of the matte one
 
 // Each texel the colour along its direction; matte ones average a cone of directions round it. The alpha of

@@ -69,11 +69,11 @@ kit::Picture Paving() {
 // Fine pale sand with soft ripples left by the wind.
 kit::Picture Sand() {
   const kit::TilingNoise noise(13);
-  const Color sand{0.86f, 0.77f, 0.6f, 1};
+  const Color sand{0.88f, 0.78f, 0.58f, 1};
   return Painted([&](float u, float v) {
     const float ripple = 0.5f + 0.5f * std::sin((v * 12 + 0.6f * noise.Fractal(u * 4, v * 4, 4, 2)) * 6.2832f);
     const float grain = noise.Fractal(u * 64, v * 64, 64, 2);
-    return Shade(sand, 0.9f + 0.07f * ripple + 0.1f * (grain - 0.5f));
+    return Shade(sand, 0.93f + 0.035f * ripple + 0.12f * (grain - 0.5f));
   });
 }
 

@@ -1,6 +1,7 @@
 #include "content/backgrounds/backgrounds_scene.h"
 
 #include <algorithm>
+#include <string>
 
 #include "content/backgrounds/backgrounds.h"
 #include "core/helpers/t4.h"
@@ -33,14 +34,21 @@ class BackgroundViewer : public platform::Component {
     if (input.GetKeyDown("Left")) yaw -= kTurn;
     Place();
   }
+  std::string style;  // a paint style to try on the body, or none
+
   // The paints put their own scene's picture in when they load; here the background's stands in for it.
   void LateUpdate() override {
     if (!car || !reflection) return;
     for (Paint* paint : car->GetComponentsInChildren<Paint>()) {
+      if (!style.empty() && paint->partType == PaintPartType::ptBody) {
+        paint->LoadFromExample(style);
+        paint->PaintMesh();
+      }
       if (paint->material && paint->MaterialHasProperty("_Cube") && paint->material->HasProperty("_Cube")) {
         paint->material->SetTexture("_Cube", reflection);
       }
     }
+    style.clear();
   }
   void Place() {
     const glm::vec3 at = platform::AngleAxis(yaw, {0, 1, 0}) * glm::vec3(0, kHeight, kRadius);
@@ -68,6 +76,7 @@ void BuildBackgroundsScene(platform::World& world) {
   auto& viewer = eye.AddComponent<BackgroundViewer>();
   viewer.yaw = static_cast<float>(world.settings().GetInt("ShownAngle", 30));
   viewer.car = car;
+  viewer.style = world.settings().GetString("ShownPaint", "");
   viewer.reflection = world.resources().Load<platform::Texture>("Cubemaps/" + std::string(name));
   viewer.Place();
 }

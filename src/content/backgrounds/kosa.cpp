@@ -29,7 +29,7 @@ const std::array<Skyline, 1> kSkylines = {{
 
 std::vector<Finish> Finishes(platform::World& world) {
   std::vector<Finish> f(kSlots);
-  f[kSandTop] = {.colour = {1.1f, 1.02f, 0.9f, 1}, .picture = BackgroundPicture(world, "sand"), .tiling = {1, 1}};
+  f[kSandTop] = {.colour = {1.12f, 1.03f, 0.88f, 1}, .picture = BackgroundPicture(world, "sand"), .tiling = {1, 1}};
   f[kSeaTop] = SeaFinish(kLook);
   f[kWood] = {.colour = {0.55f, 0.48f, 0.4f, 1}};
   f[kGrey] = {.colour = {0.4f, 0.38f, 0.36f, 1}};
@@ -65,6 +65,28 @@ void Lighthouse(Scenery& s, glm::vec3 base) {
   s.Add(kRed, kit::Cone(1.4f, 1.4f, 16), Placed(base + glm::vec3(0, top + 2.0f, 0)));
 }
 
+// A lifeguard's lookout on stilts with a ladder and a red roof.
+void LifeguardTower(Scenery& s, glm::vec3 base) {
+  constexpr float kDeck = 2.4f;
+  for (float x : {-0.9f, 0.9f}) {
+    for (float z : {-0.9f, 0.9f}) s.Box(kWood, {0.14f, kDeck, 0.14f}, base + glm::vec3(x, kDeck / 2, z));
+  }
+  s.Box(kWood, {2.2f, 0.1f, 2.2f}, base + glm::vec3(0, kDeck, 0));
+  s.Box(kWhite, {1.9f, 1.5f, 1.9f}, base + glm::vec3(0, kDeck + 0.8f, 0));
+  s.Box(kGrey, {1.4f, 0.6f, 0.05f}, base + glm::vec3(0, kDeck + 1.0f, 0.96f));
+  s.Box(kRed, {2.4f, 0.12f, 2.4f}, base + glm::vec3(0, kDeck + 1.62f, 0));
+  for (int k = 0; k < 8; ++k)
+    s.Box(kWood, {0.7f, 0.05f, 0.1f}, base + glm::vec3(0, 0.3f * k + 0.15f, 1.3f + 0.12f * k));
+}
+
+// A fishing boat pulled up on the sand.
+void Boat(Scenery& s, glm::vec3 at, float yaw) {
+  const glm::mat4 place = Placed(at, yaw);
+  s.Add(kWhite, kit::Sphere(1, 20, 10), place * Placed({0, 0.05f, 0}, 0, {0.95f, 0.5f, 2.7f}));
+  s.Add(kRed, kit::Box({1.75f, 0.08f, 4.6f}), place * Placed({0, 0.42f, 0}));
+  s.Add(kWood, kit::Box({1.5f, 0.06f, 0.35f}), place * Placed({0, 0.5f, 0.4f}));
+}
+
 kit::MeshData KosaMesh() {
   Scenery s;
   constexpr float kSpitMiddle = 200;  // m along z: the spit runs on far ahead of the car
@@ -83,6 +105,8 @@ kit::MeshData KosaMesh() {
     for (float side : {-1.0f, 1.0f}) s.Post(kGrey, 0.1f, 1.8f, {jetty_x - 2 * k, kSea - 1, 10 + side * 1.0f}, 8);
   }
   Lighthouse(s, {6, Sand(6, 520), 520});
+  LifeguardTower(s, {-12, 0, -13});
+  Boat(s, {13, 0, 9}, 70);
   s.Add(kFar, Ridge(kSkylines[0], 1400, {0.3f, 0.28f, 0.4f, 1}));
   return std::move(s.mesh());
 }

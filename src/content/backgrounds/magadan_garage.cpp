@@ -45,10 +45,14 @@ enum Slot {
   kBoard,
   kBlue,
   kCeiling,
+  kTarp,
+  kOrange,
+  kRingGlow,
+  kScreen,
   kSlots
 };
 
-const Color kAmbient{0.4f, 0.42f, 0.47f, 1};
+const Color kAmbient{0.33f, 0.35f, 0.4f, 1};
 
 std::vector<Finish> Finishes(platform::World& world) {
   std::vector<Finish> f(kSlots);
@@ -57,7 +61,7 @@ std::vector<Finish> Finishes(platform::World& world) {
                     .shininess = 60,
                     .picture = BackgroundPicture(world, "workshop_floor"),
                     .tiling = {1, 1}};
-  f[kWallUpper] = {.colour = {0.8f, 0.79f, 0.76f, 1}};
+  f[kWallUpper] = {.colour = {0.88f, 0.87f, 0.84f, 1}};
   f[kWallLower] = {.colour = {0.2f, 0.23f, 0.28f, 1}, .gloss = 0.1f};
   f[kSteel] = {.colour = {0.55f, 0.57f, 0.6f, 1}, .gloss = 0.5f, .shininess = 40};
   f[kYellow] = {.colour = {0.95f, 0.72f, 0.12f, 1}, .gloss = 0.3f};
@@ -66,10 +70,14 @@ std::vector<Finish> Finishes(platform::World& world) {
   f[kLampGlow] = {.colour = {1, 1, 1, 1}, .glow = {1.0f, 0.97f, 0.9f, 1}};
   f[kWindowGlow] = {.colour = {0.6f, 0.7f, 0.8f, 1}, .glow = {0.62f, 0.74f, 0.86f, 1}};
   f[kWood] = {.colour = {0.6f, 0.44f, 0.28f, 1}, .gloss = 0.1f};
-  f[kTurntableTop] = {.colour = {0.16f, 0.17f, 0.19f, 1}, .gloss = 0.6f, .shininess = 80};
+  f[kTurntableTop] = {.colour = {0.3f, 0.31f, 0.34f, 1}, .gloss = 0.7f, .shininess = 90};
   f[kBoard] = {.colour = {0.62f, 0.6f, 0.55f, 1}};
   f[kBlue] = {.colour = {0.12f, 0.3f, 0.62f, 1}, .gloss = 0.4f};
   f[kCeiling] = {.colour = {0.34f, 0.35f, 0.37f, 1}};
+  f[kTarp] = {.colour = {0.3f, 0.36f, 0.44f, 1}, .gloss = 0.05f, .shininess = 8};
+  f[kOrange] = {.colour = {0.95f, 0.45f, 0.1f, 1}, .gloss = 0.2f};
+  f[kRingGlow] = {.colour = {1, 1, 1, 1}, .glow = {0.75f, 0.85f, 1.0f, 1}};
+  f[kScreen] = {.colour = {0.1f, 0.15f, 0.25f, 1}, .gloss = 0.6f, .glow = {0.12f, 0.22f, 0.38f, 1}};
   return f;
 }
 
@@ -99,6 +107,19 @@ void Shell(Scenery& s) {
     s.Box(kWallUpper, size(kHeight - kDado - 0.12f, kWall),
           side.centre + glm::vec3(0, (kHeight + kDado + 0.12f) / 2, 0));
   }
+  // Seams between the cladding panels of the upper walls, and a band of orange and blue along them.
+  for (const Side& side : sides) {
+    const glm::vec3 across = side.along.x != 0 ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
+    const glm::vec3 inward = -glm::normalize(side.centre) * 0.11f;
+    for (float y = kDado + 1.1f; y < kHeight - 0.3f; y += 1.1f) {
+      s.Box(kWallLower, side.along * side.length + glm::vec3(0, 0.03f, 0) + across * 0.02f,
+            side.centre + inward + glm::vec3(0, y, 0));
+    }
+    s.Box(kOrange, side.along * side.length + glm::vec3(0, 0.3f, 0) + across * 0.02f,
+          side.centre + inward * 1.05f + glm::vec3(0, 3.05f, 0));
+    s.Box(kBlue, side.along * side.length + glm::vec3(0, 0.14f, 0) + across * 0.02f,
+          side.centre + inward * 1.05f + glm::vec3(0, 2.78f, 0));
+  }
   // Steel columns along the long walls and roof beams across between them.
   for (float x = -w + 2.5f; x < w; x += 5.5f) {
     for (float z : {-d + 0.25f, d - 0.25f}) s.Box(kSteel, {0.35f, kHeight, 0.35f}, {x, kHeight / 2, z});
@@ -109,6 +130,15 @@ void Shell(Scenery& s) {
 void Turntable(Scenery& s) {
   s.Add(kTurntableTop, kit::Cylinder(kTurntable, 0.04f, 64), Placed({0, -0.02f, 0}));
   s.Add(kSteel, kit::Cylinder(kTurntable + 0.12f, 0.03f, 64), Placed({0, -0.02f, 0}));
+  // A ring of lights round its edge and the seams of its plates.
+  constexpr int kLights = 48;
+  for (int k = 0; k < kLights; ++k) {
+    const float a = 6.2832f * k / kLights;
+    s.Box(kRingGlow, {0.05f, 0.012f, 0.05f},
+          {(kTurntable - 0.1f) * std::sin(a), 0.002f, (kTurntable - 0.1f) * std::cos(a)}, a * 57.3f);
+  }
+  for (int k = 0; k < 4; ++k) s.Box(kSteel, {2 * kTurntable - 0.3f, 0.006f, 0.03f}, {0, 0.001f, 0}, 45.0f * k);
+  s.Add(kSteel, kit::Cylinder(0.5f, 0.008f, 32), Placed({0, 0.0f, 0}));
   // Yellow bay lines framing the turntable.
   for (float x : {-3.6f, 3.6f}) s.Box(kYellow, {0.12f, 0.02f, 7.6f}, {x, kFloor + 0.005f, 0});
   for (float z : {-3.8f, 3.8f}) s.Box(kYellow, {7.32f, 0.02f, 0.12f}, {0, kFloor + 0.005f, z});
@@ -206,7 +236,7 @@ void FrontWall(Scenery& s) {
   s.Box(kWood, {2.0f, 0.06f, 0.4f}, {-6.2f, 0.45f, z - 1.2f});
   s.Box(kSteel, {1.9f, 0.4f, 0.05f}, {-6.2f, 0.22f, z - 1.2f});
   s.Box(kRubber, {2.2f, 1.25f, 0.06f}, {5.5f, 2.3f, z - 0.14f});
-  s.Box(kWindowGlow, {2.05f, 1.1f, 0.02f}, {5.5f, 2.3f, z - 0.18f});
+  s.Box(kScreen, {2.05f, 1.1f, 0.02f}, {5.5f, 2.3f, z - 0.18f});
   s.Post(kRed, 0.09f, 0.55f, {8.5f, 0.9f, z - 0.2f});
   s.Box(kRed, {0.6f, 0.6f, 0.02f}, {8.5f, 1.9f, z - 0.12f});
 }
@@ -222,6 +252,19 @@ void Lamps(Scenery& s) {
   }
 }
 
+// A car under a fitted cover, waiting its turn in the corner.
+void CoveredCar(Scenery& s, glm::vec3 at, float yaw) {
+  const glm::mat4 place = Placed(at, yaw);
+  s.Add(kTarp, kit::Sphere(1, 24, 12), place * Placed({0, 0.55f, 0}, 0, {0.95f, 0.5f, 2.25f}));
+  s.Add(kTarp, kit::Sphere(1, 24, 12), place * Placed({0, 0.95f, -0.2f}, 0, {0.75f, 0.42f, 1.2f}));
+  for (float x : {-0.78f, 0.78f}) {
+    for (float z : {-1.35f, 1.3f}) {
+      s.Add(kRubber, kit::Cylinder(0.31f, 0.2f, 16),
+            place * Placed({x, 0.31f, z}) * glm::mat4_cast(platform::Euler(0, 0, 90)));
+    }
+  }
+}
+
 kit::MeshData HallMesh() {
   Scenery s;
   Shell(s);
@@ -232,6 +275,7 @@ kit::MeshData HallMesh() {
   RightWall(s);
   FrontWall(s);
   Lamps(s);
+  CoveredCar(s, {6.2f, 0, -4.6f}, 18);
   return std::move(s.mesh());
 }
 
@@ -259,9 +303,9 @@ void BuildMagadanGarage(platform::Object& root) {
   platform::RenderScene::Of(world).settings().ambientLight = kAmbient;
   AddScenery(root, "Hall", "Backgrounds/magadan_garage/Meshes/hall", HallMesh, Finishes(world));
   // The roof lamps: one soft light from above, a little from the front, and two spots on the car.
-  AddSun(root, {0.25f, -1, 0.4f}, {1, 0.96f, 0.9f, 1}, 0.75f, true);
-  AddSpot(root, {-2.5f, kLampHeight, 1.5f}, {0, 0, 0}, 0.5f);
-  AddSpot(root, {2.5f, kLampHeight, -1.5f}, {0, 0, 0}, 0.5f);
+  AddSun(root, {0.25f, -1, 0.4f}, {1, 0.96f, 0.9f, 1}, 0.85f, true);
+  AddSpot(root, {-2.5f, kLampHeight, 1.5f}, {0, 0, 0}, 0.9f);
+  AddSpot(root, {2.5f, kLampHeight, -1.5f}, {0, 0, 0}, 0.9f);
   AddCarGround(root, kHalfDepth - 1, kAsphalt);
 }
 
@@ -284,7 +328,8 @@ Color MagadanGarageReflection(glm::vec3 direction) {
     // The roof with its lamp strips.
     const float lx = std::fmod(std::abs(hit.x) + 2.75f, 5.5f) - 2.75f;
     const float lz = std::fmod(std::abs(hit.z) + 2.75f, 5.5f) - 2.75f;
-    if (std::abs(lx) < 0.25f && std::abs(lz) < 1.3f && std::abs(hit.z) < 7) return {1, 0.98f, 0.94f, 1};
+    // Drawn wider than they are: a 48 px picture would lose them, and the highlights they give sell the paint.
+    if (std::abs(lx) < 0.45f && std::abs(lz) < 1.4f && std::abs(hit.z) < 7) return {1, 0.98f, 0.94f, 1};
     return {0.3f, 0.31f, 0.33f, 1};
   }
   if (hit.y <= 0.01f) {
