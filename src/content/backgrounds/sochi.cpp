@@ -20,26 +20,12 @@ constexpr float kRail = 10;      // m, z of the balustrade over the beach
 constexpr float kBeach = -1.8f;  // m, the beach's height under the promenade
 constexpr float kSea = -2.1f;    // m, the sea's
 
-enum Slot {
-  kPaving,
-  kStone,
-  kSandTop,
-  kSeaTop,
-  kTrunk,
-  kLeaves,
-  kWall,
-  kWindow,
-  kRoof,
-  kLampGlow,
-  kGreen,
-  kFar,
-  kSlots
-};
+enum Slot { kPaving, kStone, kSandTop, kSeaTop, kTrunk, kLeaves, kWall, kWindow, kRoof, kLampGlow, kGreen, kSlots };
 
 const std::array<Skyline, 3> kSkylines = {{
-    {.from = 110, .to = 250, .low = 4, .high = 14, .colour = {0.93f, 0.92f, 0.88f, 1}, .seed = 11},
-    {.from = 95, .to = 265, .low = 6, .high = 13, .colour = {0.25f, 0.42f, 0.3f, 1}, .seed = 12},
-    {.from = 80, .to = 280, .low = 9, .high = 18, .colour = {0.52f, 0.6f, 0.72f, 1}, .seed = 13},
+    {.from = 290, .to = 70, .low = 4, .high = 14, .colour = {0.93f, 0.92f, 0.88f, 1}, .seed = 11},
+    {.from = 275, .to = 85, .low = 6, .high = 13, .colour = {0.25f, 0.42f, 0.3f, 1}, .seed = 12},
+    {.from = 260, .to = 100, .low = 9, .high = 18, .colour = {0.52f, 0.6f, 0.72f, 1}, .seed = 13},
 }};
 
 std::vector<Finish> Finishes(platform::World& world) {
@@ -55,7 +41,6 @@ std::vector<Finish> Finishes(platform::World& world) {
   f[kRoof] = {.colour = {0.7f, 0.3f, 0.2f, 1}};
   f[kLampGlow] = {.colour = {1, 1, 0.95f, 1}, .glow = {0.5f, 0.5f, 0.45f, 1}};
   f[kGreen] = {.colour = {0.28f, 0.45f, 0.22f, 1}};
-  f[kFar] = RidgeFinish();
   return f;
 }
 
@@ -83,7 +68,7 @@ void Sanatoriums(Scenery& s) {
   struct Block {
     float x, z, width, floors;
   };
-  constexpr Block kBlocks[] = {{-26, -34, 22, 6}, {4, -40, 26, 8}, {32, -32, 18, 5}};
+  constexpr Block kBlocks[] = {{-30, -42, 22, 6}, {4, -50, 26, 7}, {34, -40, 18, 5}};
   for (const Block& b : kBlocks) {
     const float height = 3.2f * b.floors;
     s.Box(kWall, {b.width, height, 12}, {b.x, height / 2, b.z});
@@ -96,8 +81,9 @@ void Sanatoriums(Scenery& s) {
       s.Box(kWall, {b.width, 0.15f, 1.2f}, {b.x, y - 1.0f, b.z + 6.6f});
     }
   }
-  // Parkland between the blocks and the promenade.
-  s.Add(kGreen, Ground({120, 14}, -0.02f, 4), Placed({0, 0, -25}));
+  // Parkland between the blocks and the promenade, and the town's land out to the mountains' feet.
+  s.Add(kGreen, Ground({140, 24}, -0.02f, 4), Placed({0, 0, -30}));
+  s.Add(kGreen, Ground({3000, 1500}, -0.05f, 20), Placed({0, 0, -20 - 750}));
 }
 
 kit::MeshData SochiMesh() {
@@ -114,10 +100,15 @@ kit::MeshData SochiMesh() {
                                {{-9, 0, -4.5f}, 5.0f, 5, 200}, {{9, 0, -4.2f}, 5.5f, 6, 120},
                                {{-18, 0, -14}, 7.0f, 8, 90},   {{17, 0, -16}, 7.5f, 6, 250}};
   for (const PalmAt& p : kPalms) Palm(s, kTrunk, kLeaves, p.base, p.height, p.lean, p.yaw);
+  return std::move(s.mesh());
+}
+
+kit::MeshData MountainsMesh() {
+  Scenery s;
   for (std::size_t k = 1; k < kSkylines.size(); ++k) {
     const float radius = k == 1 ? 450.0f : 1100.0f;
     const Color foot = k == 1 ? Color{0.2f, 0.35f, 0.24f, 1} : Color{0.45f, 0.55f, 0.62f, 1};
-    s.Add(kFar, Ridge(kSkylines[k], radius, foot));
+    s.Add(0, Ridge(kSkylines[k], radius, foot));
   }
   return std::move(s.mesh());
 }
@@ -126,14 +117,19 @@ kit::MeshData SochiMesh() {
 
 void BuildSochi(platform::Object& root) {
   OpenAir(root, kLook, 3000);
-  AddScenery(root, "Promenade", "Backgrounds/sochi/Meshes/promenade", SochiMesh, Finishes(root.world()));
+  // Laid out with the sea at +z, then turned so that the garage's opening view, which looks along -z past the
+  // car, looks out to sea; the mountains rise behind the town on the other side.
+  AddScenery(root, "Promenade", "Backgrounds/sochi/Meshes/promenade", SochiMesh, Finishes(root.world()))
+      .transform()
+      .SetLocalEulerAngles({0, 180, 0});
+  AddScenery(root, "Mountains", "Backgrounds/sochi/Meshes/mountains", MountainsMesh, {RidgeFinish()}, false);
   AddCarGround(root, 6, kAsphalt);
 }
 
 Color SochiReflection(glm::vec3 direction) {
-  // Ahead (over the rail) the sea fills what lies below the horizon; behind, the paving.
+  // Behind the car (over the rail) the sea fills what lies below the horizon; ahead, the paving.
   const glm::vec3 d = glm::normalize(direction);
-  const Color ground = d.z > 0.3f ? Color{0.1f, 0.28f, 0.38f, 1} : Color{0.6f, 0.58f, 0.52f, 1};
+  const Color ground = d.z < -0.3f ? Color{0.1f, 0.28f, 0.38f, 1} : Color{0.6f, 0.58f, 0.52f, 1};
   return OpenReflection(kLook, kSkylines, ground, direction);
 }
 
