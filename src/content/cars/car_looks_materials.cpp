@@ -44,22 +44,10 @@ std::shared_ptr<Material> Dial(platform::World& world, std::shared_ptr<platform:
 Color Darker(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 // The garage's paint material `name` in the car's own colour (or the material's, with none given). Until the
-// car's paint puts the place's picture in "_Cube", the paint mirrors the live sky alone.
+// car's paint puts a picture of the place it stands in into "_Cube", it mirrors the live sky alone.
 std::shared_ptr<Material> BodyMaterial(platform::World& world, const char* name, const Color* colour = nullptr) {
-  constexpr const char* kPath = "CarLooks/Textures/live_sky";
-  platform::Resources& resources = world.resources();
-  if (!resources.HasAsset<platform::Texture>(kPath)) {
-    resources.AddAsset<platform::Texture>(kPath, [] {
-      auto cube = std::make_shared<platform::Texture>(1, 1, platform::TextureOptions{.mipmaps = false, .cube = true});
-      for (int face = 0; face < platform::kCubeFaces; ++face) {
-        cube->SetPixel(static_cast<platform::CubeFace>(face), 0, 0, platform::kClear);
-      }
-      return cube;
-    });
-  }
   std::shared_ptr<Material> material = NewBodyMaterial(world, name);
   if (colour) material->SetColor(*colour);
-  material->SetTexture("_Cube", resources.Load<platform::Texture>(kPath));
   return material;
 }
 
