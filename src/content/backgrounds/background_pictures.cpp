@@ -97,11 +97,23 @@ kit::Picture Concrete() {
   });
 }
 
+// Smooth, well-kept asphalt: a fine even grain over broad, faint patches.
+kit::Picture Paddock() {
+  const kit::TilingNoise noise(19);
+  const Color tarmac{0.25f, 0.25f, 0.27f, 1};
+  return Painted([&](float u, float v) {
+    const float grain = noise.Fractal(u * 64, v * 64, 64, 2);
+    const float patch = noise.Fractal(u * 4, v * 4, 4, 3);
+    return Shade(tarmac, 0.9f + 0.12f * grain + 0.1f * patch);
+  });
+}
+
 kit::Picture Make(std::string_view name) {
   if (name == "workshop_floor") return WorkshopFloor();
   if (name == "paving") return Paving();
   if (name == "sand") return Sand();
   if (name == "concrete") return Concrete();
+  if (name == "paddock") return Paddock();
   if (name == "grass") return kit::Grass({.size = kSize, .seed = 21});
   if (name == "asphalt") return kit::Asphalt({.size = kSize, .seed = 23});
   platform::log::Error("backgrounds: no picture \"{}\"", name);

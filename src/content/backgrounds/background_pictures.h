@@ -13,7 +13,7 @@ class World;
 namespace talvyn::content::backgrounds {
 
 // "workshop_floor" (sealed concrete in large tiles), "paving" (light stone setts), "sand", "asphalt",
-// "concrete" (a cast pad with joints and tyre marks), "grass".
+// "concrete" (a cast pad with joints and tyre marks), "paddock" (smooth even asphalt), "grass".
 std::shared_ptr<platform::Texture> BackgroundPicture(platform::World& world, std::string_view name);
 
 }  // namespace talvyn::content::backgrounds

@@ -306,6 +306,9 @@ void BuildMagadanGarage(platform::Object& root) {
   AddSun(root, {0.25f, -1, 0.4f}, {1, 0.96f, 0.9f, 1}, 0.85f, true);
   AddSpot(root, {-2.5f, kLampHeight, 1.5f}, {0, 0, 0}, 0.9f);
   AddSpot(root, {2.5f, kLampHeight, -1.5f}, {0, 0, 0}, 0.9f);
+  // And two that wash the workbench wall and the tyre rack's corner.
+  AddSpot(root, {0, kLampHeight, -5}, {0, 1.2f, -kHalfDepth}, 0.6f);
+  AddSpot(root, {7, kLampHeight, -4}, {kHalfWidth, 1, -6}, 0.5f);
   AddCarGround(root, kHalfDepth - 1, kAsphalt);
 }
 

@@ -20,7 +20,21 @@ constexpr float kPitWall = 13;     // m, z of the pit wall
 constexpr float kTrack = 15;       // m, z of the track's near edge
 constexpr float kTrackWidth = 13;  // m
 
-enum Slot { kPaddockTop, kGrass, kWhite, kDark, kGlass, kRed, kConcrete, kBlue, kRubber, kTrackTop, kFar, kSlots };
+enum Slot {
+  kPaddockTop,
+  kGrass,
+  kWhite,
+  kDark,
+  kGlass,
+  kRed,
+  kConcrete,
+  kBlue,
+  kRubber,
+  kTrackTop,
+  kFar,
+  kLampGlow,
+  kSlots
+};
 
 const std::array<Skyline, 2> kSkylines = {{
     {.from = 120, .to = 240, .low = 2, .high = 9, .colour = {0.86f, 0.87f, 0.88f, 1}, .seed = 1},
@@ -29,7 +43,7 @@ const std::array<Skyline, 2> kSkylines = {{
 
 std::vector<Finish> Finishes(platform::World& world) {
   std::vector<Finish> f(kSlots);
-  f[kPaddockTop] = {.colour = {0.82f, 0.82f, 0.84f, 1}, .gloss = 0.1f, .picture = BackgroundPicture(world, "asphalt")};
+  f[kPaddockTop] = {.colour = {1, 1, 1, 1}, .gloss = 0.15f, .picture = BackgroundPicture(world, "paddock")};
   f[kGrass] = {.colour = {0.85f, 0.95f, 0.8f, 1}, .picture = BackgroundPicture(world, "grass")};
   f[kWhite] = {.colour = {0.9f, 0.9f, 0.88f, 1}, .gloss = 0.15f};
   f[kDark] = {.colour = {0.16f, 0.17f, 0.19f, 1}, .gloss = 0.2f};
@@ -40,6 +54,7 @@ std::vector<Finish> Finishes(platform::World& world) {
   f[kRubber] = {.colour = {0.08f, 0.08f, 0.09f, 1}};
   f[kTrackTop] = {.colour = {0.55f, 0.55f, 0.58f, 1}, .gloss = 0.1f, .picture = BackgroundPicture(world, "asphalt")};
   f[kFar] = RidgeFinish();
+  f[kLampGlow] = {.colour = {1, 1, 1, 1}, .glow = {0.9f, 0.92f, 1.0f, 1}};
   return f;
 }
 
@@ -51,6 +66,7 @@ void PitBuilding(Scenery& s) {
   for (int k = 0; k < 8; ++k) {
     const float x = -21 + 6 * k;
     s.Box(kDark, {4.6f, 2.4f, 0.1f}, {x, 1.2f, kPits + 0.02f});
+    s.Box(kLampGlow, {4.2f, 0.08f, 0.05f}, {x, 2.25f, kPits + 0.08f});
     s.Box(kWhite, {4.6f, 1.0f, 0.14f}, {x, 2.9f, kPits + 0.03f});
     s.Box(k % 2 ? kRed : kBlue, {5.4f, 0.35f, 0.1f}, {x, 3.6f, kPits + 0.05f});
   }
@@ -90,7 +106,10 @@ void TrackSide(Scenery& s) {
 }
 
 void Paddock(Scenery& s) {
-  s.Add(kPaddockTop, Ground({100, 40}, 0, 6), Placed({0, 0, -1}));
+  s.Add(kPaddockTop, Ground({100, 40}, 0, 8), Placed({0, 0, -1}));
+  // The painted line of the pit lane's edge and the bays in front of the garages.
+  s.Box(kWhite, {90, 0.01f, 0.15f}, {0, 0.005f, kPits + 6});
+  for (int k = 0; k <= 8; ++k) s.Box(kWhite, {0.12f, 0.01f, 5.5f}, {-24 + 6.0f * k, 0.005f, kPits + 3});
   s.Add(kGrass, Ground({900, 900}, -0.03f, 6));
   // A team's awning and kit beside the car's spot, and tyre stacks and cones round it.
   s.Box(kBlue, {6, 0.12f, 5}, {-10, 3.1f, -9});
