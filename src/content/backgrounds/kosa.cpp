@@ -105,8 +105,8 @@ kit::MeshData KosaMesh() {
     for (float side : {-1.0f, 1.0f}) s.Post(kGrey, 0.1f, 1.8f, {jetty_x - 2 * k, kSea - 1, 10 + side * 1.0f}, 8);
   }
   Lighthouse(s, {6, Sand(6, 520), 520});
-  LifeguardTower(s, {-12, 0, -13});
-  Boat(s, {13, 0, 9}, 70);
+  LifeguardTower(s, {-12, Sand(-12, -13) - 0.1f, -13});
+  Boat(s, {13, Sand(13, 9), 9}, 70);
   s.Add(kFar, Ridge(kSkylines[0], 1400, {0.3f, 0.28f, 0.4f, 1}));
   return std::move(s.mesh());
 }

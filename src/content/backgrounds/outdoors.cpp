@@ -246,12 +246,12 @@ std::vector<glm::vec3> RingPlaces(int count, float inner, float outer, float fro
 }
 
 Finish SeaFinish(std::string_view look_name) {
-  Finish sea{.colour = {0.04f, 0.2f, 0.3f, 1}, .gloss = 0.9f, .shininess = 200, .shader = "paint"};
+  Finish sea{.colour = {0.03f, 0.22f, 0.32f, 1}, .gloss = 0.9f, .shininess = 200, .shader = "paint"};
   const SkyLook* look = FindLook(look_name);
   const Color top = look ? look->zenith : Color{0.25f, 0.45f, 0.85f, 1};
   const Color horizon = look ? look->horizon : Color{0.8f, 0.87f, 0.95f, 1};
   sea.more = [top, horizon](platform::Material& m) {
-    m.SetFloat("_Reflection", 0.55f);
+    m.SetFloat("_Reflection", 0.45f);
     m.SetColor("_SkyTopColor", top);
     m.SetColor("_SkyHorizonColor", horizon);
     m.SetColor("_GroundColor", horizon);

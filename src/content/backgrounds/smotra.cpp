@@ -62,9 +62,11 @@ void Container(Scenery& s, int slot, glm::vec3 base, float yaw) {
   constexpr glm::vec3 kSize{6.1f, 2.6f, 2.45f};
   const glm::mat4 at = Placed(base, yaw);
   s.Add(slot, kit::Box(kSize), at * Placed({0, kSize.y / 2, 0}));
-  // Ribs along the sides.
+  // Ribs along the sides, and the doors' bars at one end.
+  for (float z : {-0.6f, 0.6f})
+    s.Add(kSteel, kit::Box({0.06f, 2.4f, 0.06f}), at * Placed({kSize.x / 2 + 0.03f, 1.3f, z}));
   for (float x = -2.8f; x <= 2.8f; x += 0.4f) {
-    for (float side : {-1.0f, 1.0f}) s.Add(slot, kit::Box({0.12f, 2.4f, 0.06f}), at * Placed({x, 1.3f, side * 1.24f}));
+    for (float side : {-1.0f, 1.0f}) s.Add(slot, kit::Box({0.16f, 2.4f, 0.1f}), at * Placed({x, 1.3f, side * 1.26f}));
   }
 }
 
