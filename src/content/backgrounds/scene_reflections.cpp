@@ -12,7 +12,8 @@ namespace talvyn::content::backgrounds {
 namespace {
 
 constexpr int kHighways = 19;  // "way1" to "way19"
-constexpr const char* kOpenScenes[] = {"polygon", "map"};
+// The test ground, the route map, and the scenes for looking at a car by a road.
+constexpr const char* kOpenScenes[] = {"polygon", "map", "showcase", "sky", "hud", "forest"};
 
 // The tree line all round, a little higher in places.
 // Dark enough to pass at night as well as by day.
