@@ -1,10 +1,9 @@
 #pragma once
 // The pieces the garage backgrounds are made of: a mesh of many simple solids gathered by material, shared
-// by every copy of the background through the world's resources; lit materials by colour; the background's
-// own sky, sun and ambient; and a flat collider under the car's spot.
+// by every copy of the background through the world's resources; lit materials by colour; lights; and a flat
+// collider under the car's spot.
 
 #include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include <functional>
 #include <memory>
@@ -41,7 +40,7 @@ class Scenery {
   kit::MeshData mesh_;
 };
 
-// glm placement helpers: at `position`, turned `yaw` degrees about the vertical, scaled.
+// A placement at `position`, turned `yaw` degrees about the vertical, then scaled.
 glm::mat4 Placed(glm::vec3 position, float yaw = 0, glm::vec3 scale = glm::vec3(1));
 
 // How one material slot looks; `shader` is a file in assets/shaders.
