@@ -65,6 +65,20 @@ TEST(Backgrounds, EachStandsWithALevelClearSpotForTheCarAtTheOrigin) {
   }
 }
 
+TEST(Backgrounds, AnOpenAirOneHidesTheScenesSkyForItsOwnAndTheHallHidesItToo) {
+  for (std::string_view name : {"rs", "magadan_garage"}) {
+    SCOPED_TRACE(std::string(name));
+    GameWorld game;
+    game.world.Instantiate(kSkyTemplate)->SetName("Sky");
+    game.world.Instantiate(BackgroundTemplatePath(name))->SetName("Background");
+    game.world.RunFrame(kFrame);
+    // The scene's sun, dome and the bowl under it give way; the background's own light shines.
+    for (const char* part : {"Sky/Sunlight", "Sky/sky_sphere", "sky_horizon"})
+      EXPECT_FALSE(game.world.Find(part)) << part;
+    EXPECT_TRUE(game.world.Find("Background/BackgroundSun"));
+  }
+}
+
 TEST(Backgrounds, CarPaintFindsEveryPictureAndMaterialItCanAskFor) {
   GameWorld game;
   platform::Resources& resources = game.world.resources();
