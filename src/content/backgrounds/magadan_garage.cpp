@@ -241,6 +241,20 @@ void FrontWall(Scenery& s) {
   s.Box(kRed, {0.6f, 0.6f, 0.02f}, {8.5f, 1.9f, z - 0.12f});
 }
 
+// A round air duct under the roof beams, and a wall clock over the workbench.
+void Fittings(Scenery& s) {
+  constexpr float kDuct = 0.3f;  // m radius
+  const glm::mat4 along_x = glm::mat4_cast(platform::Euler(0, 0, 90));
+  s.Add(kSteel, kit::Cylinder(kDuct, 2 * kHalfWidth - 0.4f, 20), Placed({0, kHeight - 0.75f, -6.2f}) * along_x);
+  for (float x = -8; x <= 8; x += 4) s.Box(kSteel, {0.04f, 0.4f, 0.04f}, {x, kHeight - 0.25f, -6.2f});
+  const float wall = -kHalfDepth + kWall / 2;
+  const glm::mat4 facing = glm::mat4_cast(platform::Euler(90, 0, 0));
+  s.Add(kRubber, kit::Cylinder(0.36f, 0.06f, 32), Placed({0, 3.9f, wall + 0.03f}) * facing);
+  s.Add(kWallUpper, kit::Cylinder(0.32f, 0.08f, 32), Placed({0, 3.9f, wall + 0.04f}) * facing);
+  s.Box(kRubber, {0.03f, 0.22f, 0.02f}, {0, 3.99f, wall + 0.09f});
+  s.Box(kRubber, {0.03f, 0.17f, 0.02f}, {0.06f, 3.86f, wall + 0.09f}, 0);
+}
+
 void Lamps(Scenery& s) {
   for (float x : {-5.5f, 0.0f, 5.5f}) {
     for (float z : {-5.5f, 0.0f, 5.5f}) {
@@ -275,6 +289,7 @@ kit::MeshData HallMesh() {
   RightWall(s);
   FrontWall(s);
   Lamps(s);
+  Fittings(s);
   CoveredCar(s, {6.2f, 0, -4.6f}, 18);
   return std::move(s.mesh());
 }

@@ -9,6 +9,7 @@
 #include "content/game/surface_materials.h"
 #include "content/kit/mesh/primitives.h"
 #include "platform/math/rotation.h"
+#include "platform/render/light.h"
 #include "platform/scene/world.h"
 
 namespace talvyn::content::backgrounds {
@@ -123,6 +124,18 @@ void BuildSmotra(platform::Object& root) {
   PlantTrees(root, kFirs, near_firs);
   const auto far_firs = RingPlaces(40, 75, 110, 0, 360, 9);
   PlantTrees(root, kFirs, far_firs);
+  // Two of the masts are lit for the evening's runs.
+  for (glm::vec3 mast : {glm::vec3(-38, 14, -38), glm::vec3(38, 14, -38)}) {
+    platform::Object& lamp = root.world().CreateObject("Floodlight", &root.transform());
+    lamp.transform().SetPosition(mast);
+    lamp.transform().SetRotation(platform::LookRotation(glm::vec3(0, 0, 0) - mast));
+    auto& light = lamp.AddComponent<platform::Light>();
+    light.type = platform::LightType::kSpot;
+    light.color = {1, 0.93f, 0.8f, 1};
+    light.intensity = 0.7f;
+    light.range = 90;
+    light.spotAngle = 50;
+  }
   AddCarGround(root, 8, kAsphalt);
 }
 
