@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/cars/car_looks.h"
+#include "content/cars/car_paints.h"
 #include "content/cars/car_parts.h"
 #include "content/cars/part_pictures.h"
 #include "content/cars/wheel_set_content.h"
@@ -375,6 +376,7 @@ void BuildCarTemplate(Object& root, const CarRow& row, const CarTemplateOptions&
   AddCarParts(root, row, looks);
   AddSounds(root, row);
   AddDescription(root, row);
+  AddCarPaints(looks);
   const PartLooks pieces = BuildPartLooks(root, looks, row.measures, looks_row);
   BuildCarParts(root, upgradable, row, looks, pieces, PartsOf(PartRows(), row));
   upgradable.GetComponent<Upgradable>()->default_wheels = StockWheelSetName(row.name);

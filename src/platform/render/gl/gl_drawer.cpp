@@ -294,9 +294,11 @@ Drawer::Drawer(GarbageQueue garbage) : garbage_(std::move(garbage)) {
   white_ = solid({255, 255, 255, 255});
   black_ = solid({0, 0, 0, 255});
   normal_ = solid({128, 128, 255, 255});
+  // A missing cube reads as grey with no coverage: shiny surfaces, which take a cube's alpha as how much of
+  // it to show, then mirror the sky alone.
   grey_cube_ = std::make_shared<Texture>(1, 1, TextureOptions{.mipmaps = false, .cube = true});
   for (int face = 0; face < kCubeFaces; ++face)
-    grey_cube_->SetPixel(static_cast<CubeFace>(face), 0, 0, {0.5f, 0.5f, 0.5f, 1});
+    grey_cube_->SetPixel(static_cast<CubeFace>(face), 0, 0, {0.5f, 0.5f, 0.5f, 0});
   // Corners at -1..1: full-screen shaders pass them straight to clip space.
   screen_quad_ = Quad(2, 2);
 }
