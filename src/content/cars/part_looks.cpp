@@ -12,6 +12,7 @@
 #include "content/cars/car_shape.h"
 #include "content/kit/mesh/body_loft.h"
 #include "content/kit/mesh/primitives.h"
+#include "content/kit/mesh/surface.h"
 #include "content/kit/mesh/upload.h"
 #include "content/kit/picture/canvas.h"
 #include "garage/paint/paint.h"
@@ -172,20 +173,48 @@ MeshData RoofRack(const Frame& f, bool expedition) {
   return mesh;
 }
 
-// Flares over each wheel: a row of blocks following the arch.
+// Flares over each wheel: a band that follows the arch, standing out from the body.
+MeshData Flare(float centre_y, float centre_z, float x, float side, float radius) {
+  constexpr int kSteps = 20;
+  constexpr float kFrom = 10, kTo = 170;             // degrees from the front, over the top
+  constexpr float kWidth = 0.1f, kStandOut = 0.05f;  // m
+  MeshData mesh;
+  for (int i = 0; i <= kSteps; ++i) {
+    const float a = glm::radians(kFrom + (kTo - kFrom) * static_cast<float>(i) / kSteps);
+    const glm::vec2 dir{std::cos(a), std::sin(a)};  // (z, y)
+    const float inner = radius, outer = radius + kWidth;
+    const float u = static_cast<float>(i) / kSteps;
+    // Four corners of the band's section: inner and outer edge, at the body and standing out.
+    const float xs[2] = {x, x + side * kStandOut};
+    for (const float rx : xs) {
+      for (const float r : {inner, outer}) {
+        mesh.AddVertex({rx, centre_y + r * dir.y, centre_z + r * dir.x}, {side, 0, 0}, {u, r == inner ? 0.0f : 1.0f});
+      }
+    }
+  }
+  for (int i = 0; i < kSteps; ++i) {
+    const auto v = [i](int step, int corner) { return static_cast<std::uint32_t>((i + step) * 4 + corner); };
+    // Corners: 0 body inner, 1 body outer, 2 out inner, 3 out outer.
+    const auto quad = [&](int a, int b) {
+      if (side > 0) {
+        mesh.AddQuad(0, v(0, a), v(1, a), v(1, b), v(0, b));
+      } else {
+        mesh.AddQuad(0, v(0, b), v(1, b), v(1, a), v(0, a));
+      }
+    };
+    quad(2, 3);  // the outer face
+    quad(3, 1);  // the top
+    quad(0, 2);  // under the arch
+  }
+  kit::FinishShading(mesh, 50);
+  return mesh;
+}
+
 MeshData Arches(const Frame& f) {
   MeshData mesh;
-  constexpr int kSteps = 9;
   for (const float z : {f.m.front_axle_z(), f.m.rear_axle_z()}) {
-    const float r = f.m.wheel_radius + 0.07f;
     for (const float side : {-1.0f, 1.0f}) {
-      const float x = side * (f.Half(z) + 0.01f);
-      for (int i = 0; i < kSteps; ++i) {
-        const float a = glm::radians(15.0f + 150.0f * static_cast<float>(i) / (kSteps - 1));
-        const glm::vec3 at{x, f.m.wheel_radius + r * std::sin(a), z + r * std::cos(a)};
-        kit::Append(mesh, At(kit::RoundedBox({0.06f, 0.05f, 0.13f}, 0.015f, 2), at,
-                             platform::AngleAxis(glm::degrees(a) - 90.0f, platform::kRight)));
-      }
+      kit::Append(mesh, Flare(f.m.wheel_radius, z, side * (f.Half(z) - 0.01f), side, f.m.wheel_radius + 0.04f));
     }
   }
   return mesh;
@@ -398,7 +427,7 @@ class PieceMaker {
         name, [] { return BuildDialFace(kPodRadius); }, {face}, nullptr, at, cabin.dial_tilt);
     Object& pod = *out_.pieces[name];
     Object& housing = world_.CreateObject("Housing", &pod.transform());
-    housing.transform().SetLocalPosition({0, 0, -0.012f});
+    housing.transform().SetLocalPosition({0, 0, -0.02f});  // behind the face
     auto& cup = housing.AddComponent<MeshRenderer>();
     cup.sharedMesh = Shared(world_, car_, "GaugeHousing", [] {
       return At(kit::Cylinder(kPodRadius + 0.006f, 0.03f, 24), glm::vec3(0),
@@ -471,7 +500,9 @@ void AddCabinPieces(PieceMaker& make, const Frame& f, const Materials& m) {
   make.Add("Navi", [&f] { return Navi(f); }, {m.trim, m.screen});
   const glm::vec3 over = c.dial_tilt * glm::vec3(0, 0, 0.004f);  // in front of the stock faces
   const float top_radius = std::max(c.speedo.radius, c.tacho.radius);
-  const glm::vec3 pod = 0.5f * (c.speedo.centre + c.tacho.centre) + glm::vec3(0, top_radius + 0.05f, 0);
+  // The extra gauges stand on the binnacle's top, leaning towards the driver.
+  const glm::vec3 pod = 0.5f * (c.speedo.centre + c.tacho.centre) + glm::vec3(0, top_radius + 0.09f, 0) +
+                        c.dial_tilt * glm::vec3(0, 0, 0.05f);
   make.Gauge("TachoPod", pod + glm::vec3(-0.05f, 0, 0), m.tacho_sport, kSportTachoTop / 10.0f);
   make.Gauge("TractorTacho", pod + glm::vec3(-0.05f, 0, 0), m.tacho_tractor, kTractorTachoTop / 10.0f);
   make.Gauge("BoostPod", pod + glm::vec3(0.05f, 0, 0), m.boost, 2);
