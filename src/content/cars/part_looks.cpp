@@ -106,16 +106,29 @@ MeshData Scoop(const Frame& f) {
   return mesh;
 }
 
-// A thin panel laid over the bonnet from the windscreen's foot nearly to the nose, with a raised middle.
+// A thin panel laid over the bonnet from the windscreen's foot nearly to the nose, following its line along
+// the car and falling away a little to the sides.
 MeshData Hood(const Frame& f) {
-  const float back = f.p.windscreen_foot - 0.02f, front = f.p.front - 0.16f;
-  const glm::vec3 a{0, f.Top(back) + 0.012f, back}, b{0, f.Top(front) + 0.012f, front};
-  const glm::vec3 along = b - a;
-  const glm::quat turn = platform::FromToRotation(glm::vec3(0, 0, 1), glm::normalize(along));
-  const float width = 1.55f * f.Half(0.5f * (back + front));
-  MeshData mesh = At(kit::RoundedBox({width, 0.02f, glm::length(along)}, 0.008f, 2), 0.5f * (a + b), turn);
-  kit::Append(mesh, At(kit::RoundedBox({0.36f * width, 0.045f, 0.8f * glm::length(along)}, 0.02f, 3),
-                       0.5f * (a + b) + glm::vec3(0, 0.02f, 0), turn));
+  constexpr int kAlong = 12, kAcross = 8;
+  constexpr float kLift = 0.03f;  // m above the profile line, clear of the crowned paint
+  const float back = f.p.windscreen_foot + 0.02f, front = f.p.front - 0.18f;
+  MeshData mesh;
+  for (int i = 0; i <= kAlong; ++i) {
+    const float z = back + (front - back) * static_cast<float>(i) / kAlong;
+    const float half = 0.68f * f.Half(z);
+    for (int j = 0; j <= kAcross; ++j) {
+      const float u = -1 + 2 * static_cast<float>(j) / kAcross;
+      const float y = f.Top(z) + kLift - 0.035f * u * u;
+      mesh.AddVertex({u * half, y, z}, {0, 1, 0}, {static_cast<float>(j) / kAcross, static_cast<float>(i) / kAlong});
+    }
+  }
+  for (int i = 0; i < kAlong; ++i) {
+    for (int j = 0; j < kAcross; ++j) {
+      const auto v = [](int a, int b) { return static_cast<std::uint32_t>(a * (kAcross + 1) + b); };
+      mesh.AddQuad(0, v(i, j), v(i + 1, j), v(i + 1, j + 1), v(i, j + 1));
+    }
+  }
+  kit::FinishShading(mesh, 80);
   return mesh;
 }
 
@@ -265,7 +278,7 @@ MeshData FrontGrille(const Frame& f, float height) {
 // A front splitter and side skirts.
 MeshData GtKit(const Frame& f) {
   const float width = 2 * f.Half(f.p.front - 0.3f);
-  MeshData mesh = Block({width * 0.95f, 0.03f, 0.16f}, {0, f.p.sill - 0.06f, f.p.front - 0.02f});
+  MeshData mesh = Block({width * 0.92f, 0.025f, 0.16f}, {0, f.p.sill - 0.035f, f.p.front - 0.1f});
   const float length = f.m.wheelbase - 2 * f.m.wheel_radius - 0.2f;
   for (const float side : {-1.0f, 1.0f}) {
     kit::Append(mesh, Block({0.05f, 0.08f, length}, {side * (f.Half(0) + 0.01f), f.p.sill - 0.02f, 0}));
