@@ -72,6 +72,7 @@ MeshData Block(const glm::vec3& size, const glm::vec3& at, float radius = 0.01f)
 
 // The shapes of one car, in its own frame.
 struct Frame {
+  std::shared_ptr<const CarModelMeshes> model;  // holds what the references below point into
   const CarProfile& p;
   const kit::BodyShape& s;
   const CabinLayout& cabin;
@@ -345,9 +346,12 @@ std::shared_ptr<platform::Texture> CarbonWeave(platform::World& world) {
   return resources.Load<platform::Texture>(kPath);
 }
 
+using LazyMaterial = std::function<std::shared_ptr<Material>()>;
+
 struct Materials {
-  std::shared_ptr<Material> paint, trim, chrome, carbon, screen, lens, alloy, black_chrome, white_speed, white_revs;
-  std::shared_ptr<Material> tacho_sport, tacho_tractor, boost, needle;
+  std::shared_ptr<Material> paint, trim, chrome, carbon, screen, lens, alloy, black_chrome, needle;
+  // Dial faces are drawn only when their piece first shows.
+  LazyMaterial white_speed, white_revs, tacho_sport, tacho_tractor, boost;
 };
 
 std::shared_ptr<Material> Made(platform::World& world, const char* shader, const platform::Color& colour) {
@@ -404,14 +408,34 @@ Materials MakeMaterials(platform::World& world, const CarLooks& looks, const Car
   m.alloy = Made(world, "lit", {0.6f, 0.62f, 0.65f, 1});
   m.black_chrome = Made(world, "paint", {0.06f, 0.06f, 0.07f, 1});
   m.black_chrome->SetFloat("_Reflection", 0.6f);
-  m.white_speed = Face(world, DialKind::kSpeed, row.speedo_top, true);
-  m.white_revs = Face(world, DialKind::kRevs, row.tacho_top, true);
-  m.tacho_sport = Face(world, DialKind::kRevs, kSportTachoTop / 1000, false);
-  m.tacho_tractor = Face(world, DialKind::kRevs, kTractorTachoTop / 1000, false);
-  m.boost = Face(world, DialKind::kBoost, 2, false);
+  const auto face = [&world](DialKind kind, int top, bool white) -> LazyMaterial {
+    return [&world, kind, top, white] { return Face(world, kind, top, white); };
+  };
+  m.white_speed = face(DialKind::kSpeed, row.speedo_top, true);
+  m.white_revs = face(DialKind::kRevs, row.tacho_top, true);
+  m.tacho_sport = face(DialKind::kRevs, kSportTachoTop / 1000, false);
+  m.tacho_tractor = face(DialKind::kRevs, kTractorTachoTop / 1000, false);
+  m.boost = face(DialKind::kBoost, 2, false);
   m.needle = Glowing(world, {0.95f, 0.35f, 0.1f, 1}, {1.0f, 0.45f, 0.15f, 1}, 0.6f);
   return m;
 }
+
+// A piece's mesh is made the first time the piece shows: most pieces of most cars never do.
+class PieceMesh : public platform::Component {
+ public:
+  void OnEnable() override {
+    auto* renderer = GetComponent<MeshRenderer>();
+    if (!renderer) return;
+    if (!renderer->sharedMesh && make) renderer->sharedMesh = make();
+    if (material) {
+      renderer->SetSharedMaterial(material());
+      material = nullptr;
+    }
+  }
+
+  std::function<std::shared_ptr<platform::Mesh>()> make;
+  std::function<std::shared_ptr<Material>()> material;  // a material also made on first showing
+};
 
 class PieceMaker {
  public:
@@ -424,20 +448,25 @@ class PieceMaker {
                     Object* parent = nullptr, const glm::vec3& at = glm::vec3(0),
                     const glm::quat& turn = {1, 0, 0, 0}) {
     Object& piece = world_.CreateObject(name, parent ? &parent->transform() : &holder_->transform());
+    piece.SetActive(false);
     piece.transform().SetLocalPositionAndRotation(at, turn);
     auto& renderer = piece.AddComponent<MeshRenderer>();
-    renderer.sharedMesh = Shared(world_, car_, name, build);
     renderer.SetSharedMaterials(std::move(materials));
-    piece.SetActive(false);
+    piece.AddComponent<PieceMesh>().make = [&world = world_, car = car_, name = std::string(name), build] {
+      return Shared(world, car, name.c_str(), build);
+    };
     out_.pieces[name] = &piece;
     return renderer;
   }
 
   // An extra round gauge on the dash, in the dials' frame, with its needle.
-  void Gauge(const char* name, const glm::vec3& at, const std::shared_ptr<Material>& face, float top_units) {
+  void Gauge(const char* name, const glm::vec3& at, const std::function<std::shared_ptr<Material>()>& face,
+             float top_units) {
     const CabinLayout& cabin = frame_.cabin;
     Add(
-        name, [] { return BuildDialFace(kPodRadius); }, {face}, nullptr, at, cabin.dial_tilt);
+        name, [] { return BuildDialFace(kPodRadius); }, {}, nullptr, at, cabin.dial_tilt)
+        .GetComponent<PieceMesh>()
+        ->material = face;
     Object& pod = *out_.pieces[name];
     Object& housing = world_.CreateObject("Housing", &pod.transform());
     housing.transform().SetLocalPosition({0, 0, -0.02f});  // behind the face
@@ -479,13 +508,13 @@ class PieceMaker {
 };
 
 void AddBodyPieces(PieceMaker& make, const Frame& f, const Materials& m, PartLooks& out, bool lorry) {
-  make.Add("Spoiler", [&f] { return Spoiler(f); }, {m.paint, m.trim});
-  make.Add("ScoopHood", [&f] { return Scoop(f); }, {m.paint, m.trim});
-  make.Add("CarbonHood", [&f] { return Hood(f); }, {m.paint});
+  make.Add("Spoiler", [f] { return Spoiler(f); }, {m.paint, m.trim});
+  make.Add("ScoopHood", [f] { return Scoop(f); }, {m.paint, m.trim});
+  make.Add("CarbonHood", [f] { return Hood(f); }, {m.paint});
   glm::vec3 mouth{0};
   Snorkel(f, mouth);
   make.Add("Snorkel",
-           [&f] {
+           [f] {
              glm::vec3 unused;
              return Snorkel(f, unused);
            },
@@ -494,23 +523,23 @@ void AddBodyPieces(PieceMaker& make, const Frame& f, const Materials& m, PartLoo
       out.pieces["Snorkel"]->world().CreateObject("SnorkelIntake", &out.pieces["Snorkel"]->transform().root());
   intake.transform().SetLocalPosition(mouth);
   out.snorkel_intake = &intake;
-  make.Add("SideMufflers", [&f] { return SidePipes(f); }, {m.chrome});
-  make.Add("RoofRack", [&f] { return RoofRack(f, false); }, {m.trim});
-  make.Add("ExpeditionRack", [&f] { return RoofRack(f, true); }, {m.trim, m.lens});
-  make.Add("Arches", [&f] { return Arches(f); }, {lorry ? m.trim : m.paint});
-  make.Add("WindowGuard", [&f] { return WindowGuard(f); }, {m.trim});
-  make.Add("BullBar", [&f] { return BullBar(f); }, {m.chrome});
-  make.Add("ChargerGrille", [&f] { return FrontGrille(f, 0.16f); }, {m.trim, m.chrome});
-  make.Add("FrontPanel", [&f] { return Submesh(FrontGrille(f, 0.11f), 0); }, {m.trim});
-  make.Add("GtKit", [&f] { return GtKit(f); }, {m.trim});
-  make.Add("Intercooler", [&f] { return Intercooler(f); }, {m.alloy, m.trim});
-  make.Add("Emblems", [&f] { return Emblems(f); }, {m.chrome});
-  make.Add("AngelEyes", [&f] { return AngelEyes(f); }, {m.lens});
+  make.Add("SideMufflers", [f] { return SidePipes(f); }, {m.chrome});
+  make.Add("RoofRack", [f] { return RoofRack(f, false); }, {m.trim});
+  make.Add("ExpeditionRack", [f] { return RoofRack(f, true); }, {m.trim, m.lens});
+  make.Add("Arches", [f] { return Arches(f); }, {lorry ? m.trim : m.paint});
+  make.Add("WindowGuard", [f] { return WindowGuard(f); }, {m.trim});
+  make.Add("BullBar", [f] { return BullBar(f); }, {m.chrome});
+  make.Add("ChargerGrille", [f] { return FrontGrille(f, 0.16f); }, {m.trim, m.chrome});
+  make.Add("FrontPanel", [f] { return Submesh(FrontGrille(f, 0.11f), 0); }, {m.trim});
+  make.Add("GtKit", [f] { return GtKit(f); }, {m.trim});
+  make.Add("Intercooler", [f] { return Intercooler(f); }, {m.alloy, m.trim});
+  make.Add("Emblems", [f] { return Emblems(f); }, {m.chrome});
+  make.Add("AngelEyes", [f] { return AngelEyes(f); }, {m.lens});
 }
 
 void AddCabinPieces(PieceMaker& make, const Frame& f, const Materials& m) {
   const CabinLayout& c = f.cabin;
-  make.Add("Navi", [&f] { return Navi(f); }, {m.trim, m.screen});
+  make.Add("Navi", [f] { return Navi(f); }, {m.trim, m.screen});
   const glm::vec3 over = c.dial_tilt * glm::vec3(0, 0, 0.004f);  // in front of the stock faces
   const float top_radius = std::max(c.speedo.radius, c.tacho.radius);
   // The extra gauges stand on the binnacle's top, leaning towards the driver.
@@ -530,22 +559,16 @@ void AddCabinPieces(PieceMaker& make, const Frame& f, const Materials& m) {
   }
   // White faces over the stock ones.
   Object& white = make.Holder("WhiteDials");
-  if (c.speedo.present) {
-    const float r = c.speedo.radius;
-    make.Add(
-            "WhiteSpeedFace", [r] { return BuildDialFace(r); }, {m.white_speed}, &white, c.speedo.centre + over,
-            c.dial_tilt)
-        .object()
-        .SetActive(true);
-  }
-  if (c.tacho.present) {
-    const float r = c.tacho.radius;
-    make.Add(
-            "WhiteRevsFace", [r] { return BuildDialFace(r); }, {m.white_revs}, &white, c.tacho.centre + over,
-            c.dial_tilt)
-        .object()
-        .SetActive(true);
-  }
+  const auto face = [&](const char* name, const DialPlace& dial, const LazyMaterial& material) {
+    if (!dial.present) return;
+    const float r = dial.radius;
+    MeshRenderer& renderer = make.Add(
+        name, [r] { return BuildDialFace(r); }, {}, &white, dial.centre + over, c.dial_tilt);
+    renderer.GetComponent<PieceMesh>()->material = material;
+    renderer.object().SetActive(true);  // shown with its holder
+  };
+  face("WhiteSpeedFace", c.speedo, m.white_speed);
+  face("WhiteRevsFace", c.tacho, m.white_revs);
 }
 
 }  // namespace
@@ -567,7 +590,7 @@ PartLooks BuildPartLooks(Object& root, const CarLooks& looks, const CarDimension
   PartLooks out;
   if (!looks.model) return out;
   const CarModelMeshes& model = *looks.model;
-  const Frame frame{model.profile, model.shape, model.cabin, measures, model.head_lamp};
+  const Frame frame{looks.model, model.profile, model.shape, model.cabin, measures, model.head_lamp};
   const Materials materials = MakeMaterials(root.world(), looks, row);
   out.carbon = materials.carbon;
   PieceMaker make(root, looks, frame, out, row.name);
