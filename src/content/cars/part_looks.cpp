@@ -599,6 +599,7 @@ PartLooks BuildPartLooks(Object& root, const CarLooks& looks, const CarDimension
   AddCabinPieces(make, frame, materials);
   // Stock pieces some parts take away.
   make.Adopt("Neon", looks.neon);
+  if (looks.cargo_box) make.Adopt("CargoBox", &looks.cargo_box->object());
   if (looks.speedo_needle) make.Adopt("SpeedoNeedle", looks.speedo_needle);
   if (looks.steering_wheel) {
     if (platform::Transform* stock = looks.steering_wheel->transform().Find("StockWheel"))

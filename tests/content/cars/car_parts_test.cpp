@@ -72,7 +72,8 @@ std::vector<std::string> Fields(CarWorld& t) {
     add("speedo needle", dash->speedoMeterNeedleOnBoard ? 1.0f : 0.0f);
   }
   std::vector<std::string> pieces = {"Neon", "SteeringColumn/SteeringWheel/SportWheel",
-                                     "SteeringColumn/SteeringWheel/StockWheel", "DashBoard/SpeedoDial/SpeedoNeedle"};
+                                     "SteeringColumn/SteeringWheel/StockWheel", "DashBoard/SpeedoDial/SpeedoNeedle",
+                                     "Body/CargoBox"};
   for (std::string_view piece : content::kPartPieces) pieces.push_back("Tuning/" + std::string(piece));
   for (const std::string& piece : pieces) {
     if (platform::Transform* at = t.car->transform().Find(piece)) add(piece, at->object().activeSelf() ? 1.0f : 0.0f);
