@@ -85,7 +85,21 @@ struct Frame {
   float TailZ() const { return p.rear + 0.18f; }
 };
 
+// A hatch or an estate wears its spoiler at the roof's end, over the tailgate's glass.
+MeshData RoofSpoiler(const Frame& f) {
+  const float z = f.p.roof_end;
+  const float width = 1.6f * f.Half(z) * f.s.roof_narrowing;
+  const glm::quat tilt = platform::AngleAxis(-8.0f, platform::kRight);
+  MeshData mesh = At(kit::RoundedBox({width, 0.03f, 0.26f}, 0.012f, 2), {0, f.p.roof_height + 0.005f, z - 0.1f}, tilt);
+  MeshData ends;
+  for (const float side : {-1.0f, 1.0f})
+    kit::Append(ends, Block({0.02f, 0.06f, 0.24f}, {side * 0.5f * width, f.p.roof_height - 0.01f, z - 0.1f}));
+  kit::Append(mesh, ends, 1);
+  return mesh;
+}
+
 MeshData Spoiler(const Frame& f) {
+  if (f.p.kind == CarKind::kHatchback || f.p.kind == CarKind::kEstate) return RoofSpoiler(f);
   const float z = f.TailZ();
   const float y = f.Top(z);
   const float width = 1.7f * f.Half(z);
