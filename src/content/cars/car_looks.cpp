@@ -64,6 +64,10 @@ void BuildBody(CarLooks& looks, Object& root, const CarModelMeshes& model, const
   MeshRenderer& seats = DrawChild(body, "Seats", model.furniture, {m.interior, m.interior_dark, m.chrome}, false);
   looks.outside_meshes = {looks.paint, looks.glass,        looks.trim, looks.chrome,
                           looks.lamps, looks.mirror_glass, &interior,  &seats};
+  if (model.cargo_box) {
+    looks.cargo_box = &DrawChild(body, "CargoBox", model.cargo_box, {m.paint, m.trim});
+    looks.outside_meshes.push_back(looks.cargo_box);
+  }
   looks.far_hide_meshes = looks.outside_meshes;
 
   looks.far_body =

@@ -7,6 +7,7 @@
 #include "garage/paint/paint.h"
 #include "garage/parts/upgradable.h"
 #include "garage/parts/upgrade.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
@@ -20,9 +21,10 @@ namespace {
 
 using platform::Object;
 
-constexpr float kRpmTorqueToHp = 7021.324f;  // hp = rpm × N·m / this
-constexpr float kXenonBrightness = 1.5f;     // the beams' intensity against the car's own bulbs
-constexpr int kForwardGearsFrom = 2;         // ratios: reverse, neutral, then the forward gears
+constexpr float kRpmTorqueToHp = 7021.324f;   // hp = rpm × N·m / this
+constexpr float kXenonBrightness = 1.5f;      // the beams' intensity against the car's own bulbs
+constexpr int kForwardGearsFrom = 2;          // ratios: reverse, neutral, then the forward gears
+constexpr float kExhaustHeardFullWithin = 3;  // m
 
 void Describe(Upgrade& upgrade, const PartRow& part) {
   upgrade.kind = part.kind;
@@ -187,13 +189,31 @@ void AddGauges(Object& object, const PartRow& part, const PartLooks& pieces, Das
   }
 }
 
+// The exhaust's own voice at the tail: the mixer plays it with the throttle, at the part's volume.
+void AddExhaust(Object& root, Object& part, const CarRow& car, float volume,
+                const std::shared_ptr<const platform::AudioClip>& note) {
+  auto& muffler = part.AddComponent<UpgradeMuffler>();
+  muffler.sound_volume = volume;
+  if (!note) return;
+  const CarDimensions& m = car.measures;
+  Object& tail = root.world().CreateObject("ExhaustSound", &root.transform());
+  tail.transform().SetLocalPosition(
+      {0.4f * m.width, m.ground_clearance, m.front_axle_z() + m.front_overhang - m.length});
+  auto& source = tail.AddComponent<platform::AudioSource>();
+  source.clip = note;
+  source.loop = true;
+  source.spatialBlend = 1;
+  source.minDistance = kExhaustHeardFullWithin;
+  muffler.sound = tail;
+}
+
 void AddPart(Object& root, Object& upgradable, const PartRow& part, const CarRow& car, const CarLooks& looks,
-             const PartLooks& pieces) {
+             const PartLooks& pieces, const std::shared_ptr<const platform::AudioClip>& exhaust_note) {
   Object& object = root.world().CreateObject(part.part, &upgradable.transform());
   Describe(object.AddComponent<Upgrade>(), part);
   AddEngine(object, part, car);
   AddChassis(object, part, car);
-  if (part.muffler_volume) object.AddComponent<UpgradeMuffler>().sound_volume = *part.muffler_volume;
+  if (part.muffler_volume) AddExhaust(root, object, car, *part.muffler_volume, exhaust_note);
   if (part.xenon) {
     auto& xenon = object.AddComponent<UpgradeXenon>();
     xenon.XenonColor = {part.xenon->r, part.xenon->g, part.xenon->b, 1};
@@ -223,7 +243,7 @@ RatedFigures RateCurve(const std::vector<glm::vec2>& curve) {
 }
 
 void BuildCarParts(Object& root, Object& upgradable, const CarRow& row, const CarLooks& looks, const PartLooks& pieces,
-                   const std::vector<const PartRow*>& parts) {
+                   const std::vector<const PartRow*>& parts, std::shared_ptr<const platform::AudioClip> exhaust_note) {
   if (Object* panel = pieces.Piece("FrontPanel")) {
     // The panel takes the body's paint only while its part is fitted.
     auto& paint = panel->AddComponent<Paint>();
@@ -238,7 +258,7 @@ void BuildCarParts(Object& root, Object& upgradable, const CarRow& row, const Ca
   holder.powa_rpm = rated.power_rpm;
   holder.moment = rated.torque;
   holder.moment_rpm = rated.torque_rpm;
-  for (const PartRow* part : parts) AddPart(root, upgradable, *part, row, looks, pieces);
+  for (const PartRow* part : parts) AddPart(root, upgradable, *part, row, looks, pieces, exhaust_note);
 }
 
 }  // namespace talvyn::content

@@ -378,7 +378,8 @@ void BuildCarTemplate(Object& root, const CarRow& row, const CarTemplateOptions&
   AddDescription(root, row);
   AddCarPaints(looks);
   const PartLooks pieces = BuildPartLooks(root, looks, row.measures, looks_row);
-  BuildCarParts(root, upgradable, row, looks, pieces, PartsOf(PartRows(), row));
+  BuildCarParts(root, upgradable, row, looks, pieces, PartsOf(PartRows(), row),
+                CarSounds(EngineSoundOf(row)).overrun.clip);
   upgradable.GetComponent<Upgradable>()->default_wheels = StockWheelSetName(row.name);
 }
 

@@ -12,6 +12,7 @@
 #include "content/cars/car_shape.h"
 #include "content/kit/mesh/body_loft.h"
 #include "content/kit/mesh/primitives.h"
+#include "content/kit/mesh/surface.h"
 #include "content/kit/mesh/upload.h"
 #include "content/kit/picture/canvas.h"
 #include "garage/paint/paint.h"
@@ -71,6 +72,7 @@ MeshData Block(const glm::vec3& size, const glm::vec3& at, float radius = 0.01f)
 
 // The shapes of one car, in its own frame.
 struct Frame {
+  std::shared_ptr<const CarModelMeshes> model;  // holds what the references below point into
   const CarProfile& p;
   const kit::BodyShape& s;
   const CabinLayout& cabin;
@@ -83,7 +85,21 @@ struct Frame {
   float TailZ() const { return p.rear + 0.18f; }
 };
 
+// A hatch or an estate wears its spoiler at the roof's end, over the tailgate's glass.
+MeshData RoofSpoiler(const Frame& f) {
+  const float z = f.p.roof_end;
+  const float width = 1.6f * f.Half(z) * f.s.roof_narrowing;
+  const glm::quat tilt = platform::AngleAxis(-8.0f, platform::kRight);
+  MeshData mesh = At(kit::RoundedBox({width, 0.03f, 0.26f}, 0.012f, 2), {0, f.p.roof_height + 0.005f, z - 0.1f}, tilt);
+  MeshData ends;
+  for (const float side : {-1.0f, 1.0f})
+    kit::Append(ends, Block({0.02f, 0.06f, 0.24f}, {side * 0.5f * width, f.p.roof_height - 0.01f, z - 0.1f}));
+  kit::Append(mesh, ends, 1);
+  return mesh;
+}
+
 MeshData Spoiler(const Frame& f) {
+  if (f.p.kind == CarKind::kHatchback || f.p.kind == CarKind::kEstate) return RoofSpoiler(f);
   const float z = f.TailZ();
   const float y = f.Top(z);
   const float width = 1.7f * f.Half(z);
@@ -105,16 +121,29 @@ MeshData Scoop(const Frame& f) {
   return mesh;
 }
 
-// A thin panel laid over the bonnet from the windscreen's foot nearly to the nose, with a raised middle.
+// A thin panel laid over the bonnet from the windscreen's foot nearly to the nose, following its line along
+// the car and falling away a little to the sides.
 MeshData Hood(const Frame& f) {
-  const float back = f.p.windscreen_foot - 0.02f, front = f.p.front - 0.16f;
-  const glm::vec3 a{0, f.Top(back) + 0.012f, back}, b{0, f.Top(front) + 0.012f, front};
-  const glm::vec3 along = b - a;
-  const glm::quat turn = platform::FromToRotation(glm::vec3(0, 0, 1), glm::normalize(along));
-  const float width = 1.55f * f.Half(0.5f * (back + front));
-  MeshData mesh = At(kit::RoundedBox({width, 0.02f, glm::length(along)}, 0.008f, 2), 0.5f * (a + b), turn);
-  kit::Append(mesh, At(kit::RoundedBox({0.36f * width, 0.045f, 0.8f * glm::length(along)}, 0.02f, 3),
-                       0.5f * (a + b) + glm::vec3(0, 0.02f, 0), turn));
+  constexpr int kAlong = 12, kAcross = 8;
+  constexpr float kLift = 0.03f;  // m above the profile line, clear of the crowned paint
+  const float back = f.p.windscreen_foot + 0.02f, front = f.p.front - 0.18f;
+  MeshData mesh;
+  for (int i = 0; i <= kAlong; ++i) {
+    const float z = back + (front - back) * static_cast<float>(i) / kAlong;
+    const float half = 0.68f * f.Half(z);
+    for (int j = 0; j <= kAcross; ++j) {
+      const float u = -1 + 2 * static_cast<float>(j) / kAcross;
+      const float y = f.Top(z) + kLift - 0.035f * u * u;
+      mesh.AddVertex({u * half, y, z}, {0, 1, 0}, {static_cast<float>(j) / kAcross, static_cast<float>(i) / kAlong});
+    }
+  }
+  for (int i = 0; i < kAlong; ++i) {
+    for (int j = 0; j < kAcross; ++j) {
+      const auto v = [](int a, int b) { return static_cast<std::uint32_t>(a * (kAcross + 1) + b); };
+      mesh.AddQuad(0, v(i, j), v(i + 1, j), v(i + 1, j + 1), v(i, j + 1));
+    }
+  }
+  kit::FinishShading(mesh, 80);
   return mesh;
 }
 
@@ -172,20 +201,48 @@ MeshData RoofRack(const Frame& f, bool expedition) {
   return mesh;
 }
 
-// Flares over each wheel: a row of blocks following the arch.
+// Flares over each wheel: a band that follows the arch, standing out from the body.
+MeshData Flare(float centre_y, float centre_z, float x, float side, float radius) {
+  constexpr int kSteps = 20;
+  constexpr float kFrom = 10, kTo = 170;             // degrees from the front, over the top
+  constexpr float kWidth = 0.1f, kStandOut = 0.05f;  // m
+  MeshData mesh;
+  for (int i = 0; i <= kSteps; ++i) {
+    const float a = glm::radians(kFrom + (kTo - kFrom) * static_cast<float>(i) / kSteps);
+    const glm::vec2 dir{std::cos(a), std::sin(a)};  // (z, y)
+    const float inner = radius, outer = radius + kWidth;
+    const float u = static_cast<float>(i) / kSteps;
+    // Four corners of the band's section: inner and outer edge, at the body and standing out.
+    const float xs[2] = {x, x + side * kStandOut};
+    for (const float rx : xs) {
+      for (const float r : {inner, outer}) {
+        mesh.AddVertex({rx, centre_y + r * dir.y, centre_z + r * dir.x}, {side, 0, 0}, {u, r == inner ? 0.0f : 1.0f});
+      }
+    }
+  }
+  for (int i = 0; i < kSteps; ++i) {
+    const auto v = [i](int step, int corner) { return static_cast<std::uint32_t>((i + step) * 4 + corner); };
+    // Corners: 0 body inner, 1 body outer, 2 out inner, 3 out outer.
+    const auto quad = [&](int a, int b) {
+      if (side > 0) {
+        mesh.AddQuad(0, v(0, a), v(1, a), v(1, b), v(0, b));
+      } else {
+        mesh.AddQuad(0, v(0, b), v(1, b), v(1, a), v(0, a));
+      }
+    };
+    quad(2, 3);  // the outer face
+    quad(3, 1);  // the top
+    quad(0, 2);  // under the arch
+  }
+  kit::FinishShading(mesh, 50);
+  return mesh;
+}
+
 MeshData Arches(const Frame& f) {
   MeshData mesh;
-  constexpr int kSteps = 9;
   for (const float z : {f.m.front_axle_z(), f.m.rear_axle_z()}) {
-    const float r = f.m.wheel_radius + 0.07f;
     for (const float side : {-1.0f, 1.0f}) {
-      const float x = side * (f.Half(z) + 0.01f);
-      for (int i = 0; i < kSteps; ++i) {
-        const float a = glm::radians(15.0f + 150.0f * static_cast<float>(i) / (kSteps - 1));
-        const glm::vec3 at{x, f.m.wheel_radius + r * std::sin(a), z + r * std::cos(a)};
-        kit::Append(mesh, At(kit::RoundedBox({0.06f, 0.05f, 0.13f}, 0.015f, 2), at,
-                             platform::AngleAxis(glm::degrees(a) - 90.0f, platform::kRight)));
-      }
+      kit::Append(mesh, Flare(f.m.wheel_radius, z, side * (f.Half(z) - 0.01f), side, f.m.wheel_radius + 0.04f));
     }
   }
   return mesh;
@@ -236,7 +293,7 @@ MeshData FrontGrille(const Frame& f, float height) {
 // A front splitter and side skirts.
 MeshData GtKit(const Frame& f) {
   const float width = 2 * f.Half(f.p.front - 0.3f);
-  MeshData mesh = Block({width * 0.95f, 0.03f, 0.16f}, {0, f.p.sill - 0.06f, f.p.front - 0.02f});
+  MeshData mesh = Block({width * 0.92f, 0.025f, 0.16f}, {0, f.p.sill - 0.035f, f.p.front - 0.1f});
   const float length = f.m.wheelbase - 2 * f.m.wheel_radius - 0.2f;
   for (const float side : {-1.0f, 1.0f}) {
     kit::Append(mesh, Block({0.05f, 0.08f, length}, {side * (f.Half(0) + 0.01f), f.p.sill - 0.02f, 0}));
@@ -303,9 +360,12 @@ std::shared_ptr<platform::Texture> CarbonWeave(platform::World& world) {
   return resources.Load<platform::Texture>(kPath);
 }
 
+using LazyMaterial = std::function<std::shared_ptr<Material>()>;
+
 struct Materials {
-  std::shared_ptr<Material> paint, trim, chrome, carbon, screen, lens, alloy, black_chrome, white_speed, white_revs;
-  std::shared_ptr<Material> tacho_sport, tacho_tractor, boost, needle;
+  std::shared_ptr<Material> paint, trim, chrome, carbon, screen, lens, alloy, black_chrome, needle;
+  // Dial faces are drawn only when their piece first shows.
+  LazyMaterial white_speed, white_revs, tacho_sport, tacho_tractor, boost;
 };
 
 std::shared_ptr<Material> Made(platform::World& world, const char* shader, const platform::Color& colour) {
@@ -362,14 +422,34 @@ Materials MakeMaterials(platform::World& world, const CarLooks& looks, const Car
   m.alloy = Made(world, "lit", {0.6f, 0.62f, 0.65f, 1});
   m.black_chrome = Made(world, "paint", {0.06f, 0.06f, 0.07f, 1});
   m.black_chrome->SetFloat("_Reflection", 0.6f);
-  m.white_speed = Face(world, DialKind::kSpeed, row.speedo_top, true);
-  m.white_revs = Face(world, DialKind::kRevs, row.tacho_top, true);
-  m.tacho_sport = Face(world, DialKind::kRevs, kSportTachoTop / 1000, false);
-  m.tacho_tractor = Face(world, DialKind::kRevs, kTractorTachoTop / 1000, false);
-  m.boost = Face(world, DialKind::kBoost, 2, false);
+  const auto face = [&world](DialKind kind, int top, bool white) -> LazyMaterial {
+    return [&world, kind, top, white] { return Face(world, kind, top, white); };
+  };
+  m.white_speed = face(DialKind::kSpeed, row.speedo_top, true);
+  m.white_revs = face(DialKind::kRevs, row.tacho_top, true);
+  m.tacho_sport = face(DialKind::kRevs, kSportTachoTop / 1000, false);
+  m.tacho_tractor = face(DialKind::kRevs, kTractorTachoTop / 1000, false);
+  m.boost = face(DialKind::kBoost, 2, false);
   m.needle = Glowing(world, {0.95f, 0.35f, 0.1f, 1}, {1.0f, 0.45f, 0.15f, 1}, 0.6f);
   return m;
 }
+
+// A piece's mesh is made the first time the piece shows: most pieces of most cars never do.
+class PieceMesh : public platform::Component {
+ public:
+  void OnEnable() override {
+    auto* renderer = GetComponent<MeshRenderer>();
+    if (!renderer) return;
+    if (!renderer->sharedMesh && make) renderer->sharedMesh = make();
+    if (material) {
+      renderer->SetSharedMaterial(material());
+      material = nullptr;
+    }
+  }
+
+  std::function<std::shared_ptr<platform::Mesh>()> make;
+  std::function<std::shared_ptr<Material>()> material;  // a material also made on first showing
+};
 
 class PieceMaker {
  public:
@@ -382,23 +462,28 @@ class PieceMaker {
                     Object* parent = nullptr, const glm::vec3& at = glm::vec3(0),
                     const glm::quat& turn = {1, 0, 0, 0}) {
     Object& piece = world_.CreateObject(name, parent ? &parent->transform() : &holder_->transform());
+    piece.SetActive(false);
     piece.transform().SetLocalPositionAndRotation(at, turn);
     auto& renderer = piece.AddComponent<MeshRenderer>();
-    renderer.sharedMesh = Shared(world_, car_, name, build);
     renderer.SetSharedMaterials(std::move(materials));
-    piece.SetActive(false);
+    piece.AddComponent<PieceMesh>().make = [&world = world_, car = car_, name = std::string(name), build] {
+      return Shared(world, car, name.c_str(), build);
+    };
     out_.pieces[name] = &piece;
     return renderer;
   }
 
   // An extra round gauge on the dash, in the dials' frame, with its needle.
-  void Gauge(const char* name, const glm::vec3& at, const std::shared_ptr<Material>& face, float top_units) {
+  void Gauge(const char* name, const glm::vec3& at, const std::function<std::shared_ptr<Material>()>& face,
+             float top_units) {
     const CabinLayout& cabin = frame_.cabin;
     Add(
-        name, [] { return BuildDialFace(kPodRadius); }, {face}, nullptr, at, cabin.dial_tilt);
+        name, [] { return BuildDialFace(kPodRadius); }, {}, nullptr, at, cabin.dial_tilt)
+        .GetComponent<PieceMesh>()
+        ->material = face;
     Object& pod = *out_.pieces[name];
     Object& housing = world_.CreateObject("Housing", &pod.transform());
-    housing.transform().SetLocalPosition({0, 0, -0.012f});
+    housing.transform().SetLocalPosition({0, 0, -0.02f});  // behind the face
     auto& cup = housing.AddComponent<MeshRenderer>();
     cup.sharedMesh = Shared(world_, car_, "GaugeHousing", [] {
       return At(kit::Cylinder(kPodRadius + 0.006f, 0.03f, 24), glm::vec3(0),
@@ -437,13 +522,13 @@ class PieceMaker {
 };
 
 void AddBodyPieces(PieceMaker& make, const Frame& f, const Materials& m, PartLooks& out, bool lorry) {
-  make.Add("Spoiler", [&f] { return Spoiler(f); }, {m.paint, m.trim});
-  make.Add("ScoopHood", [&f] { return Scoop(f); }, {m.paint, m.trim});
-  make.Add("CarbonHood", [&f] { return Hood(f); }, {m.paint});
+  make.Add("Spoiler", [f] { return Spoiler(f); }, {m.paint, m.trim});
+  make.Add("ScoopHood", [f] { return Scoop(f); }, {m.paint, m.trim});
+  make.Add("CarbonHood", [f] { return Hood(f); }, {m.paint});
   glm::vec3 mouth{0};
   Snorkel(f, mouth);
   make.Add("Snorkel",
-           [&f] {
+           [f] {
              glm::vec3 unused;
              return Snorkel(f, unused);
            },
@@ -452,26 +537,28 @@ void AddBodyPieces(PieceMaker& make, const Frame& f, const Materials& m, PartLoo
       out.pieces["Snorkel"]->world().CreateObject("SnorkelIntake", &out.pieces["Snorkel"]->transform().root());
   intake.transform().SetLocalPosition(mouth);
   out.snorkel_intake = &intake;
-  make.Add("SideMufflers", [&f] { return SidePipes(f); }, {m.chrome});
-  make.Add("RoofRack", [&f] { return RoofRack(f, false); }, {m.trim});
-  make.Add("ExpeditionRack", [&f] { return RoofRack(f, true); }, {m.trim, m.lens});
-  make.Add("Arches", [&f] { return Arches(f); }, {lorry ? m.trim : m.paint});
-  make.Add("WindowGuard", [&f] { return WindowGuard(f); }, {m.trim});
-  make.Add("BullBar", [&f] { return BullBar(f); }, {m.chrome});
-  make.Add("ChargerGrille", [&f] { return FrontGrille(f, 0.16f); }, {m.trim, m.chrome});
-  make.Add("FrontPanel", [&f] { return Submesh(FrontGrille(f, 0.11f), 0); }, {m.trim});
-  make.Add("GtKit", [&f] { return GtKit(f); }, {m.trim});
-  make.Add("Intercooler", [&f] { return Intercooler(f); }, {m.alloy, m.trim});
-  make.Add("Emblems", [&f] { return Emblems(f); }, {m.chrome});
-  make.Add("AngelEyes", [&f] { return AngelEyes(f); }, {m.lens});
+  make.Add("SideMufflers", [f] { return SidePipes(f); }, {m.chrome});
+  make.Add("RoofRack", [f] { return RoofRack(f, false); }, {m.trim});
+  make.Add("ExpeditionRack", [f] { return RoofRack(f, true); }, {m.trim, m.lens});
+  make.Add("Arches", [f] { return Arches(f); }, {lorry ? m.trim : m.paint});
+  make.Add("WindowGuard", [f] { return WindowGuard(f); }, {m.trim});
+  make.Add("BullBar", [f] { return BullBar(f); }, {m.chrome});
+  make.Add("ChargerGrille", [f] { return FrontGrille(f, 0.16f); }, {m.trim, m.chrome});
+  make.Add("FrontPanel", [f] { return Submesh(FrontGrille(f, 0.11f), 0); }, {m.trim});
+  make.Add("GtKit", [f] { return GtKit(f); }, {m.trim});
+  make.Add("Intercooler", [f] { return Intercooler(f); }, {m.alloy, m.trim});
+  make.Add("Emblems", [f] { return Emblems(f); }, {m.chrome});
+  make.Add("AngelEyes", [f] { return AngelEyes(f); }, {m.lens});
 }
 
 void AddCabinPieces(PieceMaker& make, const Frame& f, const Materials& m) {
   const CabinLayout& c = f.cabin;
-  make.Add("Navi", [&f] { return Navi(f); }, {m.trim, m.screen});
+  make.Add("Navi", [f] { return Navi(f); }, {m.trim, m.screen});
   const glm::vec3 over = c.dial_tilt * glm::vec3(0, 0, 0.004f);  // in front of the stock faces
   const float top_radius = std::max(c.speedo.radius, c.tacho.radius);
-  const glm::vec3 pod = 0.5f * (c.speedo.centre + c.tacho.centre) + glm::vec3(0, top_radius + 0.05f, 0);
+  // The extra gauges stand on the binnacle's top, leaning towards the driver.
+  const glm::vec3 pod = 0.5f * (c.speedo.centre + c.tacho.centre) + glm::vec3(0, top_radius + 0.09f, 0) +
+                        c.dial_tilt * glm::vec3(0, 0, 0.05f);
   make.Gauge("TachoPod", pod + glm::vec3(-0.05f, 0, 0), m.tacho_sport, kSportTachoTop / 10.0f);
   make.Gauge("TractorTacho", pod + glm::vec3(-0.05f, 0, 0), m.tacho_tractor, kTractorTachoTop / 10.0f);
   make.Gauge("BoostPod", pod + glm::vec3(0.05f, 0, 0), m.boost, 2);
@@ -486,22 +573,16 @@ void AddCabinPieces(PieceMaker& make, const Frame& f, const Materials& m) {
   }
   // White faces over the stock ones.
   Object& white = make.Holder("WhiteDials");
-  if (c.speedo.present) {
-    const float r = c.speedo.radius;
-    make.Add(
-            "WhiteSpeedFace", [r] { return BuildDialFace(r); }, {m.white_speed}, &white, c.speedo.centre + over,
-            c.dial_tilt)
-        .object()
-        .SetActive(true);
-  }
-  if (c.tacho.present) {
-    const float r = c.tacho.radius;
-    make.Add(
-            "WhiteRevsFace", [r] { return BuildDialFace(r); }, {m.white_revs}, &white, c.tacho.centre + over,
-            c.dial_tilt)
-        .object()
-        .SetActive(true);
-  }
+  const auto face = [&](const char* name, const DialPlace& dial, const LazyMaterial& material) {
+    if (!dial.present) return;
+    const float r = dial.radius;
+    MeshRenderer& renderer = make.Add(
+        name, [r] { return BuildDialFace(r); }, {}, &white, dial.centre + over, c.dial_tilt);
+    renderer.GetComponent<PieceMesh>()->material = material;
+    renderer.object().SetActive(true);  // shown with its holder
+  };
+  face("WhiteSpeedFace", c.speedo, m.white_speed);
+  face("WhiteRevsFace", c.tacho, m.white_revs);
 }
 
 }  // namespace
@@ -523,7 +604,7 @@ PartLooks BuildPartLooks(Object& root, const CarLooks& looks, const CarDimension
   PartLooks out;
   if (!looks.model) return out;
   const CarModelMeshes& model = *looks.model;
-  const Frame frame{model.profile, model.shape, model.cabin, measures, model.head_lamp};
+  const Frame frame{looks.model, model.profile, model.shape, model.cabin, measures, model.head_lamp};
   const Materials materials = MakeMaterials(root.world(), looks, row);
   out.carbon = materials.carbon;
   PieceMaker make(root, looks, frame, out, row.name);
@@ -532,6 +613,7 @@ PartLooks BuildPartLooks(Object& root, const CarLooks& looks, const CarDimension
   AddCabinPieces(make, frame, materials);
   // Stock pieces some parts take away.
   make.Adopt("Neon", looks.neon);
+  if (looks.cargo_box) make.Adopt("CargoBox", &looks.cargo_box->object());
   if (looks.speedo_needle) make.Adopt("SpeedoNeedle", looks.speedo_needle);
   if (looks.steering_wheel) {
     if (platform::Transform* stock = looks.steering_wheel->transform().Find("StockWheel"))

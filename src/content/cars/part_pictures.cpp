@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "content/cars/car_rows.h"
@@ -32,6 +33,7 @@ constexpr Color kEngine{0.78f, 0.27f, 0.2f, 1}, kBreathing{0.13f, 0.55f, 0.58f, 
     kExhaust{0.35f, 0.4f, 0.5f, 1}, kLight{0.85f, 0.65f, 0.12f, 1}, kDrive{0.2f, 0.55f, 0.3f, 1},
     kChassis{0.2f, 0.4f, 0.75f, 1}, kControl{0.1f, 0.5f, 0.72f, 1}, kCabin{0.6f, 0.42f, 0.25f, 1},
     kStyle{0.72f, 0.25f, 0.52f, 1}, kElectric{0.45f, 0.62f, 0.15f, 1};
+constexpr Color kHighlight{1.0f, 0.84f, 0.3f, 1};  // the part itself on a car's outline
 
 bool Starts(std::string_view code, std::string_view prefix) { return code.substr(0, prefix.size()) == prefix; }
 
@@ -170,6 +172,47 @@ Shape CarSide(const Frame& f) {
   return body;
 }
 
+// What a body part adds to the car's outline, drawn over it in the highlight colour; nothing for others.
+std::optional<Shape> BodyHighlight(std::string_view code, const Frame& f) {
+  const auto arch = [&f](float x) {
+    return kit::Subtract(kit::Ring(f(x, -0.14f), f(0.17f), f(0.05f)),
+                         kit::RoundedRect(f(x - 0.3f, -0.5f), f(x + 0.3f, -0.12f)));
+  };
+  if (code == "spoiler")
+    return kit::Union(kit::Line(f(-0.5f, 0.2f), f(-0.3f, 0.2f), f(0.06f)),
+                      kit::Line(f(-0.38f, 0.2f), f(-0.38f, 0.06f), f(0.04f)));
+  if (code == "kapot" || code == "m5hood") return kit::RoundedRect(f(0.22f, 0.08f), f(0.4f, 0.15f), f(0.03f));
+  if (Starts(code, "bagajnik")) {
+    Shape rack = kit::RoundedRect(f(-0.18f, 0.32f), f(0.2f, 0.36f), f(0.02f));
+    for (const float x : {-0.14f, 0.02f, 0.16f})
+      rack = kit::Union(std::move(rack), kit::Line(f(x, 0.28f), f(x, 0.34f), f(0.03f)));
+    return rack;
+  }
+  if (code == "kenguru1")
+    return kit::Union(kit::Line(f(0.5f, -0.14f), f(0.5f, 0.12f), f(0.05f)),
+                      kit::Line(f(0.44f, 0.1f), f(0.5f, 0.1f), f(0.05f)));
+  if (code == "arki") return kit::Union(arch(-0.25f), arch(0.25f));
+  if (code == "charger" || code == "gtgrid" || code == "partcolor" || code == "logo")
+    return kit::RoundedRect(f(0.38f, -0.08f), f(0.48f, 0.05f), f(0.02f));
+  if (code == "snorkel") return kit::Line(f(0.32f, 0.0f), f(0.22f, 0.36f), f(0.06f));
+  if (Starts(code, "neon")) return kit::RoundedRect(f(-0.4f, -0.36f), f(0.4f, -0.31f), f(0.025f));
+  if (code == "reshetka") {
+    Shape bars = kit::Line(f(-0.12f, 0.2f), f(-0.12f, 0.12f), f(0.025f));
+    for (const float x : {-0.04f, 0.04f, 0.12f})
+      bars = kit::Union(std::move(bars), kit::Line(f(x, 0.2f), f(x, 0.12f), f(0.025f)));
+    return bars;
+  }
+  if (code == "nobumpers")
+    return kit::Union(kit::RoundedRect(f(0.42f, -0.14f), f(0.5f, -0.04f), f(0.02f)),
+                      kit::RoundedRect(f(-0.5f, -0.14f), f(-0.42f, -0.04f), f(0.02f)));
+  if (code == "decal") return kit::Line(f(-0.4f, -0.02f), f(0.4f, 0.02f), f(0.05f));
+  if (code == "lightbody" || Starts(code, "wheel") || code == "kamazoff" || code == "shortram")
+    return kit::Grown(kit::Polygon({f(0.3f, 0.42f), f(0.42f, 0.42f), f(0.42f, 0.34f), f(0.48f, 0.34f), f(0.36f, 0.24f),
+                                    f(0.24f, 0.34f), f(0.3f, 0.34f)}),
+                      f(0.01f));
+  return std::nullopt;
+}
+
 Shape Bolt(const Frame& f) {
   return kit::Grown(kit::Polygon({f(0.06f, 0.42f), f(-0.2f, -0.02f), f(-0.02f, -0.02f), f(-0.08f, -0.42f),
                                   f(0.2f, 0.06f), f(0.02f, 0.06f)}),
@@ -270,6 +313,12 @@ kit::Picture PartPicture(std::string_view code, int size) {
   const Shape symbol = SymbolShape(look.symbol, f);
   kit::Draw(picture, kit::Grown(symbol, 0.012f * s), kit::Solid({0, 0, 0, 0.25f}));
   kit::Draw(picture, symbol, kit::Solid({1, 1, 1, 1}));
+  if (look.symbol == Symbol::kCar) {
+    if (const std::optional<Shape> extra = BodyHighlight(code, f)) {
+      kit::Draw(picture, kit::Grown(*extra, 0.012f * s), kit::Solid({0, 0, 0, 0.3f}));
+      kit::Draw(picture, *extra, kit::Solid(kHighlight));
+    }
+  }
   DrawPips(picture, StageOf(code));
   return picture;
 }

@@ -192,11 +192,15 @@ bool Lacks(const std::set<std::string>& parts, const std::vector<std::string>& n
 // Every car takes each part once, and each of its parts can be fitted: what must all be there is there, and
 // at least one of a list of choices.
 void CheckCars(const std::vector<PartRow>& rows) {
+  const auto where = [&rows](const PartRow* part) {
+    return "row " + std::to_string(part - rows.data()) + " (" + part->part + ")";
+  };
   for (const CarRow& car : CarRows()) {
     std::set<std::string> parts;
     const std::vector<const PartRow*> chosen = PartsOf(rows, car);
     for (const PartRow* part : chosen) {
-      if (!parts.insert(part->part).second) throw std::runtime_error(part->part + " is given twice to " + car.name);
+      if (!parts.insert(part->part).second)
+        throw std::runtime_error(where(part) + " field \"fits\" gives the part to " + car.name + " a second time");
     }
     for (const PartRow* part : chosen) {
       const bool choices_missing =
@@ -204,7 +208,7 @@ void CheckCars(const std::vector<PartRow>& rows) {
                                             [&parts](const std::string& name) { return parts.contains(name); });
       if (Lacks(parts, part->require_all) || (!part->require_one && Lacks(parts, part->require_list)) ||
           choices_missing)
-        throw std::runtime_error(part->part + " of " + car.name + " requires a part the car does not take");
+        throw std::runtime_error(where(part) + " field \"requires\" names a part that " + car.name + " does not take");
     }
   }
 }

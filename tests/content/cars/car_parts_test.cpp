@@ -17,6 +17,7 @@
 #include "core/helpers/t4.h"
 #include "garage/parts/upgradable.h"
 #include "garage/parts/upgrade.h"
+#include "garage/parts/upgrade_points.h"
 #include "garage/wheels/kor_car_description.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/light.h"
@@ -72,7 +73,8 @@ std::vector<std::string> Fields(CarWorld& t) {
     add("speedo needle", dash->speedoMeterNeedleOnBoard ? 1.0f : 0.0f);
   }
   std::vector<std::string> pieces = {"Neon", "SteeringColumn/SteeringWheel/SportWheel",
-                                     "SteeringColumn/SteeringWheel/StockWheel", "DashBoard/SpeedoDial/SpeedoNeedle"};
+                                     "SteeringColumn/SteeringWheel/StockWheel", "DashBoard/SpeedoDial/SpeedoNeedle",
+                                     "Body/CargoBox"};
   for (std::string_view piece : content::kPartPieces) pieces.push_back("Tuning/" + std::string(piece));
   for (const std::string& piece : pieces) {
     if (platform::Transform* at = t.car->transform().Find(piece)) add(piece, at->object().activeSelf() ? 1.0f : 0.0f);
@@ -111,7 +113,15 @@ TEST_P(EveryCarsParts, EachPartGoesOnAndComesOffAgain) {
   Upgradable& parts = PartsOf(t);
   ASSERT_TRUE(parts.loaded);
   const std::vector<platform::Object*> all = Parts(parts);
-  EXPECT_GE(all.size(), 15u) << "a car takes parts at several points";
+  EXPECT_GE(all.size(), 15u);
+  int points = 0;
+  for (const UpgradePoint& point : kUpgradePoints) {
+    points += std::any_of(all.begin(), all.end(), [&point](platform::Object* part) {
+      const std::string& kind = part->GetComponent<Upgrade>()->kind;
+      return std::find(point.kinds.begin(), point.kinds.end(), kind) != point.kinds.end();
+    });
+  }
+  EXPECT_GE(points, 5) << "a car takes parts at several upgrade points";
   const std::vector<std::string> stock = Fields(t);
   for (platform::Object* part : all) {
     SCOPED_TRACE(part->name());
