@@ -21,16 +21,15 @@ struct Entry {
   const char* command;
   Words words;
 };
-// Two columns, read row by row.
+// Two columns, read row by row. The dynamometer's and the online pages' buttons come with those screens.
 constexpr Entry kEntries[] = {
     {"CarsButton", "cars", {"Cars", "Машины"}},           {"TuningButton", "carsettings", {"Tuning", "Тюнинг"}},
     {"PaintButton", "carpaint", {"Paint", "Покраска"}},   {"BonusesButton", "bonuses", {"Bonuses", "Бонусы"}},
-    {"MissionsButton", "tester", {"Missions", "Миссии"}}, {"DynoButton", "dynostand", {"Dyno", "Стенд"}},
-    {"OnlineButton", "online", {"Online", "Онлайн"}},     {"OptionsButton", "options", {"Options", "Настройки"}},
+    {"MissionsButton", "tester", {"Missions", "Миссии"}}, {"OptionsButton", "options", {"Options", "Настройки"}},
 };
 
 constexpr float kColumn = 224;  // canvas units, a menu button's width
-constexpr int kRows = 4;
+constexpr int kRows = 3;
 
 }  // namespace
 
