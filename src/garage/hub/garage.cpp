@@ -12,7 +12,9 @@
 #include "platform/log/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/text/case.h"
 #include "platform/ui/graphics/text.h"
+#include "platform/ui/widgets/input_field.h"
 #include "vehicle/camera/car_camera.h"
 #include "vehicle/controller/axis_car_controller.h"
 #include "world/hud/control.h"
@@ -136,6 +138,19 @@ void garage::PermissionCallbacks_PermissionDenied(std::string_view permission) {
 
 void garage::PermissionCallbacks_PermissionDeniedAndDontAskAgain(std::string_view permission) {
   platform::log::Info("{} PermissionDeniedAndDontAskAgain", permission);
+}
+
+bool garage::IsHiddenMapName(std::string_view room_name) {
+  std::string name = platform::ToUpper(room_name);
+  std::erase(name, ' ');
+  return name == "BLACKHOLE" || name == "ЧЕРНАЯДЫРА";
+}
+
+void garage::ServerTextEdit() {
+  auto* field = world().Find<platform::InputField>("inputServerName");
+  if (!field || !IsHiddenMapName(field->text())) return;
+  if (btnBH) btnBH->SetActive(true);
+  if (online) online->SetServerRandomName();
 }
 
 // --- The bonuses' view of the car stand ---
