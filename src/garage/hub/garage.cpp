@@ -161,6 +161,7 @@ const std::vector<std::string>& garage::bonusCarNames() {
 }
 
 void garage::SelectBonusCar(int index) {
+  if (index < 0 || index >= static_cast<int>(T4::CarNames.size())) return;
   SelCar = index;
   world().settings().SetString("CarName", T4::CarNames[static_cast<std::size_t>(index)]);
   world().settings().SetInt("SelCar", SelCar);
