@@ -210,8 +210,6 @@ class garage : public platform::Component,
 
  private:
   void UpdateFade(float dt);
-  void RunPageActions(GarageMode mode);
-  void ShowServerStopNotice();
   void WireStars();
 };
 
