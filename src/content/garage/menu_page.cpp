@@ -1,4 +1,6 @@
 // The garage's main menu and the title bar over every page.
+#include <iterator>
+
 #include "content/garage/garage_pages.h"
 #include "content/garage/page_kit.h"
 #include "garage/hub/garage.h"
@@ -21,16 +23,14 @@ struct Entry {
   const char* command;
   Words words;
 };
-// Two columns, read row by row.
+// From the top down. The dynamometer's and the online pages' buttons come with those screens.
 constexpr Entry kEntries[] = {
     {"CarsButton", "cars", {"Cars", "Машины"}},           {"TuningButton", "carsettings", {"Tuning", "Тюнинг"}},
     {"PaintButton", "carpaint", {"Paint", "Покраска"}},   {"BonusesButton", "bonuses", {"Bonuses", "Бонусы"}},
-    {"MissionsButton", "tester", {"Missions", "Миссии"}}, {"DynoButton", "dynostand", {"Dyno", "Стенд"}},
-    {"OnlineButton", "online", {"Online", "Онлайн"}},     {"OptionsButton", "options", {"Options", "Настройки"}},
+    {"MissionsButton", "tester", {"Missions", "Миссии"}}, {"OptionsButton", "options", {"Options", "Настройки"}},
 };
 
-constexpr float kColumn = 224;  // canvas units, a menu button's width
-constexpr int kRows = 4;
+constexpr float kColumn = 256;  // canvas units, a menu button's width
 
 }  // namespace
 
@@ -38,27 +38,27 @@ void BuildMenuPage(World& world, Object& canvas, garage& hub) {
   Object& page = PageRoot(world, canvas, "trGUIMainMenu");
   hub.pages[GaragePages::trGUIMainMenu] = &page;
 
-  const glm::vec2 card{2 * kColumn + style::kGap + 2 * style::kPadding,
-                       (kRows + 1) * style::kTouch + kRows * style::kGap + 2 * style::kPadding};
+  // One column along the left edge, so that the car on its stand stays in sight.
+  const auto rows = static_cast<float>(std::size(kEntries));
+  const glm::vec2 card{kColumn + 2 * style::kPadding,
+                       rows * style::kTouch + (rows - 1) * style::kStep + 2 * style::kPadding};
   Object& menu = Card(world, "MenuCard", page, card, {{0, 0}, {kMargin, kMargin}});
-  int index = 0;
+  float y = card.y - style::kPadding;
   for (const Entry& entry : kEntries) {
-    const int row = index / 2, column = index % 2;
-    const glm::vec2 at{style::kPadding + column * (kColumn + style::kGap),
-                       card.y - style::kPadding - (row + 1) * style::kTouch - row * style::kGap};
-    MenuKey(world, entry.name, {menu, at, {kColumn, style::kTouch}}, entry.command, entry.words);
-    ++index;
+    y -= style::kTouch;
+    MenuKey(world, entry.name, {menu, {style::kPadding, y}, {kColumn, style::kTouch}}, entry.command, entry.words);
+    y -= style::kStep;
   }
-  MenuKey(world, "ExitButton",
-          {menu, {style::kPadding, style::kPadding}, {card.x - 2 * style::kPadding, style::kTouch}}, "exit",
-          {"Exit", "Выход"});
 
-  // The main action on the right, under the car.
+  // The main action on the right, under the car, and the way out beside it.
   constexpr glm::vec2 kDrive{320, style::kTouchLarge};
+  constexpr glm::vec2 kExit{160, style::kTouchLarge};
   Object& drive =
       MenuKey(world, "DriveButton", {page, {0, 0}, kDrive}, "start", {"Drive", "Поехали"}, kit::ButtonKind::kMain)
           .object();
   PinTo(drive, kDrive, {{1, 0}, {-kMargin, kMargin}});
+  Object& exit = MenuKey(world, "ExitButton", {page, {0, 0}, kExit}, "exit", {"Exit", "Выход"}).object();
+  PinTo(exit, kExit, {{1, 0}, {-kMargin - kDrive.x - style::kGap, kMargin}});
 }
 
 void BuildHeader(World& world, Object& canvas, garage& hub) {

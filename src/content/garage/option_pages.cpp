@@ -96,10 +96,13 @@ void AddQualityRow(World& world, Object& card, float y) {
     both.EN = choice.words[0];
     both.RU = choice.words[1];
     constexpr float kMarkHeight = 6;  // canvas units: the chosen level's bar along the button's foot
-    Object& mark = kit::MakePanel(world, "Mark",
-                                  {key.button.object(), {style::kStep, 0}, {size.x - 2 * style::kStep, kMarkHeight}})
-                       .object();
-    mark.GetComponent<platform::Image>()->color = style::kAccent;
+    Object& mark =
+        kit::MakeRect(world, "Mark",
+                      {key.button.object(), {style::kStep, style::kStep / 2}, {size.x - 2 * style::kStep, kMarkHeight}})
+            .object();
+    auto& bar = mark.AddComponent<platform::Image>();
+    bar.color = style::kAccent;
+    bar.raycastTarget = false;
     auto& option = key.button.object().AddComponent<OptionButton>();
     option.KeyName = "quality";
     option.value = choice.level;

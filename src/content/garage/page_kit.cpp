@@ -6,6 +6,7 @@
 #include "content/scenes/ui_build.h"
 #include "core/ui/lang_widgets.h"
 #include "core/ui/menu_button.h"
+#include "core/ui/ui_out.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/text.h"
@@ -26,6 +27,9 @@ Object& PageRoot(World& world, Object& canvas, const char* name) {
   rect.SetAnchors({0, 0}, {1, 1});
   rect.SetSizeDelta({0, 0});
   rect.SetAnchoredPosition({0, 0});
+  // A page slides a little to the left as it fades out, and the next one slides back in from there.
+  constexpr float kSlide = 120;  // canvas units
+  page.AddComponent<UIOut>().kd = {-kSlide, 0};
   page.SetActive(false);
   return page;
 }

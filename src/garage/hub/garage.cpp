@@ -12,7 +12,9 @@
 #include "platform/log/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/text/case.h"
 #include "platform/ui/graphics/text.h"
+#include "platform/ui/widgets/input_field.h"
 #include "vehicle/camera/car_camera.h"
 #include "vehicle/controller/axis_car_controller.h"
 #include "world/hud/control.h"
@@ -138,6 +140,19 @@ void garage::PermissionCallbacks_PermissionDeniedAndDontAskAgain(std::string_vie
   platform::log::Info("{} PermissionDeniedAndDontAskAgain", permission);
 }
 
+bool garage::IsHiddenMapName(std::string_view room_name) {
+  std::string name = platform::ToUpper(room_name);
+  std::erase(name, ' ');
+  return name == "BLACKHOLE" || name == "ЧЕРНАЯДЫРА";
+}
+
+void garage::ServerTextEdit() {
+  auto* field = world().Find<platform::InputField>("inputServerName");
+  if (!field || !IsHiddenMapName(field->text())) return;
+  if (btnBH) btnBH->SetActive(true);
+  if (online) online->SetServerRandomName();
+}
+
 // --- The bonuses' view of the car stand ---
 
 const std::vector<std::string>& garage::bonusCarNames() {
@@ -146,6 +161,7 @@ const std::vector<std::string>& garage::bonusCarNames() {
 }
 
 void garage::SelectBonusCar(int index) {
+  if (index < 0 || index >= static_cast<int>(T4::CarNames.size())) return;
   SelCar = index;
   world().settings().SetString("CarName", T4::CarNames[static_cast<std::size_t>(index)]);
   world().settings().SetInt("SelCar", SelCar);

@@ -105,6 +105,9 @@ class garage : public platform::Component,
   // The account name fields refuse the two characters that the web backend's replies separate fields with:
   // the character comes back as it was typed, or as 0 (refused).
   static char32_t UNValidate(char32_t typed) { return typed == U'|' || typed == U',' ? 0 : typed; }
+  // The create-room page's name field: the hidden map's name, typed in either language, shows its button.
+  void ServerTextEdit();
+  static bool IsHiddenMapName(std::string_view room_name);
   static bool GetBool(int value) { return value != 0; }
   static int GetInt(bool value) { return value ? 1 : 0; }
 
@@ -203,11 +206,10 @@ class garage : public platform::Component,
   std::vector<platform::Text*> exps;  // labels of the stage points
   platform::Text* AdViewsLeft = nullptr;
   platform::Text* lbReconnect = nullptr;
+  platform::Object* btnBH = nullptr;  // the hidden map's button on the create-room page
 
  private:
   void UpdateFade(float dt);
-  void RunPageActions(GarageMode mode);
-  void ShowServerStopNotice();
   void WireStars();
 };
 

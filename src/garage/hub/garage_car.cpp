@@ -1,5 +1,5 @@
 // The car on the garage's stand: spawning it from the stored name, stepping through the car list, the price
-// offer and the purchase, the specification labels, the lights by the time of day and the snapshot of the car
+// offer and the purchase, the labels of its figures, the lights by the time of day and the snapshot of the car
 // that a room receives.
 #include <fmt/format.h>
 

@@ -12,6 +12,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/device/device.h"
 #include "platform/log/log.h"
+#include "platform/scene/resources.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/text.h"
 #include "platform/ui/widgets/toggle.h"
@@ -526,6 +527,11 @@ void garage::PlayClick() {
 }
 
 void garage::FadeOut(std::string_view scene) {
+  // A scene the game lacks would leave the player on a black screen without a car: the garage stays.
+  if (scene != FaderUI::kQuitScene && !world().resources().FindScene(scene)) {
+    platform::log::Error("garage: no scene \"{}\" to go to", scene);
+    return;
+  }
   if (auto* fader = world().Find<FaderUI>(FaderUI::kObjectName)) fader->FadeOut(std::string(scene));
 }
 

@@ -63,6 +63,8 @@ class GarageOnline {
   // A room map became the background while playing online: its race and its room objects.
   virtual void LoadRace() = 0;
   virtual void LoadRoomObjects() = 0;
+  // A new suggested name in the create-room page's name field.
+  virtual void SetServerRandomName() = 0;
   // The stars page: loads the account first when needed, then opens the page or explains the login.
   virtual void GoToStars() = 0;
 };

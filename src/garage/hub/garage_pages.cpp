@@ -71,7 +71,7 @@ void HandToOnline(garage& g, GarageMode mode) {
   if (g.online) g.online->OnlinePageShown(mode);
 }
 
-void MenuBefore(garage& g);  // the server-stop notice needs the hub's private steps; see ShowServerStopNotice
+void MenuBefore(garage& g);  // the server-stop notice, defined with the modal message below
 
 void OnlineAfter(garage& g) {
   g.CheckCarOffer();

@@ -115,7 +115,7 @@ TEST_P(EveryCarsParts, EachPartGoesOnAndComesOffAgain) {
   const std::vector<platform::Object*> all = Parts(parts);
   EXPECT_GE(all.size(), 15u);
   int points = 0;
-  for (const UpgradePoint& point : kUpgradePoints) {
+  for (const UpgradePointRow& point : kUpgradePoints) {
     points += std::any_of(all.begin(), all.end(), [&point](platform::Object* part) {
       const std::string& kind = part->GetComponent<Upgrade>()->kind;
       return std::find(point.kinds.begin(), point.kinds.end(), kind) != point.kinds.end();

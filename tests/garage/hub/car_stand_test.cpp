@@ -87,5 +87,13 @@ TEST_F(CarStandTest, AStoredCarWithoutATemplateLeavesTheStandEmpty) {
   EXPECT_TRUE(g.car);
 }
 
+TEST_F(CarStandTest, LeavingForASceneTheGameLacksKeepsTheGarageAndItsCar) {
+  garage& g = HubOnMenu();
+  g.FadeOut("nowhere");
+  EXPECT_EQ(test_support::CurrentErrors().Take().size(), 1u);
+  EXPECT_TRUE(g.car);
+  EXPECT_TRUE(fader->sceneName.empty());
+}
+
 }  // namespace
 }  // namespace talvyn::testing

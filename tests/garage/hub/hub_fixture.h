@@ -23,6 +23,9 @@ class HubTest : public GameTest {
       });
     }
     world.resources().AddTemplate("Backgrounds/magadan_garage/Background", [](platform::Object&) {});
+    for (const char* scene : {"map", "polygon", "factory", "dynamometer", "drift_garage"}) {
+      world.resources().AddScene(scene, [](platform::World&) {});
+    }
     settings().SetInt("oldgarage", 1);
     world.CreateObject("CarPos");
     fader = &world.CreateObject(FaderUI::kObjectName).AddComponent<FaderUI>();

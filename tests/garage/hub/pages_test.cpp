@@ -99,6 +99,14 @@ TEST_F(HubTest, TheModalMessageSpeaksThePlayersLanguageAndItsCloseActionRuns) {
   EXPECT_EQ(label.text(), "Привет");
 }
 
+TEST(HiddenMapName, MatchesEitherLanguageWhateverTheCaseAndSpaces) {
+  for (const char* name : {"BLACKHOLE", "black hole", "Black Hole ", "черная дыра", "ЧЕРНАЯ ДЫРА"}) {
+    EXPECT_TRUE(garage::IsHiddenMapName(name)) << name;
+  }
+  for (const char* name : {"чёрная дыра", "BLACK-HOLE", "blackholes", ""})
+    EXPECT_FALSE(garage::IsHiddenMapName(name)) << name;
+}
+
 TEST_F(HubTest, ModeNamesRoundTripAndTheReservedNumberHasNone) {
   for (int number = 0; number <= 40; ++number) {
     const auto mode = static_cast<GarageMode>(number);
