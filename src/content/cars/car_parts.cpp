@@ -1,6 +1,7 @@
 #include "content/cars/car_parts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "garage/effects/part_data.h"
 #include "garage/effects/tuning_effects.h"
@@ -254,9 +255,10 @@ void BuildCarParts(Object& root, Object& upgradable, const CarRow& row, const Ca
   upgradable.AddComponent<TuningEffects>();
   holder.car_name = row.name;
   const RatedFigures rated = RateCurve(row.engine.torque_curve);
-  holder.powa = rated.power;
+  // The garage shows the rated figures as they stand, so they are whole horsepower and newton-metres.
+  holder.powa = std::round(rated.power);
   holder.powa_rpm = rated.power_rpm;
-  holder.moment = rated.torque;
+  holder.moment = std::round(rated.torque);
   holder.moment_rpm = rated.torque_rpm;
   for (const PartRow* part : parts) AddPart(root, upgradable, *part, row, looks, pieces, exhaust_note);
 }
