@@ -85,7 +85,12 @@ void BuildGarageScene(World& world) {
   hud.object().SetActive(false);
 
   auto& hub = world.CreateObject(garage::kObjectName).AddComponent<garage>();
-  garage_pages::BuildGaragePages(world, canvas, hub);
+  // The pages hang under "UI Root", which the screen thumbnail hides for a frame.
+  Object& pages = world.CreateObject("UI Root", &canvas.transform());
+  platform::RectTransform& whole = platform::RectTransform::Of(pages);
+  whole.SetAnchors({0, 0}, {1, 1});
+  whole.SetSizeDelta({0, 0});
+  garage_pages::BuildGaragePages(world, pages, hub);
   RaiseOverPages(world, canvas);
 }
 

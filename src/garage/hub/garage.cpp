@@ -26,6 +26,7 @@ namespace talvyn {
 namespace {
 
 constexpr float kDefaultVolume = 0.9f;  // master volume until the player sets one
+constexpr int kGarageFrameRate = 60;    // frames a second at most, from the garage on
 constexpr const char* kModeFlags[] = {"isOnline", "FactoryMode", "DriftMode", "isChamp"};
 
 std::string DefaultLang(const platform::Device& device) {
@@ -40,6 +41,7 @@ std::string DefaultLang(const platform::Device& device) {
 void garage::Awake() {
   platform::World& game = world();
   for (const char* flag : kModeFlags) game.settings().SetBool(flag, false);
+  game.SetTargetFrameRate(kGarageFrameRate);
   online = object().GetComponent<GarageOnline>();
   if (online) online->LoadLoginDataFromDevice();
   ea = game.Find<KorAds>("KorAds");

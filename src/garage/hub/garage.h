@@ -5,6 +5,7 @@
 // table (garage_pages.cpp), the command table (garage_commands.cpp), the car stand (garage_car.cpp), the
 // background (garage_background.cpp). The account, leader and room side plugs in through GarageOnline.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,12 +24,14 @@
 #include "garage/stars/garage_stars.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
+#include "platform/scene/routine.h"
 #include "vehicle/camera/camera_hosts.h"
 #include "world/hud/hud_links.h"
 
 namespace platform {
 class Object;
 class Text;
+class Texture;
 class Toggle;
 }  // namespace platform
 
@@ -115,6 +118,14 @@ class garage : public platform::Component,
   void ButonClick(std::string_view command) override;
   void PlayClick();                      // the scene's "click_audio"
   void FadeOut(std::string_view scene);  // through the scene's fader; "Quit" ends the game
+
+  // --- Screen thumbnail (screen_thumbnail.cpp) ---
+  // Hides "UI Root" for a frame and keeps that frame, scaled to 100 pixels high, as PNG bytes.
+  platform::Routine TakeAndUploadScreenshot();
+  // A copy `width` by `height` whose pixel (x, y) is the bilinear sample of the source at (x / width, y / height).
+  static platform::Texture ScaleTexture(const platform::Texture& source, int width, int height);
+  static int ThumbnailWidth(int screen_width, int screen_height);
+  std::vector<std::uint8_t> screenshotPng;  // the last thumbnail; nothing reads it yet
 
   // --- Background (garage_background.cpp) ---
   void LoadBackground(std::string name);

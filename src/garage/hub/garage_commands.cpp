@@ -88,6 +88,11 @@ Then Language(garage& g, std::string_view command) {
   return Then::kGoOn;
 }
 
+Then Screenshot(garage& g, std::string_view command) {
+  if (command != "ru" && command != "en") g.StartRoutine(g.TakeAndUploadScreenshot());
+  return Then::kGoOn;
+}
+
 Then Theme(garage& g, std::string_view) {
   if (auto* themes = g.world().Find<UIThemeManager>(UIThemeManager::kObjectName)) themes->NextTheme();
   return Then::kGoOn;
@@ -441,6 +446,7 @@ Then Nothing(garage&, std::string_view) { return Then::kGoOn; }
 constexpr CommandRow kCommands[] = {
     {"ru", Match::kExact, Language},
     {"en", Match::kExact, Language},
+    {"screenshot", Match::kContains, Screenshot},
     {"theme", Match::kExact, Theme},
     {"vupd", Match::kExact, PromoLink},
     {"start", Match::kExact, Start},
