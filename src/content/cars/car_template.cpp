@@ -358,6 +358,10 @@ void BuildCarTemplate(Object& root, const CarRow& row, const CarTemplateOptions&
   AddSounds(root, row);
 }
 
+void MakeCarSoundsAhead(std::string_view car_name) {
+  if (const CarRow* row = FindCarRow(car_name)) MakeCarSoundsAhead(EngineSoundOf(*row));
+}
+
 void RegisterCarTemplates(platform::World& world) {
   RegisterSurfaceMaterials(world);
   for (const CarRow& row : CarRows()) {
