@@ -1,5 +1,6 @@
 //! queue 2000
 //! shadows on
+//! spots on
 //! property _Color color 0.7 0.05 0.05 1
 //! property _MainTex texture white
 //! property _MainTex_ST vector 1 1 0 0

@@ -1,6 +1,7 @@
 //! queue 2000
 //! instancing on
 //! shadows on
+//! spots on
 //! keywords VERTEX_COLOR CUBE_REFLECTION SKY_REFLECTION
 //! property _Color color 0.7 0.05 0.05 1
 //! property _MainTex texture white

@@ -383,6 +383,10 @@ void BuildCarTemplate(Object& root, const CarRow& row, const CarTemplateOptions&
   upgradable.GetComponent<Upgradable>()->default_wheels = StockWheelSetName(row.name);
 }
 
+void MakeCarSoundsAhead(std::string_view car_name) {
+  if (const CarRow* row = FindCarRow(car_name)) MakeCarSoundsAhead(EngineSoundOf(*row));
+}
+
 void RegisterCarTemplates(platform::World& world) {
   RegisterSurfaceMaterials(world);
   RegisterWheelSets(world);

@@ -23,6 +23,9 @@ namespace {
 constexpr const char* kInstancingKeyword = "INSTANCING";
 // Added for the variant that reads the sun's shadow map, while there is one.
 constexpr const char* kShadowsKeyword = "SHADOWS";
+// Added for the variant that adds spot and point lights, while any lights the picture. Without it no pixel pays
+// for the loop over them: a software rasteriser runs it even when there are none.
+constexpr const char* kSpotsKeyword = "SPOTS";
 
 // Fewer repeats than this are drawn one by one: an instanced call has its own setup cost.
 constexpr std::size_t kMinInstances = 2;
@@ -62,6 +65,7 @@ const Program* Drawer::ProgramFor(const Material& material, bool instanced) {
   std::vector<std::string> keywords = material.activeKeywords();
   if (instanced) keywords.emplace_back(kInstancingKeyword);
   if (view_.shadowMap && shader.state().shadows) keywords.emplace_back(kShadowsKeyword);
+  if (!view_.lights.spots.empty() && shader.state().spots) keywords.emplace_back(kSpotsKeyword);
   auto found = slot->variants.find(keywords);
   if (found != slot->variants.end()) return found->second.get();
   std::string error;
