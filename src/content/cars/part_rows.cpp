@@ -203,6 +203,17 @@ void CheckCars(const std::vector<PartRow>& rows) {
         throw std::runtime_error(where(part) + " field \"fits\" gives the part to " + car.name + " a second time");
     }
     for (const PartRow* part : chosen) {
+      // A part replaces the fitted part of its kind, so it cannot need one of its own kind fitted.
+      for (const std::vector<std::string>* names : {&part->require_list, &part->require_all}) {
+        for (const std::string& name : *names) {
+          const auto same_kind = std::find_if(chosen.begin(), chosen.end(), [&](const PartRow* other) {
+            return other->part == name && other->kind == part->kind;
+          });
+          if (same_kind != chosen.end())
+            throw std::runtime_error(where(part) + " field \"requires\" names " + name + ", of its own kind " +
+                                     part->kind + ", which fitting it takes off");
+        }
+      }
       const bool choices_missing =
           part->require_one && std::none_of(part->require_list.begin(), part->require_list.end(),
                                             [&parts](const std::string& name) { return parts.contains(name); });

@@ -42,6 +42,9 @@ TEST(PartRows, ABadRowIsNamedWithItsField) {
        "row 1 (turbo1) field \"fits\""},
       {R"([{"part": "turbo2", "fits": ["all"], "kind": "turbo", "requires": ["turbo1"]}])",
        "row 0 (turbo2) field \"requires\""},
+      // Requiring a part of its own kind, which fitting it would take off.
+      {R"([{"part": "turbo1", "fits": ["all"], "kind": "turbo"}, {"part": "turbo2", "fits": ["all"], "kind": "turbo", "requires": ["turbo1"]}])",
+       "row 1 (turbo2) field \"requires\" names turbo1, of its own kind"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.table);
