@@ -40,7 +40,7 @@ void AddCamera(World& world) {
   cam.AddComponent<CarCamera>();
   Object& start = world.CreateObject("CamStartPos");
   start.transform().SetPositionAndRotation(cam.transform().position(), cam.transform().rotation());
-  world.CreateObject("CarPos").transform().SetPosition({0, kStandHeight, 0});
+  world.CreateObject("CarPos");  // every background's floor under the car lies at the origin
 }
 
 void AddSounds(World& world) {
