@@ -1,4 +1,4 @@
-// The options page (language, graphics quality, volume, theme, the old garage hall, wheel spacers) and the
+// The options page (language, graphics quality, volume, theme, the old garage hall, wheel spacers, hints) and the
 // pages it leads to: the developer console, the version information and the player's personal data.
 #include <fmt/format.h>
 
@@ -14,6 +14,7 @@
 #include "core/ui/lang_widgets.h"
 #include "core/ui/menu_button.h"
 #include "core/ui/option_widgets.h"
+#include "garage/hints/help_message_control.h"
 #include "garage/hub/garage.h"
 #include "platform/audio/audio.h"
 #include "platform/scene/world.h"
@@ -142,19 +143,29 @@ void AddVolumeRow(World& world, Object& card, float y) {
   });
 }
 
-// A switch bound to a stored yes/no option.
-void AddOptionSwitch(World& world, Object& card, const char* name, glm::vec2 at, float width, const char* key,
-                     Words words) {
+// A switch bound to a stored yes/no option, shown as `on` while nothing is stored.
+platform::Toggle& AddOptionSwitch(World& world, Object& card, const char* name, glm::vec2 at, float width,
+                                  const char* key, Words words, bool on = false) {
   kit::KitToggle option = kit::MakeToggle(world, name, {card, at, {width, style::kTouch}});
   option.label.SetText(words[0]);
   auto& both = option.label.object().AddComponent<LangLabel>();
   both.EN = words[0];
   both.RU = words[1];
-  option.toggle.SetIsOnWithoutNotify(false);
+  option.toggle.SetIsOnWithoutNotify(on);
   auto& saver = option.toggle.object().AddComponent<CheckButton>();
   saver.KeyName = key;
   option.toggle.onValueChanged.AddListener([target = platform::Handle<CheckButton>(saver)](bool) {
     if (target) target->OnClick();
+  });
+  return option.toggle;
+}
+
+// The garage's help hints: stored for the next visits, and on or off for the rest of this one at once.
+void AddHintsSwitch(World& world, Object& card, glm::vec2 at, float width) {
+  platform::Toggle& toggle = AddOptionSwitch(world, card, "HintsSwitch", at, width, HelpMessageControl::kStoredKey,
+                                             {"Hints", "Подсказки"}, true);
+  toggle.onValueChanged.AddListener([&world](bool on) {
+    if (auto* hints = world.Find<HelpMessageControl>(HelpMessageControl::kObjectName)) hints->active = on ? 1 : 0;
   });
 }
 
@@ -181,12 +192,15 @@ void BuildOptionsPage(World& world, Object& canvas, garage& hub) {
   y = rows.Next();
   AddOptionSwitch(world, card, "SpacersSwitch", {style::kPadding, y}, half, "useSpacers",
                   {"Wheel spacers", "Проставки колёс"});
-  MenuKey(world, "ConsoleButton", {card, {right, y}, {half, style::kTouch}}, "console", {"Console", "Консоль"});
+  AddHintsSwitch(world, card, {right, y}, half);
   y = rows.Next();
-  MenuKey(world, "PersonalDataButton", {card, {style::kPadding, y}, {half, style::kTouch}}, "pdata",
+  const float third = (kInner - 2 * style::kGap) / 3;
+  MenuKey(world, "PersonalDataButton", {card, {style::kPadding, y}, {third, style::kTouch}}, "pdata",
           {"Personal data", "Личные данные"});
-  MenuKey(world, "BackButton", {card, {right, y}, {half, style::kTouch}}, "back", {"Back", "Назад"},
-          kit::ButtonKind::kMain);
+  MenuKey(world, "ConsoleButton", {card, {style::kPadding + third + style::kGap, y}, {third, style::kTouch}}, "console",
+          {"Console", "Консоль"});
+  MenuKey(world, "BackButton", {card, {style::kPadding + 2 * (third + style::kGap), y}, {third, style::kTouch}}, "back",
+          {"Back", "Назад"}, kit::ButtonKind::kMain);
 }
 
 // The console on the right: the replies above, the input line below.

@@ -21,8 +21,10 @@
 #include "content/roads/route.h"
 #include "content/roads/scene_parts.h"
 #include "content/roads/terrain.h"
+#include "content/roads/tuning_bay.h"
 #include "content/scenes/scene_core.h"
 #include "content/traffic/traffic_content.h"
+#include "platform/math/rotation.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -113,7 +115,8 @@ void AddBuildings(World& world, const Highway& h) {
   floor.SetLayer(kTerrainLayer);
   AddMeshCollider(floor, forecourt, kAsphalt);
   Object& marker = world.CreateObject("AservicePos");
-  marker.transform().SetPosition(StationPosition(h));
+  marker.transform().SetPositionAndRotation(StationPosition(h),
+                                            platform::LookRotation(h.course.At(h.station_s).forward));
 }
 
 void AddForest(World& world, const Highway& h, const std::vector<Grove>& groves) {
@@ -279,6 +282,7 @@ void BuildHighwayScene(World& world, const RoadRow& row) {
   const Highway highway(row);
   BuildRoadWorld(world, highway, /*with_route=*/true);
   AddLevelObjects(world, canvas, highway);
+  AddTuningBay(world, highway);
 }
 
 void RegisterRoads(World& world) {

@@ -33,24 +33,6 @@ constexpr Color kRed{0.78f, 0.12f, 0.1f, 1};
 constexpr Color kLampGlass{1, 0.93f, 0.75f, 1};
 constexpr Color kWindow{0.16f, 0.2f, 0.26f, 1};
 
-// A matrix that stands a part at `at`, turned to the road's frame and `yaw` more.
-glm::mat4 Frame(glm::vec3 at, glm::vec3 forward, float yaw = 0) {
-  const glm::vec3 f = glm::normalize(glm::vec3(forward.x, 0, forward.z));
-  const glm::vec3 r{f.z, 0, -f.x};
-  glm::mat4 m(1);
-  m[0] = glm::vec4(r, 0);
-  m[1] = glm::vec4(0, 1, 0, 0);
-  m[2] = glm::vec4(f, 0);
-  m[3] = glm::vec4(at, 1);
-  return m * glm::rotate(glm::mat4(1), glm::radians(yaw), glm::vec3(0, 1, 0));
-}
-
-// A box with its bottom at `bottom` (local).
-void AddBox(kit::MeshData& into, const glm::mat4& where, glm::vec3 bottom, glm::vec3 size, const Color& colour) {
-  AddPainted(into, kit::Box(size), where * glm::translate(glm::mat4(1), bottom + glm::vec3(0, 0.5f * size.y, 0)),
-             colour);
-}
-
 void MarkerPost(Scenery& out, const Highway& h, const CourseFrame& f, float side) {
   glm::vec3 at = f.Beside(side * (h.half_width + 1.9f));
   at.y = f.position.y - 0.12f;  // on the verge, a little under the asphalt's edge

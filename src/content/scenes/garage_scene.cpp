@@ -1,3 +1,4 @@
+#include "content/garage/garage_hints.h"
 #include "content/garage/garage_pages.h"
 #include "content/garage/hall_background.h"
 #include "content/hud/hud_canvas.h"
@@ -91,6 +92,7 @@ void BuildGarageScene(World& world) {
   whole.SetAnchors({0, 0}, {1, 1});
   whole.SetSizeDelta({0, 0});
   garage_pages::BuildGaragePages(world, pages, hub);
+  AddGarageHints(world, pages);
   RaiseOverPages(world, canvas);
 }
 

@@ -10,8 +10,10 @@
 #include "content/cars/car_rows.h"
 #include "content/cars/part_rows.h"
 #include "content/cars/wheel_set_content.h"
+#include "content/garage/garage_hints.h"
 #include "content/garage/wheel_offers.h"
 #include "content/roads/road_row.h"
+#include "content/roads/station_upgrades.h"
 #include "content/scenes/themes.h"
 #include "content/sky/sky_looks.h"
 #include "content/traffic/traffic_models.h"
@@ -187,6 +189,8 @@ TEST(Table, EveryGameTableLoads) {
       {kPartsTable, [] { return ReadPartRows().has_value(); }},
       {kWheelSetsTable, [] { return ReadWheelSetRows().has_value(); }},
       {kWheelOffersTable, [] { return ReadWheelOffers().has_value(); }},
+      {kHintsTable, [] { return ReadHints().has_value(); }},
+      {kStationUpgradesTable, [] { return ReadStationUpgrades().has_value(); }},
   };
   int tables = 0;
   for (const auto& entry : std::filesystem::directory_iterator(AssetsFolder())) {
