@@ -8,6 +8,10 @@
 
 namespace talvyn::level_upgrades {
 
+namespace {
+constexpr const char* kButtonPrefix = "btn_";
+}  // namespace
+
 void wndUpgrades::Start() {
   auto* canvas = object().GetComponentInParent<platform::Canvas>();
   if (!canvas) return;
@@ -27,6 +31,7 @@ void wndUpgrades::SetupUpgradeButtons() {
     platform::Object* instance = world().Instantiate(UpgradeButton::kTemplate, &UpgradeButtonsList->transform());
     auto* button = instance ? instance->GetComponent<UpgradeButton>() : nullptr;
     if (!button) continue;
+    instance->SetName(kButtonPrefix + code);  // so that the button of a part can be told and tapped by name
     button->upgrade_caption = code;
     button->Init();
   }
