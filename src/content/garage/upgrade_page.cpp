@@ -24,13 +24,10 @@
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/raw_image.h"
-#include "platform/ui/graphics/rect_mask.h"
 #include "platform/ui/graphics/text.h"
 #include "platform/ui/layout/fitters.h"
-#include "platform/ui/layout/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets/button.h"
-#include "platform/ui/widgets/scroll_rect.h"
 #include "vehicle/camera/car_camera.h"
 
 namespace talvyn::content {
@@ -133,26 +130,11 @@ Object& AddPartList(World& world, Object& page, GarageUpgrades& screen) {
   title.raycastTarget = false;
   title.color = style::kText;
 
-  RectTransform& list = kit::MakeRect(world, "Parts", {column});
-  list.SetAnchors({0, 0}, {1, 1});
+  kit::KitStackList parts = kit::MakeStackList(world, "Parts", column, "Content", kUpgradeButtonWidth);
+  RectTransform& list = parts.view;
   list.SetOffsetMin({style::kPadding, style::kPadding});
   list.SetOffsetMax({-style::kPadding, -style::kGap - kTitleHeight - style::kStep});
-  list.object().AddComponent<platform::Image>().color = platform::kClear;  // takes the drags between the rows
-  list.object().AddComponent<platform::RectMask>();
-  auto& scroll = list.object().AddComponent<platform::ScrollRect>();
-  scroll.horizontal = false;
-  scroll.movementType = platform::ScrollRect::MovementType::kElastic;
-  RectTransform& content = kit::MakeRect(world, "Content", {list.object(), {0, 0}, {kUpgradeButtonWidth, 0}});
-  content.SetAnchors({0, 1}, {0, 1});
-  content.SetPivot({0, 1});
-  content.SetAnchoredPosition({0, 0});
-  auto& stack = content.object().AddComponent<platform::VerticalLayoutGroup>();
-  stack.spacing = style::kStep;
-  stack.childForceExpandHeight = false;
-  content.object().AddComponent<platform::ContentSizeFitter>().verticalFit =
-      platform::ContentSizeFitter::Fit::kPreferredSize;
-  scroll.content = &content;
-  screen.contentForBtns = content.object();
+  screen.contentForBtns = parts.content;
 
   platform::Text& hint =
       kit::MakeLabel(world, "Hint", {list.object()}, style::kBody, TextAnchor::kMiddleCenter, style::kMuted);

@@ -12,14 +12,10 @@
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/raw_image.h"
-#include "platform/ui/graphics/rect_mask.h"
 #include "platform/ui/graphics/text.h"
-#include "platform/ui/layout/fitters.h"
 #include "platform/ui/layout/layout_element.h"
-#include "platform/ui/layout/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets/button.h"
-#include "platform/ui/widgets/scroll_rect.h"
 
 namespace talvyn::content {
 
@@ -99,26 +95,10 @@ void BuildButton(Object& root) {
 
 // The scrolling column of buttons under the title; it follows the window's height.
 Object& AddList(World& world, Object& window) {
-  RectTransform& view = kit::MakeRect(world, "List", {window});
-  view.SetAnchors({0, 0}, {1, 1});
-  view.SetOffsetMin({style::kGap, style::kGap});
-  view.SetOffsetMax({-style::kGap, -kTitleBlock});
-  view.object().AddComponent<platform::Image>().color = platform::kClear;  // takes the drags between the rows
-  view.object().AddComponent<platform::RectMask>();
-  auto& scroll = view.object().AddComponent<platform::ScrollRect>();
-  scroll.horizontal = false;
-  scroll.movementType = platform::ScrollRect::MovementType::kElastic;
-  RectTransform& content = kit::MakeRect(world, "UpgradeButtonsList", {view.object(), {0, 0}, {kInner, 0}});
-  content.SetAnchors({0, 1}, {0, 1});
-  content.SetPivot({0, 1});
-  content.SetAnchoredPosition({0, 0});
-  auto& stack = content.object().AddComponent<platform::VerticalLayoutGroup>();
-  stack.spacing = style::kStep;
-  stack.childForceExpandHeight = false;
-  content.object().AddComponent<platform::ContentSizeFitter>().verticalFit =
-      platform::ContentSizeFitter::Fit::kPreferredSize;
-  scroll.content = &content;
-  return content.object();
+  kit::KitStackList list = kit::MakeStackList(world, "List", window, "UpgradeButtonsList", kInner);
+  list.view.SetOffsetMin({style::kGap, style::kGap});
+  list.view.SetOffsetMax({-style::kGap, -kTitleBlock});
+  return list.content;
 }
 
 template <auto kMake>

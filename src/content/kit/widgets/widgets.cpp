@@ -9,6 +9,8 @@
 #include "platform/ui/graphics/raw_image.h"
 #include "platform/ui/graphics/rect_mask.h"
 #include "platform/ui/graphics/text.h"
+#include "platform/ui/layout/fitters.h"
+#include "platform/ui/layout/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/dropdown.h"
@@ -277,6 +279,30 @@ KitScrollList MakeScrollList(World& world, const std::string& name, const Spot& 
   content.SetAnchoredPosition({0, 0});
   scroll.content = &content;
   return {scroll, content.object()};
+}
+
+KitStackList MakeStackList(World& world, const std::string& name, Object& parent, const std::string& content_name,
+                           float content_width) {
+  RectTransform& view = MakeRect(world, name, {parent});
+  view.SetAnchors({0, 0}, {1, 1});
+  view.SetOffsetMin({0, 0});
+  view.SetOffsetMax({0, 0});
+  view.object().AddComponent<Image>().color = platform::kClear;  // takes the drags between the rows
+  view.object().AddComponent<platform::RectMask>();
+  auto& scroll = view.object().AddComponent<platform::ScrollRect>();
+  scroll.horizontal = false;
+  scroll.movementType = platform::ScrollRect::MovementType::kElastic;
+  RectTransform& content = MakeRect(world, content_name, {view.object(), {0, 0}, {content_width, 0}});
+  content.SetAnchors({0, 1}, {0, 1});
+  content.SetPivot({0, 1});
+  content.SetAnchoredPosition({0, 0});
+  auto& stack = content.object().AddComponent<platform::VerticalLayoutGroup>();
+  stack.spacing = style::kStep;
+  stack.childForceExpandHeight = false;
+  content.object().AddComponent<platform::ContentSizeFitter>().verticalFit =
+      platform::ContentSizeFitter::Fit::kPreferredSize;
+  scroll.content = &content;
+  return {view, content.object()};
 }
 
 KitField MakeField(World& world, const std::string& name, const Spot& spot) {

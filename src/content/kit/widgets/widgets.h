@@ -96,6 +96,15 @@ struct KitScrollList {
 };
 KitScrollList MakeScrollList(platform::World& world, const std::string& name, const Spot& spot);
 
+// A clipped view over the whole of `parent` (the caller trims its edges) whose content, `content_width` wide,
+// stacks the rows put into it from its top, a step apart, and grows with them: for rows made at run time.
+struct KitStackList {
+  platform::RectTransform& view;
+  platform::Object& content;
+};
+KitStackList MakeStackList(platform::World& world, const std::string& name, platform::Object& parent,
+                           const std::string& content_name, float content_width);
+
 struct KitField {
   platform::InputField& field;
   platform::Text& text;
