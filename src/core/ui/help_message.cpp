@@ -2,6 +2,7 @@
 
 #include "platform/scene/world.h"
 #include "platform/text/utf8.h"
+#include "platform/ui/drawing/font_text_layout.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/text.h"
 #include "platform/ui/graphics/text_layout.h"
@@ -132,8 +133,16 @@ void HelpMessage::ApplyColors() {
   if (label) label->color = Faded(startLabelColor, factor);
 }
 
+// The fonts open with the first drawn frame; a bubble that types before it (or in a run that draws only now and
+// then) measures with them too.
+const platform::TextLayout* HelpMessage::Layout() const {
+  platform::UiSystem& ui = platform::UiSystem::Of(world());
+  platform::UseFontTextLayout(ui);
+  return ui.textLayout();
+}
+
 float HelpMessage::CalculateTextWidth(const platform::Text& text_label, const std::string& text) const {
-  const platform::TextLayout* layout = platform::UiSystem::Of(world()).textLayout();
+  const platform::TextLayout* layout = Layout();
   if (!layout) return 0;
   platform::TextSettings unwrapped = text_label.settings;
   unwrapped.wrap = false;
@@ -141,7 +150,7 @@ float HelpMessage::CalculateTextWidth(const platform::Text& text_label, const st
 }
 
 float HelpMessage::CalculateLineHeight(const platform::Text& text_label) const {
-  const platform::TextLayout* layout = platform::UiSystem::Of(world()).textLayout();
+  const platform::TextLayout* layout = Layout();
   if (!layout) return 0;
   const glm::vec2 half_extents = platform::RectTransform::Of(text_label.object()).rect().size() / 2.0f;
   return layout->Layout("A", text_label.settings, half_extents).size.y;

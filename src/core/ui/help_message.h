@@ -11,6 +11,7 @@
 namespace platform {
 class Image;
 class Text;
+class TextLayout;
 }  // namespace platform
 
 namespace talvyn {
@@ -49,6 +50,7 @@ class HelpMessage : public platform::Component {
 
  private:
   float now() const;
+  const platform::TextLayout* Layout() const;
   void Open();
   void TypeText();
   void FadeOut();
