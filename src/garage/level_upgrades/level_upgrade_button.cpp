@@ -38,10 +38,10 @@ void UpgradeButton::Init() {
   if (!holder) return;
   platform::Object* part = DirectChild(*holder, upgrade_caption);
   canInstall = part != nullptr;
-  if (part) {
-    u = part->GetComponent<Upgrade>();
+  u = part ? part->GetComponent<Upgrade>() : nullptr;
+  if (u) {
     // Every listed part is needed here, also where the part asks for only one of them.
-    for (const std::string& required : u ? u->requireList : std::vector<std::string>{}) {
+    for (const std::string& required : u->requireList) {
       platform::log::Info("{}", required);
       platform::Object* other = DirectChild(*holder, required);
       const Upgrade* descriptor = other ? other->GetComponent<Upgrade>() : nullptr;

@@ -103,5 +103,13 @@ TEST_F(HelpMessageTest, ABubbleFadesOutOnceInHalfASecondAndDeactivatingAgainChan
   EXPECT_LT(size().height, 2);
 }
 
+// Before any frame is drawn nothing has opened the fonts yet: the bubble opens them and still fits its line.
+TEST_F(HelpMessageTest, ABubbleFitsItsLineWithTheGameFontsBeforeAnyFrameIsDrawn) {
+  platform::UiSystem::Of(world).SetTextLayout(nullptr);
+  bubble->ShowMessage("A line a good deal wider than forty");
+  Run(4);
+  EXPECT_GT(size().width, 200);
+}
+
 }  // namespace
 }  // namespace talvyn::testing
