@@ -29,13 +29,14 @@ using platform::World;
 // In the station's frame: x across, away from the road, with 0 in the forecourt's middle; z along the road.
 constexpr float kAlong = 17.5f;  // m from the station's middle to the bay's, past the canopy and the shop
 constexpr float kAcross = -1.5f;
-constexpr float kWidth = 7;            // m across
-constexpr float kLength = 9;           // m along
-constexpr float kLine = 0.18f;         // m, the painted lines' width
-constexpr float kPaint = 0.02f;        // m the paint stands above the forecourt
-constexpr float kZoneHeight = 3;       // m: a car's roof stays inside
-constexpr float kGantryHeight = 4.8f;  // m to the beam's underside
-constexpr float kBoardHeight = 1.3f;   // m
+constexpr float kWidth = 7;                        // m across
+constexpr float kLength = 9;                       // m along
+constexpr float kLine = 0.18f;                     // m, the painted lines' width
+constexpr float kPaint = 0.02f;                    // m the paint stands above the forecourt
+constexpr float kZoneHeight = 3;                   // m: a car's roof stays inside
+constexpr float kGantryHeight = 4.8f;              // m to the beam's underside
+constexpr float kBoardHeight = 1.3f;               // m
+constexpr float kGantryZ = 0.5f * kLength - 0.6f;  // m: over the bay's far end
 
 constexpr Color kLineYellow{0.96f, 0.78f, 0.12f, 1};
 constexpr Color kBayBlue{0.16f, 0.3f, 0.58f, 1};
@@ -77,7 +78,7 @@ void PaintFloor(Scenery& out, const Bay& bay) {
 
 // Two posts beyond the bay's sides and a beam over its far end carrying the lit board.
 void BuildGantry(Scenery& out, const Bay& bay) {
-  const float z = 0.5f * kLength - 0.6f;
+  const float z = kGantryZ;
   const float span = kWidth + 1.4f;
   for (const float x : {-0.5f * span, 0.5f * span}) {
     AddBox(out.mesh, bay.frame, {x, -0.5f, z}, {0.35f, kGantryHeight + kBoardHeight + 0.8f, 0.35f}, kSteel);
@@ -89,21 +90,37 @@ void BuildGantry(Scenery& out, const Bay& bay) {
          {1, 0.95f, 0.8f, 1});  // the lamp over the bay
 }
 
-// The word on both faces of the board, in the player's language.
-void Letter(World& world, Object& parent, const Bay& bay) {
+// A board the word stands on, both faces, in bay coordinates.
+struct Board {
+  glm::vec3 centre;
+  float character_size;  // m
+};
+constexpr Board kGantryBoard{{0, kGantryHeight + 0.3f + 0.5f * kBoardHeight, kGantryZ}, 0.95f};
+// By the asphalt's edge ahead of the bay, where drivers on the road read it in passing.
+constexpr Board kRoadsideBoard{{-11, 3.6f, -0.5f * kLength - 1}, 0.7f};
+constexpr glm::vec2 kRoadsidePlate{3.4f, 1.1f};  // m
+
+void BuildRoadsideSign(Scenery& out, const Bay& bay) {
+  const glm::vec3 at = kRoadsideBoard.centre;
+  AddBox(out.mesh, bay.frame, {at.x, -0.5f, at.z}, {0.16f, at.y + 0.5f, 0.16f}, kSteel);
+  AddBox(out.glow, bay.frame, {at.x, at.y - 0.5f * kRoadsidePlate.y, at.z}, {kRoadsidePlate.x, kRoadsidePlate.y, 0.12f},
+         kBoardBlue);
+  out.solids.push_back({glm::vec3(bay.frame * glm::vec4(at.x, 1, at.z, 1)), {0.25f, 2, 0.25f}, bay.yaw});
+}
+
+// The word on both faces of a board, in the player's language, each face reading for the driver before it.
+void Letter(World& world, Object& parent, const Bay& bay, const Board& board) {
   const std::string word = T4::LangStr("TUNING", "ТЮНИНГ");
-  const float z = 0.5f * kLength - 0.6f;
-  const glm::vec3 board = glm::vec3(bay.frame * glm::vec4(0, kGantryHeight + 0.3f + 0.5f * kBoardHeight, z, 1));
+  const glm::vec3 centre = glm::vec3(bay.frame * glm::vec4(board.centre, 1));
   const glm::vec3 forward = glm::normalize(glm::vec3(bay.frame[2]));
   for (const float face : {-1.f, 1.f}) {
     Object& text = world.CreateObject("BayWord", &parent.transform());
-    // Each face stands just off the board and reads for a driver looking at it.
-    const glm::vec3 at = board + face * 0.14f * forward;
+    const glm::vec3 at = centre + face * 0.14f * forward;  // just off the board
     text.transform().SetPosition(at);
     text.transform().LookAt(at + (face < 0 ? forward : -forward));
     auto& letters = text.AddComponent<platform::TextMesh>();
     letters.SetFontSize(64);
-    letters.SetCharacterSize(0.95f);
+    letters.SetCharacterSize(board.character_size);
     letters.SetFontStyle(platform::typeset::FontStyle::kBold);
     letters.SetAnchor(platform::typeset::TextAnchor::kMiddleCenter);
     letters.SetAlignment(platform::TextAlignment::kCenter);
@@ -130,10 +147,11 @@ void AddTuningBay(World& world, const Highway& h) {
   Scenery look;
   PaintFloor(look, bay);
   BuildGantry(look, bay);
+  BuildRoadsideSign(look, bay);
   Object& group = PlaceMesh(world, "TuningBay", look.mesh, {RoadMaterial(world, kPropsMaterial)});
   PlaceMesh(world, "Glow", look.glow, {RoadMaterial(world, kGlowMaterial)}, &group);
   for (const SolidBox& box : look.solids) AddSolidBox(world, "Solid", box, kTerrainLayer, &group);
-  Letter(world, group, bay);
+  for (const Board& board : {kGantryBoard, kRoadsideBoard}) Letter(world, group, bay, board);
   AddZone(world, bay);
 }
 
