@@ -24,6 +24,8 @@ constexpr float kHeadroom = 1.25f;
 constexpr int kValueLabels = 8;
 constexpr int kRpmLabels = 11;
 constexpr int kRpmPerLabel = 1000;
+// Past this scale (rpm) the thousands stand too close to read: only the even ones keep their labels.
+constexpr int kCrowdedScaleRpm = 10000;
 // The rpm labels' x in their parent: at the axis's start, and per share of the axis.
 constexpr float kRpmLabelStartX = 0.271f;
 constexpr float kRpmLabelSpanX = -0.526f;
@@ -98,7 +100,8 @@ void Dynamometer::FillRpmLabels() {
         for (int row = dyno::kGraphBottom; row <= dyno::kGraphTop; ++row) destTex->SetPixel(column, row, kGridColour);
       }
     }
-    if (gr_max_rpm + kRpmPerLabel < n * kRpmPerLabel) label->object().SetActive(false);
+    const bool crowded = gr_max_rpm > kCrowdedScaleRpm && n < kRpmLabels && (n - 1) % 2 == 1;
+    if (gr_max_rpm + kRpmPerLabel < n * kRpmPerLabel || crowded) label->object().SetActive(false);
   }
 }
 

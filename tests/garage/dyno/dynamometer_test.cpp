@@ -292,14 +292,15 @@ TEST(Dynamometer, TheGraphsScalesLabelsAndCaptionsFollowThePeaksInThePlayersLang
   }
 }
 
-TEST(Dynamometer, TheAxisEndLabelShowsTheScalesTop) {
+TEST(Dynamometer, OnAWideScaleTheAxisEndShowsTheTopAndOnlyEvenThousandsKeepTheirLabels) {
   DynoStand stand;
-  stand.dyno->gr_max_rpm = 13000;
+  stand.dyno->gr_max_rpm = 13000;  // the electric car's
   stand.dyno->time_to_rev = 0;
   stand.Frame();
-  EXPECT_TRUE(stand.Label("label_rpm11").object().activeSelf());
   EXPECT_EQ(stand.Label("label_rpm11").text(), "13000");
-  EXPECT_EQ(stand.Label("label_rpm10").text(), "9000");
+  for (int n = 1; n <= 11; ++n) {
+    EXPECT_EQ(stand.Label("label_rpm" + std::to_string(n)).object().activeSelf(), n % 2 == 1 || n == 11) << n;
+  }
 }
 
 TEST(Dynamometer, TheCameraWatchesTheCarThenTurnsToTheScreenInThreeSeconds) {
