@@ -96,7 +96,7 @@ void BuildDynoScene(World& world) {
   dyno_room::BuildRollerUnits(world);
   world.CreateObject("CarPos");  // the car faces the screen, its front wheels' centres 0.35 m up
   // During the run the camera stands off the car's front quarter; afterwards it faces the screen.
-  Object& cam1 = Pose(world, "cam1", {-4.6f, 1.2f, 3.6f}, {0.2f, 0.5f, -0.2f});
+  Object& cam1 = Pose(world, "cam1", {-3.9f, 1.05f, 3.3f}, {0.3f, 0.55f, -0.3f});
   constexpr float kScreenMiddle = kScreen.centre_bottom.y + 2.1f;  // m, the picture's middle
   Object& cam2 = Pose(world, "cam2", {0, kScreenMiddle, 3.3f}, {0, kScreenMiddle, kScreen.centre_bottom.z});
   AddCamera(world, cam1);

@@ -340,5 +340,19 @@ TEST(Dynamometer, ALineSetsEveryPixelFromItsStartUpToButNotItsEnd) {
   EXPECT_EQ(picture.GetPixel32(9, 12).r, 255);
 }
 
+TEST(Dynamometer, TheDrumsTurnWithTheDrivenWheels) {
+  DynoStand stand;
+  stand.Seconds(1);
+  const auto* unit = stand.world().Find<KorWheelSensor>("WheelSensor3");
+  ASSERT_TRUE(unit && unit->wheel);
+  const glm::quat before = unit->drum->localRotation();
+  const float wheel_speed = unit->wheel->angularVelocity;
+  stand.Frame();
+  const float turned = glm::degrees(glm::angle(glm::inverse(before) * unit->drum->localRotation()));
+  // The drum's surface keeps pace with the tread: the drum turns by the wheel's radius over its own.
+  EXPECT_GT(wheel_speed, 10);
+  EXPECT_NEAR(turned, glm::degrees(wheel_speed * kFrame) * unit->wheel->radius / unit->drum_radius, 0.5f);
+}
+
 }  // namespace
 }  // namespace talvyn
