@@ -27,7 +27,8 @@ constexpr const char* kDefaultCar = "Uaz";
 constexpr const char* kGarageScene = "garage";
 // m: the front left wheel's centre stands this high over the car's place, on its roller.
 constexpr float kWheelCentreHeight = 0.35f;
-constexpr int kRollers = 4;
+// The roller units, which each find their own wheel.
+constexpr const char* kRollers[] = {"WheelSensor1", "WheelSensor2", "WheelSensor3", "WheelSensor4"};
 constexpr const char* kMainCamera = "Cam";
 
 }  // namespace
@@ -85,9 +86,8 @@ void Dynamometer::LoadPlayerCar() {
 
 void Dynamometer::PlaceRollers() {
   if (!car) return;
-  for (int k = 1; k <= kRollers; ++k) {
-    auto* sensor = world().Find<KorWheelSensor>("WheelSensor" + std::to_string(k));
-    if (sensor) sensor->SetWheel(*car);
+  for (const char* name : kRollers) {
+    if (auto* sensor = world().Find<KorWheelSensor>(name)) sensor->SetWheel(*car);
   }
 }
 
