@@ -6,6 +6,7 @@
 
 #include "content/backgrounds/background_pictures.h"
 #include "content/backgrounds/scenery.h"
+#include "content/game/surface_materials.h"
 #include "content/kit/mesh/primitives.h"
 #include "platform/math/rotation.h"
 #include "platform/render/light.h"
@@ -213,6 +214,8 @@ void BuildRoom(platform::World& world) {
   platform::RenderScene::Of(world).settings().ambientLight = kAmbient;
   platform::Object& root = world.CreateObject("Room");
   backgrounds::AddScenery(root, "Cell", "Dyno/Meshes/room", RoomMesh, Finishes(world));
+  // The floor carries the wheels that the drive does not reach; the driven ones hang from the roller units.
+  backgrounds::AddCarGround(root, kHalfWidth, kAsphalt);
   backgrounds::AddSun(root, {0.3f, -1, 0.35f}, {1, 0.97f, 0.92f, 1}, 0.8f, true);
   constexpr float kSpotRange = 10;  // m
   constexpr float kSpotAngle = 70;  // degrees
