@@ -89,16 +89,9 @@ void Shell(Scenery& s) {
   s.Add(kFloorTiles, floor, Placed({0, kFloor - 0.05f, 0}));
   s.Box(kCeiling, {2 * w, kWall, 2 * d}, {0, kHeight + kWall / 2, 0});
   // Each wall: the dark band, a red line above it, then the light upper wall.
-  struct Side {
-    glm::vec3 centre, along;
-    float length;
-  };
-  const Side sides[] = {{{0, 0, -d}, {1, 0, 0}, 2 * w},
-                        {{0, 0, d}, {1, 0, 0}, 2 * w},
-                        {{-w, 0, 0}, {0, 0, 1}, 2 * d},
-                        {{w, 0, 0}, {0, 0, 1}, 2 * d}};
-  for (const Side& side : sides) {
-    const glm::vec3 across = side.along.x != 0 ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
+  const auto sides = WallSides(w, d);
+  for (const WallSide& side : sides) {
+    const glm::vec3 across = side.across;
     auto size = [&](float height, float thickness) {
       return side.along * side.length + glm::vec3(0, height, 0) + across * thickness;
     };
@@ -108,9 +101,9 @@ void Shell(Scenery& s) {
           side.centre + glm::vec3(0, (kHeight + kDado + 0.12f) / 2, 0));
   }
   // Seams between the cladding panels of the upper walls, and a band of orange and blue along them.
-  for (const Side& side : sides) {
-    const glm::vec3 across = side.along.x != 0 ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
-    const glm::vec3 inward = -glm::normalize(side.centre) * 0.11f;
+  for (const WallSide& side : sides) {
+    const glm::vec3 across = side.across;
+    const glm::vec3 inward = side.inward * 0.11f;
     for (float y = kDado + 1.1f; y < kHeight - 0.3f; y += 1.1f) {
       s.Box(kWallLower, side.along * side.length + glm::vec3(0, 0.03f, 0) + across * 0.02f,
             side.centre + inward + glm::vec3(0, y, 0));
@@ -295,15 +288,9 @@ kit::MeshData HallMesh() {
 }
 
 void AddSpot(platform::Object& root, glm::vec3 at, glm::vec3 aim, float intensity) {
-  platform::Object& lamp = root.world().CreateObject("HallSpot", &root.transform());
-  lamp.transform().SetPosition(at);
-  lamp.transform().SetRotation(platform::LookRotation(aim - at));
-  auto& light = lamp.AddComponent<platform::Light>();
-  light.type = platform::LightType::kSpot;
-  light.color = {1, 0.96f, 0.88f, 1};
-  light.intensity = intensity;
-  light.range = 9;
-  light.spotAngle = 75;
+  constexpr float kRange = 9;   // m
+  constexpr float kAngle = 75;  // degrees
+  backgrounds::AddSpot(root, "HallSpot", at, aim, intensity, kRange, kAngle);
 }
 
 }  // namespace

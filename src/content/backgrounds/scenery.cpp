@@ -81,6 +81,29 @@ platform::Object& AddSun(platform::Object& root, glm::vec3 direction, const plat
   return sun;
 }
 
+std::array<WallSide, 4> WallSides(float half_width, float half_depth) {
+  const float w = half_width, d = half_depth;
+  const glm::vec3 x{1, 0, 0}, z{0, 0, 1};
+  return {{{{0, 0, -d}, x, 2 * w, z, z},
+           {{0, 0, d}, x, 2 * w, z, -z},
+           {{-w, 0, 0}, z, 2 * d, x, x},
+           {{w, 0, 0}, z, 2 * d, x, -x}}};
+}
+
+platform::Object& AddSpot(platform::Object& root, const char* name, glm::vec3 at, glm::vec3 aim, float intensity,
+                          float range, float angle) {
+  platform::Object& lamp = root.world().CreateObject(name, &root.transform());
+  lamp.transform().SetPosition(at);
+  lamp.transform().SetRotation(platform::LookRotation(aim - at));
+  auto& light = lamp.AddComponent<platform::Light>();
+  light.type = platform::LightType::kSpot;
+  light.color = {1, 0.96f, 0.88f, 1};
+  light.intensity = intensity;
+  light.range = range;
+  light.spotAngle = angle;
+  return lamp;
+}
+
 void AddCarGround(platform::Object& root, float half_size, const char* surface) {
   platform::Object& ground = root.world().CreateObject("CarGround", &root.transform());
   ground.SetLayer(kTerrainLayer);

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,16 @@ class Scenery {
   kit::MeshData mesh_;
 };
 
+// One wall of a rectangular room round the origin: its middle at floor height, the way it runs and its
+// length, the level direction through it, and the one into the room.
+struct WallSide {
+  glm::vec3 centre, along;
+  float length;
+  glm::vec3 across, inward;
+};
+// The back (-z), front (+z), left (-x) and right (+x) walls.
+std::array<WallSide, 4> WallSides(float half_width, float half_depth);
+
 // A placement at `position`, turned `yaw` degrees about the vertical, then scaled.
 glm::mat4 Placed(glm::vec3 position, float yaw = 0, glm::vec3 scale = glm::vec3(1));
 
@@ -64,6 +75,10 @@ platform::Object& AddScenery(platform::Object& root, const char* name, const std
 // A light child of `root` aimed along `direction`.
 platform::Object& AddSun(platform::Object& root, glm::vec3 direction, const platform::Color& colour, float intensity,
                          bool shadows);
+
+// A spot light child of `root` at `at`, aimed at `aim`, in a warm white; `range` m, `angle` degrees across.
+platform::Object& AddSpot(platform::Object& root, const char* name, glm::vec3 at, glm::vec3 aim, float intensity,
+                          float range, float angle);
 
 // Level ground for the car: a square of `half_size` m round the origin at height 0 on the Terrain layer.
 void AddCarGround(platform::Object& root, float half_size, const char* surface);

@@ -3,6 +3,7 @@
 #include "content/backgrounds/backgrounds.h"
 #include "content/cars/car_looks.h"
 #include "content/cars/car_template.h"
+#include "content/dyno/dyno_scene.h"
 #include "content/hud/hud_canvas.h"
 #include "content/plants/plants_content.h"
 #include "content/roads/highway_scene.h"
@@ -29,6 +30,7 @@ void RegisterGame(platform::World& world) {
   RegisterHud(world);
   RegisterPlants(world);
   RegisterBackgrounds(world);
+  RegisterDynoScene(world);
   world.resources().AddScene("showcase", [](platform::World& scene) {
     BuildShowcase(scene);
     BuildShowcasePage(scene);

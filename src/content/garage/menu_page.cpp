@@ -23,11 +23,15 @@ struct Entry {
   const char* command;
   Words words;
 };
-// From the top down. The dynamometer's and the online pages' buttons come with those screens.
+// From the top down. The online pages' buttons come with those screens.
 constexpr Entry kEntries[] = {
-    {"CarsButton", "cars", {"Cars", "Машины"}},           {"TuningButton", "carsettings", {"Tuning", "Тюнинг"}},
-    {"PaintButton", "carpaint", {"Paint", "Покраска"}},   {"BonusesButton", "bonuses", {"Bonuses", "Бонусы"}},
-    {"MissionsButton", "tester", {"Missions", "Миссии"}}, {"OptionsButton", "options", {"Options", "Настройки"}},
+    {"CarsButton", "cars", {"Cars", "Машины"}},
+    {"TuningButton", "carsettings", {"Tuning", "Тюнинг"}},
+    {"PaintButton", "carpaint", {"Paint", "Покраска"}},
+    {"DynoButton", "dynostand", {"Dynamometer", "Диностенд"}},
+    {"BonusesButton", "bonuses", {"Bonuses", "Бонусы"}},
+    {"MissionsButton", "tester", {"Missions", "Миссии"}},
+    {"OptionsButton", "options", {"Options", "Настройки"}},
 };
 
 constexpr float kColumn = 256;  // canvas units, a menu button's width
