@@ -11,6 +11,7 @@
 #include "content/kit/mesh/upload.h"
 #include "content/kit/mesh/wheel.h"
 #include "content/tables/table.h"
+#include "garage/paint/paint.h"
 #include "garage/wheels/upgrade_wheels.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -133,6 +134,12 @@ void AddModel(Object& root, const WheelMeshes& meshes, const platform::Color& ri
   Draw(root, "Tyre", meshes.tyre, {tyre});
   Draw(root, "Rim", meshes.rim, {rim});
   Draw(root, "wheel_lp", meshes.low, {tyre, rim}, false);
+  // The rims take the player's rim paint of the car they are fitted to, near and far.
+  for (auto [name, slot] : {std::pair{"Rim", 0}, std::pair{"wheel_lp", 1}}) {
+    auto& paint = root.transform().Find(name)->object().AddComponent<Paint>();
+    paint.partType = PaintPartType::ptRims;
+    paint.material_number = slot;
+  }
 }
 
 void BuildOffered(Object& root, const WheelSetRow& set, bool rear_half) {

@@ -93,6 +93,12 @@ void KorTuning::ShowSelPartStyles() {
     default:
       break;
   }
+  // The lamps' tint slider of the chosen lamps; it shares its row with the other lamps' one.
+  for (auto [slider, kind] :
+       {std::pair{&tr_slider, PaintPartType::ptShade}, std::pair{&tr_slider2, PaintPartType::ptShade2}}) {
+    platform::Transform* row = *slider ? (*slider)->transform().parent() : nullptr;
+    if (row) row->object().SetActive(part == kind);
+  }
   if (auto* controller = car ? car->GetComponent<AxisCarController>() : nullptr) {
     const bool racer_wanted = part == PaintPartType::ptRacer;
     if (racer_wanted != static_cast<bool>(controller->tr_racer)) controller->ShowRacer(racer_wanted);
