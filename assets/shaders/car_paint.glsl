@@ -100,8 +100,8 @@ void main() {
   // Metal flakes under a glossy coat: tiny facets that catch the light one by one.
   vec3 cell = floor(v_position * 260.0);
   float flake = fract(sin(dot(cell, vec3(12.9898, 78.233, 37.719))) * 43758.5453);
-  float sparkle = smoothstep(0.9, 1.0, flake) * gloss * (0.4 + 0.6 * facing);
-  color += sparkle * 0.35 * _SpecColor.a * (base.rgb + 0.3) * SunShadow(v_position);
+  float sparkle = smoothstep(0.93, 1.0, flake) * gloss;
+  color += sparkle * 0.5 * _SpecColor.a * (base.rgb + 0.3) * SunHighlight(normal, toEye, 6.0) * SunShadow(v_position);
 #endif
 #if defined(GLASS)
   // The tint's darkness is the "_Reflection" strength: a light tint lets nearly everything through.
