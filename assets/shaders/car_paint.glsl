@@ -85,7 +85,10 @@ void main() {
 #else
   float strength = _Reflection.a;
 #endif
-  float mirror = clamp(Brightness(_Reflection.rgb) * strength * (0.2 + 0.8 * fresnel * mix(0.5, 1.0, gloss)), 0.0, 1.0);
+  // A bright reflection colour makes a true mirror (chrome, the duo coat), seen face-on as well as at the rims.
+  float bright = Brightness(_Reflection.rgb);
+  float sheen = mix(0.2 + 0.8 * fresnel * mix(0.5, 1.0, gloss), 1.0, pow(bright, 4.0) * gloss);
+  float mirror = clamp(bright * strength * sheen, 0.0, 1.0);
   color = mix(color, reflected * _Reflection.rgb / max(Brightness(_Reflection.rgb), 0.05), mirror);
 #if defined(CANDY)
   float shininess = _Shininess * 2.0;

@@ -130,7 +130,7 @@ void AddOptions(World& world, Object& panel, float top, KorTuning& tuning) {
                        top - (row + 1) * kOptionKey.y - row * style::kStep};
     platform::Button& key =
         MenuKey(world, kOptions[i].command, {panel, at, kOptionKey}, kOptions[i].command, kOptions[i].words);
-    if (auto* label = key.object().GetComponentInChildren<platform::Text>()) {
+    if (auto* label = key.object().GetComponentInChildren<platform::Text>(true)) {
       label->settings.fontSize = style::kCaption;
       label->settings.bestFit = true;
       label->settings.bestFitMinSize = 12;

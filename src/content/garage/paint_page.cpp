@@ -30,6 +30,8 @@
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/raw_image.h"
 #include "platform/ui/graphics/text.h"
+#include "platform/ui/layout/layout_element.h"
+#include "platform/ui/layout/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/slider.h"
@@ -56,10 +58,11 @@ constexpr float kCellGap = style::kStep;
 constexpr glm::vec2 kPartsCard{2 * kPartKey.x + kCellGap + 2 * 20, 4 * kPartKey.y + 3 * kCellGap + 2 * 20};
 constexpr float kSliderRow = 50;
 constexpr glm::vec2 kSlidersCard{kPartsCard.x, 3 * kSliderRow + 2 * 20};
-constexpr float kStyleBar = 112;      // the style buttons' row, from the bottom margin up
-constexpr float kStyleKeyWidth = 96;  // at most
-constexpr int kSwatchSize = 64;       // px
-constexpr int kSmokes = 6;            // emitters: a car has a few meshes of a kind
+constexpr float kStyleBar = 112;          // the style buttons' row, from the bottom margin up
+constexpr float kStyleKeyWidth = 96;      // with room to spare
+constexpr float kStyleKeyNarrowest = 70;  // on a 4:3 screen: the swatch and a margin
+constexpr int kSwatchSize = 64;           // px
+constexpr int kSmokes = 6;                // emitters: a car has a few meshes of a kind
 
 // --- Left: the part kinds and the LED program ---
 
@@ -102,6 +105,10 @@ void AddPartKeys(World& world, Object& page, KorTuning& tuning, garage& hub) {
   // The eighth cell: the next LED program, shown while the car has the LED controller.
   kit::KitButton led = kit::MakeButton(world, "LedControllerBtn", {card, Cell(7), kPartKey}, kit::ButtonKind::kMain);
   led.label.SetText("LED mode");
+  led.label.settings.fontSize = style::kBody;
+  led.label.settings.bestFit = true;
+  led.label.settings.bestFitMinSize = style::kCaption;
+  led.label.settings.bestFitMaxSize = style::kBody;
   auto& both = led.label.object().AddComponent<LangLabel>();
   both.EN = "LED mode";
   both.RU = "Режим LED";
@@ -245,6 +252,9 @@ std::shared_ptr<platform::Texture> Swatch(World& world, const char* material) {
 
 void AddStyleKey(World& world, Object& panel, glm::vec2 at, float width, const char* material, Words words) {
   kit::KitButton key = kit::MakeButton(world, std::string("Style") + material, {panel, at, {width, kStyleBar}});
+  auto& size = key.button.object().AddComponent<platform::LayoutElement>();
+  size.minWidth = kStyleKeyNarrowest;
+  size.preferredWidth = width;
   key.button.object().AddComponent<MenuButton>().command = std::string("Shader:") + material;
   platform::RectTransform& label = key.label.rectTransform();
   label.SetAnchors({0, 0}, {1, 0});
@@ -277,11 +287,12 @@ void AddStylePanels(World& world, Object& page, KorTuning& tuning) {
     panel.SetPivot({0, 0});
     panel.SetOffsetMin({left, kMargin});
     panel.SetOffsetMax({-kMargin, kMargin + kStyleBar});
-    const float width = kStyleKeyWidth;
-    float x = 0;
+    // The keys keep their width while the row has room and narrow together on narrower screens.
+    auto& keys = panel.object().AddComponent<platform::HorizontalLayoutGroup>();
+    keys.spacing = kCellGap;
+    keys.childForceExpandWidth = false;
     for (const auto& [material, words] : row.styles) {
-      AddStyleKey(world, panel.object(), {x, 0}, width, material, words);
-      x += width + kCellGap;
+      AddStyleKey(world, panel.object(), {0, 0}, kStyleKeyWidth, material, words);
     }
     panel.object().SetActive(false);
     tuning.*row.field = panel.object();

@@ -66,8 +66,10 @@ vec3 ShadeCoat(const Coat& coat, vec3 n, vec3 to_eye) {
   const float strength = coat.type == PaintType::ctGlass || coat.type == PaintType::ctGlassMatte
                              ? 0.35f + 0.65f * reflection.a
                              : reflection.a;
-  const float mirror = std::clamp(
-      Brightness(Rgb(reflection)) * strength * (0.2f + 0.8f * fresnel * glm::mix(0.5f, 1.0f, gloss)), 0.0f, 1.0f);
+  const float bright = Brightness(Rgb(reflection));
+  const float sheen =
+      glm::mix(0.2f + 0.8f * fresnel * glm::mix(0.5f, 1.0f, gloss), 1.0f, std::pow(bright, 4.0f) * gloss);
+  const float mirror = std::clamp(bright * strength * sheen, 0.0f, 1.0f);
   const vec3 around = Surroundings(mirrored, coat.type == PaintType::ctDuo) * Rgb(reflection) /
                       std::max(Brightness(Rgb(reflection)), 0.05f);
   color = glm::mix(color, around, mirror);
