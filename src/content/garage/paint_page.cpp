@@ -314,9 +314,9 @@ void AddSpray(World& world, KorTuning& tuning) {
     smoke.playOnAwake = false;
     smoke.looping = false;
     smoke.emissionRate = 0;
-    smoke.startLifetime = 1.8f;
-    smoke.startSize = 0.3f;
-    smoke.endSizeFactor = 3.5f;
+    smoke.startLifetime = 2.2f;
+    smoke.startSize = 0.2f;
+    smoke.endSizeFactor = 5;
     smoke.gravityModifier = -0.02f;  // the mist drifts up a little as it thins
     smoke.maxParticles = 600;
     smoke.material = material;

@@ -18,6 +18,8 @@
 namespace platform {
 class Button;
 class Image;
+class Material;
+class MeshRenderer;
 class ParticleSystem;
 class RawImage;
 class Slider;
@@ -63,6 +65,8 @@ class KorTuning : public platform::Component {
   void ShowColorsToImages();
   void SetPaintStyleToPart(std::string_view material_name, PaintPartType kind);
   void UpdatePlayerCar();
+  // Emitter i (when there is one) blows from the renderer's mesh.
+  void SetSmokeRenderer(std::size_t i, platform::MeshRenderer& renderer);
   static void UpdateBtnColor(platform::Button* button, bool bright);
 
   // --- Colour pickers and sliders (tuning_colors.cpp): each applies to every paint of the kind and saves ---
@@ -87,6 +91,7 @@ class KorTuning : public platform::Component {
 
   // --- Set on the scene object ---
   platform::Handle<garage> g;
+  std::shared_ptr<platform::Material> backgroundMaterial;  // under the colour square, tinted with the pure hue
   platform::Handle<platform::Object> color_panel;
   platform::Handle<platform::Image> HueSquare, ColorSquare;  // markers of the hue bar and of the square
   platform::Handle<platform::Image> HSBImage, HueImage;

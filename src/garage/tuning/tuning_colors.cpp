@@ -7,6 +7,7 @@
 #include "garage/paint/paint.h"
 #include "garage/tuning/kor_tuning.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/material.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/image.h"
@@ -46,6 +47,7 @@ void KorTuning::SetAndSaveCarColor() {
 }
 
 void KorTuning::SetAndSaveColorsForAllpaintsInObject(platform::Object& object) {
+  if (backgroundMaterial) backgroundMaterial->SetColor("_Color", PureHue(color.h));
   if (HSBImage) HSBImage->color = PureHue(color.h);
   const platform::Color rgb = platform::ToColor(color);
   for (Paint* paint : object.GetComponentsInChildren<Paint>(true)) {
