@@ -53,11 +53,13 @@ using platform::World;
 using platform::typeset::TextAnchor;
 
 constexpr glm::vec2 kBackKey{200, style::kTouch};
-constexpr glm::vec2 kPartKey{140, 56};
+constexpr glm::vec2 kPartKey{140, 52};
 constexpr float kCellGap = style::kStep;
 constexpr glm::vec2 kPartsCard{2 * kPartKey.x + kCellGap + 2 * 20, 4 * kPartKey.y + 3 * kCellGap + 2 * 20};
-constexpr float kSliderRow = 50;
-constexpr glm::vec2 kSlidersCard{kPartsCard.x, 3 * kSliderRow + 2 * 20};
+constexpr float kSliderRow = 46;
+constexpr float kSliderInset = 14;
+constexpr float kSliderLabel = 104;  // the caption's column left of the track
+constexpr glm::vec2 kSlidersCard{kPartsCard.x, 3 * kSliderRow + 2 * kSliderInset};
 constexpr float kStyleBar = 112;          // the style buttons' row, from the bottom margin up
 constexpr float kStyleKeyWidth = 96;      // with room to spare
 constexpr float kStyleKeyNarrowest = 70;  // on a 4:3 screen: the swatch and a margin
@@ -133,15 +135,23 @@ void AddLedCaption(World& world, Object& page, garage& hub) {
 
 // --- Under the part keys: specular and reflection strength, and the lamps' tint ---
 
+// A slider with its caption on the left and the whole rest of the row for the finger.
 platform::Slider& AddSlider(World& world, Object& card, int row, const char* name, Words words) {
-  const kit::Spot spot{card, {20, kSlidersCard.y - 20 - (row + 1) * kSliderRow}, {kSlidersCard.x - 40, kSliderRow}};
+  const float width = kSlidersCard.x - 2 * kSliderInset;
+  const kit::Spot spot{
+      card, {kSliderInset, kSlidersCard.y - kSliderInset - (row + 1) * kSliderRow}, {width, kSliderRow}};
   kit::KitSlider slider = kit::MakeSlider(world, name, spot);
   slider.label.SetText(words[0]);
   slider.label.settings.fontSize = style::kCaption;
+  slider.label.rectTransform().SetAnchoredPosition({0, 0});
+  slider.label.rectTransform().SetSizeDelta({kSliderLabel, kSliderRow});
   auto& both = slider.label.object().AddComponent<LangLabel>();
   both.EN = words[0];
   both.RU = words[1];
   slider.value.SetText("");
+  platform::RectTransform& hit = platform::RectTransform::Of(slider.slider.object());
+  hit.SetAnchoredPosition({kSliderLabel, 0});
+  hit.SetSizeDelta({width - kSliderLabel, kSliderRow});
   return slider.slider;
 }
 
