@@ -11,6 +11,7 @@
 #include "garage/wheels/kor_car_description.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/ui/widgets/slider.h"
 
 namespace {
@@ -27,7 +28,7 @@ class PaintScreenTest : public talvyn::testing::HubTest {
     for (auto [name, kind, material] :
          {std::tuple{"door", PaintPartType::ptBody, "Metallic3"},
           std::tuple{"bonnet", PaintPartType::ptBody, "Metallic3"}, std::tuple{"head", PaintPartType::ptShade, "Glass"},
-          std::tuple{"tail", PaintPartType::ptShade2, "Glass"}}) {
+          std::tuple{"tail", PaintPartType::ptShade2, "Glass"}, std::tuple{"tube", PaintPartType::ptNeon, "Neon"}}) {
       platform::Object& mesh = world.CreateObject(name, &car.transform());
       mesh.AddComponent<platform::MeshRenderer>().SetSharedMaterials({NewBodyMaterial(world, material)});
       mesh.AddComponent<Paint>().partType = kind;
@@ -101,11 +102,28 @@ TEST_F(PaintScreenTest, TheEditedColourGoesToEveryPanelAndIsStored) {
   EXPECT_EQ(plainSettings().GetString("Uaz_body_Color", ""), "FF0000FF");
   EXPECT_NEAR(tuning->GetActivePartColor().s, 1, 1e-5f);
 
-  tuning->SetGarageCommand("csmNeon");  // the car has no neon
+  tuning->SetGarageCommand("csmChrome");  // the car has no chrome
   EXPECT_EQ(tuning->GetActivePartColor(), platform::ToHsb(platform::kBlack));
   tuning->SetAndSaveCarColor();
   tuning->SetAlpha1(0.1f);
-  EXPECT_FALSE(plainSettings().HasKey("Uaz_neon_Color"));
+  EXPECT_FALSE(plainSettings().HasKey("Uaz_chrome_Color"));
+}
+
+TEST_F(PaintScreenTest, AStyleGoesToTheChosenKindEvenWithoutAPanelAndBlowsSmokeFromIt) {
+  platform::Object& panel = world.CreateObject("stylesBody");
+  tuning->stylesBody = panel;
+  platform::Object& smoke = world.CreateObject("PaintSmoke1");
+  tuning->paint_smokes.emplace_back(smoke.AddComponent<platform::ParticleSystem>());
+  tuning->SetGarageCommand("csmNeon");
+  EXPECT_FALSE(panel.activeSelf()) << "neon has no styles of its own";
+  tuning->SetGarageCommand("Shader:Neon1");
+  EXPECT_EQ(PaintOf("tube").material->name(), "Neon1");
+  EXPECT_EQ(plainSettings().GetString("Uaz_neon_material", ""), "Neon1");
+  EXPECT_FALSE(plainSettings().HasKey("Uaz_body_material"));
+  ASSERT_TRUE(smoke.activeSelf());
+  EXPECT_EQ(tuning->paint_smokes[0]->shapeRenderer.get(), PaintOf("tube").GetComponent<platform::MeshRenderer>());
+  tuning->SetGarageCommand("csmBody");
+  EXPECT_TRUE(panel.activeSelf());
 }
 
 // The square and the hue bar on a screen of their own, with the paint page they feed.
