@@ -12,6 +12,7 @@
 #include "content/kit/mesh/wheel.h"
 #include "content/tables/table.h"
 #include "garage/paint/paint.h"
+#include "garage/paint/paint_library.h"
 #include "garage/wheels/upgrade_wheels.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -81,10 +82,11 @@ kit::WheelShape ShapeOf(const WheelSetRow& set, float width) {
   return shape;
 }
 
+// A rim in the garage's silver paint and the set's own colour, so that the rim paint the player edits starts
+// from what the rim shows.
 std::shared_ptr<platform::Material> RimMaterial(platform::World& world, const platform::Color& colour) {
-  auto rim = std::make_shared<platform::Material>(SharedShader(world, "paint"));
+  auto rim = NewBodyMaterial(world, "Metallic4");
   rim->SetColor(colour);
-  rim->SetFloat("_Reflection", 0.6f);
   return rim;
 }
 
