@@ -28,8 +28,7 @@ void Apply(Paint& paint) {
 }  // namespace
 
 void KorTuning::ShowPickerMarkers() {
-  if (HueSquare && HueImage)
-    HueSquare->rectTransform().SetAnchoredPosition({HueImage->rectTransform().rect().width * color.h, 0});
+  ShowHue(color.h);
   if (ColorSquare && HSBImage) {
     const platform::Rect square = HSBImage->rectTransform().rect();
     ColorSquare->rectTransform().SetAnchoredPosition({square.width * color.s, square.height * (color.b - 1)});
@@ -48,7 +47,6 @@ void KorTuning::SetAndSaveCarColor() {
 
 void KorTuning::SetAndSaveColorsForAllpaintsInObject(platform::Object& object) {
   if (backgroundMaterial) backgroundMaterial->SetColor("_Color", PureHue(color.h));
-  if (HSBImage) HSBImage->color = PureHue(color.h);
   const platform::Color rgb = platform::ToColor(color);
   for (Paint* paint : object.GetComponentsInChildren<Paint>(true)) {
     if (paint->partType != part) continue;
