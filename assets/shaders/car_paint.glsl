@@ -81,7 +81,7 @@ void main() {
   vec3 mirrored = normalize(mix(normal, reflect(-toEye, normal), 0.35 + 0.65 * gloss));
   vec3 reflected = Surroundings(_Cube, mirrored);
 #if defined(GLASS)
-  float strength = 0.35 + 0.65 * _Reflection.a;
+  float strength = 0.25 + 0.35 * _Reflection.a;
 #else
   float strength = _Reflection.a;
 #endif
@@ -103,7 +103,8 @@ void main() {
   // Metal flakes under a glossy coat: tiny facets that catch the light one by one.
   vec3 cell = floor(v_position * 260.0);
   float flake = fract(sin(dot(cell, vec3(12.9898, 78.233, 37.719))) * 43758.5453);
-  float sparkle = smoothstep(0.93, 1.0, flake) * gloss;
+  // Only seen from close by: farther off they would shimmer as noise.
+  float sparkle = smoothstep(0.93, 1.0, flake) * gloss * (1.0 - smoothstep(2.5, 9.0, dist));
   color += sparkle * 0.5 * _SpecColor.a * (base.rgb + 0.3) * SunHighlight(normal, toEye, 6.0) * SunShadow(v_position);
 #endif
 #if defined(GLASS)

@@ -64,7 +64,7 @@ vec3 ShadeCoat(const Coat& coat, vec3 n, vec3 to_eye) {
   const Color reflection = coat.Get("_Reflection");
   const vec3 mirrored = glm::normalize(glm::mix(n, glm::reflect(-to_eye, n), 0.35f + 0.65f * gloss));
   const float strength = coat.type == PaintType::ctGlass || coat.type == PaintType::ctGlassMatte
-                             ? 0.35f + 0.65f * reflection.a
+                             ? 0.25f + 0.35f * reflection.a
                              : reflection.a;
   const float bright = Brightness(Rgb(reflection));
   const float sheen =

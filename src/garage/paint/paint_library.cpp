@@ -173,6 +173,8 @@ constexpr std::array<CubeRow, 12> kCubes = {{
     {"way1_low", {0.6f, 0.7f, 0.85f, 1}, {0.7f, 0.72f, 0.7f, 1}, {0.28f, 0.3f, 0.27f, 1}},
 }};
 constexpr int kCubeSize = 16;  // texels along a face's edge
+// Clear everywhere: what mirrors it shows the sky of the hour instead.
+constexpr std::string_view kLiveSkyCube = "Cubemaps/live_sky";
 
 std::string ShaderPath(std::string_view name) { return "Shaders/" + std::string(name); }
 
@@ -228,13 +230,26 @@ void RegisterMaterials(platform::World& world) {
           "_Color", "_SpecColor", "_Reflection", "_HighlightColor", "_HighlightColor2", "_HighlightColor3"};
       for (std::size_t i = 0; i < colors.size(); ++i) material->SetColor(kProperties[i], colors[i]);
       material->SetFloat("_Shininess", row.shininess);
+      // Until a paint puts the place's own picture in, the coat mirrors the live sky (glass keeps this one).
+      material->SetTexture("_Cube", world.resources().Load<platform::Texture>(std::string(kLiveSkyCube)));
       return material;
     });
   }
 }
 
 // A place's own picture, where the game's content has one, stays: these are the plain stand-ins.
+std::shared_ptr<platform::Texture> BuildLiveSkyCube() {
+  platform::TextureOptions options;
+  options.cube = true;
+  auto cube = std::make_shared<platform::Texture>(1, 1, options);
+  for (int face = 0; face < platform::kCubeFaces; ++face) {
+    cube->SetPixel(static_cast<platform::CubeFace>(face), 0, 0, platform::kClear);
+  }
+  return cube;
+}
+
 void RegisterCubes(platform::Resources& resources) {
+  resources.AddAsset<platform::Texture>(std::string(kLiveSkyCube), BuildLiveSkyCube);
   for (const CubeRow& row : kCubes) {
     const std::string path = "Cubemaps/" + std::string(row.name);
     if (!resources.HasAsset<platform::Texture>(path)) {
