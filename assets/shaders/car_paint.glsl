@@ -22,8 +22,8 @@
 // unlit), GLASS (tinted glass showing the coat colours as a thin film) and RACER (a plain lit cloth).
 // "_Reflection" is a colour: its brightness says how much the coat mirrors, its hue tints the mirror, and its
 // alpha is the strength the player sets (on glass: how dark and mirror-like the tint is). "_SpecColor"'s alpha
-// is the strength of the sun's highlight. "_Shininess" makes the coat glossy (high, with metal flakes in it)
-// or satin (low, as a matte coat).
+// is the strength of the sun's highlight. "_Shininess" makes the coat glossy (high) or satin (low, as a matte
+// coat).
 // "_Cube" is a picture of the surroundings as lit by day; where its alpha is below 1 the coat mirrors the live
 // sky of the hour instead.
 // "_Decal" tints the base coat where its alpha covers it; the plain white picture leaves the coat as it is.
@@ -99,14 +99,6 @@ void main() {
   float peak = mix(0.35, 1.0, gloss);
   vec3 highlight = _SpecColor.rgb * _SpecColor.a * peak * SunHighlight(normal, toEye, shininess) * SunShadow(v_position);
   color += highlight;
-#if !defined(GLASS) && !defined(COLORSHIFT)
-  // Metal flakes under a glossy coat: tiny facets that catch the light one by one.
-  vec3 cell = floor(v_position * 260.0);
-  float flake = fract(sin(dot(cell, vec3(12.9898, 78.233, 37.719))) * 43758.5453);
-  // Only seen from close by: farther off they would shimmer as noise.
-  float sparkle = smoothstep(0.93, 1.0, flake) * gloss * (1.0 - smoothstep(2.5, 9.0, dist));
-  color += sparkle * 0.5 * _SpecColor.a * (base.rgb + 0.3) * SunHighlight(normal, toEye, 6.0) * SunShadow(v_position);
-#endif
 #if defined(GLASS)
   // The tint's darkness is the "_Reflection" strength: a light tint lets nearly everything through.
   float alpha = clamp(mix(0.12, 0.9, _Reflection.a) + fresnel * 0.4 + Brightness(highlight), 0.0, 1.0);
