@@ -39,8 +39,14 @@ class PaintScreenTest : public talvyn::testing::HubTest {
   }
   Paint& PaintOf(const char* name) { return *hub->car->transform().Find(name)->object().GetComponent<Paint>(); }
   float Alpha(const char* name, const char* property) { return PaintOf(name).MaterialGetColor(property).a; }
-  platform::Slider& SliderWith(platform::Object& holder) {
+  // A slider of reflection (`val` 1) or specular strength (2), as the page binds it.
+  platform::Slider& StrengthSlider(const char* name, int val) {
+    platform::Object& holder = world.CreateObject(name);
     auto& slider = holder.AddComponent<platform::Slider>();
+    auto& strength = holder.AddComponent<AlphaColorSlider>();
+    strength.val = val;
+    strength.tuning = *tuning;
+    strength.s = slider;
     return slider;
   }
 
@@ -69,18 +75,8 @@ TEST_F(PaintScreenTest, TheLampTintSlidersTintTheirLampsWhateverKindIsChosen) {
 }
 
 TEST_F(PaintScreenTest, TheStrengthSlidersSetEveryPanelOfTheChosenKind) {
-  platform::Object& holder = world.CreateObject("Strengths");
-  auto& reflection = holder.AddComponent<platform::Slider>();
-  auto& mirror = holder.AddComponent<AlphaColorSlider>();
-  mirror.val = 1;
-  mirror.tuning = *tuning;
-  mirror.s = reflection;
-  platform::Object& other = world.CreateObject("Shine");
-  auto& specular = other.AddComponent<platform::Slider>();
-  auto& shine = other.AddComponent<AlphaColorSlider>();
-  shine.val = 2;
-  shine.tuning = *tuning;
-  shine.s = specular;
+  platform::Slider& reflection = StrengthSlider("Reflection", 1);
+  platform::Slider& specular = StrengthSlider("Shine", 2);
   Run(kFrame);
   reflection.SetValue(0.2f);
   specular.SetValue(0.6f);
