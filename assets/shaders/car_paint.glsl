@@ -20,7 +20,10 @@
 // "_SpecColor", seen through a glossy coat), COLORSHIFT (the colour turns from "_HighlightColor" face-on
 // through "_HighlightColor2" to "_HighlightColor3" at grazing angles), NEON (a tube that glows in "_Color",
 // unlit), GLASS (tinted glass showing the coat colours as a thin film) and RACER (a plain lit cloth).
-// "_Reflection" is a colour: its brightness says how much the coat mirrors, its hue tints the mirror.
+// "_Reflection" is a colour: its brightness says how much the coat mirrors, its hue tints the mirror, and its
+// alpha is the strength the player sets (on glass: how dark and mirror-like the tint is). "_SpecColor"'s alpha
+// is the strength of the sun's highlight. "_Shininess" makes the coat glossy (high) or satin (low, as a matte
+// coat).
 // "_Cube" is a picture of the surroundings as lit by day; where its alpha is below 1 the coat mirrors the live
 // sky of the hour instead.
 // "_Decal" tints the base coat where its alpha covers it; the plain white picture leaves the coat as it is.
@@ -73,19 +76,32 @@ void main() {
   color += _SpecColor.rgb * 0.15 * SunHighlight(normal, toEye, 8.0) * SunShadow(v_position);
   fragColor = vec4(ApplyFog(color, dist), 1.0);
 #else
-  vec3 mirrored = reflect(-toEye, normal);
+  // A satin coat scatters what it mirrors: it shows the surroundings' light but not their shapes.
+  float gloss = smoothstep(4.0, 60.0, _Shininess);
+  vec3 mirrored = normalize(mix(normal, reflect(-toEye, normal), 0.35 + 0.65 * gloss));
   vec3 reflected = Surroundings(_Cube, mirrored);
-  float mirror = clamp(Brightness(_Reflection.rgb) * (0.25 + 0.75 * fresnel), 0.0, 1.0);
+#if defined(GLASS)
+  float strength = 0.25 + 0.35 * _Reflection.a;
+#else
+  float strength = _Reflection.a;
+#endif
+  // A bright reflection colour makes a true mirror (chrome, the duo coat), seen face-on as well as at the rims.
+  float bright = Brightness(_Reflection.rgb);
+  float sheen = mix(0.2 + 0.8 * fresnel * mix(0.5, 1.0, gloss), 1.0, pow(bright, 4.0) * gloss);
+  float mirror = clamp(bright * strength * sheen, 0.0, 1.0);
   color = mix(color, reflected * _Reflection.rgb / max(Brightness(_Reflection.rgb), 0.05), mirror);
 #if defined(CANDY)
   float shininess = _Shininess * 2.0;
 #else
   float shininess = _Shininess;
 #endif
-  vec3 highlight = _SpecColor.rgb * SunHighlight(normal, toEye, shininess) * SunShadow(v_position);
+  // A broad highlight carries less light at its peak than a tight one.
+  float peak = mix(0.35, 1.0, gloss);
+  vec3 highlight = _SpecColor.rgb * _SpecColor.a * peak * SunHighlight(normal, toEye, shininess) * SunShadow(v_position);
   color += highlight;
 #if defined(GLASS)
-  float alpha = clamp(_Color.a + fresnel * 0.5 + Brightness(highlight), 0.0, 1.0);
+  // The tint's darkness is the "_Reflection" strength: a light tint lets nearly everything through.
+  float alpha = clamp(mix(0.12, 0.9, _Reflection.a) + fresnel * 0.4 + Brightness(highlight), 0.0, 1.0);
   fragColor = vec4(ApplyFog(color, dist), alpha);
 #else
   fragColor = vec4(ApplyFog(color, dist), base.a);

@@ -59,11 +59,13 @@ void BuildBody(CarLooks& looks, Object& root, const CarModelMeshes& model, const
   looks.chrome = &DrawChild(body, "Chrome", model.chrome, {m.chrome});
   looks.lamps = &DrawChild(body, "Lamps", model.lamps, {m.head_lamp, m.tail_lamp, m.brake_lamp, m.indicator});
   looks.mirror_glass = &DrawChild(body, "MirrorGlass", model.mirror_glass, {m.mirror_glass}, false);
+  looks.head_covers = &DrawChild(body, "HeadLampCovers", model.head_cover, {m.lamp_cover}, false);
+  looks.tail_covers = &DrawChild(body, "TailLampCovers", model.tail_cover, {m.lamp_cover}, false);
   // Seen through the windows from outside: the cabin's shell and furniture, drawn by renderers of the outside set.
   MeshRenderer& interior = DrawChild(body, "Interior", model.shell, {m.lining, m.interior_dark, m.inner_glass}, false);
   MeshRenderer& seats = DrawChild(body, "Seats", model.furniture, {m.interior, m.interior_dark, m.chrome}, false);
-  looks.outside_meshes = {looks.paint, looks.glass,        looks.trim, looks.chrome,
-                          looks.lamps, looks.mirror_glass, &interior,  &seats};
+  looks.outside_meshes = {looks.paint,        looks.glass, looks.trim, looks.chrome,      looks.lamps,
+                          looks.mirror_glass, &interior,   &seats,     looks.head_covers, looks.tail_covers};
   if (model.cargo_box) {
     looks.cargo_box = &DrawChild(body, "CargoBox", model.cargo_box, {m.paint, m.trim});
     looks.outside_meshes.push_back(looks.cargo_box);

@@ -98,6 +98,7 @@ CarMaterials MakeCarMaterials(platform::World& world, const CarLooksRow& row, co
   m.chrome = BodyMaterial(world, "Metallic2");
   m.mirror_glass = Make(world, "paint", {0.35f, 0.38f, 0.42f, 1});
   m.mirror_glass->SetFloat("_Reflection", 1.0f);
+  m.lamp_cover = NewBodyMaterial(world, "ClearLens");
 
   // A clear lens over a bright reflector: lighter than any paint, with a cool tint that shows on white cars.
   m.head_lamp = Lamp(world, {0.6f, 0.67f, 0.76f, 1}, {1.0f, 0.96f, 0.84f, 1});

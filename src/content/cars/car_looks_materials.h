@@ -17,6 +17,7 @@ namespace talvyn::content {
 
 struct CarMaterials {
   std::shared_ptr<platform::Material> paint, glass, far_glass, inner_glass, trim, chrome, mirror_glass;
+  std::shared_ptr<platform::Material> lamp_cover;  // clear until the player tints the lamps
   std::shared_ptr<platform::Material> head_lamp, tail_lamp, brake_lamp, indicator;
   std::shared_ptr<platform::Material> interior, interior_dark, lining, dial_face_speed, dial_face_revs, dial_face_boost,
       needle;

@@ -57,6 +57,16 @@ kit::MeshData InsideShell(const kit::MeshData& shell) {
   return inside;
 }
 
+// A thin glass cover just over the picked lamps' lenses, which takes the player's lamp tint.
+kit::MeshData LampCover(const kit::MeshData& fittings, const std::vector<int>& lamps) {
+  constexpr float kLift = 0.004f;  // m off the lens
+  std::vector<kit::MeshData> lenses;
+  for (int lamp : lamps) lenses.push_back(kit::PickSubmeshes(fittings, {lamp}));
+  kit::MeshData cover = kit::Merge(lenses);
+  for (std::size_t i = 0; i < cover.positions.size(); ++i) cover.positions[i] += cover.normals[i] * kLift;
+  return cover;
+}
+
 void BuildBodyMeshes(CarModelMeshes& model, const CarDimensions& m, const CarLooksRow& row) {
   const kit::MeshData shell = kit::BuildBody(model.shape);
   kit::MeshData fittings = BuildFittings(model.profile, model.shape, m, row);
@@ -67,6 +77,8 @@ void BuildBodyMeshes(CarModelMeshes& model, const CarDimensions& m, const CarLoo
   model.trim = Upload(parts.trim, row, "trim");
   model.chrome = Upload(parts.chrome, row, "chrome");
   model.lamps = Upload(parts.lamps, row, "lamps");
+  model.head_cover = Upload(LampCover(fittings, {kFitHeadLamp}), row, "head_cover");
+  model.tail_cover = Upload(LampCover(fittings, {kFitTailLamp, kFitBrakeLamp}), row, "tail_cover");
   model.mirror_glass = Upload(parts.mirror_glass, row, "mirror_glass");
   const kit::MeshData box = BuildCargoBox(model.profile, row);
   if (box.TriangleCount() > 0)

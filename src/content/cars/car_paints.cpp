@@ -28,6 +28,8 @@ void AddCarPaints(const CarLooks& looks) {
   }
   Painted(looks.chrome, PaintPartType::ptChrome);
   Painted(looks.glass, PaintPartType::ptWindows);
+  Painted(looks.head_covers, PaintPartType::ptShade);
+  Painted(looks.tail_covers, PaintPartType::ptShade2);
 }
 
 }  // namespace talvyn::content

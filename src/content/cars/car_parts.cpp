@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/cars/led_programs.h"
 #include "garage/effects/part_data.h"
 #include "garage/effects/tuning_effects.h"
 #include "garage/paint/paint.h"
@@ -226,6 +227,7 @@ void AddPart(Object& root, Object& upgradable, const PartRow& part, const CarRow
   AddMaterials(object, part, pieces);
   if (part.snorkel && pieces.snorkel_intake)
     object.AddComponent<UpgradeSnorkel>().SnorkelIntake = *pieces.snorkel_intake;
+  if (part.part == LEDController::kPartName) object.AddComponent<LEDController>().modes = LedPrograms();
 }
 
 }  // namespace

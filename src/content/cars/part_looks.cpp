@@ -16,11 +16,13 @@
 #include "content/kit/mesh/upload.h"
 #include "content/kit/picture/canvas.h"
 #include "garage/paint/paint.h"
+#include "garage/paint/paint_library.h"
 #include "platform/math/rotation.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "vehicle/effects/neon_glow.h"
 
 namespace talvyn::content {
 
@@ -167,6 +169,24 @@ MeshData SidePipes(const Frame& f) {
     for (const float dz : {0.0f, 0.11f}) {
       kit::Append(mesh, Tube({x, y, z + dz}, {x + side * 0.16f, y, z + dz}, 0.04f));
     }
+  }
+  return mesh;
+}
+
+// Glowing tubes under both sills, between the wheel arches, and across the nose and tail.
+MeshData NeonTubes(const Frame& f) {
+  constexpr float kTube = 0.012f;  // m, radius
+  MeshData mesh;
+  const float front = f.m.front_axle_z() - f.m.wheel_radius - 0.12f;
+  const float back = f.m.rear_axle_z() + f.m.wheel_radius + 0.12f;
+  const float y = std::max(f.p.sill - 0.04f, 0.08f);
+  for (const float side : {-1.0f, 1.0f}) {
+    const float x = side * (std::min(f.Half(front), f.Half(back)) - 0.08f);
+    kit::Append(mesh, Tube({x, y, back}, {x, y, front}, kTube));
+  }
+  for (const float z : {f.p.front - 0.35f, f.p.rear + 0.35f}) {
+    const float half = f.Half(z) - 0.25f;
+    if (half > 0.1f) kit::Append(mesh, Tube({-half, y, z}, {half, y, z}, kTube));
   }
   return mesh;
 }
@@ -600,6 +620,13 @@ platform::Object* PartLooks::Piece(std::string_view name) const {
   return it == pieces.end() ? nullptr : it->second;
 }
 
+// The tubes glow in the car's neon paint, and the light they throw on the ground takes their colour.
+void AddNeonTubes(PieceMaker& make, const Frame& f, const CarLooks& looks, platform::World& world) {
+  MeshRenderer& tubes = make.Add("NeonTubes", [f] { return NeonTubes(f); }, {NewBodyMaterial(world, "Neon")});
+  tubes.object().AddComponent<Paint>().partType = PaintPartType::ptNeon;
+  if (looks.neon) looks.neon->AddComponent<NeonGlow>().tube = tubes;
+}
+
 PartLooks BuildPartLooks(Object& root, const CarLooks& looks, const CarDimensions& measures, const CarLooksRow& row) {
   PartLooks out;
   if (!looks.model) return out;
@@ -613,6 +640,7 @@ PartLooks BuildPartLooks(Object& root, const CarLooks& looks, const CarDimension
   AddCabinPieces(make, frame, materials);
   // Stock pieces some parts take away.
   make.Adopt("Neon", looks.neon);
+  AddNeonTubes(make, frame, looks, root.world());
   if (looks.cargo_box) make.Adopt("CargoBox", &looks.cargo_box->object());
   if (looks.speedo_needle) make.Adopt("SpeedoNeedle", looks.speedo_needle);
   if (looks.steering_wheel) {

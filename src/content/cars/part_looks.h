@@ -24,7 +24,7 @@ inline constexpr std::string_view kPartPieces[] = {
     "Spoiler",  "ScoopHood",    "CarbonHood", "Snorkel",       "SideMufflers", "RoofRack",      "ExpeditionRack",
     "Arches",   "WindowGuard",  "BullBar",    "ChargerGrille", "GtKit",        "Navi",          "TachoPod",
     "BoostPod", "TractorTacho", "SportWheel", "StockWheel",    "Intercooler",  "DigitalSpeedo", "SpeedoNeedle",
-    "Emblems",  "AngelEyes",    "WhiteDials", "Neon",          "FrontPanel",   "CargoBox"};
+    "Emblems",  "AngelEyes",    "WhiteDials", "Neon",          "FrontPanel",   "CargoBox",      "NeonTubes"};
 bool IsPartPiece(std::string_view name);
 
 // The material swaps of the table: "black_chrome" turns the body's chrome black.

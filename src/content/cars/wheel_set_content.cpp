@@ -11,6 +11,8 @@
 #include "content/kit/mesh/upload.h"
 #include "content/kit/mesh/wheel.h"
 #include "content/tables/table.h"
+#include "garage/paint/paint.h"
+#include "garage/paint/paint_library.h"
 #include "garage/wheels/upgrade_wheels.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -80,10 +82,11 @@ kit::WheelShape ShapeOf(const WheelSetRow& set, float width) {
   return shape;
 }
 
+// A rim in the garage's silver paint and the set's own colour, so that the rim paint the player edits starts
+// from what the rim shows.
 std::shared_ptr<platform::Material> RimMaterial(platform::World& world, const platform::Color& colour) {
-  auto rim = std::make_shared<platform::Material>(SharedShader(world, "paint"));
+  auto rim = NewBodyMaterial(world, "Metallic4");
   rim->SetColor(colour);
-  rim->SetFloat("_Reflection", 0.6f);
   return rim;
 }
 
@@ -133,6 +136,12 @@ void AddModel(Object& root, const WheelMeshes& meshes, const platform::Color& ri
   Draw(root, "Tyre", meshes.tyre, {tyre});
   Draw(root, "Rim", meshes.rim, {rim});
   Draw(root, "wheel_lp", meshes.low, {tyre, rim}, false);
+  // The rims take the player's rim paint of the car they are fitted to, near and far.
+  for (auto [name, slot] : {std::pair{"Rim", 0}, std::pair{"wheel_lp", 1}}) {
+    auto& paint = root.transform().Find(name)->object().AddComponent<Paint>();
+    paint.partType = PaintPartType::ptRims;
+    paint.material_number = slot;
+  }
 }
 
 void BuildOffered(Object& root, const WheelSetRow& set, bool rear_half) {

@@ -148,6 +148,18 @@ platform::Color TableRow::Colour(std::string_view field) {
   Fail(field, "is not a colour (\"#RRGGBB\", \"#RRGGBBAA\" or 3 or 4 numbers 0..1)");
 }
 
+std::vector<platform::Color> TableRow::Colours(std::string_view field) {
+  const Json& value = AsJson(Field(field));
+  if (!value.is_array()) Fail(field, "is not an array of colours");
+  std::vector<platform::Color> colours;
+  for (const Json& item : value) {
+    const std::optional<std::uint32_t> rgba = item.is_string() ? HexColour(item.get<std::string>()) : std::nullopt;
+    if (!rgba) Fail(field, "holds an item that is not \"#RRGGBB\" or \"#RRGGBBAA\"");
+    colours.push_back(Unpack(*rgba));
+  }
+  return colours;
+}
+
 glm::vec2 TableRow::Vector2(std::string_view field) {
   auto numbers = FloatArray(AsJson(Field(field)));
   if (!numbers || numbers->size() != 2) Fail(field, "is not an array of 2 numbers");

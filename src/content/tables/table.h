@@ -32,6 +32,8 @@ class TableRow {
   bool Bool(std::string_view field);
   // "#RRGGBB", "#RRGGBBAA" or an array of 3 or 4 channels 0..1.
   platform::Color Colour(std::string_view field);
+  // An array of colours, each written as Colour takes it.
+  std::vector<platform::Color> Colours(std::string_view field);
   glm::vec2 Vector2(std::string_view field);
   glm::vec3 Vector3(std::string_view field);
   std::vector<float> Numbers(std::string_view field, float min, float max);

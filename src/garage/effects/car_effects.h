@@ -52,6 +52,7 @@ class CarEffects {
   void InstallTurbo(platform::Object& part, bool bSetup);
   void InstallWeightUpgrade(platform::Object& part, bool bSetup);
   void InstallSnorkel(platform::Object& part, bool bSetup);
+  void InstallLEDConroller(platform::Object& part, bool bSetup);
 
   // Whether a part is fitted now; `Upgradable` answers from the part's description. Engine-control parts
   // scale the curves of the fitted turbo parts.

@@ -1,5 +1,6 @@
 #include "garage/effects/car_effects.h"
 #include "garage/effects/part_data.h"
+#include "garage/led/led_controller.h"
 #include "platform/scene/object.h"
 #include "vehicle/gauges/dash_board.h"
 
@@ -54,6 +55,7 @@ constexpr Step kInstallOrder[] = {
     {Has<UpgradeTurbo>, &CarEffects::InstallTurbo},
     {Has<UpgradeWeight>, &CarEffects::InstallWeightUpgrade},
     {OfKind<kSnorkel>, &CarEffects::InstallSnorkel},
+    {Has<LEDController>, &CarEffects::InstallLEDConroller},
 };
 
 constexpr Step kRevertOrder[] = {
@@ -79,6 +81,7 @@ constexpr Step kRevertOrder[] = {
     {Has<UpgradeSuspension>, &CarEffects::InstallSuspension},
     {Has<UpgradeTurbo>, &CarEffects::InstallTurbo},
     {Has<UpgradeWeight>, &CarEffects::InstallWeightUpgrade},
+    {Has<LEDController>, &CarEffects::InstallLEDConroller},
 };
 
 template <std::size_t N>

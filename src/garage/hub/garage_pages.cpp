@@ -96,7 +96,9 @@ bool NetworkForServers(garage& g) {
 }
 
 void CarPaintAfter(garage& g) {
-  if (g.tuning) g.tuning->ShowSelPartStyles();
+  if (!g.tuning) return;
+  g.tuning->ShowSelPartStyles();
+  g.tuning->ShowCarColorToHSBSquare();  // the sliders show the chosen kind's strengths from the start
 }
 
 void CarSettingsAfter(garage& g) {

@@ -17,6 +17,7 @@ namespace {
 using platform::Color;
 
 constexpr std::string_view kShaderFile = "car_paint.glsl";
+constexpr float kGlossy = 90;  // the clear coat's highlight exponent
 
 struct ShaderRow {
   std::string_view name;
@@ -37,15 +38,19 @@ struct MaterialRow {
   std::string_view name;
   std::string_view shader;
   Color color, spec, reflection, highlight1, highlight2, highlight3;
+  float shininess = kGlossy;
 };
 constexpr Color kWhite = platform::kWhite;
 constexpr Color kMirror{0.55f, 0.55f, 0.55f, 1};
-constexpr Color kDull{0.12f, 0.12f, 0.12f, 1};
 constexpr Color kNoShift{0, 0, 0, 1};
+// A satin coat: a soft, dim sheen and little of the surroundings.
+constexpr Color kSatinSpec{0.35f, 0.35f, 0.35f, 0.6f};
+constexpr Color kSatinMirror{0.3f, 0.3f, 0.3f, 0.45f};
+constexpr float kSatin = 6;
 
 // The default materials of the part kinds, the base material of each shader (what a saved part reloads) and
-// the styles the paint screen offers.
-constexpr std::array<MaterialRow, 22> kMaterials = {{
+// the styles the paint screen offers. On glass the reflection's alpha is the tint: light 0.15, dark 0.85.
+constexpr std::array<MaterialRow, 31> kMaterials = {{
     {"Metallic", "Car/Metallic", {0.7f, 0.05f, 0.05f, 1}, kWhite, kMirror, kNoShift, kNoShift, kNoShift},
     {"Metallic1", "Car/Metallic", {0.75f, 0.75f, 0.77f, 1}, kWhite, kMirror, kNoShift, kNoShift, kNoShift},
     {"Metallic2",
@@ -55,9 +60,11 @@ constexpr std::array<MaterialRow, 22> kMaterials = {{
      {0.9f, 0.9f, 0.9f, 1},
      kNoShift,
      kNoShift,
-     kNoShift},
+     kNoShift,
+     140},
     {"Metallic3", "Car/Metallic", {0.05f, 0.07f, 0.1f, 1}, kWhite, kMirror, kNoShift, kNoShift, kNoShift},
     {"Metallic4", "Car/Metallic", {0.72f, 0.74f, 0.76f, 1}, kWhite, kMirror, kNoShift, kNoShift, kNoShift},
+    {"Metallic5", "Car/Metallic", {0.04f, 0.16f, 0.55f, 1}, kWhite, kMirror, kNoShift, kNoShift, kNoShift},
     {"Gold",
      "Car/Metallic",
      {0.83f, 0.64f, 0.22f, 1},
@@ -65,7 +72,8 @@ constexpr std::array<MaterialRow, 22> kMaterials = {{
      {0.7f, 0.6f, 0.4f, 1},
      kNoShift,
      kNoShift,
-     kNoShift},
+     kNoShift,
+     120},
     {"Silver", "Car/Metallic", {0.8f, 0.81f, 0.83f, 1}, kWhite, {0.8f, 0.8f, 0.8f, 1}, kNoShift, kNoShift, kNoShift},
     {"Candy", "Car/Candy", {0.85f, 0.05f, 0.2f, 1}, {1, 0.45f, 0.3f, 1}, kMirror, kNoShift, kNoShift, kNoShift},
     {"Candy1", "Car/Candy", {0.1f, 0.25f, 0.95f, 1}, {0.3f, 0.9f, 1, 1}, kMirror, kNoShift, kNoShift, kNoShift},
@@ -86,20 +94,53 @@ constexpr std::array<MaterialRow, 22> kMaterials = {{
      {0.9f, 0.4f, 0.05f, 1},
      {0.6f, 0.05f, 0.5f, 1},
      {0.1f, 0.3f, 0.9f, 1}},
-    {"Matte1", "Car/Metallic", {0.2f, 0.22f, 0.2f, 1}, {0.25f, 0.25f, 0.25f, 1}, kDull, kNoShift, kNoShift, kNoShift},
-    {"Duo1", "Car/Metallic", {0.9f, 0.9f, 0.92f, 1}, kWhite, {0.7f, 0.7f, 0.7f, 1}, kNoShift, kNoShift, kNoShift},
+    {"Matte1",
+     "Car/Metallic",
+     {0.07f, 0.07f, 0.075f, 1},
+     kSatinSpec,
+     kSatinMirror,
+     kNoShift,
+     kNoShift,
+     kNoShift,
+     kSatin},
+    {"Matte2",
+     "Car/Metallic",
+     {0.24f, 0.29f, 0.17f, 1},
+     kSatinSpec,
+     kSatinMirror,
+     kNoShift,
+     kNoShift,
+     kNoShift,
+     kSatin},
+    {"Duo1", "Car/Metallic", {0.9f, 0.9f, 0.92f, 1}, kWhite, {0.8f, 0.8f, 0.8f, 1}, kNoShift, kNoShift, kNoShift},
+    {"Duo2", "Car/Metallic", {0.08f, 0.08f, 0.1f, 1}, kWhite, {0.95f, 0.95f, 0.95f, 1}, kNoShift, kNoShift, kNoShift},
     {"ShMat1",
      "Car/Colorshift",
      kNoShift,
-     kNoShift,
-     kDull,
+     kSatinSpec,
+     kSatinMirror,
      {0.5f, 0.1f, 0.7f, 1},
      {0.1f, 0.5f, 0.6f, 1},
-     {0.7f, 0.6f, 0.1f, 1}},
+     {0.7f, 0.6f, 0.1f, 1},
+     kSatin},
     {"Neon", "Car/Neon", {0.1f, 0.8f, 1, 1}, kNoShift, kNoShift, kNoShift, kNoShift, kNoShift},
     {"Neon1", "Car/Neon", {1, 0.1f, 0.7f, 1}, kNoShift, kNoShift, kNoShift, kNoShift, kNoShift},
-    {"Glass", "Car/Glass", {0.1f, 0.12f, 0.14f, 0.35f}, kWhite, {0.8f, 0.8f, 0.8f, 1}, kNoShift, kNoShift, kNoShift},
-    {"Glass10", "Car/Glass", {0.08f, 0.09f, 0.1f, 0.55f}, kWhite, {0.8f, 0.8f, 0.8f, 1}, kNoShift, kNoShift, kNoShift},
+    {"Neon2", "Car/Neon", {0.3f, 1, 0.15f, 1}, kNoShift, kNoShift, kNoShift, kNoShift, kNoShift},
+    {"Neon3", "Car/Neon", {0.55f, 0.15f, 1, 1}, kNoShift, kNoShift, kNoShift, kNoShift, kNoShift},
+    {"Glass", "Car/Glass", {0.1f, 0.12f, 0.14f, 1}, kWhite, {0.8f, 0.8f, 0.8f, 0.15f}, kNoShift, kNoShift, kNoShift},
+    {"Glass10", "Car/Glass", {0.08f, 0.09f, 0.1f, 1}, kWhite, {0.8f, 0.8f, 0.8f, 0.45f}, kNoShift, kNoShift, kNoShift},
+    {"Tint1", "Car/Glass", {0.02f, 0.02f, 0.025f, 1}, kWhite, {0.7f, 0.7f, 0.7f, 0.85f}, kNoShift, kNoShift, kNoShift},
+    {"Tint2", "Car/Glass", {0.03f, 0.06f, 0.14f, 1}, kWhite, {0.5f, 0.65f, 1, 0.7f}, kNoShift, kNoShift, kNoShift},
+    {"GlassMatte",
+     "Car/Glass",
+     {0.75f, 0.77f, 0.8f, 1},
+     kSatinSpec,
+     {0.6f, 0.6f, 0.6f, 0.6f},
+     kNoShift,
+     kNoShift,
+     kNoShift,
+     kSatin},
+    {"ClearLens", "Car/Glass", {0.6f, 0.62f, 0.65f, 1}, kWhite, {0.8f, 0.8f, 0.8f, 0}, kNoShift, kNoShift, kNoShift},
     {"Windows2",
      "Car/Metallic",
      {0.04f, 0.05f, 0.06f, 1},
@@ -132,6 +173,8 @@ constexpr std::array<CubeRow, 12> kCubes = {{
     {"way1_low", {0.6f, 0.7f, 0.85f, 1}, {0.7f, 0.72f, 0.7f, 1}, {0.28f, 0.3f, 0.27f, 1}},
 }};
 constexpr int kCubeSize = 16;  // texels along a face's edge
+// Clear everywhere: what mirrors it shows the sky of the hour instead.
+constexpr std::string_view kLiveSkyCube = "Cubemaps/live_sky";
 
 std::string ShaderPath(std::string_view name) { return "Shaders/" + std::string(name); }
 
@@ -186,13 +229,27 @@ void RegisterMaterials(platform::World& world) {
       constexpr std::array<std::string_view, 6> kProperties = {
           "_Color", "_SpecColor", "_Reflection", "_HighlightColor", "_HighlightColor2", "_HighlightColor3"};
       for (std::size_t i = 0; i < colors.size(); ++i) material->SetColor(kProperties[i], colors[i]);
+      material->SetFloat("_Shininess", row.shininess);
+      // Until a paint puts the place's own picture in, the coat mirrors the live sky (glass keeps this one).
+      material->SetTexture("_Cube", world.resources().Load<platform::Texture>(std::string(kLiveSkyCube)));
       return material;
     });
   }
 }
 
 // A place's own picture, where the game's content has one, stays: these are the plain stand-ins.
+std::shared_ptr<platform::Texture> BuildLiveSkyCube() {
+  platform::TextureOptions options;
+  options.cube = true;
+  auto cube = std::make_shared<platform::Texture>(1, 1, options);
+  for (int face = 0; face < platform::kCubeFaces; ++face) {
+    cube->SetPixel(static_cast<platform::CubeFace>(face), 0, 0, platform::kClear);
+  }
+  return cube;
+}
+
 void RegisterCubes(platform::Resources& resources) {
+  resources.AddAsset<platform::Texture>(std::string(kLiveSkyCube), BuildLiveSkyCube);
   for (const CubeRow& row : kCubes) {
     const std::string path = "Cubemaps/" + std::string(row.name);
     if (!resources.HasAsset<platform::Texture>(path)) {

@@ -18,6 +18,8 @@
 namespace platform {
 class Button;
 class Image;
+class Material;
+class MeshRenderer;
 class ParticleSystem;
 class RawImage;
 class Slider;
@@ -63,10 +65,24 @@ class KorTuning : public platform::Component {
   void ShowColorsToImages();
   void SetPaintStyleToPart(std::string_view material_name, PaintPartType kind);
   void UpdatePlayerCar();
+  // Emitter i (when there is one) blows from the renderer's mesh.
+  void SetSmokeRenderer(std::size_t i, platform::MeshRenderer& renderer);
   static void UpdateBtnColor(platform::Button* button, bool bright);
 
+  // --- Colour pickers and sliders (tuning_colors.cpp): each applies to every paint of the kind and saves ---
+  void SetAndSaveCarColor();
+  void SetAndSaveColorsForAllpaintsInObject(platform::Object& object);
+  platform::Hsb GetActivePartColor() const;
+  void SetActivePartColor(const platform::Color& rgb);
+  void SetHue(float h);
+  void SetTransparency(float t);   // every head-lamp tint of the car
+  void SetTransparency2(float t);  // every tail-lamp tint of the car
+  void SetAlpha1(float t);         // reflection strength of the chosen kind
+  void SetAlpha2(float t);         // specular strength of the chosen kind
+  void LEDControllerClick();
+
   // --- State ---
-  platform::Color color{0, 1, 1, 1};  // hue, saturation, brightness, alpha of the colour being edited
+  platform::Hsb color{0, 1, 1, 1};  // the colour being edited
   PaintPartType part = PaintPartType::ptBody;
   bool Color_panel_opened = false;
   std::string ShaderParameter = "_Color";
@@ -75,6 +91,7 @@ class KorTuning : public platform::Component {
 
   // --- Set on the scene object ---
   platform::Handle<garage> g;
+  std::shared_ptr<platform::Material> backgroundMaterial;  // under the colour square, tinted with the pure hue
   platform::Handle<platform::Object> color_panel;
   platform::Handle<platform::Image> HueSquare, ColorSquare;  // markers of the hue bar and of the square
   platform::Handle<platform::Image> HSBImage, HueImage;
@@ -99,6 +116,8 @@ class KorTuning : public platform::Component {
   void ApplyStyle(std::string_view material_name);
   void OpenNeedMore(const std::string& text, std::shared_ptr<platform::Texture> picture, float aspect);
   void LayOut();
+  void SetAlphaOf(PaintPartType kind, std::string_view property, float alpha);
+  void ShowPickerMarkers();
 };
 
 }  // namespace talvyn

@@ -93,6 +93,12 @@ void KorTuning::ShowSelPartStyles() {
     default:
       break;
   }
+  // The lamps' tint slider of the chosen lamps; it shares its row with the other lamps' one.
+  for (auto [slider, kind] :
+       {std::pair{&tr_slider, PaintPartType::ptShade}, std::pair{&tr_slider2, PaintPartType::ptShade2}}) {
+    platform::Transform* row = *slider ? (*slider)->transform().parent() : nullptr;
+    if (row) row->object().SetActive(part == kind);
+  }
   if (auto* controller = car ? car->GetComponent<AxisCarController>() : nullptr) {
     const bool racer_wanted = part == PaintPartType::ptRacer;
     if (racer_wanted != static_cast<bool>(controller->tr_racer)) controller->ShowRacer(racer_wanted);
@@ -147,6 +153,15 @@ void KorTuning::SetPaintStyleToPart(std::string_view material_name, PaintPartTyp
   ShowCarColorToHSBSquare();
 }
 
+void KorTuning::SetSmokeRenderer(std::size_t i, platform::MeshRenderer& renderer) {
+  if (i >= paint_smokes.size() || !paint_smokes[i]) return;
+  platform::ParticleSystem& smoke = *paint_smokes[i];
+  smoke.startSpeed = kSmokeSpeed / renderer.transform().lossyScale().x;
+  smoke.object().SetActive(true);
+  smoke.shape = platform::EmitterShape::kRendererBounds;
+  smoke.shapeRenderer = renderer;
+}
+
 void KorTuning::UpdatePlayerCar() {
   for (const auto& smoke : paint_smokes) {
     if (smoke) smoke->object().SetActive(false);
@@ -161,13 +176,7 @@ void KorTuning::UpdatePlayerCar() {
         paint->object().CompareTag("Carbon")) {
       continue;
     }
-    if (next < paint_smokes.size() && paint_smokes[next]) {
-      platform::ParticleSystem& smoke = *paint_smokes[next];
-      smoke.startSpeed = kSmokeSpeed / paint->transform().lossyScale().x;
-      smoke.object().SetActive(true);
-      smoke.shape = platform::EmitterShape::kRendererBounds;
-      smoke.shapeRenderer = *renderer;
-    }
+    SetSmokeRenderer(next, *renderer);
     smoke_color = paint->GetActiveColor();
     ++next;
   }

@@ -8,6 +8,7 @@
 
 #include "content/cars/car_looks.h"
 #include "content/cars/car_rows.h"
+#include "content/cars/led_programs.h"
 #include "content/cars/part_rows.h"
 #include "content/cars/wheel_set_content.h"
 #include "content/garage/garage_hints.h"
@@ -191,6 +192,7 @@ TEST(Table, EveryGameTableLoads) {
       {kWheelOffersTable, [] { return ReadWheelOffers().has_value(); }},
       {kHintsTable, [] { return ReadHints().has_value(); }},
       {kStationUpgradesTable, [] { return ReadStationUpgrades().has_value(); }},
+      {kLedProgramsTable, [] { return ReadLedPrograms().has_value(); }},
   };
   int tables = 0;
   for (const auto& entry : std::filesystem::directory_iterator(AssetsFolder())) {

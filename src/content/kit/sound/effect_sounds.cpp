@@ -109,6 +109,28 @@ Sound Click(std::uint64_t seed) {
   return click;
 }
 
+Sound Spray(std::uint64_t seed) {
+  platform::Random random(seed);
+  const float seconds = random.Range(0.9f, 1.3f);
+  const int frames = FramesOf(seconds);
+  Sound spray{kSampleRate, 1, std::vector<float>(frames)};
+  Oscillator noise(Wave::kNoise, kSampleRate, seed);
+  BandPass hiss(random.Range(5200.0f, 6800.0f), 1.2f, kSampleRate);
+  HighPass air(1800.0f, kSampleRate);
+  for (int n = 0; n < frames; ++n) {
+    const float t = TimeOf(n);
+    // The jet opens in a few milliseconds, flutters a little as the can is shaken, and dies as the finger lifts.
+    const float open = std::min(1.0f, t / 0.015f) * std::min(1.0f, (seconds - t) / 0.12f);
+    const float flutter = 0.85f + 0.15f * std::sin(kTwoPi * 7.0f * t);
+    const float white = noise.Next(0.0f);
+    const float valve = std::sin(kTwoPi * 1500.0f * t) * Decay(t, 0.003f);
+    spray.samples[n] = 0.8f * hiss.Process(white) * open * flutter + 0.25f * air.Process(white) * open + valve;
+  }
+  FadeEdges(spray, 0.001f, 0.02f);
+  Normalise(spray, 0.5f);
+  return spray;
+}
+
 namespace {
 
 // One side of a crash: each side gets its own noise, so the crash sounds wide. `heaviness` runs from a

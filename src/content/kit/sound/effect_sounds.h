@@ -17,6 +17,7 @@ Sound Wind(const NoiseRecipe& recipe = {});        // a loop: rushing air with s
 Sound Click(std::uint64_t seed = 1);               // an interface tap, about 30 ms
 Sound Till(std::uint64_t seed = 1);                // a cash till: the drawer's clack and a bright bell, under 1 s
 Sound Crash(std::uint64_t seed = 1);               // stereo: a thump, crunching metal and ringing panels
+Sound Spray(std::uint64_t seed = 1);               // a paint can: the valve's tick, then a hiss of about 1 s
 // Mono, for a source placed in the world: from a light knock (heaviness 0) to a heavy crash (1).
 Sound Impact(std::uint64_t seed, float heaviness);
 
