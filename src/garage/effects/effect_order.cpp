@@ -1,3 +1,4 @@
+#include "garage/decals/upgrade_decal.h"
 #include "garage/effects/car_effects.h"
 #include "garage/effects/part_data.h"
 #include "platform/scene/object.h"
@@ -44,6 +45,7 @@ constexpr Step kInstallOrder[] = {
     {Has<UpgradeLPack>, &CarEffects::InstallLPack},
     {Has<SwitchDash>, &CarEffects::InstallSwitchDash},
     {Has<UpgradeNozzles>, &CarEffects::InstallUpgradeNozzles},
+    {Has<UpgradeDecal>, &CarEffects::InstallUpgradeDecal},
     {Has<NewPerfomance>, &CarEffects::InstallPerfomance},
     {Has<UpgradeECU>, &CarEffects::InstallECU},
     {Has<UpgradeMaterial>, &CarEffects::InstallUpgradeMaterials},
@@ -70,6 +72,7 @@ constexpr Step kRevertOrder[] = {
     {Has<UpgradeLPack>, &CarEffects::InstallLPack},
     {Has<UpgradeECU>, &CarEffects::InstallECU},
     {Has<SwitchDash>, &CarEffects::InstallSwitchDash},
+    {Has<UpgradeDecal>, &CarEffects::InstallUpgradeDecal},
     {Has<UpgradeNozzles>, &CarEffects::InstallUpgradeNozzles},
     {Has<NewPerfomance>, &CarEffects::InstallPerfomance},
     {Has<UpgradeMaterial>, &CarEffects::InstallUpgradeMaterials},
