@@ -16,10 +16,10 @@ using platform::Color;
 
 constexpr Color kWhite{0.96f, 0.96f, 0.94f, 1}, kInk{0.05f, 0.05f, 0.06f, 1};
 constexpr Color kRaceRed{0.86f, 0.1f, 0.12f, 1}, kRaceBlue{0.08f, 0.22f, 0.62f, 1};
-constexpr float kTexel = 0.012f;      // m: about what one texel covers on a car
-constexpr float kOutline = 0.012f;    // m, the dark edge round light shapes
-constexpr float kSideFacing = 0.55f;  // |normal.x| above this: the body's side
-constexpr float kTopFacing = 0.45f;   // normal.y above this: bonnet, roof, boot
+constexpr float kTexel = 0.008f;     // m: about what one texel covers on a car
+constexpr float kOutline = 0.012f;   // m, the dark edge round light shapes
+constexpr float kSideFacing = 0.3f;  // |normal.x| above this: the body's side, shoulders included
+constexpr float kTopFacing = 0.45f;  // normal.y above this: bonnet, roof, boot
 
 // What a design needs to know of the body beyond the point: where its side band runs.
 struct Body {
@@ -120,22 +120,29 @@ void Flames(Color& at, const SurfacePoint& s, const Body& body) {
   }
 }
 
-// Three blades sweeping back from the front door, one long and two hooked over it, in the side's plane with
-// z measured from the middle of the wheelbase and y from the sill.
+// Blades fanning back from a knot over the front wheel, in the side's plane with z measured from the middle
+// of the wheelbase and y from the sill.
 kit::Shape TribalBlades(const Body& body) {
-  const float wheelbase = body.front_wheel - body.rear_wheel;
+  const float wb = body.front_wheel - body.rear_wheel;
   const float mid = 0.5f * (body.front_wheel + body.rear_wheel);
   const float h = body.Belt(mid) - body.Sill(mid);
-  return kit::Union(kit::Union(Blade({0.55f * wheelbase, 0.55f * h}, {-0.62f * wheelbase, 0.3f * h}, 0.36f * h, 0.08f),
-                               Blade({0.3f * wheelbase, 0.7f * h}, {-0.2f * wheelbase, 0.98f * h}, 0.2f * h, -0.12f)),
-                    Blade({0.1f * wheelbase, 0.35f * h}, {-0.35f * wheelbase, 0.08f * h}, 0.18f * h, 0.15f));
+  const glm::vec2 knot{0.45f * wb, 0.5f * h};
+  kit::Shape blades = Blade(knot, {-0.35f * wb, 0.9f * h}, 0.24f * h, 0.12f);
+  blades = kit::Union(blades, Blade(knot, {-0.6f * wb, 0.42f * h}, 0.22f * h, -0.06f));
+  blades = kit::Union(blades, Blade(knot, {-0.22f * wb, 0.06f * h}, 0.2f * h, -0.14f));
+  blades = kit::Union(blades, Blade(knot + glm::vec2(0.04f * wb, 0), {0.08f * wb, 0.98f * h}, 0.14f * h, 0.25f));
+  return kit::Union(blades, Blade({0.64f * wb, 0.46f * h}, {0.24f * wb, 0.03f * h}, 0.12f * h, -0.25f));
 }
 
 void Tribal(Color& at, const SurfacePoint& s, const Body& body, const kit::Shape& blades) {
   if (!OnSide(s)) return;
   const float mid = 0.5f * (body.front_wheel + body.rear_wheel);
   const glm::vec2 q{s.position.z - mid, s.position.y - body.Sill(mid)};
-  LayOutlined(at, blades, q, kInk, Color{0.75f, 0.76f, 0.78f, 1});
+  const kit::PixelBox& b = blades.bounds;
+  if (q.x < b.min.x - 0.05f || q.y < b.min.y - 0.05f || q.x > b.max.x + 0.05f || q.y > b.max.y + 0.05f) return;
+  const float d = blades.distance(q);
+  Lay(at, Color{0.85f, 0.86f, 0.88f, 1}, Coverage(d - 0.022f, kTexel));  // a bright edge shows them on dark paint
+  Lay(at, kInk, Coverage(d, kTexel));
 }
 
 // The race design's pieces, in the side's own plane: z along, y up.
@@ -148,8 +155,9 @@ RaceSide MakeRaceSide(const Body& body, int number, bool right) {
   RaceSide side;
   const float wheelbase = body.front_wheel - body.rear_wheel;
   const float door = body.front_wheel - 0.38f * wheelbase;
-  const float low = std::max(body.Sill(door), body.wheel_top - 0.12f), high = body.Belt(door);
-  const float radius = std::clamp(0.42f * (high - low), 0.1f, 0.22f);
+  // Between the arches the doors reach down to the sills.
+  const float low = body.Sill(door) + 0.03f, high = body.Belt(door) - 0.06f;
+  const float radius = std::clamp(0.5f * (high - low), 0.1f, 0.26f);
   const glm::vec2 centre{door, 0.5f * (low + high)};
   side.roundel = kit::Circle(centre, radius);
   side.ring = kit::Ring(centre, radius - 0.02f, 0.015f);
@@ -159,10 +167,11 @@ RaceSide MakeRaceSide(const Body& body, int number, bool right) {
   const float width = LetteringWidth(digits, tall);
   const float flip = right ? 1.0f : -1.0f;
   side.number = Lettering(digits, {flip * centre.x - 0.5f * width, centre.y - 0.5f * tall}, tall, 0.11f * tall);
-  const float quarter = body.rear_wheel + 0.28f * wheelbase;
-  const float panel_low = std::max(body.Sill(quarter), body.wheel_top) + 0.02f, panel_high = body.Belt(quarter) - 0.04f;
-  const float panel_h = std::clamp(panel_high - panel_low, 0.08f, 0.16f);
-  const float brand_h = 0.55f * panel_h;
+  // The maker's panel on the rear door, level with the roundel's middle.
+  const float quarter = body.rear_wheel + 0.34f * wheelbase;
+  const float panel_h = std::clamp(0.32f * (body.Belt(quarter) - body.Sill(quarter)), 0.09f, 0.16f);
+  const float panel_low = centre.y - 0.5f * panel_h;
+  const float brand_h = 0.6f * panel_h;
   const std::string_view brand = number % 2 ? "TEKMAP" : "OXTAM";
   const float brand_w = LetteringWidth(brand, brand_h);
   const glm::vec2 panel_centre{quarter, panel_low + 0.5f * panel_h};
@@ -212,12 +221,13 @@ Livery LiveryOf(std::string_view car_name, bool off_roader, bool working_car) {
   std::size_t hash = 0;
   for (char c : car_name) hash = hash * 31 + static_cast<unsigned char>(c);
   if (off_roader) return hash % 2 ? Livery::kTribal : Livery::kFlames;
-  if (working_car) return hash % 2 ? Livery::kFlames : Livery::kStripes;
+  // A van's or a lorry's nose is too steep for stripes to read.
+  if (working_car) return hash % 2 ? Livery::kFlames : Livery::kRace;
   constexpr Livery kRoad[] = {Livery::kRace, Livery::kStripes, Livery::kFlames, Livery::kRace, Livery::kTribal};
   return kRoad[hash % std::size(kRoad)];
 }
 
-kit::Picture PaintLivery(const kit::BodyShape& shape, Livery livery, int number, int size) {
+kit::Picture PaintLivery(const kit::BodyShape& shape, Livery livery, int number, glm::ivec2 size) {
   const BodySurface surface(kit::BodySections(shape));
   const Body body = BodyOf(shape, surface);
   RaceSide right, left;
@@ -227,11 +237,11 @@ kit::Picture PaintLivery(const kit::BodyShape& shape, Livery livery, int number,
     right = MakeRaceSide(body, number, true);
     left = MakeRaceSide(body, number, false);
   }
-  kit::Picture picture(size, size);
-  for (int y = 0; y < size; ++y) {
-    const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size);
-    for (int x = 0; x < size; ++x) {
-      const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size);
+  kit::Picture picture(size.x, size.y);
+  for (int y = 0; y < size.y; ++y) {
+    const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size.y);
+    for (int x = 0; x < size.x; ++x) {
+      const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size.x);
       const SurfacePoint s = surface.At(u, v);
       Color at{0, 0, 0, 0};
       switch (livery) {

@@ -13,7 +13,7 @@ namespace {
 constexpr float kRayStart = 4.0f;      // m outside the body, where the rays start
 constexpr float kMinimumSpan = 0.08f;  // m: a patch narrower than this is no room for a picture
 constexpr float kTearFactor = 3.0f;    // a grid edge this many spacings long crosses a gap in the body
-constexpr float kCellSize = 0.05f;     // m between the grid's rays, about
+constexpr float kCellSize = 0.03f;     // m between the grid's rays, about: fine enough to follow the arches
 
 // Where a patch's rays start and which way they go: from `start` plus a along `across` plus b along `along`,
 // in `direction`.
@@ -26,35 +26,76 @@ struct Hit {
   glm::vec3 position{0}, normal{0};
 };
 
-// The nearest front-facing triangle of `shell` on the ray, with the shell's normal there.
-std::optional<Hit> Cast(const kit::MeshData& shell, const glm::vec3& origin, const glm::vec3& direction) {
-  std::optional<Hit> best;
-  float nearest = 1e9f;
-  for (const kit::Submesh& submesh : shell.submeshes) {
-    const std::vector<std::uint32_t>& idx = submesh.indices;
-    for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
-      const glm::vec3 &a = shell.positions[idx[i]], &b = shell.positions[idx[i + 1]], &c = shell.positions[idx[i + 2]];
-      const glm::vec3 e1 = b - a, e2 = c - a;
-      const glm::vec3 p = glm::cross(direction, e2);
+// The shell's triangles sorted into square cells of a projection's plane, so that each ray tests only those
+// of its own cell.
+class TriangleCells {
+ public:
+  TriangleCells(const kit::MeshData& shell, const Projection& at, float cell) : shell_(shell), at_(at), cell_(cell) {
+    const glm::vec2 span = at.to - at.from;
+    columns_ = std::max(1, static_cast<int>(std::ceil(span.x / cell)));
+    rows_ = std::max(1, static_cast<int>(std::ceil(span.y / cell)));
+    cells_.resize(static_cast<std::size_t>(columns_ * rows_));
+    for (const kit::Submesh& submesh : shell.submeshes) {
+      for (std::size_t i = 0; i + 2 < submesh.indices.size(); i += 3) Sort(&submesh.indices[i]);
+    }
+  }
+
+  // The nearest front-facing triangle on the ray at (a, b), with the shell's normal there.
+  std::optional<Hit> Cast(glm::vec2 ab) const {
+    // The grid's far edge belongs to its last cells.
+    const glm::ivec2 c = glm::clamp(Cell(ab), glm::ivec2(0), glm::ivec2(columns_ - 1, rows_ - 1));
+    const glm::vec3 origin = at_.start + ab.x * at_.across + ab.y * at_.along;
+    std::optional<Hit> best;
+    float nearest = 1e9f;
+    for (const std::uint32_t* idx : cells_[static_cast<std::size_t>(c.y * columns_ + c.x)]) {
+      const glm::vec3 &a = shell_.positions[idx[0]], &b = shell_.positions[idx[1]], &c3 = shell_.positions[idx[2]];
+      const glm::vec3 e1 = b - a, e2 = c3 - a;
+      const glm::vec3 p = glm::cross(at_.direction, e2);
       const float det = glm::dot(e1, p);
       if (std::abs(det) < 1e-9f) continue;
       const glm::vec3 s = origin - a;
       const float w1 = glm::dot(s, p) / det;
       if (w1 < 0 || w1 > 1) continue;
       const glm::vec3 q = glm::cross(s, e1);
-      const float w2 = glm::dot(direction, q) / det;
+      const float w2 = glm::dot(at_.direction, q) / det;
       if (w2 < 0 || w1 + w2 > 1) continue;
       const float t = glm::dot(e2, q) / det;
       if (t <= 0 || t >= nearest) continue;
-      glm::vec3 normal =
-          (1 - w1 - w2) * shell.normals[idx[i]] + w1 * shell.normals[idx[i + 1]] + w2 * shell.normals[idx[i + 2]];
-      if (glm::dot(normal, direction) >= 0) continue;  // the inside of a panel
+      const glm::vec3 normal =
+          (1 - w1 - w2) * shell_.normals[idx[0]] + w1 * shell_.normals[idx[1]] + w2 * shell_.normals[idx[2]];
+      if (glm::dot(normal, at_.direction) >= 0) continue;  // the inside of a panel
       nearest = t;
-      best = Hit{origin + t * direction, glm::normalize(normal)};
+      best = Hit{origin + t * at_.direction, glm::normalize(normal)};
+    }
+    return best;
+  }
+
+ private:
+  glm::vec2 InPlane(const glm::vec3& p) const {
+    return {glm::dot(p - at_.start, at_.across), glm::dot(p - at_.start, at_.along)};
+  }
+  glm::ivec2 Cell(glm::vec2 ab) const { return glm::ivec2(glm::floor((ab - at_.from) / cell_)); }
+
+  void Sort(const std::uint32_t* idx) {
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (int k = 0; k < 3; ++k) {
+      const glm::vec2 ab = InPlane(shell_.positions[idx[k]]);
+      lo = glm::min(lo, ab);
+      hi = glm::max(hi, ab);
+    }
+    const glm::ivec2 from = glm::max(Cell(lo), glm::ivec2(0));
+    const glm::ivec2 to = glm::min(Cell(hi), glm::ivec2(columns_ - 1, rows_ - 1));
+    for (int y = from.y; y <= to.y; ++y) {
+      for (int x = from.x; x <= to.x; ++x) cells_[static_cast<std::size_t>(y * columns_ + x)].push_back(idx);
     }
   }
-  return best;
-}
+
+  const kit::MeshData& shell_;
+  const Projection& at_;
+  float cell_;
+  int columns_ = 1, rows_ = 1;
+  std::vector<std::vector<const std::uint32_t*>> cells_;
+};
 
 float Along(const std::vector<glm::vec2>& line, float z) {
   if (line.empty()) return 0;
@@ -74,14 +115,18 @@ float LowestOf(const std::vector<glm::vec2>& line, float from, float to) {
   return lowest;
 }
 
-float ArchTop(const kit::BodyShape& shape) {
-  float top = 0;
-  for (const kit::WheelArch& arch : shape.arches) top = std::max(top, arch.centre_height + arch.radius);
-  return top;
-}
-
 float BumperTop(const kit::BodyShape& shape) {
   return shape.fittings.bumper_height + 0.5f * shape.fittings.bumper_thickness;
+}
+
+// A triangle facing out along `outside`, unless the surface under it turns away from that (where the grid
+// folds over an arch's lip): such a sliver would show the picture's back.
+void AddUnfolded(kit::MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, const glm::vec3& outside) {
+  const glm::vec3 face = glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
+  const glm::vec3 normal = mesh.normals[a] + mesh.normals[b] + mesh.normals[c];
+  const float along_out = glm::dot(face, outside), along_normal = glm::dot(face, normal);
+  if (along_out == 0 || (along_out > 0) != (along_normal > 0)) return;
+  kit::AddTriangleFacing(mesh, 0, a, b, c, outside);
 }
 
 // The grid of rays over one projection, as a mesh whose uvs run 0..1 over the ranges; `flip_u` mirrors them.
@@ -90,15 +135,14 @@ kit::MeshData Project(const kit::MeshData& shell, const Projection& at, bool fli
   const int columns = std::max(2, static_cast<int>(std::ceil(span.x / kCellSize)));
   const int rows = std::max(2, static_cast<int>(std::ceil(span.y / kCellSize)));
   const float spacing = std::max(span.x / static_cast<float>(columns), span.y / static_cast<float>(rows));
+  const TriangleCells cells(shell, at, 4 * spacing);
   kit::MeshData mesh;
   std::vector<std::optional<std::uint32_t>> grid;
   for (int j = 0; j <= rows; ++j) {
     for (int i = 0; i <= columns; ++i) {
       const glm::vec2 uv{static_cast<float>(i) / static_cast<float>(columns),
                          static_cast<float>(j) / static_cast<float>(rows)};
-      const glm::vec2 ab = at.from + uv * span;
-      const glm::vec3 origin = at.start + ab.x * at.across + ab.y * at.along;
-      const std::optional<Hit> hit = Cast(shell, origin, at.direction);
+      const std::optional<Hit> hit = cells.Cast(at.from + uv * span);
       if (!hit) {
         grid.emplace_back();
         continue;
@@ -116,9 +160,8 @@ kit::MeshData Project(const kit::MeshData& shell, const Projection& at, bool fli
       const auto a = corner(i, j), b = corner(i + 1, j), c = corner(i + 1, j + 1), d = corner(i, j + 1);
       if (!a || !b || !c || !d) continue;
       if (torn(*a, *b) || torn(*b, *c) || torn(*c, *d) || torn(*d, *a)) continue;
-      const glm::vec3 outside = -at.direction;
-      kit::AddTriangleFacing(mesh, 0, *a, *b, *c, outside);
-      kit::AddTriangleFacing(mesh, 0, *a, *c, *d, outside);
+      AddUnfolded(mesh, *a, *b, *c, -at.direction);
+      AddUnfolded(mesh, *a, *c, *d, -at.direction);
     }
   }
   return mesh;
@@ -144,8 +187,14 @@ std::optional<Projection> ProjectionOf(const CarProfile& p, const kit::BodyShape
       break;
     }
     case DecalPlace::kSides: {
+      // The band from the sills to the waist, between the arches at its fullest; where it runs over an
+      // arch, the arch's opening cuts it as it cuts the paint.
       const float from = p.rear + 0.25f, to = p.front - 0.25f;
-      const float low = ArchTop(shape) + 0.03f, high = LowestOf(shape.belt, from, to) - 0.04f;
+      const float rear_wheel = shape.arches.empty() ? from : shape.arches.back().z;
+      const float front_wheel = shape.arches.empty() ? to : shape.arches.front().z;
+      const float low = Along(shape.bottom, 0.5f * (rear_wheel + front_wheel)) + 0.05f;
+      const float high =
+          LowestOf(shape.belt, std::min(rear_wheel, front_wheel), std::max(rear_wheel, front_wheel)) - 0.04f;
       at = {{kRayStart, 0, 0}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}, {from, low}, {to, high}};
       break;
     }

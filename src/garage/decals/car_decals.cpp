@@ -108,7 +108,9 @@ std::shared_ptr<platform::Texture> CarDecals::LoadImageFromGalery(std::string_vi
     platform::log::Warning("CD.LoadImageFromGalery.Couldn't load texture from {}", path);
     return nullptr;
   }
-  return std::make_shared<platform::Texture>(size, size);
+  auto picture = std::make_shared<platform::Texture>(size, size);
+  picture->Fill({0, 0, 0, 0});
+  return picture;
 }
 
 float CarDecals::GetFloatProperty(std::string_view place, std::string_view property) const {
