@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "content/traffic/plate_glyphs.h"
@@ -37,18 +38,20 @@ float LetteringWidth(std::string_view text, float height) {
 }
 
 kit::Shape Lettering(std::string_view text, glm::vec2 origin, float height, float thickness) {
-  kit::Shape all = kit::Circle(origin, 0);
+  std::optional<kit::Shape> all;
   const float inset = 0.5f * thickness;  // the strokes' round ends stay inside the letter box
   const glm::vec2 box{height * kLetterWidth - thickness, height - thickness};
   for (std::size_t i = 0; i < text.size(); ++i) {
     const glm::vec2 corner = origin + glm::vec2(height * kLetterAdvance * static_cast<float>(i) + inset, inset);
     for (const Stroke& stroke : PlateGlyph(text[i])) {
       for (std::size_t k = 0; k + 1 < stroke.size(); ++k) {
-        all = kit::Union(all, kit::Line(corner + stroke[k] * box, corner + stroke[k + 1] * box, thickness));
+        kit::Shape line = kit::Line(corner + stroke[k] * box, corner + stroke[k + 1] * box, thickness);
+        all = all ? kit::Union(std::move(*all), std::move(line)) : std::move(line);
       }
     }
   }
-  return all;
+  // Nothing to draw: a shape that covers nothing.
+  return all ? std::move(*all) : kit::Shape{[](glm::vec2) { return 1e9f; }, {origin, origin}};
 }
 
 kit::Shape Blade(glm::vec2 from, glm::vec2 to, float width, float bend) {

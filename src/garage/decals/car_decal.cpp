@@ -15,9 +15,11 @@ namespace talvyn {
 
 std::filesystem::path CarDecal::PicturePath(const std::filesystem::path& folder, const std::string& object_name,
                                             const std::string& car) {
+  static constexpr std::pair<const char*, const char*> kPlaces[] = {
+      {"hood", "_hood.png"}, {"sides", "_sides.png"}, {"back", "_back.png"}};
   std::string file;
-  for (const char* place : {"hood", "sides", "back"}) {
-    if (object_name.find(place) != std::string::npos) file += car + "_" + place + ".png";
+  for (const auto& [place, suffix] : kPlaces) {
+    if (object_name.find(place) != std::string::npos) file += car + suffix;
   }
   return folder / file;
 }
