@@ -7,6 +7,7 @@
 
 #include "content/decals/body_surface.h"
 #include "content/decals/decal_art.h"
+#include "platform/math/curve.h"
 
 namespace talvyn::content {
 
@@ -30,17 +31,7 @@ struct Body {
 
   float Sill(float z) const { return Along(shape.bottom, z); }
   float Belt(float z) const { return Along(shape.belt, z); }
-  static float Along(const std::vector<glm::vec2>& line, float z) {
-    if (line.empty()) return 0;
-    if (z <= line.front().x) return line.front().y;
-    for (std::size_t i = 1; i < line.size(); ++i) {
-      if (z <= line[i].x) {
-        const float t = (z - line[i - 1].x) / std::max(line[i].x - line[i - 1].x, 1e-6f);
-        return line[i - 1].y + t * (line[i].y - line[i - 1].y);
-      }
-    }
-    return line.back().y;
-  }
+  static float Along(const std::vector<glm::vec2>& line, float z) { return platform::EvaluateLinear(line, z); }
 };
 
 Body BodyOf(const kit::BodyShape& shape, const BodySurface& surface) {

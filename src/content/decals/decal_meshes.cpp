@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/kit/mesh/grid.h"
+#include "platform/math/curve.h"
 
 namespace talvyn::content {
 
@@ -97,17 +98,7 @@ class TriangleCells {
   std::vector<std::vector<const std::uint32_t*>> cells_;
 };
 
-float Along(const std::vector<glm::vec2>& line, float z) {
-  if (line.empty()) return 0;
-  if (z <= line.front().x) return line.front().y;
-  for (std::size_t i = 1; i < line.size(); ++i) {
-    if (z <= line[i].x) {
-      const float t = (z - line[i - 1].x) / std::max(line[i].x - line[i - 1].x, 1e-6f);
-      return line[i - 1].y + t * (line[i].y - line[i - 1].y);
-    }
-  }
-  return line.back().y;
-}
+float Along(const std::vector<glm::vec2>& line, float z) { return platform::EvaluateLinear(line, z); }
 
 float LowestOf(const std::vector<glm::vec2>& line, float from, float to) {
   float lowest = 1e9f;
