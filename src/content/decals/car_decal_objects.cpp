@@ -33,7 +33,8 @@ using platform::Object;
 constexpr std::size_t kPlaces = kDecalPlaces.size();
 constexpr std::size_t Index(DecalPlace place) { return static_cast<std::size_t>(place); }
 
-// The patches of one car model: for the player's pictures and for the sets (whose sides read tail to nose).
+// The patches of one car model: for the player's pictures and, a little further out, for the sets (whose
+// sides read tail to nose).
 struct CarDecalMeshes {
   std::array<std::shared_ptr<platform::Mesh>, kPlaces> own, set;
   std::array<glm::vec2, kPlaces> size{};
@@ -45,14 +46,13 @@ std::shared_ptr<CarDecalMeshes> BuildCarDecalMeshes(const CarModelMeshes& model,
   for (DecalPlace place : kDecalPlaces) {
     const std::size_t i = Index(place);
     const std::string label = name + "/decal" + std::to_string(i);
-    if (auto patch = BuildDecalPatch(model.profile, model.shape, shell, place, SideReading::kFromOutside)) {
+    if (auto patch = BuildDecalPatch(model.profile, model.shape, shell, place, SideReading::kFromOutside))
       meshes->own[i] = kit::ToMesh(patch->mesh, label);
-      meshes->size[i] = patch->size;
-      meshes->set[i] = meshes->own[i];
-    }
-    if (place != DecalPlace::kSides) continue;
-    if (auto patch = BuildDecalPatch(model.profile, model.shape, shell, place, SideReading::kTailToNose))
+    if (auto patch =
+            BuildDecalPatch(model.profile, model.shape, shell, place, SideReading::kTailToNose, kDecalSetLift)) {
       meshes->set[i] = kit::ToMesh(patch->mesh, label + "set");
+      meshes->size[i] = patch->size;
+    }
   }
   return meshes;
 }
@@ -75,7 +75,11 @@ platform::MeshRenderer* AddDecalMesh(Object& body, const std::string& name, std:
   auto& renderer = object.AddComponent<platform::MeshRenderer>();
   renderer.sharedMesh = std::move(mesh);
   auto material = std::make_shared<platform::Material>(SharedShader(body.world(), "car_decal"));
-  if (tinted) material->EnableKeyword("TINTED");
+  if (tinted) {
+    // The sets lie over the player's own pictures, and are drawn after them.
+    material->EnableKeyword("TINTED");
+    material->SetRenderQueue(material->renderQueue() + 1);
+  }
   renderer.SetSharedMaterial(std::move(material));
   renderer.castShadows = false;
   return &renderer;

@@ -121,7 +121,7 @@ void AddUnfolded(kit::MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uin
 }
 
 // The grid of rays over one projection, as a mesh whose uvs run 0..1 over the ranges; `flip_u` mirrors them.
-kit::MeshData Project(const kit::MeshData& shell, const Projection& at, bool flip_u) {
+kit::MeshData Project(const kit::MeshData& shell, const Projection& at, bool flip_u, float lift) {
   const glm::vec2 span = at.to - at.from;
   const int columns = std::max(2, static_cast<int>(std::ceil(span.x / kCellSize)));
   const int rows = std::max(2, static_cast<int>(std::ceil(span.y / kCellSize)));
@@ -139,7 +139,7 @@ kit::MeshData Project(const kit::MeshData& shell, const Projection& at, bool fli
         continue;
       }
       grid.emplace_back(
-          mesh.AddVertex(hit->position + kDecalLift * hit->normal, hit->normal, {flip_u ? 1 - uv.x : uv.x, uv.y}));
+          mesh.AddVertex(hit->position + lift * hit->normal, hit->normal, {flip_u ? 1 - uv.x : uv.x, uv.y}));
     }
   }
   const auto corner = [&](int i, int j) { return grid[static_cast<std::size_t>(j * (columns + 1) + i)]; };
@@ -211,18 +211,18 @@ std::optional<Projection> ProjectionOf(const CarProfile& p, const kit::BodyShape
 }  // namespace
 
 std::optional<DecalPatch> BuildDecalPatch(const CarProfile& profile, const kit::BodyShape& shape,
-                                          const kit::MeshData& shell, DecalPlace place, SideReading sides) {
+                                          const kit::MeshData& shell, DecalPlace place, SideReading sides, float lift) {
   const std::optional<Projection> at = ProjectionOf(profile, shape, place);
   if (!at) return std::nullopt;
   DecalPatch patch;
   patch.size = at->to - at->from;
   // The nose is seen from ahead, where the car's +x is on the viewer's left.
-  patch.mesh = Project(shell, *at, place == DecalPlace::kFront);
+  patch.mesh = Project(shell, *at, place == DecalPlace::kFront, lift);
   if (place == DecalPlace::kSides) {
     Projection left = *at;
     left.start.x = -at->start.x;
     left.direction.x = -at->direction.x;
-    kit::Append(patch.mesh, Project(shell, left, sides == SideReading::kFromOutside));
+    kit::Append(patch.mesh, Project(shell, left, sides == SideReading::kFromOutside, lift));
   }
   if (patch.mesh.TriangleCount() == 0) return std::nullopt;
   return patch;

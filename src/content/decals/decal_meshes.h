@@ -19,7 +19,8 @@ inline constexpr std::array<DecalPlace, 5> kDecalPlaces = {DecalPlace::kHood, De
 // readable); the decal sets' run from the tail to the nose on both (flames lick back on either side).
 enum class SideReading { kFromOutside, kTailToNose };
 
-inline constexpr float kDecalLift = 0.006f;  // m off the paint: clear of it in depth as far as a car is seen
+inline constexpr float kDecalLift = 0.006f;     // m off the paint: clear of it in depth as far as a car is seen
+inline constexpr float kDecalSetLift = 0.009f;  // m: the decal sets lie over the player's own pictures
 
 struct DecalPatch {
   kit::MeshData mesh;
@@ -30,6 +31,6 @@ struct DecalPatch {
 // lorry has no bonnet).
 std::optional<DecalPatch> BuildDecalPatch(const CarProfile& profile, const kit::BodyShape& shape,
                                           const kit::MeshData& shell, DecalPlace place,
-                                          SideReading sides = SideReading::kFromOutside);
+                                          SideReading sides = SideReading::kFromOutside, float lift = kDecalLift);
 
 }  // namespace talvyn::content

@@ -1,5 +1,6 @@
 // The decal meshes of every car: each place with room for a picture has its patch, lying just off the
-// painted shell all over, facing out, with its picture's uvs spread over it.
+// painted shell all over along its normals (so never fighting it for depth), facing out, with its picture's
+// uvs spread over it.
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,15 @@ TEST_P(EveryCarsDecals, PatchesLieJustOffThePaintOnBothSidesAndTheBonnet) {
       continue;
     }
     const talvyn::kit::MeshData& mesh = patch->mesh;
+    // Each vertex stands off the paint along the paint's normal: the same patch laid flat on the paint differs
+    // from it by exactly the lift.
+    const auto on_paint = BuildDecalPatch(m.profile, m.shape, m.shell, place, SideReading::kFromOutside, 0);
+    ASSERT_TRUE(on_paint);
+    ASSERT_EQ(on_paint->mesh.positions.size(), mesh.positions.size());
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+      const glm::vec3 off = mesh.positions[i] - on_paint->mesh.positions[i];
+      ASSERT_NEAR(glm::length(off - kDecalLift * mesh.normals[i]), 0, 1e-4f);
+    }
     glm::vec2 uv_low(1), uv_high(0);
     bool left = false, right = false;
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
@@ -68,10 +78,10 @@ TEST_P(EveryCarsDecals, PatchesLieJustOffThePaintOnBothSidesAndTheBonnet) {
       left |= p.x < 0;
       right |= p.x > 0;
       // On the body, no further out than its widest and tallest with the lift.
-      ASSERT_LE(std::abs(p.x), widest + kDecalLift + 0.01f) << p.x;
-      ASSERT_LE(p.y, m.profile.roof_height + kDecalLift + 0.04f);  // the roof's crown rises a little
-      ASSERT_GE(p.z, m.profile.rear - kDecalLift - 0.01f);
-      ASSERT_LE(p.z, m.profile.front + kDecalLift + 0.01f);
+      ASSERT_LE(std::abs(p.x), widest + kDecalSetLift + 0.01f) << p.x;
+      ASSERT_LE(p.y, m.profile.roof_height + kDecalSetLift + 0.04f);  // the roof's crown rises a little
+      ASSERT_GE(p.z, m.profile.rear - kDecalSetLift - 0.01f);
+      ASSERT_LE(p.z, m.profile.front + kDecalSetLift + 0.01f);
     }
     // The picture spreads over the patch (a van's tail may lose its lowest rows under the door).
     EXPECT_GT(uv_high.x - uv_low.x, 0.8f);
