@@ -10,7 +10,7 @@
 //! property _HighlightColor2 color 0.85 0.1 0.6 1
 //! property _HighlightColor3 color 0.1 0.85 0.55 1
 //! property _Shininess float 90
-//! property _Decal texture white
+//! property _Decal texture clear
 //! property _Cube texture white
 //! property _SkyTopColor color 0.25 0.45 0.85 1
 //! property _SkyHorizonColor color 0.8 0.87 0.95 1
@@ -26,7 +26,8 @@
 // coat).
 // "_Cube" is a picture of the surroundings as lit by day; where its alpha is below 1 the coat mirrors the live
 // sky of the hour instead.
-// "_Decal" tints the base coat where its alpha covers it; the plain white picture leaves the coat as it is.
+// "_Decal" is a picture laid over the base coat by its alpha, under the clear coat; where it is transparent
+// (as it is when none is set) the coat shows.
 #define LIGHTING
 #include "common.glsl"
 
@@ -70,7 +71,7 @@ void main() {
   vec4 base = Albedo(_MainTex, MAIN_COLOR);
 #endif
   vec4 decal = texture(_Decal, v_uv);
-  base.rgb *= mix(vec3(1.0), decal.rgb, decal.a);
+  base.rgb = mix(base.rgb, decal.rgb, decal.a);
   vec3 color = base.rgb * DiffuseLight(normal, v_position);
 #if defined(RACER)
   color += _SpecColor.rgb * 0.15 * SunHighlight(normal, toEye, 8.0) * SunShadow(v_position);

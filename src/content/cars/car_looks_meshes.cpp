@@ -38,9 +38,17 @@ struct BodyParts {
   kit::MeshData paint, glass, trim, chrome, lamps, mirror_glass;
 };
 
+// The painted fittings take the body picture's corner under the car, which no livery covers: their own uvs
+// would show pieces of it squeezed onto each face.
+kit::MeshData PaintedFittings(const kit::MeshData& fittings) {
+  kit::MeshData painted = kit::PickSubmeshes(fittings, {kFitPaint});
+  for (glm::vec2& uv : painted.uvs) uv = glm::vec2(0);
+  return painted;
+}
+
 BodyParts SortBody(const kit::MeshData& shell, const kit::MeshData& fittings) {
   BodyParts parts;
-  parts.paint = kit::Merge({kit::PickSubmeshes(shell, {kit::kBodyPaint}), kit::PickSubmeshes(fittings, {kFitPaint})});
+  parts.paint = kit::Merge({kit::PickSubmeshes(shell, {kit::kBodyPaint}), PaintedFittings(fittings)});
   parts.glass = kit::PickSubmeshes(shell, {kit::kBodyGlass});
   parts.trim = kit::Merge({kit::PickSubmeshes(shell, {kit::kBodyTrim}), kit::PickSubmeshes(fittings, {kFitTrim})});
   parts.chrome = kit::PickSubmeshes(fittings, {kFitChrome});

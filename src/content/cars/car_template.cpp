@@ -12,6 +12,8 @@
 #include "content/cars/car_parts.h"
 #include "content/cars/part_pictures.h"
 #include "content/cars/wheel_set_content.h"
+#include "content/decals/car_decal_objects.h"
+#include "content/decals/decal_pictures.h"
 #include "content/game/surface_materials.h"
 #include "content/sounds/car_sounds.h"
 #include "garage/parts/upgradable.h"
@@ -381,6 +383,7 @@ void BuildCarTemplate(Object& root, const CarRow& row, const CarTemplateOptions&
   BuildCarParts(root, upgradable, row, looks, pieces, PartsOf(PartRows(), row),
                 CarSounds(EngineSoundOf(row)).overrun.clip);
   upgradable.GetComponent<Upgradable>()->default_wheels = StockWheelSetName(row.name);
+  AddCarDecals(root, upgradable, row, looks);
 }
 
 void MakeCarSoundsAhead(std::string_view car_name) {
@@ -391,6 +394,7 @@ void RegisterCarTemplates(platform::World& world) {
   RegisterSurfaceMaterials(world);
   RegisterWheelSets(world);
   RegisterPartPictures(world);
+  RegisterDecalPictures(world);
   for (const CarRow& row : CarRows()) {
     world.resources().AddTemplate(row.name, [&row](Object& root) { BuildCarTemplate(root, row); });
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/garage/page_kit.h"
+#include "content/garage/placement_panels.h"
 #include "content/garage/point_title.h"
 #include "content/garage/upgrade_templates.h"
 #include "content/garage/wheel_offer_sizes.h"
@@ -186,15 +187,10 @@ void AddStarsKey(World& world, Object& page) {
   PinTo(key, glm::vec2(kHeaderHeight), {{0, 1}, {kMargin + kGarageTitleBar + style::kGap, -kMargin}});
 }
 
-// The wheel offset and ride height panels, shown with their points; their sliders come with the car property
-// sliders, and until then they are empty frames without a face.
+// The wheel offset and ride height panels, shown with their points.
 void AddPlacementPanels(World& world, Object& page, GarageUpgrades& screen) {
-  for (auto [name, panel] : {std::pair{"et_panel", &screen.et_panel}, std::pair{"sh_panel", &screen.sh_panel}}) {
-    Object& frame = kit::MakeRect(world, name, {page}).object();
-    PinTo(frame, {kLevelCard.x, 0}, {{0, 0}, {kMargin, kBelowHeader}});
-    frame.SetActive(false);
-    *panel = frame;
-  }
+  screen.et_panel = BuildPlacementPanel(world, page, PlacementPanel::kWheelOffset);
+  screen.sh_panel = BuildPlacementPanel(world, page, PlacementPanel::kRideHeight);
 }
 
 // The window that offers what the player lacks for stars; it covers the list while it is open.

@@ -41,6 +41,7 @@ class CarEffects {
   void InstallLPack(platform::Object& part, bool bSetup);
   void InstallSwitchDash(platform::Object& part, bool bSetup);
   void InstallUpgradeNozzles(platform::Object& part, bool bSetup);
+  void InstallUpgradeDecal(platform::Object& part, bool bSetup);
   void InstallPerfomance(platform::Object& part, bool bSetup);
   void InstallECU(platform::Object& part, bool bSetup);
   void InstallUpgradeMaterials(platform::Object& part, bool bSetup);

@@ -1,3 +1,4 @@
+#include "garage/decals/upgrade_decal.h"
 #include "garage/effects/car_effects.h"
 #include "garage/effects/part_data.h"
 #include "garage/led/led_controller.h"
@@ -45,6 +46,7 @@ constexpr Step kInstallOrder[] = {
     {Has<UpgradeLPack>, &CarEffects::InstallLPack},
     {Has<SwitchDash>, &CarEffects::InstallSwitchDash},
     {Has<UpgradeNozzles>, &CarEffects::InstallUpgradeNozzles},
+    {Has<UpgradeDecal>, &CarEffects::InstallUpgradeDecal},
     {Has<NewPerfomance>, &CarEffects::InstallPerfomance},
     {Has<UpgradeECU>, &CarEffects::InstallECU},
     {Has<UpgradeMaterial>, &CarEffects::InstallUpgradeMaterials},
@@ -72,6 +74,7 @@ constexpr Step kRevertOrder[] = {
     {Has<UpgradeLPack>, &CarEffects::InstallLPack},
     {Has<UpgradeECU>, &CarEffects::InstallECU},
     {Has<SwitchDash>, &CarEffects::InstallSwitchDash},
+    {Has<UpgradeDecal>, &CarEffects::InstallUpgradeDecal},
     {Has<UpgradeNozzles>, &CarEffects::InstallUpgradeNozzles},
     {Has<NewPerfomance>, &CarEffects::InstallPerfomance},
     {Has<UpgradeMaterial>, &CarEffects::InstallUpgradeMaterials},

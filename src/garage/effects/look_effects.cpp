@@ -1,3 +1,4 @@
+#include "garage/decals/upgrade_decal.h"
 #include "garage/effects/car_effects.h"
 #include "garage/effects/part_data.h"
 #include "garage/paint/paint.h"
@@ -41,6 +42,10 @@ void CarEffects::InstallUpgradePartColor(platform::Object& part, bool bSetup) {
   } else {
     color->Uninstall();
   }
+}
+
+void CarEffects::InstallUpgradeDecal(platform::Object& part, bool bSetup) {
+  if (auto* decal = part.GetComponent<UpgradeDecal>()) decal->Install(bSetup);
 }
 
 void CarEffects::InstallCarbon(platform::Object& part, bool bSetup) {

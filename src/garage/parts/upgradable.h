@@ -46,6 +46,8 @@ class Upgradable : public platform::Component, public PartInstaller {
   // "\n" and the title of each installed part, or "Full stock" in the player's language.
   std::string GetUpgradesList() const;
   void UpdateGarageCarInfo();
+  // Reads the stored wheel offset and ride height again and moves the wheels there.
+  void LoadCarSettings();
   // Offline: marks the stored dynamometer figures as to be measured again.
   void SetDynoStatusNotMeasured();
 

@@ -59,7 +59,7 @@ void Upgradable::Start() {
   platform::log::Info("Loading the parts of {}", root.name());
   Remember();
   LoadUpgrades();
-  if (wheels) wheels->LoadCarSettings(*this);
+  LoadCarSettings();
   if (online && net) {
     net->SetUpgradeString(T4::EncodeUpgrades(*this));
     auto* garage = world().Find<GarageCarPanel>("garage");
@@ -67,6 +67,10 @@ void Upgradable::Start() {
   } else if (!online && wheels) {
     wheels->LoadWheels(*this);
   }
+}
+
+void Upgradable::LoadCarSettings() {
+  if (auto* wheels = GetComponent<WheelFitting>()) wheels->LoadCarSettings(*this);
 }
 
 void Upgradable::Remember() {

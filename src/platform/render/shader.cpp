@@ -165,9 +165,10 @@ bool Shader::ReadHeaderLine(std::string_view line, std::string* error) {
       if (!v) return fail("bad vector");
       defaults_.Set(id, *v);
     } else if (kind == "texture") {
-      if (words.size() != 4) return fail("a texture takes white, black or normal");
+      if (words.size() != 4) return fail("a texture takes white, black, normal or clear");
       DefaultTexture fallback = words[3] == "black"    ? DefaultTexture::kBlack
                                 : words[3] == "normal" ? DefaultTexture::kNormal
+                                : words[3] == "clear"  ? DefaultTexture::kClear
                                                        : DefaultTexture::kWhite;
       defaults_.Set(id, std::shared_ptr<Texture>());
       default_textures_.emplace_back(id, fallback);

@@ -26,7 +26,7 @@ namespace platform {
 
 enum class BlendMode { kOff, kAlpha, kAdditive };
 enum class CullMode { kBack, kFront, kOff };
-enum class DefaultTexture { kWhite, kBlack, kNormal };
+enum class DefaultTexture { kWhite, kBlack, kNormal, kClear };  // kClear: transparent black
 
 namespace render_queue {
 constexpr int kBackground = 1000;

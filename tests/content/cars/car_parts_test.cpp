@@ -21,6 +21,8 @@
 #include "garage/wheels/kor_car_description.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/object.h"
 #include "vehicle/aero/aerodynamic_resistance.h"
@@ -80,6 +82,12 @@ std::vector<std::string> Fields(CarWorld& t) {
     if (platform::Transform* at = t.car->transform().Find(piece)) add(piece, at->object().activeSelf() ? 1.0f : 0.0f);
   }
   if (platform::Transform* intake = t.car->transform().Find("Intake")) add("intake", intake->localPosition().y);
+  if (platform::Transform* paint = t.car->transform().Find("Body/Paint")) {
+    // A livery on the body; none and the empty picture look alike.
+    const auto* renderer = paint->object().GetComponent<platform::MeshRenderer>();
+    const auto decal = renderer->sharedMaterial()->GetTexture("_Decal");
+    add("livery", decal && decal->width() > 4 ? 1.0f : 0.0f);
+  }
   return f;
 }
 
@@ -105,7 +113,7 @@ std::vector<platform::Object*> Parts(Upgradable& parts) {
 }
 
 // Parts whose effects come with later work: they exist, with nothing to do yet.
-bool WithoutEffectYet(const std::string& code) { return code == "decal" || code == "neon2"; }
+bool WithoutEffectYet(const std::string& code) { return code == "neon2"; }
 
 TEST_P(EveryCarsParts, EachPartGoesOnAndComesOffAgain) {
   CarWorld t(Row());

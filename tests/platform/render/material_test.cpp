@@ -17,6 +17,7 @@ std::shared_ptr<Shader> Declaring() {
 //! property _Color color 1 0.5 0.25 1
 //! property _Glossiness float 0.5
 //! property _Decal texture black
+//! property _Overlay texture clear
 //! tag RenderType Transparent
 )",
                                    &error);
@@ -29,6 +30,7 @@ TEST(Shader, ReadsStateDefaultsAndTagsAndRejectsBadHeaders) {
   EXPECT_EQ(shader->state().queue, render_queue::kTransparent);
   EXPECT_EQ(shader->state().blend, BlendMode::kAlpha);
   EXPECT_EQ(shader->defaultTexture(PropertyToId("_Decal")), DefaultTexture::kBlack);
+  EXPECT_EQ(shader->defaultTexture(PropertyToId("_Overlay")), DefaultTexture::kClear);
   EXPECT_EQ(shader->Tag("RenderType"), "Transparent");
   std::string error;
   EXPECT_FALSE(Shader::FromSource("bad", "//! blend sometimes\n", &error));

@@ -174,7 +174,10 @@ void Drawer::SetMaterialUniforms(const Program& program, const Material& materia
       if (!texture && wants_cube) texture = grey_cube_;
       if (!texture) {
         DefaultTexture fallback = material.shader()->defaultTexture(uniform.property);
-        texture = fallback == DefaultTexture::kBlack ? black_ : fallback == DefaultTexture::kNormal ? normal_ : white_;
+        texture = fallback == DefaultTexture::kBlack    ? black_
+                  : fallback == DefaultTexture::kNormal ? normal_
+                  : fallback == DefaultTexture::kClear  ? clear_
+                                                        : white_;
       }
       glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(uniform.unit));
       glBindTexture(BindingOf(*texture), Upload(*texture, garbage_, view_.filtering));
@@ -298,6 +301,7 @@ Drawer::Drawer(GarbageQueue garbage) : garbage_(std::move(garbage)) {
   white_ = solid({255, 255, 255, 255});
   black_ = solid({0, 0, 0, 255});
   normal_ = solid({128, 128, 255, 255});
+  clear_ = solid({0, 0, 0, 0});
   // A missing cube reads as grey with no coverage: shiny surfaces, which take a cube's alpha as how much of
   // it to show, then mirror the sky alone.
   grey_cube_ = std::make_shared<Texture>(1, 1, TextureOptions{.mipmaps = false, .cube = true});

@@ -77,7 +77,7 @@ class Drawer {
     glm::vec4 color;
   };
   std::vector<Instance> instances_;
-  std::shared_ptr<Texture> white_, black_, normal_, grey_cube_;
+  std::shared_ptr<Texture> white_, black_, normal_, clear_, grey_cube_;
   std::shared_ptr<Mesh> screen_quad_;
 };
 
