@@ -1,4 +1,5 @@
 // The vertex stage of lit surfaces: world position, normal, tiled uv and vertex colour for the fragment stage.
+// The PLAIN variant works out the fog here, per vertex, and the fragment stage only blends it in.
 uniform vec4 _MainTex_ST;
 
 #ifdef VERTEX
@@ -6,9 +7,15 @@ out vec3 v_normal;
 out vec3 v_position;
 out vec2 v_uv;
 out vec4 v_color;
+#ifdef PLAIN
+out float v_fog;
+#endif
 void main() {
   vec4 world = ModelMatrix() * vec4(a_position, 1.0);
   v_position = world.xyz;
+#ifdef PLAIN
+  v_fog = FogFactor(length(u_cameraPosition - world.xyz));
+#endif
   v_normal = NormalMatrix() * a_normal;
   v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
   v_color = a_color;
@@ -22,6 +29,9 @@ in vec3 v_normal;
 in vec3 v_position;
 in vec2 v_uv;
 in vec4 v_color;
+#ifdef PLAIN
+in float v_fog;
+#endif
 
 // The unit normal, the unit direction to the eye and the eye's distance, at this fragment.
 struct View {
@@ -42,5 +52,14 @@ vec4 Albedo(sampler2D picture, vec4 color) {
   albedo *= v_color;
 #endif
   return albedo;
+}
+
+// The colour seen through the fog between the eye and this fragment.
+vec3 Fogged(vec3 color, View view) {
+#ifdef PLAIN
+  return mix(u_fogColor, color, v_fog);
+#else
+  return ApplyFog(color, view.dist);
+#endif
 }
 #endif

@@ -259,7 +259,8 @@ void GlRenderer::State::DrawCamera(Camera& camera) {
                         .lights = ChooseLights(*scene, camera),
                         .invertCulling = camera.invertCulling,
                         .time = time,
-                        .filtering = filtering()};
+                        .filtering = filtering(),
+                        .plain = PlainShadingAt(quality)};
   DrawShadows(camera, view.lights, view);
   glBindFramebuffer(GL_FRAMEBUFFER, picture ? gl::TargetFramebuffer(*picture, garbage) : output);
   Clear(camera);
@@ -309,7 +310,8 @@ void GlRenderer::State::DrawCube(Camera& camera, Texture& cube) {
                   .lights = ChooseLights(*scene, camera),
                   .invertCulling = !camera.invertCulling,
                   .time = time,
-                  .filtering = filtering()});
+                  .filtering = filtering(),
+                  .plain = PlainShadingAt(quality)});
     DrawItems(camera, items);
   }
   camera.rect = rect;

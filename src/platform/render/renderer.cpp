@@ -14,6 +14,11 @@ Filtering FilteringFor(int quality, bool software) {
   return {.trilinear = quality >= 1, .anisotropy = software ? kSoftware[level] : kHardware[level]};
 }
 
+bool PlainShadingAt(int quality) {
+  constexpr int kHighestPlainLevel = 1;
+  return quality <= kHighestPlainLevel;
+}
+
 void Renderer::SetQuality(int level) { quality_ = std::clamp(level, 0, kQualityLevels - 1); }
 
 bool Renderer::SaveScreenshot(const std::string& path) { return ReadScreen().SavePng(path); }

@@ -29,6 +29,10 @@ struct Filtering {
 };
 Filtering FilteringFor(int quality, bool software);
 
+// Whether shaders take their cheaper look at a quality level: no highlights or mirrored sky, and fog
+// worked out per vertex. The lowest levels trade that for frame rate.
+bool PlainShadingAt(int quality);
+
 class Renderer {
  public:
   virtual ~Renderer() = default;

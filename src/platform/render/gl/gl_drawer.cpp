@@ -26,6 +26,7 @@ constexpr const char* kShadowsKeyword = "SHADOWS";
 // Added for the variant that adds spot and point lights, while any lights the picture. Without it no pixel pays
 // for the loop over them: a software rasteriser runs it even when there are none.
 constexpr const char* kSpotsKeyword = "SPOTS";
+constexpr const char* kPlainKeyword = "PLAIN";
 
 // Fewer repeats than this are drawn one by one: an instanced call has its own setup cost.
 constexpr std::size_t kMinInstances = 2;
@@ -66,6 +67,7 @@ const Program* Drawer::ProgramFor(const Material& material, bool instanced) {
   if (instanced) keywords.emplace_back(kInstancingKeyword);
   if (view_.shadowMap && shader.state().shadows) keywords.emplace_back(kShadowsKeyword);
   if (!view_.lights.spots.empty() && shader.state().spots) keywords.emplace_back(kSpotsKeyword);
+  if (view_.plain && shader.state().plain) keywords.emplace_back(kPlainKeyword);
   auto found = slot->variants.find(keywords);
   if (found != slot->variants.end()) return found->second.get();
   std::string error;

@@ -44,6 +44,7 @@ class Drawer {
     glm::mat4 shadowMatrix{1};
     float shadowTexel = 0;
     Filtering filtering;
+    bool plain = false;  // shaders that have one take their cheaper look
   };
   void Begin(const View& view);
 
