@@ -19,6 +19,11 @@ bool PlainShadingAt(int quality) {
   return quality <= kHighestPlainLevel;
 }
 
+float LodBiasAt(int quality) {
+  constexpr float kBias[kQualityLevels] = {0.35f, 0.5f, 0.7f, 0.85f, 1, 1, 1};
+  return kBias[static_cast<std::size_t>(std::clamp(quality, 0, kQualityLevels - 1))];
+}
+
 void Renderer::SetQuality(int level) { quality_ = std::clamp(level, 0, kQualityLevels - 1); }
 
 bool Renderer::SaveScreenshot(const std::string& path) { return ReadScreen().SavePng(path); }

@@ -33,6 +33,10 @@ Filtering FilteringFor(int quality, bool software);
 // worked out per vertex. The lowest levels trade that for frame rate.
 bool PlainShadingAt(int quality);
 
+// How a quality level scales the size things look when their detail level is chosen: below 1, coarser
+// levels come nearer and the smallest things go sooner.
+float LodBiasAt(int quality);
+
 class Renderer {
  public:
   virtual ~Renderer() = default;
