@@ -26,9 +26,8 @@ uniform float _Reflection;
 out vec4 fragColor;
 void main() {
 #ifdef PLAIN
-  vec3 normal = normalize(v_normal);
-  vec3 tint = mix(_Color.rgb * DiffuseLight(normal, v_position), _SkyHorizonColor.rgb, 0.2 * _Reflection);
-  fragColor = vec4(mix(u_fogColor, tint, v_fog), _Color.a);
+  vec3 tint = mix(_Color.rgb * PlainLight(), _SkyHorizonColor.rgb, 0.2 * _Reflection);
+  fragColor = vec4(mix(u_fogColor, tint, v_plain.a), _Color.a);
 #else
   View view = ViewOfSurface();
   vec3 normal = view.normal, toEye = view.toEye;

@@ -25,12 +25,15 @@ uniform float _Shininess;
 uniform vec4 _Emission;
 out vec4 fragColor;
 void main() {
-  View view = ViewOfSurface();
   vec4 albedo = Albedo(_MainTex, MAIN_COLOR);
+#ifdef PLAIN
+  vec3 color = albedo.rgb * PlainLight() + _Emission.rgb;
+  fragColor = vec4(mix(u_fogColor, color, v_plain.a), albedo.a);
+#else
+  View view = ViewOfSurface();
   vec3 color = albedo.rgb * DiffuseLight(view.normal, v_position) + _Emission.rgb;
-#ifndef PLAIN
   color += _SpecColor.rgb * SunHighlight(view.normal, view.toEye, _Shininess) * SunShadow(v_position);
+  fragColor = vec4(ApplyFog(color, view.dist), albedo.a);
 #endif
-  fragColor = vec4(Fogged(color, view), albedo.a);
 }
 #endif

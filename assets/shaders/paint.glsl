@@ -46,7 +46,11 @@ void main() {
   View view = ViewOfSurface();
   vec3 normal = view.normal, toEye = view.toEye;
   vec4 base = Albedo(_MainTex, MAIN_COLOR);
+#ifdef PLAIN
+  vec3 color = base.rgb * PlainLight();
+#else
   vec3 color = base.rgb * DiffuseLight(normal, v_position);
+#endif
   float fresnel = Fresnel(normal, toEye);
 #if defined(PLAIN)
   vec3 reflected = SkyAlong(reflect(-toEye, normal)) * _ReflectColor.rgb;
