@@ -72,10 +72,9 @@ float SunShadow(vec3 position) {
 float SunShadow(vec3 position) { return 1.0; }
 #endif
 
-// Diffuse light reaching a surface with this normal at this point: ambient, sun (where it is not shadowed)
-// and, in the SPOTS variant, spots.
-vec3 DiffuseLight(vec3 normal, vec3 position) {
-  vec3 light = u_ambient + u_sunColor * max(dot(normal, -u_sunDirection), 0.0) * SunShadow(position);
+// Light from the spots reaching a surface with this normal at this point, in the SPOTS variant; none in others.
+vec3 SpotLight(vec3 normal, vec3 position) {
+  vec3 light = vec3(0.0);
 #ifdef SPOTS
   for (int i = 0; i < 4; ++i) {
     if (i >= u_spotCount) break;
@@ -89,6 +88,13 @@ vec3 DiffuseLight(vec3 normal, vec3 position) {
   }
 #endif
   return light;
+}
+
+// Diffuse light reaching a surface with this normal at this point: ambient, sun (where it is not shadowed)
+// and spots.
+vec3 DiffuseLight(vec3 normal, vec3 position) {
+  return u_ambient + u_sunColor * max(dot(normal, -u_sunDirection), 0.0) * SunShadow(position) +
+         SpotLight(normal, position);
 }
 
 // A Blinn highlight from the sun.

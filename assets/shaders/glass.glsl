@@ -2,6 +2,7 @@
 //! blend alpha
 //! zwrite off
 //! spots on
+//! plain on
 //! property _Color color 0.1 0.12 0.14 0.35
 //! property _SpecColor color 1 1 1 1
 //! property _Shininess float 120
@@ -10,7 +11,8 @@
 //! property _SkyHorizonColor color 0.8 0.87 0.95 1
 //! property _GroundColor color 0.28 0.27 0.25 1
 // Glass: a thin tint that lets what is behind show through, mirroring the sky more at grazing angles, with
-// a sun highlight. Drawn after opaque things, far to near.
+// a sun highlight. Drawn after opaque things, far to near. PLAIN is one lit tint, with a little of the
+// horizon's colour where the sky would be mirrored: the windscreen covers much of the view from the cabin.
 #define LIGHTING
 #include "common.glsl"
 #include "surface.glsl"
@@ -23,6 +25,10 @@ uniform float _Shininess;
 uniform float _Reflection;
 out vec4 fragColor;
 void main() {
+#ifdef PLAIN
+  vec3 tint = mix(_Color.rgb * PlainLight(), _SkyHorizonColor.rgb, 0.2 * _Reflection);
+  fragColor = vec4(mix(u_fogColor, tint, v_plain.a), _Color.a);
+#else
   View view = ViewOfSurface();
   vec3 normal = view.normal, toEye = view.toEye;
   float dist = view.dist;
@@ -32,5 +38,6 @@ void main() {
   vec3 color = mix(_Color.rgb * DiffuseLight(normal, v_position), reflected, fresnel) + highlight;
   float alpha = clamp(_Color.a + fresnel + dot(highlight, vec3(0.33)), 0.0, 1.0);
   fragColor = vec4(ApplyFog(color, dist), alpha);
+#endif
 }
 #endif

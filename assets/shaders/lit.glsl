@@ -2,6 +2,7 @@
 //! instancing on
 //! shadows on
 //! spots on
+//! plain on
 //! keywords VERTEX_COLOR
 //! property _Color color 1 1 1 1
 //! property _MainTex texture white
@@ -9,7 +10,8 @@
 //! property _SpecColor color 0 0 0 1
 //! property _Shininess float 32
 //! property _Emission color 0 0 0 1
-// Diffuse lighting from sun, spots and ambient, an optional sun highlight, and fog.
+// Diffuse lighting from sun, spots and ambient, an optional sun highlight, and fog. PLAIN leaves out the
+// highlight.
 #define LIGHTING
 #include "common.glsl"
 
@@ -23,12 +25,15 @@ uniform float _Shininess;
 uniform vec4 _Emission;
 out vec4 fragColor;
 void main() {
-  View view = ViewOfSurface();
-  vec3 normal = view.normal, toEye = view.toEye;
-  float dist = view.dist;
   vec4 albedo = Albedo(_MainTex, MAIN_COLOR);
-  vec3 color = albedo.rgb * DiffuseLight(normal, v_position) + _Emission.rgb;
-  color += _SpecColor.rgb * SunHighlight(normal, toEye, _Shininess) * SunShadow(v_position);
-  fragColor = vec4(ApplyFog(color, dist), albedo.a);
+#ifdef PLAIN
+  vec3 color = albedo.rgb * PlainLight() + _Emission.rgb;
+  fragColor = vec4(mix(u_fogColor, color, v_plain.a), albedo.a);
+#else
+  View view = ViewOfSurface();
+  vec3 color = albedo.rgb * DiffuseLight(view.normal, v_position) + _Emission.rgb;
+  color += _SpecColor.rgb * SunHighlight(view.normal, view.toEye, _Shininess) * SunShadow(v_position);
+  fragColor = vec4(ApplyFog(color, view.dist), albedo.a);
+#endif
 }
 #endif

@@ -2,6 +2,7 @@
 //! instancing on
 //! shadows on
 //! spots on
+//! plain on
 //! keywords VERTEX_COLOR CUBE_REFLECTION SKY_REFLECTION
 //! property _Color color 0.7 0.05 0.05 1
 //! property _MainTex texture white
@@ -20,7 +21,8 @@
 // Car paint: a lit base coat under a clear coat that mirrors the sky (stronger at grazing angles) and
 // shows a sharp sun highlight. It mirrors "_Cube" (a picture of the surroundings, whose alpha leaves room for
 // the live sky) with CUBE_REFLECTION, with SKY_REFLECTION the two sky cubemaps of the time of day, blended by
-// "_a2", otherwise the same gradient the sky draws, from global colours.
+// "_a2", otherwise the same gradient the sky draws, from global colours. PLAIN mirrors only that gradient
+// and shows no highlight.
 #define LIGHTING
 #include "common.glsl"
 
@@ -43,11 +45,16 @@ out vec4 fragColor;
 void main() {
   View view = ViewOfSurface();
   vec3 normal = view.normal, toEye = view.toEye;
-  float dist = view.dist;
   vec4 base = Albedo(_MainTex, MAIN_COLOR);
+#ifdef PLAIN
+  vec3 color = base.rgb * PlainLight();
+#else
   vec3 color = base.rgb * DiffuseLight(normal, v_position);
+#endif
   float fresnel = Fresnel(normal, toEye);
-#if defined(CUBE_REFLECTION)
+#if defined(PLAIN)
+  vec3 reflected = SkyAlong(reflect(-toEye, normal)) * _ReflectColor.rgb;
+#elif defined(CUBE_REFLECTION)
   vec3 reflected = Surroundings(_Cube, reflect(-toEye, normal)) * _ReflectColor.rgb;
 #elif defined(SKY_REFLECTION)
   vec3 mirrored = reflect(-toEye, normal);
@@ -57,7 +64,9 @@ void main() {
   vec3 reflected = SkyAlong(reflect(-toEye, normal)) * _ReflectColor.rgb;
 #endif
   color = mix(color, reflected, clamp(_Reflection * (0.25 + 0.75 * fresnel), 0.0, 1.0));
+#ifndef PLAIN
   color += _SpecColor.rgb * SunHighlight(normal, toEye, _Shininess) * SunShadow(v_position);
-  fragColor = vec4(ApplyFog(color, dist), base.a);
+#endif
+  fragColor = vec4(Fogged(color, view), base.a);
 }
 #endif

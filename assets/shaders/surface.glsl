@@ -1,4 +1,6 @@
 // The vertex stage of lit surfaces: world position, normal, tiled uv and vertex colour for the fragment stage.
+// The PLAIN variant works out ambient light, sunlight and fog here, per vertex; the fragment stage adds only the
+// spots, which light too small a patch for the vertices of a road or a field to catch.
 uniform vec4 _MainTex_ST;
 
 #ifdef VERTEX
@@ -6,9 +8,17 @@ out vec3 v_normal;
 out vec3 v_position;
 out vec2 v_uv;
 out vec4 v_color;
+#ifdef PLAIN
+out vec4 v_plain;  // rgb: ambient and sunlight at the vertex; a: the share of its own colour the fog leaves
+#endif
 void main() {
   vec4 world = ModelMatrix() * vec4(a_position, 1.0);
   v_position = world.xyz;
+#ifdef PLAIN
+  vec3 normal = normalize(NormalMatrix() * a_normal);
+  v_plain = vec4(u_ambient + u_sunColor * max(dot(normal, -u_sunDirection), 0.0),
+                 FogFactor(length(u_cameraPosition - world.xyz)));
+#endif
   v_normal = NormalMatrix() * a_normal;
   v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
   v_color = a_color;
@@ -22,6 +32,12 @@ in vec3 v_normal;
 in vec3 v_position;
 in vec2 v_uv;
 in vec4 v_color;
+#ifdef PLAIN
+in vec4 v_plain;
+
+// The diffuse light of the PLAIN variant: the vertices' ambient and sunlight, and the spots at this fragment.
+vec3 PlainLight() { return v_plain.rgb + SpotLight(normalize(v_normal), v_position); }
+#endif
 
 // The unit normal, the unit direction to the eye and the eye's distance, at this fragment.
 struct View {
@@ -42,5 +58,14 @@ vec4 Albedo(sampler2D picture, vec4 color) {
   albedo *= v_color;
 #endif
   return albedo;
+}
+
+// The colour seen through the fog between the eye and this fragment.
+vec3 Fogged(vec3 color, View view) {
+#ifdef PLAIN
+  return mix(u_fogColor, color, v_plain.a);
+#else
+  return ApplyFog(color, view.dist);
+#endif
 }
 #endif

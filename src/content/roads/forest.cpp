@@ -37,21 +37,22 @@ constexpr platform::Color kFirGreen{0.3f, 0.5f, 0.32f, 1};
 
 }  // namespace
 
-kit::MeshData FirMesh() {
+kit::MeshData FirMesh(bool far) {
   kit::MeshData mesh;
-  AddPainted(mesh, kit::Cylinder(kTrunkRadius, 2.4f, 5), glm::translate(glm::mat4(1), {0, 1.2f, 0}), kBark);
-  AddPainted(mesh, kit::Cone(2.1f, 5.5f, 7), glm::translate(glm::mat4(1), {0, 1.3f, 0}), kNeedles);
-  AddPainted(mesh, kit::Cone(1.45f, 4.6f, 7), glm::translate(glm::mat4(1), {0, 4.4f, 0}), kNeedles);
+  const int sides = far ? 5 : 7;
+  AddPainted(mesh, kit::Cylinder(kTrunkRadius, 2.4f, far ? 3 : 5), glm::translate(glm::mat4(1), {0, 1.2f, 0}), kBark);
+  AddPainted(mesh, kit::Cone(2.1f, 5.5f, sides), glm::translate(glm::mat4(1), {0, 1.3f, 0}), kNeedles);
+  AddPainted(mesh, kit::Cone(1.45f, 4.6f, sides), glm::translate(glm::mat4(1), {0, 4.4f, 0}), kNeedles);
   return mesh;
 }
 
-kit::MeshData LeafyTreeMesh() {
+kit::MeshData LeafyTreeMesh(bool far) {
   kit::MeshData mesh;
-  AddPainted(mesh, kit::Cylinder(kTrunkRadius * 0.85f, 4.5f, 5), glm::translate(glm::mat4(1), {0, 2.25f, 0}),
+  AddPainted(mesh, kit::Cylinder(kTrunkRadius * 0.85f, 4.5f, far ? 3 : 5), glm::translate(glm::mat4(1), {0, 2.25f, 0}),
              kBirchBark);
-  AddPainted(mesh, kit::Sphere(2.3f, 7, 5), glm::scale(glm::translate(glm::mat4(1), {0, 6.2f, 0}), {1, 1.35f, 1}),
-             kLeaves);
-  AddPainted(mesh, kit::Sphere(1.5f, 5, 3), glm::translate(glm::mat4(1), {0.9f, 4.6f, 0.6f}), kLeaves);
+  AddPainted(mesh, kit::Sphere(2.3f, far ? 5 : 7, far ? 3 : 5),
+             glm::scale(glm::translate(glm::mat4(1), {0, 6.2f, 0}), {1, 1.35f, 1}), kLeaves);
+  if (!far) AddPainted(mesh, kit::Sphere(1.5f, 5, 3), glm::translate(glm::mat4(1), {0.9f, 4.6f, 0.6f}), kLeaves);
   return mesh;
 }
 

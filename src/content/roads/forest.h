@@ -35,9 +35,11 @@ std::vector<Tree> PlantForest(const Highway& highway, const std::vector<Grove>& 
 kit::MeshData GroveCanopy(const Highway& highway, const Grove& grove, std::uint32_t seed);
 
 // The two tree meshes, in vertex colours: pale needles or leaves over a trunk, so each tree's tint gives its
-// crown its colour. A fir stands about 10 m tall at scale 1.
-kit::MeshData FirMesh();
-kit::MeshData LeafyTreeMesh();
+// crown its colour. A fir stands about 10 m tall at scale 1. The far versions, for trees a little way off, have
+// fewer sides, and the leafy tree one crown.
+kit::MeshData FirMesh(bool far = false);
+kit::MeshData LeafyTreeMesh(bool far = false);
+inline constexpr float kTreeHeight = 10;  // m at scale 1, near enough for both kinds
 // Trunk radius and height at scale 1, for the colliders.
 inline constexpr float kTrunkRadius = 0.22f;  // m
 inline constexpr float kTrunkHeight = 5;      // m

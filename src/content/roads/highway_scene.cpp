@@ -26,6 +26,7 @@
 #include "content/traffic/traffic_content.h"
 #include "platform/math/rotation.h"
 #include "platform/physics/primitive_colliders.h"
+#include "platform/render/lod_group.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/property_id.h"
@@ -48,6 +49,9 @@ constexpr float kFarClip = 1400;         // m
 constexpr float kWallThickness = 40;     // m: thick, so that nothing passes through at speed
 constexpr float kWallHeight = 600;       // m
 constexpr float kEyeHeight = 1.25f;      // m above the lane: a driver's eyes in a saloon
+// A tree takes its far mesh once it looks shorter than this share of the view: about 200 m off at the top
+// quality levels, nearer at the low ones.
+constexpr float kNearTreeShare = 0.04f;
 
 void AddLand(World& world, const Highway& h, const std::vector<Grove>& groves) {
   Object& land = world.CreateObject("Land");
@@ -123,6 +127,7 @@ void AddForest(World& world, const Highway& h, const std::vector<Grove>& groves)
   Object& forest = world.CreateObject("Forest");
   auto material = RoadMaterial(world, kTreeMaterial);
   auto fir = RoadMesh(world, kFirMesh), leafy = RoadMesh(world, kLeafyTreeMesh);
+  auto far_fir = RoadMesh(world, kFarFirMesh), far_leafy = RoadMesh(world, kFarLeafyTreeMesh);
   const int tint = platform::PropertyToId("_Color");
   auto canopy_material = RoadMaterial(world, kPropsMaterial);
   for (std::size_t k = 0; k < groves.size(); ++k) {
@@ -141,6 +146,15 @@ void AddForest(World& world, const Highway& h, const std::vector<Grove>& groves)
     renderer.sharedMesh = tree.fir ? fir : leafy;
     renderer.SetSharedMaterial(material);
     renderer.properties().Set(tint, tree.tint);
+    Object& far = world.CreateObject("far", &object.transform());
+    far.SetLayer(kTreeLayer);
+    auto& far_renderer = far.AddComponent<platform::MeshRenderer>();
+    far_renderer.sharedMesh = tree.fir ? far_fir : far_leafy;
+    far_renderer.SetSharedMaterial(material);
+    far_renderer.properties().Set(tint, tree.tint);
+    auto& detail = object.AddComponent<platform::LodGroup>();
+    detail.size = kTreeHeight;
+    detail.SetLevels({{kNearTreeShare, {&renderer}}, {0, {&far_renderer}}});
     auto& trunk = object.AddComponent<platform::CapsuleCollider>();
     trunk.SetRadius(kTrunkRadius);
     trunk.SetHeight(kTrunkHeight);

@@ -65,6 +65,9 @@ void RegisterRoadAssets(platform::Resources& resources) {
   resources.AddAsset<Material>(kTreeMaterial, [] { return Lit({1, 1, 1, 1}, true); });
   resources.AddAsset<platform::Mesh>(kFirMesh, [] { return kit::ToMesh(FirMesh(), "fir"); });
   resources.AddAsset<platform::Mesh>(kLeafyTreeMesh, [] { return kit::ToMesh(LeafyTreeMesh(), "leafy_tree"); });
+  resources.AddAsset<platform::Mesh>(kFarFirMesh, [] { return kit::ToMesh(FirMesh(true), "far_fir"); });
+  resources.AddAsset<platform::Mesh>(kFarLeafyTreeMesh,
+                                     [] { return kit::ToMesh(LeafyTreeMesh(true), "far_leafy_tree"); });
 }
 
 std::shared_ptr<platform::Material> RoadMaterial(platform::World& world, const char* path) {

@@ -22,6 +22,8 @@ inline constexpr const char* kWaterMaterial = "Materials/Road/water";
 inline constexpr const char* kTreeMaterial = "Materials/Road/trees";
 inline constexpr const char* kFirMesh = "Meshes/Road/fir";
 inline constexpr const char* kLeafyTreeMesh = "Meshes/Road/leafy_tree";
+inline constexpr const char* kFarFirMesh = "Meshes/Road/far_fir";
+inline constexpr const char* kFarLeafyTreeMesh = "Meshes/Road/far_leafy_tree";
 
 void RegisterRoadAssets(platform::Resources& resources);
 

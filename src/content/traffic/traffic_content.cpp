@@ -3,6 +3,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <string>
 
 #include "content/kit/mesh/body_loft.h"
 #include "content/kit/mesh/primitives.h"
@@ -41,13 +44,20 @@ constexpr Color kTailGlow{1, 0.08f, 0.05f, 1};
 constexpr Color kHazardAmber{1, 0.55f, 0.05f, 1};
 constexpr int kPlainNumbers = 16, kCoolNumbers = 6, kPlainRegions = 10;
 constexpr const char* kCoolRegions[] = {"77", "97", "199"};
-// Beyond a few dozen metres a car is a handful of pixels tall: it is drawn from a coarser body and wheels, which
-// spares the rasteriser most of the traffic's triangles. The fine level draws while the car looks taller than
-// this share of the view (about 40 m away for a saloon), the coarse one down to a speck.
-constexpr float kFineDetailShare = 0.035f;
-constexpr float kCoarseDetailShare = 0.001f;
-constexpr int kCoarseStations = 18;  // the body's sections along its length (the fine body has its row's)
-constexpr int kCoarseWheelSegments = 12;
+// Beyond a few dozen metres a car is a handful of pixels tall: it is drawn from coarser bodies and wheels, which
+// spares the driver most of the traffic's triangles. Each level draws while the car looks taller than its share
+// of the view: the fine one to about 40 m away for a saloon, the coarse one to about 150 m, the far one down to
+// a speck. A body has sections along its length (the fine one has its row's), a wheel segments round it; the far
+// body is the bare shell, with straight sills and without bumpers, mirrors or lamp lenses, which no one could
+// make out at that distance.
+struct DetailLevel {
+  const char* name;
+  float share;
+  int stations, wheelSegments;  // 0: the model's own
+  bool bare;
+};
+constexpr DetailLevel kDetailLevels[] = {
+    {"", 0.035f, 0, 0, false}, {"coarse_", 0.009f, 18, 12, false}, {"far_", 0.001f, 8, 6, true}};
 
 std::shared_ptr<Material> MaterialOf(const char* shader, Color colour) {
   std::string error;
@@ -122,9 +132,13 @@ Object& Glow(Object& parent, const char* name, glm::vec3 at, glm::vec3 size, Col
   return glow;
 }
 
-kit::MeshData BodyMesh(const TrafficModel& model, int stations) {
+kit::MeshData BodyMesh(const TrafficModel& model, int stations, bool bare) {
   kit::BodyShape shape = model.shape;
   shape.stations = stations;
+  if (bare) {
+    shape.arches.clear();
+    shape.fittings.fitted = false;
+  }
   kit::MeshData body = kit::BuildBody(shape);
   if (model.cargo) {
     kit::MeshData box = kit::RoundedBox(model.cargo->size, 0.08f, 3, kit::kBodyPaint);
@@ -143,30 +157,29 @@ kit::MeshData WheelMesh(const TrafficModel& model, int segments) {
   return kit::BuildWheel(shape);
 }
 
-void AddModelAssets(platform::Resources& resources, const TrafficModel& model) {
-  const std::string base = "Traffic/" + model.name;
-  resources.AddAsset<platform::Mesh>(
-      base + "/body", [&model] { return kit::ToMesh(BodyMesh(model, model.shape.stations), model.name); });
-  resources.AddAsset<platform::Mesh>(base + "/coarse_body", [&model] {
-    return kit::ToMesh(BodyMesh(model, std::min(kCoarseStations, model.shape.stations)), model.name + "_coarse");
-  });
-  resources.AddAsset<platform::Mesh>(
-      base + "/wheel", [&model] { return kit::ToMesh(WheelMesh(model, model.wheel.segments), model.name + "_wheel"); });
-  resources.AddAsset<platform::Mesh>(base + "/coarse_wheel", [&model] {
-    return kit::ToMesh(WheelMesh(model, std::min(kCoarseWheelSegments, model.wheel.segments)),
-                       model.name + "_coarse_wheel");
-  });
+std::string MeshPath(const TrafficModel& model, const DetailLevel& level, const char* part) {
+  return "Traffic/" + model.name + "/" + level.name + part;
 }
 
-// The renderers of the fine and the coarse level.
-struct Detail {
-  std::vector<platform::Handle<platform::MeshRenderer>> fine, coarse;
-};
+void AddModelAssets(platform::Resources& resources, const TrafficModel& model) {
+  for (const DetailLevel& level : kDetailLevels) {
+    const int stations = level.stations ? std::min(level.stations, model.shape.stations) : model.shape.stations;
+    const int segments =
+        level.wheelSegments ? std::min(level.wheelSegments, model.wheel.segments) : model.wheel.segments;
+    resources.AddAsset<platform::Mesh>(MeshPath(model, level, "body"), [&model, &level, stations] {
+      return kit::ToMesh(BodyMesh(model, stations, level.bare), model.name + "_" + level.name + "body");
+    });
+    resources.AddAsset<platform::Mesh>(MeshPath(model, level, "wheel"), [&model, &level, segments] {
+      return kit::ToMesh(WheelMesh(model, segments), model.name + "_" + level.name + "wheel");
+    });
+  }
+}
+
+// The renderers of each detail level, finest first.
+using Detail = std::array<std::vector<platform::Handle<platform::MeshRenderer>>, std::size(kDetailLevels)>;
 
 void AddWheels(Object& root, const TrafficModel& model, talvyn::KorTrafficCar& car, Detail& detail) {
   auto& resources = root.world().resources();
-  auto mesh = resources.Load<platform::Mesh>("Traffic/" + model.name + "/wheel");
-  auto coarse_mesh = resources.Load<platform::Mesh>("Traffic/" + model.name + "/coarse_wheel");
   auto tyre = SharedMaterial(resources, "tyre", "lit", {0.06f, 0.06f, 0.065f, 1});
   auto rim = SharedMaterial(resources, "rim", "paint", {0.72f, 0.73f, 0.75f, 1});
   for (float z : model.axles) {
@@ -174,11 +187,12 @@ void AddWheels(Object& root, const TrafficModel& model, talvyn::KorTrafficCar& c
       // The pivot turns about its own x axis as the car rolls; the models inside face outwards. The fine one
       // comes first: the car measures its wheels by it.
       Object& pivot = Part(root, "wheel", {side * model.track, model.wheel.radius, z});
-      for (const bool fine : {true, false}) {
-        Object& tyre_model = Part(pivot, fine ? "wheel_model" : "coarse_wheel_model", {0, 0, 0});
+      for (std::size_t k = 0; k < std::size(kDetailLevels); ++k) {
+        const DetailLevel& level = kDetailLevels[k];
+        Object& tyre_model = Part(pivot, (std::string(level.name) + "wheel_model").c_str(), {0, 0, 0});
         if (side < 0) tyre_model.transform().SetLocalEulerAngles({0, 180, 0});
-        auto& renderer = Show(tyre_model, fine ? mesh : coarse_mesh, {tyre, rim});
-        (fine ? detail.fine : detail.coarse).emplace_back(&renderer);
+        auto& renderer = Show(tyre_model, resources.Load<platform::Mesh>(MeshPath(model, level, "wheel")), {tyre, rim});
+        detail[k].emplace_back(&renderer);
       }
       car.wheels.emplace_back(&pivot.transform());
     }
@@ -250,12 +264,13 @@ void BuildTrafficCar(Object& root, const TrafficModel& model, std::size_t paint)
   auto headlamp = SharedMaterial(resources, "headlamp", "lit", {0.95f, 0.95f, 0.9f, 1});
   auto taillamp = SharedMaterial(resources, "taillamp", "lit", {0.75f, 0.06f, 0.05f, 1});
   Detail detail;
-  for (const bool fine : {true, false}) {
-    Object& body = Part(root, fine ? "body" : "coarse_body", {0, 0, 0});
-    auto mesh = resources.Load<platform::Mesh>("Traffic/" + model.name + (fine ? "/body" : "/coarse_body"));
+  for (std::size_t k = 0; k < std::size(kDetailLevels); ++k) {
+    const DetailLevel& level = kDetailLevels[k];
+    Object& body = Part(root, (std::string(level.name) + "body").c_str(), {0, 0, 0});
+    auto mesh = resources.Load<platform::Mesh>(MeshPath(model, level, "body"));
     auto& body_renderer = Show(body, mesh, {paint_material, glass, trim, bumper, headlamp, taillamp});
     car.parts.emplace_back(&body_renderer);
-    (fine ? detail.fine : detail.coarse).emplace_back(&body_renderer);
+    detail[k].emplace_back(&body_renderer);
   }
   car.body = paint_material;
 
@@ -264,7 +279,10 @@ void BuildTrafficCar(Object& root, const TrafficModel& model, std::size_t paint)
   AddPlate(root, model);
   auto& group = root.AddComponent<platform::LodGroup>();
   group.size = e.height;
-  group.SetLevels({{kFineDetailShare, std::move(detail.fine)}, {kCoarseDetailShare, std::move(detail.coarse)}});
+  std::vector<platform::LodGroup::Level> levels;
+  for (std::size_t k = 0; k < std::size(kDetailLevels); ++k)
+    levels.push_back({kDetailLevels[k].share, std::move(detail[k])});
+  group.SetLevels(std::move(levels));
 }
 
 // A plain number: a letter, three digits that are not all zero, two letters.

@@ -70,11 +70,12 @@ void SortForDrawing(std::vector<DrawItem>& items) {
 
 }  // namespace
 
-std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& camera) {
-  return BuildDrawList(scene, camera, camera.projectionMatrix() * camera.worldToCameraMatrix());
+std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& camera, float lod_bias) {
+  return BuildDrawList(scene, camera, camera.projectionMatrix() * camera.worldToCameraMatrix(), lod_bias);
 }
 
-std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& camera, const glm::mat4& view_projection) {
+std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& camera, const glm::mat4& view_projection,
+                                    float lod_bias) {
   Frustum frustum(view_projection);
   glm::vec3 eye = camera.transform().position();
   CullGrid& grid = scene.cullGrid();
@@ -86,7 +87,7 @@ std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& came
     if (!mesh || mesh->triangleCount() == 0 || renderer->sharedMaterials().empty()) return;
     float distance = glm::length(entry.bounds.center - eye);
     if (!PassesLayer(camera, entry.layer, distance) || !frustum.Intersects(entry.bounds)) return;
-    if (const LodGroup* group = renderer->lodGroup(); group && !group->Draws(camera, *renderer)) return;
+    if (const LodGroup* group = renderer->lodGroup(); group && !group->Draws(camera, *renderer, lod_bias)) return;
     renderer->MarkDrawn();
     const auto& materials = renderer->sharedMaterials();
     for (int submesh = 0; submesh < mesh->subMeshCount(); ++submesh) {

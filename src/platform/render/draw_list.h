@@ -29,9 +29,12 @@ struct DrawItem {
   float distance;  // m, from the camera to the box centre
 };
 
-std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& camera);
+// `lod_bias` scales how large things look when their detail level is chosen (LodBiasAt()): below 1 they take
+// their coarser levels nearer, and go sooner.
+std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& camera, float lod_bias = 1);
 // The same through other matrices than the camera's own (a face of a cube picture).
-std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& camera, const glm::mat4& view_projection);
+std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& camera, const glm::mat4& view_projection,
+                                    float lod_bias = 1);
 
 // The end of the run of items from `first` that one instanced call can draw: opaque repeats of one mesh,
 // submesh and material whose shader takes instances. Each may have a main colour of its own ("_Color" on its

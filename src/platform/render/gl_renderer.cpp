@@ -249,7 +249,7 @@ void GlRenderer::State::DrawCamera(Camera& camera) {
   GLuint output = target ? gl::TargetFramebuffer(*target, garbage) : screen.framebuffer();
   // With effects, the camera draws into a picture of its own that the effects turn into its output.
   Texture* picture = hooks.effects.empty() ? nullptr : &pool.Temporary(size.x, size.y);
-  std::vector<DrawItem> items = BuildDrawList(*scene, camera);
+  std::vector<DrawItem> items = BuildDrawList(*scene, camera, LodBiasAt(quality));
   hooks.PreRender(camera);
   gl::Drawer::View view{.scene = scene,
                         .view = camera.worldToCameraMatrix(),
@@ -259,7 +259,8 @@ void GlRenderer::State::DrawCamera(Camera& camera) {
                         .lights = ChooseLights(*scene, camera),
                         .invertCulling = camera.invertCulling,
                         .time = time,
-                        .filtering = filtering()};
+                        .filtering = filtering(),
+                        .plain = PlainShadingAt(quality)};
   DrawShadows(camera, view.lights, view);
   glBindFramebuffer(GL_FRAMEBUFFER, picture ? gl::TargetFramebuffer(*picture, garbage) : output);
   Clear(camera);
@@ -300,7 +301,7 @@ void GlRenderer::State::DrawCube(Camera& camera, Texture& cube) {
     glBindFramebuffer(GL_FRAMEBUFFER, gl::TargetFramebuffer(cube, garbage, face));
     Clear(camera);
     glm::mat4 view_projection = camera.CubeFaceViewProjection(face);
-    std::vector<DrawItem> items = BuildDrawList(*scene, camera, view_projection);
+    std::vector<DrawItem> items = BuildDrawList(*scene, camera, view_projection, LodBiasAt(quality));
     drawer.Begin({.scene = scene,
                   .view = camera.CubeFaceView(face),
                   .projection = camera.CubeFaceProjection(),
@@ -309,7 +310,8 @@ void GlRenderer::State::DrawCube(Camera& camera, Texture& cube) {
                   .lights = ChooseLights(*scene, camera),
                   .invertCulling = !camera.invertCulling,
                   .time = time,
-                  .filtering = filtering()});
+                  .filtering = filtering(),
+                  .plain = PlainShadingAt(quality)});
     DrawItems(camera, items);
   }
   camera.rect = rect;

@@ -38,20 +38,20 @@ float LodGroup::WorldSize() const {
   return largest;
 }
 
-int LodGroup::LevelFor(const Camera& camera) const {
+int LodGroup::LevelFor(const Camera& camera, float bias) const {
   float distance = glm::length(transform().position() - camera.transform().position());
   float view_height = camera.orthographic
                           ? camera.orthographicSize * 2
                           : 2 * std::max(distance, 1e-3f) * std::tan(glm::radians(camera.fieldOfView) / 2);
-  float share = WorldSize() / view_height;
+  float share = WorldSize() / view_height * bias;
   for (std::size_t i = 0; i < levels_.size(); ++i) {
     if (share >= levels_[i].screenRelativeHeight) return static_cast<int>(i);
   }
   return -1;
 }
 
-bool LodGroup::Draws(const Camera& camera, const MeshRenderer& renderer) const {
-  int chosen = LevelFor(camera);
+bool LodGroup::Draws(const Camera& camera, const MeshRenderer& renderer, float bias) const {
+  int chosen = LevelFor(camera, bias);
   if (chosen < 0) return false;
   for (const auto& member : levels_[static_cast<std::size_t>(chosen)].renderers) {
     if (member.get() == &renderer) return true;

@@ -24,10 +24,11 @@ class LodGroup : public Component {
 
   const std::vector<Level>& levels() const { return levels_; }
   void SetLevels(std::vector<Level> levels);
-  // The level `camera` draws, or -1 when the thing looks too small for any.
-  int LevelFor(const Camera& camera) const;
+  // The level `camera` draws, or -1 when the thing looks too small for any. The thing's share of the view
+  // is taken times `bias`.
+  int LevelFor(const Camera& camera, float bias = 1) const;
   // Whether `camera` draws this renderer of the group: it belongs to the level chosen for that camera.
-  bool Draws(const Camera& camera, const MeshRenderer& renderer) const;
+  bool Draws(const Camera& camera, const MeshRenderer& renderer, float bias = 1) const;
 
   void OnDestroy() override;
 

@@ -65,7 +65,7 @@ void NullRenderer::Render(World& world) {
     if (Camera* camera = request.camera.get()) {
       ++stats_.cameras;
       for (int face = 0; face < kCubeFaces; ++face)
-        Count(BuildDrawList(scene, *camera, camera->CubeFaceViewProjection(face)));
+        Count(BuildDrawList(scene, *camera, camera->CubeFaceViewProjection(face), LodBiasAt(quality_)));
     }
   }
   for (Camera* camera : CamerasInOrder(scene)) {
@@ -76,7 +76,7 @@ void NullRenderer::Render(World& world) {
     CameraHooks hooks = CameraHooks::Of(*camera);
     hooks.PreCull(*camera);
     ++stats_.cameras;
-    std::vector<DrawItem> items = BuildDrawList(scene, *camera);
+    std::vector<DrawItem> items = BuildDrawList(scene, *camera, LodBiasAt(quality_));
     hooks.PreRender(*camera);
     if (auto shadows = ChooseShadowCasters(scene, *camera, ChooseLights(scene, *camera), quality_))
       Count(shadows->casters);

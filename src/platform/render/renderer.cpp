@@ -14,6 +14,16 @@ Filtering FilteringFor(int quality, bool software) {
   return {.trilinear = quality >= 1, .anisotropy = software ? kSoftware[level] : kHardware[level]};
 }
 
+bool PlainShadingAt(int quality) {
+  constexpr int kHighestPlainLevel = 1;
+  return quality <= kHighestPlainLevel;
+}
+
+float LodBiasAt(int quality) {
+  constexpr float kBias[kQualityLevels] = {0.35f, 0.5f, 0.7f, 0.85f, 1, 1, 1};
+  return kBias[static_cast<std::size_t>(std::clamp(quality, 0, kQualityLevels - 1))];
+}
+
 void Renderer::SetQuality(int level) { quality_ = std::clamp(level, 0, kQualityLevels - 1); }
 
 bool Renderer::SaveScreenshot(const std::string& path) { return ReadScreen().SavePng(path); }

@@ -29,6 +29,14 @@ struct Filtering {
 };
 Filtering FilteringFor(int quality, bool software);
 
+// Whether shaders take their cheaper look at a quality level: no highlights or mirrored sky, and fog
+// worked out per vertex. The lowest levels trade that for frame rate.
+bool PlainShadingAt(int quality);
+
+// How a quality level scales the size things look when their detail level is chosen: below 1, coarser
+// levels come nearer and the smallest things go sooner.
+float LodBiasAt(int quality);
+
 class Renderer {
  public:
   virtual ~Renderer() = default;

@@ -9,6 +9,7 @@
 //   //! instancing on                  the shader reads its model matrix through ModelMatrix()
 //   //! shadows on                     the shader darkens sunlight by SunShadow()
 //   //! spots on                       the shader adds the nearest spot and point lights in DiffuseLight()
+//   //! plain on                       the shader has a cheaper look (PLAIN) for the lowest quality levels
 //   //! keywords NAME ...               the keywords that select variants
 //   //! property NAME float 0.5         also: color r g b a, vector x y z w, texture white|black|normal
 //   //! tag NAME VALUE
@@ -45,6 +46,7 @@ struct ShaderState {
   bool instancing = false;  // repeats of one mesh and material may be drawn in one call
   bool shadows = false;     // it darkens what the sun cannot see (reads SunShadow())
   bool spots = false;       // it adds spot and point lights (DiffuseLight())
+  bool plain = false;       // it has a cheaper look for the lowest quality levels
 };
 
 class Shader {

@@ -40,7 +40,7 @@ std::optional<ShadowView> ChooseShadowCasters(const RenderScene& scene, const Ca
   float distance = std::min(scene.settings().shadowDistance, camera.farClipPlane);
   ShadowView view;
   view.viewProjection = SunViewProjection(*lights.sun, camera, distance);
-  view.casters = BuildDrawList(scene, camera, view.viewProjection);
+  view.casters = BuildDrawList(scene, camera, view.viewProjection, LodBiasAt(quality));
   // Cut-out and see-through things cast none: their shapes come from their pictures.
   std::erase_if(view.casters, [](const DrawItem& item) {
     return !item.renderer->castShadows || item.queue >= render_queue::kAlphaTest;

@@ -15,7 +15,9 @@
 #include "platform/render/camera.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/light.h"
+#include "platform/render/lod_group.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_scene.h"
 #include "platform/render/shader.h"
@@ -53,6 +55,18 @@ TEST(TrafficContent, EveryTemplateIsATrafficCarWithWheelsLampsHazardsAndAPlate) 
     EXPECT_EQ(car->right_lights.size(), 2u);
     EXPECT_GT(car->accelValues[0], 0);
     EXPECT_LT(car->min_speed_kmh, car->max_speed_kmh);
+    // Farther off, each level of detail draws fewer triangles, the last well under half the one before.
+    auto* detail = made->GetComponent<platform::LodGroup>();
+    ASSERT_NE(detail, nullptr);
+    std::vector<int> triangles;
+    for (const platform::LodGroup::Level& level : detail->levels()) {
+      int count = 0;
+      for (const auto& renderer : level.renderers) count += renderer->sharedMesh->triangleCount();
+      triangles.push_back(count);
+    }
+    ASSERT_EQ(triangles.size(), 3u);
+    EXPECT_LT(triangles[1], triangles[0]);
+    EXPECT_LT(triangles[2] * 2, triangles[1]);
     auto* plate = made->GetComponent<talvyn::KorCarNumber>();
     ASSERT_NE(plate, nullptr);
     styles.insert(std::to_string(static_cast<int>(plate->style)));

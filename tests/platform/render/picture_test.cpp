@@ -308,6 +308,40 @@ TEST_F(Picture, TheSunCastsShadowsAtQualityLevelsThatHaveThem) {
   renderer_->SetQuality(4);
 }
 
+TEST_F(Picture, TheLowestQualityLevelsLeaveOutHighlightsButKeepFogAndGlass) {
+  const Color fog_color{0.6f, 0.7f, 0.8f, 1};
+  World world;
+  AddCamera(world);
+  Object& sun = world.CreateObject("Sun");
+  sun.transform().LookAt({0, 0, 1});  // from behind the camera: the highlight sits in the middle of a facing quad
+  sun.AddComponent<Light>().intensity = 1;
+  RenderSettings& settings = RenderScene::Of(world).settings();
+  settings.ambientLight = {0, 0, 0, 1};
+  settings.fog = true;
+  settings.fogColor = fog_color;
+  settings.fogDensity = 0.005f;
+  auto shiny = Flat({0.4f, 0, 0, 1}, "lit");
+  shiny->SetColor("_SpecColor", {1, 1, 1, 1});
+  Place(world, Quad(1, 1), shiny, {-0.3f, 0, 2});
+  Place(world, Quad(400, 400), Flat(kRed, "lit"), {200.3f, 0, 400});
+  Place(world, Quad(0.2f, 0.2f), Flat({0.1f, 0.12f, 0.14f, 0.35f}, "glass"), {-0.3f, -0.3f, 1.9f});
+
+  auto draw = [&](int quality) {
+    renderer_->SetQuality(quality);
+    Texture picture = DrawFrame(world);
+    Keep(picture, fmt::format("plain-quality-{}", quality));
+    return picture;
+  };
+  Texture fine = draw(4), plain = draw(0);
+  renderer_->SetQuality(4);
+  EXPECT_GT(At(fine, 0.35f, 0.5f).g, 0.8f);  // the highlight whitens the red
+  EXPECT_TRUE(Near(At(plain, 0.35f, 0.5f), {0.4f, 0, 0, 1}, 0.05f));
+  EXPECT_TRUE(Near(At(plain, 0.9f, 0.5f), fog_color, 0.05f));
+  Color through_glass = At(plain, 0.34f, 0.34f);
+  EXPECT_GT(through_glass.r, 0.2f);  // the quad behind shows, darkened by the tint
+  EXPECT_LT(through_glass.r, 0.38f);
+}
+
 TEST_F(Picture, TheInterfaceDrawsOverTheSceneInPixelUnits) {
   World world;
   AddCamera(world);

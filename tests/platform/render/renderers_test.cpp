@@ -151,6 +151,15 @@ TEST(NullRenderer, ADetailGroupDrawsTheLevelThatFitsItsSizeOnScreen) {
     EXPECT_EQ(fine.isVisible(), level == 0) << distance;
     EXPECT_EQ(coarse.isVisible(), level == 1) << distance;
   }
+  // The lowest quality level takes the thing's share of the view at about a third: coarse at 3 m, gone at 10.
+  drawing.SetQuality(0);
+  for (auto [distance, level] : {std::pair{3.f, 1}, {10.f, -1}}) {
+    tree.transform().SetPosition({0, 0, distance});
+    drawing.Render(world);
+    EXPECT_EQ(group.LevelFor(camera, LodBiasAt(0)), level) << distance;
+    EXPECT_EQ(fine.isVisible(), false) << distance;
+    EXPECT_EQ(coarse.isVisible(), level == 1) << distance;
+  }
 }
 
 TEST(Camera, ScreenPointsAndRaysMatchWhatIsDrawn) {

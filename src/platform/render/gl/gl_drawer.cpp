@@ -26,6 +26,7 @@ constexpr const char* kShadowsKeyword = "SHADOWS";
 // Added for the variant that adds spot and point lights, while any lights the picture. Without it no pixel pays
 // for the loop over them: a software rasteriser runs it even when there are none.
 constexpr const char* kSpotsKeyword = "SPOTS";
+constexpr const char* kPlainKeyword = "PLAIN";
 
 // Fewer repeats than this are drawn one by one: an instanced call has its own setup cost.
 constexpr std::size_t kMinInstances = 2;
@@ -35,7 +36,7 @@ glm::vec3 Rgb(Color color, float scale = 1) { return glm::vec3(color.r, color.g,
 // Variants of one shader, by their keywords; a failed variant is kept as null so it is reported once.
 struct ShaderSlot : GpuSlot {
   GarbageQueue garbage;
-  std::map<std::vector<std::string>, std::unique_ptr<Program>> variants;
+  std::map<std::vector<std::string>, std::shared_ptr<const Program>> variants;
 };
 
 float FogModeCode(const RenderSettings& settings) {
@@ -66,12 +67,19 @@ const Program* Drawer::ProgramFor(const Material& material, bool instanced) {
   if (instanced) keywords.emplace_back(kInstancingKeyword);
   if (view_.shadowMap && shader.state().shadows) keywords.emplace_back(kShadowsKeyword);
   if (!view_.lights.spots.empty() && shader.state().spots) keywords.emplace_back(kSpotsKeyword);
+  if (view_.plain && shader.state().plain) keywords.emplace_back(kPlainKeyword);
   auto found = slot->variants.find(keywords);
   if (found != slot->variants.end()) return found->second.get();
-  std::string error;
-  auto program = Program::Build(shader, keywords, garbage_, error);
-  if (!program) log::Error("shader {} does not build: {}", shader.name(), error);
-  return slot->variants.emplace(std::move(keywords), std::move(program)).first->second.get();
+  // Materials often load their own copy of a base shader: copies of one source share its programs, so the
+  // driver compiles each variant once.
+  ProgramKey key{shader.source(), keywords};
+  auto& program = programs_[std::move(key)];
+  if (!program) {
+    std::string error;
+    program = Program::Build(shader, keywords, garbage_, error);
+    if (!program) log::Error("shader {} does not build: {}", shader.name(), error);
+  }
+  return slot->variants.emplace(std::move(keywords), program).first->second.get();
 }
 
 void Drawer::ApplyDrawState(const ShaderState& state) {

@@ -4,8 +4,11 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/render/draw_list.h"
@@ -44,6 +47,7 @@ class Drawer {
     glm::mat4 shadowMatrix{1};
     float shadowTexel = 0;
     Filtering filtering;
+    bool plain = false;  // shaders that have one take their cheaper look
   };
   void Begin(const View& view);
 
@@ -69,6 +73,9 @@ class Drawer {
   View view_;
   glm::mat4 inverse_view_projection_{1};
   const Program* program_ = nullptr;  // in use, to skip repeats
+  // Every program built, by source and keywords.
+  using ProgramKey = std::pair<std::string, std::vector<std::string>>;
+  std::map<ProgramKey, std::shared_ptr<const Program>> programs_;
   std::uint32_t instance_buffer_ = 0;
   // What one instance streams: its pose and main colour. Kept between batches so that streaming allocates
   // only when a batch is larger than any before.
