@@ -35,7 +35,8 @@ void CarDecal::Awake() {
     return;
   }
   platform::log::Info("Decal picture {}", path.string());
-  // The closest the platform offers to a picture seen at a slant on the body: trilinear filtering.
+  // Seen at a slant on the body: trilinear, and like every mipmapped picture it takes the anisotropic filtering
+  // that the graphics quality sets.
   picture->SetFilterMode(platform::FilterMode::kTrilinear);
   picture->SetWrapMode(platform::WrapMode::kClamp);
   if (auto* mesh = GetComponent<platform::MeshRenderer>(); mesh && mesh->sharedMaterial())

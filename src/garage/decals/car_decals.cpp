@@ -60,11 +60,14 @@ void CarDecals::SetDecalParamsFromDB(const std::string& decal) {
                                                                                            {&decal_back, "back"}};
   for (const auto& [handle, place] : places) {
     platform::MeshRenderer* renderer = handle->get();
-    if (!renderer || !renderer->sharedMaterial()) continue;
-    platform::Material& material = *renderer->material();
-    for (std::string_view record : {"XPos", "YPos", "XScale", "YScale"}) SetFloat(material, place, record);
-    SetColor(material, place, "HighlightColor1", kWhite);
-    SetColor(material, place, "HighlightColor2", kBlack);
+    if (!renderer) continue;
+    if (renderer->sharedMaterial()) {
+      platform::Material& material = *renderer->material();
+      for (std::string_view record : {"XPos", "YPos", "XScale", "YScale"}) SetFloat(material, place, record);
+      SetColor(material, place, "HighlightColor1", kWhite);
+      SetColor(material, place, "HighlightColor2", kBlack);
+    }
+    // Without a picture name the mesh stays off, material or not.
     SetRendererTexture(*renderer, place, "texture");
   }
 }
