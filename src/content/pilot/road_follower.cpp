@@ -23,6 +23,7 @@ constexpr float kKmhPerMs = 3.6f;
 // enough for every car of the game to aim at a point a few car lengths ahead.
 constexpr float kWheelBase = 2.6f;      // m
 constexpr float kFullLockAngle = 0.6f;  // rad
+constexpr float kHalfTurn = 1.5707964f;  // rad
 // Keeping the lane: steering for each metre off it, and the trim's growth for each metre held off it a second.
 constexpr float kSteerPerMetre = 0.04f;
 constexpr float kTrimPerMetreSecond = 0.03f;
@@ -34,8 +35,18 @@ constexpr float kControlTolerance = 0.02f;
 constexpr float kThrottlePerKmh = 0.25f;
 constexpr float kBrakePerKmh = 0.08f;
 constexpr float kOverspeedAllowance = 2;  // km/h coasted through before the brake comes on
+// A calm driver's firmest braking, as a share of full brake: harder locks the wheels of a car without ABS and
+// spins it.
+constexpr float kMostBrake = 0.5f;
 // Below this speed the brake is not pressed: a car with an automatic gearbox would take it for reverse.
 constexpr float kStandstillKmh = 2;
+
+// Bends: the course is looked at this far ahead in steps of this length, and each bend taken with no more than
+// this sideways acceleration, the car slowing for it no harder than this.
+constexpr float kBendLookAhead = 120;          // m
+constexpr float kBendSampleStep = 10;          // m
+constexpr float kCalmLateralAcceleration = 4;  // m/s2
+constexpr float kCalmDeceleration = 2.5f;      // m/s2
 
 // Traffic: a car counts as ahead on the course within this range and this far either side of it, and the gap
 // kept to it is a standing distance and so many seconds of the car's own travel.
@@ -109,6 +120,18 @@ std::optional<glm::vec3> LaneCourse::PointAhead(glm::vec3 at, float distance) co
 
 float LaneCourse::Offset(glm::vec3 at) const { return Project(at).offset; }
 
+std::optional<glm::vec3> ShiftedCourse::PointAhead(glm::vec3 at, float distance) const {
+  // The base course's point ahead of where the car would stand on it.
+  const std::optional<glm::vec3> here = base_.PointAhead(at, 0);
+  const std::optional<glm::vec3> point = base_.PointAhead(at, distance);
+  const std::optional<glm::vec3> beyond = base_.PointAhead(at, distance + 1);
+  if (!here || !point) return std::nullopt;
+  const glm::vec2 along = beyond ? Ground(*beyond - *point) : Ground(*point - *here);
+  if (glm::length(along) <= 0) return point;
+  const glm::vec2 left = glm::normalize(glm::vec2(-along.y, along.x));
+  return *point + glm::vec3(left.x, 0, left.y) * shift_;
+}
+
 std::vector<LaneCourse> RoadLanes(const platform::World& world) {
   std::vector<LaneCourse> lanes;
   for (const char* name : kRoadNames) {
@@ -154,6 +177,8 @@ float SteerTowards(const CarPose& car, glm::vec3 target) {
   const float distance = glm::length(to);
   if (distance <= 0) return 0;
   const float angle = std::atan2(glm::dot(to, Ground(car.right)), glm::dot(to, Ground(car.forward)));
+  // A target behind the car (after a spin) takes full lock towards its side, to turn round.
+  if (std::abs(angle) > kHalfTurn) return angle > 0 ? 1.0f : -1.0f;
   const float curvature = 2 * std::sin(angle) / distance;  // 1/m
   const float wheel_angle = std::atan(curvature * kWheelBase);
   return std::clamp(wheel_angle / kFullLockAngle, -1.0f, 1.0f);
@@ -180,7 +205,7 @@ std::optional<CarAhead> NearestCarAhead(const platform::World& world, const CarP
     const glm::vec3 at = other->transform().position();
     const float gap = glm::dot(Ground(at - car.position), glm::normalize(Ground(car.forward)));
     if (gap <= 0 || gap > kTrafficRange || std::abs(course.Offset(at)) > kSameLane) continue;
-    if (!nearest || gap < nearest->gap) nearest = CarAhead{gap, other->speed_ms * kKmhPerMs};
+    if (!nearest || gap < nearest->gap) nearest = CarAhead{gap, other->speed_ms * kKmhPerMs, at};
   }
   return nearest;
 }
@@ -190,12 +215,34 @@ float GapSpeed(const CarAhead& ahead, float speed_kmh) {
   return std::max(ahead.speed_kmh + (ahead.gap - safe_gap) * kKmhPerMetreOfGap, 0.0f);
 }
 
+float BendSpeedKmh(const Course& course, glm::vec3 at) {
+  float fastest = std::numeric_limits<float>::max();  // m/s
+  std::optional<glm::vec3> before = course.PointAhead(at, 0);
+  std::optional<glm::vec3> here = course.PointAhead(at, kBendSampleStep);
+  for (float s = kBendSampleStep; before && here && s < kBendLookAhead; s += kBendSampleStep) {
+    const std::optional<glm::vec3> next = course.PointAhead(at, s + kBendSampleStep);
+    if (!next) break;
+    const glm::vec2 in = Ground(*here - *before), out = Ground(*next - *here);
+    if (glm::length(in) > 0 && glm::length(out) > 0) {
+      const float turn = std::acos(std::clamp(glm::dot(glm::normalize(in), glm::normalize(out)), -1.0f, 1.0f));
+      const float curvature = turn / kBendSampleStep;  // 1/m
+      if (curvature > 0) {
+        const float corner = std::sqrt(kCalmLateralAcceleration / curvature);
+        fastest = std::min(fastest, std::sqrt(corner * corner + 2 * kCalmDeceleration * s));
+      }
+    }
+    before = here;
+    here = next;
+  }
+  return fastest * kKmhPerMs;
+}
+
 float PedalsFor(float speed_kmh, float target_kmh) {
   const float short_of = target_kmh - speed_kmh;
   if (short_of > 0) return std::min(short_of * kThrottlePerKmh, 1.0f);
   if (speed_kmh < kStandstillKmh) return 0;
   const float over = -short_of - kOverspeedAllowance;
-  return over > 0 ? -std::min(over * kBrakePerKmh, 1.0f) : 0;
+  return over > 0 ? -std::min(over * kBrakePerKmh, kMostBrake) : 0;
 }
 
 }  // namespace talvyn::pilot

@@ -53,6 +53,19 @@ class LaneCourse : public Course {
   std::vector<glm::vec3> points_;
 };
 
+// Another course moved sideways: `shift` metres to the left of it, as the car passes something standing in its
+// lane.
+class ShiftedCourse : public Course {
+ public:
+  ShiftedCourse(const Course& base, float shift) : base_(base), shift_(shift) {}
+  std::optional<glm::vec3> PointAhead(glm::vec3 at, float distance) const override;
+  float Offset(glm::vec3 at) const override { return base_.Offset(at) + shift_; }
+
+ private:
+  const Course& base_;
+  float shift_;  // m to the left
+};
+
 // The lanes of the scene's roads ("Road1", "Road2"), each in its direction of travel.
 std::vector<LaneCourse> RoadLanes(const platform::World& world);
 
@@ -90,12 +103,16 @@ int KeyToward(float wanted, float present);
 struct CarAhead {
   float gap = 0;        // m from the car to it
   float speed_kmh = 0;  // its own speed
+  glm::vec3 position{0};
 };
 std::optional<CarAhead> NearestCarAhead(const platform::World& world, const CarPose& car, const Course& course);
 
 // The most the car may go with that car ahead: its speed, less when the gap is short of a safe one, more when
 // the gap is long.
 float GapSpeed(const CarAhead& ahead, float speed_kmh);
+
+// The fastest the car may go now so as to take the bends of the course ahead calmly, slowing for each in time.
+float BendSpeedKmh(const Course& course, glm::vec3 at);
 
 // The pedals that bring the speed to `target_kmh`: above 0 the throttle, below 0 the brake, 0..1 each.
 float PedalsFor(float speed_kmh, float target_kmh);
