@@ -1,5 +1,6 @@
 //! queue 2000
 //! shadows on
+//! spots on
 //! property _Color color 0.7 0.05 0.05 1
 //! property _MainTex texture white
 //! property _MainTex_ST vector 1 1 0 0
@@ -20,6 +21,8 @@
 // through "_HighlightColor2" to "_HighlightColor3" at grazing angles), NEON (a tube that glows in "_Color",
 // unlit), GLASS (tinted glass showing the coat colours as a thin film) and RACER (a plain lit cloth).
 // "_Reflection" is a colour: its brightness says how much the coat mirrors, its hue tints the mirror.
+// "_Cube" is a picture of the surroundings as lit by day; where its alpha is below 1 the coat mirrors the live
+// sky of the hour instead.
 // "_Decal" tints the base coat where its alpha covers it; the plain white picture leaves the coat as it is.
 #define LIGHTING
 #include "common.glsl"
@@ -71,7 +74,7 @@ void main() {
   fragColor = vec4(ApplyFog(color, dist), 1.0);
 #else
   vec3 mirrored = reflect(-toEye, normal);
-  vec3 reflected = texture(_Cube, mirrored).rgb;
+  vec3 reflected = Surroundings(_Cube, mirrored);
   float mirror = clamp(Brightness(_Reflection.rgb) * (0.25 + 0.75 * fresnel), 0.0, 1.0);
   color = mix(color, reflected * _Reflection.rgb / max(Brightness(_Reflection.rgb), 0.05), mirror);
 #if defined(CANDY)

@@ -73,9 +73,10 @@ float SunShadow(vec3 position) { return 1.0; }
 #endif
 
 // Diffuse light reaching a surface with this normal at this point: ambient, sun (where it is not shadowed)
-// and spots.
+// and, in the SPOTS variant, spots.
 vec3 DiffuseLight(vec3 normal, vec3 position) {
   vec3 light = u_ambient + u_sunColor * max(dot(normal, -u_sunDirection), 0.0) * SunShadow(position);
+#ifdef SPOTS
   for (int i = 0; i < 4; ++i) {
     if (i >= u_spotCount) break;
     vec3 toLight = u_spotPosition[i] - position;
@@ -86,6 +87,7 @@ vec3 DiffuseLight(vec3 normal, vec3 position) {
     float facing = pow(max(dot(normal, l), 0.0), u_spotParams[i].w);
     light += u_spotColor[i] * facing * cone * reach * reach;
   }
+#endif
   return light;
 }
 

@@ -2,6 +2,7 @@
 //! instancing on
 //! shadows on
 //! cull off
+//! spots on
 //! keywords VERTEX_COLOR
 //! property _Color color 1 1 1 1
 //! property _MainTex texture white

@@ -1,6 +1,7 @@
 //! queue 3000
 //! blend alpha
 //! zwrite off
+//! spots on
 //! property _Color color 0.1 0.12 0.14 0.35
 //! property _SpecColor color 1 1 1 1
 //! property _Shininess float 120

@@ -1,5 +1,6 @@
 //! queue 2000
 //! shadows on
+//! spots on
 //! keywords VERTEX_COLOR
 //! property _Color color 1 1 1 1
 //! property _MainTex texture white

@@ -1,6 +1,7 @@
 //! queue 2000
 //! instancing on
 //! shadows on
+//! spots on
 //! keywords VERTEX_COLOR
 //! property _Color color 1 1 1 1
 //! property _MainTex texture white

@@ -1,6 +1,7 @@
 //! queue 2000
 //! instancing on
 //! shadows on
+//! spots on
 //! keywords VERTEX_COLOR CUBE_REFLECTION SKY_REFLECTION
 //! property _Color color 0.7 0.05 0.05 1
 //! property _MainTex texture white
@@ -17,9 +18,9 @@
 //! property _SkyHorizonColor color 0.8 0.87 0.95 1
 //! property _GroundColor color 0.28 0.27 0.25 1
 // Car paint: a lit base coat under a clear coat that mirrors the sky (stronger at grazing angles) and
-// shows a sharp sun highlight. It mirrors "_Cube" (a picture of the surroundings) with CUBE_REFLECTION,
-// with SKY_REFLECTION the two sky cubemaps of the time of day, blended by "_a2", otherwise the same
-// gradient the sky draws, from global colours.
+// shows a sharp sun highlight. It mirrors "_Cube" (a picture of the surroundings, whose alpha leaves room for
+// the live sky) with CUBE_REFLECTION, with SKY_REFLECTION the two sky cubemaps of the time of day, blended by
+// "_a2", otherwise the same gradient the sky draws, from global colours.
 #define LIGHTING
 #include "common.glsl"
 
@@ -47,7 +48,7 @@ void main() {
   vec3 color = base.rgb * DiffuseLight(normal, v_position);
   float fresnel = Fresnel(normal, toEye);
 #if defined(CUBE_REFLECTION)
-  vec3 reflected = texture(_Cube, reflect(-toEye, normal)).rgb * _ReflectColor.rgb;
+  vec3 reflected = Surroundings(_Cube, reflect(-toEye, normal)) * _ReflectColor.rgb;
 #elif defined(SKY_REFLECTION)
   vec3 mirrored = reflect(-toEye, normal);
   vec3 reflected = mix(texture(_Sky1, mirrored).rgb, texture(_Sky2, mirrored).rgb, clamp(_a2, 0.0, 1.0)) *

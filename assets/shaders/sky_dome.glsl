@@ -1,13 +1,12 @@
-//! queue 1000
+//! queue 2900
 //! zwrite off
-//! ztest off
 //! cull off
 //! property _MainTex texture white
 //! property _Tex texture white
 //! property _a1 float 1
 //! property _a2 float 0
-// The sky dome: two sky pictures, blended by the weight of the second. Drawn first and writing no depth, it
-// stays behind everything; it sits on the far plane so that no far clip distance cuts it.
+// The sky dome: two sky pictures, blended by the weight of the second. It sits on the far plane and is drawn
+// after the opaque world, so it fills only the pixels that nothing covers, and no far clip distance cuts it.
 #include "common.glsl"
 
 uniform float _a2;
@@ -17,7 +16,7 @@ out vec2 v_uv;
 void main() {
   v_uv = a_uv;
   vec4 clip = u_viewProjection * (ModelMatrix() * vec4(a_position, 1.0));
-  gl_Position = vec4(clip.xy, clip.w * 0.9999, clip.w);
+  gl_Position = clip.xyww;
 }
 #endif
 

@@ -15,3 +15,12 @@ float Fresnel(vec3 normal, vec3 toEye) {
   float facing = clamp(dot(normal, toEye), 0.0, 1.0);
   return 0.04 + 0.96 * pow(1.0 - facing, 5.0);
 }
+
+#ifdef FRAGMENT
+// What a shiny surface mirrors along a direction from a picture of its surroundings: the picture where its
+// alpha covers, and the live sky of the hour where the alpha leaves room.
+vec3 Surroundings(samplerCube around, vec3 direction) {
+  vec4 seen = texture(around, direction);
+  return mix(SkyAlong(direction), seen.rgb, seen.a);
+}
+#endif

@@ -1,11 +1,10 @@
-//! queue 1010
+//! queue 2910
 //! blend alpha
 //! zwrite off
-//! ztest off
 //! cull off
 //! property _Color color 0.5 0.5 0.5 1
-// The bowl under the sky dome: one colour, as opaque as its vertices say, drawn over the dome and behind
-// everything else.
+// The bowl under the sky dome: one colour, as opaque as its vertices say, drawn over the dome on the far
+// plane, behind everything else.
 #include "common.glsl"
 
 uniform vec4 _Color;
@@ -15,7 +14,7 @@ out float v_opacity;
 void main() {
   v_opacity = a_color.a;
   vec4 clip = u_viewProjection * (ModelMatrix() * vec4(a_position, 1.0));
-  gl_Position = vec4(clip.xy, clip.w * 0.9999, clip.w);
+  gl_Position = clip.xyww;
 }
 #endif
 

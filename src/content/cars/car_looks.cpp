@@ -64,6 +64,10 @@ void BuildBody(CarLooks& looks, Object& root, const CarModelMeshes& model, const
   MeshRenderer& seats = DrawChild(body, "Seats", model.furniture, {m.interior, m.interior_dark, m.chrome}, false);
   looks.outside_meshes = {looks.paint, looks.glass,        looks.trim, looks.chrome,
                           looks.lamps, looks.mirror_glass, &interior,  &seats};
+  if (model.cargo_box) {
+    looks.cargo_box = &DrawChild(body, "CargoBox", model.cargo_box, {m.paint, m.trim});
+    looks.outside_meshes.push_back(looks.cargo_box);
+  }
   looks.far_hide_meshes = looks.outside_meshes;
 
   looks.far_body =
@@ -118,7 +122,9 @@ void BuildCabin(CarLooks& looks, Object& root, const CarModelMeshes& model, cons
   Object& column = Child(root, "SteeringColumn", cabin.wheel_centre, cabin.column);
   Object& wheel = Child(column, "SteeringWheel");
   looks.steering_wheel = &wheel;
-  looks.inside_meshes.push_back(&Draw(wheel, model.steering_wheel, {m.interior_dark, m.interior_dark, m.chrome}));
+  // The wheel's own rim and spokes on a child, so that a racing wheel can take their place.
+  looks.inside_meshes.push_back(
+      &DrawChild(wheel, "StockWheel", model.steering_wheel, {m.interior_dark, m.interior_dark, m.chrome}));
   looks.hands = &Child(column, "Hands");
 
   Object& mirror = Child(root, "Mirror", cabin.mirror, platform::AngleAxis(180.0f, platform::kUp));
@@ -197,9 +203,10 @@ void BuildGround(CarLooks& looks, Object& root, const CarModelMeshes& model, con
   looks.car_ao = &Child(root, "car_ao", {0, 0.035f, 0});
   Draw(*looks.car_ao, model.ambient_occlusion, {m.ambient_occlusion}, false).receiveShadows = false;
   looks.neon = &Child(root, "Neon", {0, 0.03f, 0});
+  // Off until a glow part is fitted: the part switches the object on.
   MeshRenderer& glow = Draw(*looks.neon, model.neon, {m.neon}, false);
   glow.receiveShadows = false;
-  glow.SetEnabled(false);
+  looks.neon->SetActive(false);
   looks.neon_material = m.neon;
 }
 

@@ -119,6 +119,7 @@ struct CarLooks {
   platform::MeshRenderer* chrome = nullptr;        // "Body/Chrome": chrome bumpers, strips, handles, exhaust
   platform::MeshRenderer* lamps = nullptr;         // "Body/Lamps": head, tail, brake and indicator lenses
   platform::MeshRenderer* mirror_glass = nullptr;  // "Body/MirrorGlass": the door mirrors' glass
+  platform::MeshRenderer* cargo_box = nullptr;     // "Body/CargoBox": a lorry's, which a part can take off
   // The low-detail body drawn on a far remote car ("BodyFar"), off until the car is far.
   platform::MeshRenderer* far_body = nullptr;
   // The cabin as seen from the seat ("Cabin"): dashboard, dials, seats, door cards, the bonnet seen through the

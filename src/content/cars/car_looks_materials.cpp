@@ -4,6 +4,7 @@
 
 #include "content/kit/mesh/upload.h"
 #include "content/kit/picture/canvas.h"
+#include "garage/paint/paint_library.h"
 #include "platform/log/log.h"
 #include "platform/render/material.h"
 #include "platform/render/shader.h"
@@ -42,6 +43,14 @@ std::shared_ptr<Material> Dial(platform::World& world, std::shared_ptr<platform:
 
 Color Darker(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
+// The garage's paint material `name` in the car's own colour (or the material's, with none given). Until the
+// car's paint puts a picture of the place it stands in into "_Cube", it mirrors the live sky alone.
+std::shared_ptr<Material> BodyMaterial(platform::World& world, const char* name, const Color* colour = nullptr) {
+  std::shared_ptr<Material> material = NewBodyMaterial(world, name);
+  if (colour) material->SetColor(*colour);
+  return material;
+}
+
 }  // namespace
 
 std::shared_ptr<platform::Shader> SharedShader(platform::World& world, const char* name) {
@@ -77,8 +86,8 @@ std::shared_ptr<platform::Texture> BlobTexture(platform::World& world) {
 
 CarMaterials MakeCarMaterials(platform::World& world, const CarLooksRow& row, const DialPictures& dials) {
   CarMaterials m;
-  m.paint = Make(world, "paint", row.paint);
-  m.glass = Make(world, "glass", {0.06f, 0.08f, 0.1f, 0.68f});
+  m.paint = BodyMaterial(world, "Metallic", &row.paint);
+  m.glass = BodyMaterial(world, "Glass10");
   // Far away the glass is drawn opaque: the low-detail body has nothing inside to see.
   m.far_glass = Make(world, "lit", {0.1f, 0.13f, 0.16f, 1});
   m.far_glass->SetColor("_SpecColor", {0.6f, 0.6f, 0.6f, 1});
@@ -86,8 +95,7 @@ CarMaterials MakeCarMaterials(platform::World& world, const CarLooksRow& row, co
   m.inner_glass->SetFloat("_Reflection", 0.15f);
   m.trim = Make(world, "lit", {0.07f, 0.07f, 0.075f, 1});
   m.trim->SetColor("_SpecColor", {0.12f, 0.12f, 0.12f, 1});
-  m.chrome = Make(world, "paint", {0.78f, 0.8f, 0.83f, 1});
-  m.chrome->SetFloat("_Reflection", 0.95f);
+  m.chrome = BodyMaterial(world, "Metallic2");
   m.mirror_glass = Make(world, "paint", {0.35f, 0.38f, 0.42f, 1});
   m.mirror_glass->SetFloat("_Reflection", 1.0f);
 

@@ -68,6 +68,9 @@ void BuildBodyMeshes(CarModelMeshes& model, const CarDimensions& m, const CarLoo
   model.chrome = Upload(parts.chrome, row, "chrome");
   model.lamps = Upload(parts.lamps, row, "lamps");
   model.mirror_glass = Upload(parts.mirror_glass, row, "mirror_glass");
+  const kit::MeshData box = BuildCargoBox(model.profile, row);
+  if (box.TriangleCount() > 0)
+    model.cargo_box = Upload(kit::PickSubmeshes(box, {kFitPaint, kFitTrim}), row, "cargo_box");
 
   const float front_from = model.profile.windscreen_foot - kFrontSeenFromSeat;
   const auto ahead = [front_from](const glm::vec3& c) { return c.z > front_from; };
@@ -84,6 +87,8 @@ void BuildBodyMeshes(CarModelMeshes& model, const CarDimensions& m, const CarLoo
   const kit::MeshData bed = BuildLoadBed(model.profile, m, row);
   kit::Append(far, kit::PickSubmeshes(bed, {kFitPaint}), kit::kBodyPaint);
   kit::Append(far, kit::PickSubmeshes(bed, {kFitTrim}), kit::kBodyTrim);
+  kit::Append(far, kit::PickSubmeshes(box, {kFitPaint}), kit::kBodyPaint);
+  kit::Append(far, kit::PickSubmeshes(box, {kFitTrim}), kit::kBodyTrim);
   model.far = Upload(far, row, "far");
 }
 

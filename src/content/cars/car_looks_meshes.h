@@ -30,7 +30,8 @@ struct CarModelMeshes {
 
   // The body from outside, one mesh a renderer.
   std::shared_ptr<platform::Mesh> paint, glass, trim, chrome, lamps, mirror_glass;
-  std::shared_ptr<platform::Mesh> far;  // paint, glass, trim, trim, head lamp, tail lamp
+  std::shared_ptr<platform::Mesh> far;        // paint, glass, trim, trim, head lamp, tail lamp
+  std::shared_ptr<platform::Mesh> cargo_box;  // a lorry's (paint, trim); none for other kinds
   // The cabin: the shell seen from inside (interior, dark, inner glass), the front of the body seen through the
   // windscreen (paint, trim, chrome, mirror glass), the furniture (interior, dark, chrome).
   std::shared_ptr<platform::Mesh> shell, front, furniture, steering_wheel, needle, short_needle;

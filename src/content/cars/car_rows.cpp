@@ -61,9 +61,7 @@ Value Choice(TableRow& row, std::string_view field, const std::array<std::pair<V
 
 std::pair<Tires, Tires> TyreFamily(TableRow& row) {
   const std::string text = row.String("tyres");
-  for (const auto& [name, pair] : kTyreFamilies) {
-    if (name == text) return pair;
-  }
+  if (const auto pair = TyreFamilyNamed(text)) return *pair;
   row.Fail("tyres", fmt::format("is \"{}\", not a tyre family", text));
 }
 
@@ -216,6 +214,13 @@ float CarRow::TyreStiffness(float pressure) const {
   return suspension::TireStiffnessOf(measures.wheel_radius, rim_radius, measures.wheel_width, pressure, pressure,
                                      wheel_mass)
       .vertical;
+}
+
+std::optional<std::pair<Tires, Tires>> TyreFamilyNamed(std::string_view name) {
+  for (const auto& [family, pair] : kTyreFamilies) {
+    if (family == name) return pair;
+  }
+  return std::nullopt;
 }
 
 std::string_view CarKindName(CarKind kind) {

@@ -93,5 +93,7 @@ const CarRow* FindCarRow(std::string_view name);
 std::optional<std::vector<CarRow>> ReadCarRows(const std::filesystem::path& file);
 
 std::string_view CarKindName(CarKind kind);
+// The front and rear coefficient sets of a tyre family ("competition", "touring", "offroad" ...), or nothing.
+std::optional<std::pair<CarDynamics::Tires, CarDynamics::Tires>> TyreFamilyNamed(std::string_view name);
 
 }  // namespace talvyn::content

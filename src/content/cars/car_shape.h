@@ -44,8 +44,11 @@ inline constexpr int kFitCount = 8;
 kit::MeshData BuildFittings(const CarProfile& profile, const kit::BodyShape& shape, const CarDimensions& measures,
                             const CarLooksRow& row);
 
-// A lorry's load bed, frame and mudguards behind its cab (empty for other kinds).
+// A lorry's frame, mudguards, tanks and rear bar behind its cab (empty for other kinds).
 kit::MeshData BuildLoadBed(const CarProfile& profile, const CarDimensions& measures, const CarLooksRow& row);
+// A lorry's cargo box on that frame: floor, drop sides, headboard and tailgate (empty for other kinds), drawn
+// apart so that it can come off.
+kit::MeshData BuildCargoBox(const CarProfile& profile, const CarLooksRow& row);
 
 // Where the lamps stand, for their glows: the middle of each side's lens (x > 0 for the right one).
 glm::vec3 HeadLampCentre(const CarProfile& profile, const kit::BodyShape& shape, const CarLooksRow& row);

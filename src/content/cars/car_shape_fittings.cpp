@@ -16,6 +16,9 @@
 namespace talvyn::content {
 namespace {
 
+// A lorry's rear bar, which carries its tail lamps (m above the road).
+constexpr float kLorryRearBarHeight = 0.55f;
+
 using platform::Lerp;
 
 constexpr float kLampDepth = 0.08f;      // m
@@ -334,7 +337,9 @@ glm::vec3 HeadLampCentre(const CarProfile& p, const kit::BodyShape& shape, const
 }
 
 glm::vec3 TailLampCentre(const CarProfile& p, const kit::BodyShape& shape, const CarLooksRow& row) {
-  if (p.lorry) return {p.half_width - 0.25f, row.deck_height - 0.22f, p.bed_rear - 0.01f};
+  if (p.lorry) {
+    return {p.half_width - 0.25f, kLorryRearBarHeight + 0.06f + 0.5f * row.tail_lamp_size.y, p.bed_rear + 0.01f};
+  }
   const EndFace face = FaceOf(shape, p.rear, -1.0f);
   const glm::vec2 lamp = row.tail_lamp_size;
   return {LampX(face, lamp), LampY(face, row, lamp.y), face.z + 0.025f};
@@ -362,7 +367,7 @@ kit::MeshData BuildFittings(const CarProfile& p, const kit::BodyShape& shape, co
   return mesh;
 }
 
-kit::MeshData BuildLoadBed(const CarProfile& p, const CarDimensions& m, const CarLooksRow& row) {
+kit::MeshData BuildCargoBox(const CarProfile& p, const CarLooksRow& row) {
   kit::MeshData mesh;
   mesh.submeshes.resize(kFitCount);
   if (!p.lorry) return mesh;
@@ -370,16 +375,25 @@ kit::MeshData BuildLoadBed(const CarProfile& p, const CarDimensions& m, const Ca
   const float length = bed_front - bed_rear, mid = 0.5f * (bed_front + bed_rear);
   const float floor = row.deck_height, hw = p.half_width;
   constexpr float kSideHeight = 0.55f;  // m, the drop sides
-  // Frame rails from the front axle back, under the cab and the bed.
-  for (const float side : {-1.0f, 1.0f})
-    Block(mesh, {0.1f, 0.22f, p.front - 0.3f - bed_rear},
-          {side * 0.45f, m.wheel_radius + 0.12f, 0.5f * (p.front - 0.3f + bed_rear)}, kFitTrim, 0.1f);
   Block(mesh, {2.0f * hw, 0.1f, length}, {0, floor - 0.05f, mid}, kFitTrim, 0.1f);
   for (const float side : {-1.0f, 1.0f})
     Block(mesh, {0.05f, kSideHeight, length}, {side * (hw - 0.025f), floor + 0.5f * kSideHeight, mid}, kFitPaint, 0.2f);
   Block(mesh, {2.0f * hw, kSideHeight + 0.25f, 0.06f}, {0, floor + 0.5f * (kSideHeight + 0.25f), bed_front - 0.03f},
         kFitPaint, 0.2f);
   Block(mesh, {2.0f * hw, kSideHeight, 0.05f}, {0, floor + 0.5f * kSideHeight, bed_rear + 0.025f}, kFitPaint, 0.2f);
+  return mesh;
+}
+
+kit::MeshData BuildLoadBed(const CarProfile& p, const CarDimensions& m, const CarLooksRow& row) {
+  kit::MeshData mesh;
+  mesh.submeshes.resize(kFitCount);
+  if (!p.lorry) return mesh;
+  const float bed_rear = p.bed_rear;
+  const float hw = p.half_width;
+  // Frame rails from the front axle back, under the cab and the bed.
+  for (const float side : {-1.0f, 1.0f})
+    Block(mesh, {0.1f, 0.22f, p.front - 0.3f - bed_rear},
+          {side * 0.45f, m.wheel_radius + 0.12f, 0.5f * (p.front - 0.3f + bed_rear)}, kFitTrim, 0.1f);
   // Mudguards over the rear wheels, a rear bar with the lamps and a fuel tank on the frame.
   for (const float side : {-1.0f, 1.0f}) {
     Block(mesh, {0.4f, 0.025f, 2.4f * m.wheel_radius},
@@ -390,10 +404,11 @@ kit::MeshData BuildLoadBed(const CarProfile& p, const CarDimensions& m, const Ca
                                         90.0f, platform::kRight)),
                 side < 0 ? kFitChrome : kFitTrim);
   }
-  Block(mesh, {2.0f * hw - 0.1f, 0.12f, 0.1f}, {0, 0.55f, bed_rear + 0.05f}, kFitTrim, 0.2f);
+  Block(mesh, {2.0f * hw - 0.1f, 0.12f, 0.1f}, {0, kLorryRearBarHeight, bed_rear + 0.05f}, kFitTrim, 0.2f);
   const glm::vec2 lamp = row.tail_lamp_size;
   for (const float side : {-1.0f, 1.0f}) {
-    const glm::vec3 c{side * (hw - 0.25f), floor - 0.22f, bed_rear - 0.01f};
+    // On the rear bar, where they stay when the cargo box comes off.
+    const glm::vec3 c{side * (hw - 0.25f), kLorryRearBarHeight + 0.06f + 0.5f * lamp.y, bed_rear + 0.05f};
     Block(mesh, {0.5f * lamp.x, lamp.y, 0.06f}, c + glm::vec3(side * 0.25f * lamp.x, 0, 0), kFitTailLamp);
     Block(mesh, {0.5f * lamp.x, lamp.y, 0.06f}, c - glm::vec3(side * 0.25f * lamp.x, 0, 0), kFitBrakeLamp);
   }

@@ -8,8 +8,14 @@
 #include <vector>
 
 #include "content/cars/car_looks.h"
+#include "content/cars/car_paints.h"
+#include "content/cars/car_parts.h"
+#include "content/cars/part_pictures.h"
+#include "content/cars/wheel_set_content.h"
 #include "content/game/surface_materials.h"
 #include "content/sounds/car_sounds.h"
+#include "garage/parts/upgradable.h"
+#include "garage/wheels/kor_car_description.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
@@ -38,6 +44,8 @@ using platform::Object;
 constexpr float kGravity = 9.81f;  // m/s²
 // Soft off-road tyres weave at top speed unless the body's turning is damped this much.
 constexpr float kOffRoadAngularDrag = 0.3f;
+// The arches leave room for a wheel this much larger than the car's own.
+constexpr float kArchRoomForWheels = 1.05f;
 
 // Each axle's share of the car's weight: the front axle against the rest, whose axles share alike.
 std::vector<float> AxleLoadShares(const CarRow& row) {
@@ -184,11 +192,21 @@ const std::vector<CarLooksRow>& LooksRows() {
   return rows;
 }
 
-CarLooks BuildLooks(Object& root, const CarRow& row) {
+CarLooksRow LooksRowOf(const CarRow& row) {
+  if (const CarLooksRow* looks = FindCarLooks(LooksRows(), row.name)) return *looks;
   CarLooksRow fallback;
   fallback.name = row.name;
-  const CarLooksRow* looks = FindCarLooks(LooksRows(), row.name);
-  return BuildCarLooks(root, row.measures, row.kind, looks ? *looks : fallback);
+  return fallback;
+}
+
+// What the garage knows of the car: its name in the stored keys, its own wheels and its card's mass.
+void AddDescription(Object& root, const CarRow& row) {
+  auto& description = root.AddComponent<KorCarDescription>();
+  description.car_name = row.name;
+  description.mass = row.mass;
+  description.default_wheel_radius = row.measures.wheel_radius;
+  description.default_wheels = StockWheelSetName(row.name);
+  description.transparent_windows = true;
 }
 
 // Each wheel turns and springs its own model: the looks' models go under the wheel objects.
@@ -345,8 +363,9 @@ void BuildCarTemplate(Object& root, const CarRow& row, const CarTemplateOptions&
   air.Cx = row.drag_coefficient;
   air.Area = row.frontal_area;
   AddSurfaces(root);
-  Child(root, "Upgradable", {0, 0, 0}, layers.body);  // the parts the car can take hang here
-  const CarLooks looks = BuildLooks(root, row);
+  Object& upgradable = Child(root, "Upgradable", {0, 0, 0}, layers.body);  // the parts the car can take hang here
+  const CarLooksRow looks_row = LooksRowOf(row);
+  const CarLooks looks = BuildCarLooks(root, row.measures, row.kind, looks_row);
   std::vector<platform::MeshRenderer*> wheel_renderers, wheel_low_poly;
   FitWheelModels(axles, looks, wheel_renderers, wheel_low_poly);
   AxisCarController& controller =
@@ -356,10 +375,22 @@ void BuildCarTemplate(Object& root, const CarRow& row, const CarTemplateOptions&
   AddGauges(looks);
   AddCarParts(root, row, looks);
   AddSounds(root, row);
+  AddDescription(root, row);
+  AddCarPaints(looks);
+  const PartLooks pieces = BuildPartLooks(root, looks, row.measures, looks_row);
+  BuildCarParts(root, upgradable, row, looks, pieces, PartsOf(PartRows(), row),
+                CarSounds(EngineSoundOf(row)).overrun.clip);
+  upgradable.GetComponent<Upgradable>()->default_wheels = StockWheelSetName(row.name);
+}
+
+void MakeCarSoundsAhead(std::string_view car_name) {
+  if (const CarRow* row = FindCarRow(car_name)) MakeCarSoundsAhead(EngineSoundOf(*row));
 }
 
 void RegisterCarTemplates(platform::World& world) {
   RegisterSurfaceMaterials(world);
+  RegisterWheelSets(world);
+  RegisterPartPictures(world);
   for (const CarRow& row : CarRows()) {
     world.resources().AddTemplate(row.name, [&row](Object& root) { BuildCarTemplate(root, row); });
   }

@@ -6,6 +6,7 @@
 // Each car is registered under its own name.
 
 #include <functional>
+#include <string_view>
 
 #include "content/cars/car_rows.h"
 #include "content/game/layers.h"
@@ -33,6 +34,10 @@ struct CarTemplateOptions {
 // The car's frame, in which the rows give their measures, has its origin on the road midway between the front
 // and rear axles. The wheels hang so that a car standing on its wheels rests with the road at y = 0.
 void BuildCarTemplate(platform::Object& root, const CarRow& row, const CarTemplateOptions& options = {});
+
+// Starts making the sounds of the named car's engine on a worker thread (nothing for an unknown name), for a
+// scene that will build that car.
+void MakeCarSoundsAhead(std::string_view car_name);
 
 // One template per row of the cars table, each under the car's name.
 void RegisterCarTemplates(platform::World& world);

@@ -1,5 +1,6 @@
 #include "content/game/game_content.h"
 
+#include "content/backgrounds/backgrounds.h"
 #include "content/cars/car_looks.h"
 #include "content/cars/car_template.h"
 #include "content/hud/hud_canvas.h"
@@ -27,6 +28,7 @@ void RegisterGame(platform::World& world) {
   RegisterRoads(world);
   RegisterHud(world);
   RegisterPlants(world);
+  RegisterBackgrounds(world);
   world.resources().AddScene("showcase", [](platform::World& scene) {
     BuildShowcase(scene);
     BuildShowcasePage(scene);

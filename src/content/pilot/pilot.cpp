@@ -10,6 +10,10 @@
 
 #include "content/game/game_content.h"
 #include "content/pilot/player_car.h"
+#include "content/scenes/scenes.h"
+#include "core/ui/fader_ui.h"
+#include "core/ui/menu_button.h"
+#include "garage/hub/garage.h"
 #include "platform/app/application.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
@@ -68,6 +72,20 @@ platform::Json CarState(platform::World& world) {
           {"rpm", drivetrain ? drivetrain->rpm : 0.0f},
           {"gear", drivetrain ? drivetrain->gear : 0}};
 }
+
+// The garage's page by its mode's name; none outside the garage.
+std::optional<std::string> PageName(platform::World& world) {
+  const auto* hub = world.Find<garage>(garage::kObjectName);
+  if (!hub) return std::nullopt;
+  return std::string(GarageModeName(hub->mode));
+}
+
+platform::Json PageJson(platform::World& world) {
+  const std::optional<std::string> page = PageName(world);
+  return page ? platform::Json(*page) : platform::Json(nullptr);
+}
+
+constexpr const char* kClickFinger = "click";  // the finger a `click` holds down for its frame
 
 }  // namespace
 
@@ -167,12 +185,37 @@ void Pilot::PlainStore(const Step& step) {
   }
 }
 
+// Runs frames until the scene `name` has loaded.
+void Pilot::FramesUntilScene(const std::string& name) {
+  constexpr double kLongestLoad = 10;  // s of game time a scene change may take
+  for (double waited = 0; app_.world().sceneName() != name; waited += kFrameSeconds) {
+    if (waited > kLongestLoad) throw StepFailure("the scene \"" + name + "\" did not come");
+    Frames(kFrameSeconds);
+  }
+  Frames(kFrameSeconds);  // the new scene's components start in its first frame
+}
+
+// The game starts in its first scene, which goes on to the garage; a named scene is then reached the way a
+// player leaves the garage, through its fader.
 void Pilot::StartGame(const Step& step) {
   platform::World& world = app_.world();
-  const std::string scene = step.arguments.empty() ? content::kFirstScene : step.arguments[0];
+  const std::string scene = step.arguments.empty() ? content::kGarageSceneName : step.arguments[0];
   if (!world.resources().FindScene(scene)) throw StepFailure("the game has no scene \"" + scene + "\"");
-  world.LoadScene(scene);
+  const bool whole_game =
+      world.resources().FindScene(content::kFirstScene) && world.resources().FindScene(content::kGarageSceneName);
+  if (!whole_game) {  // a test world of a few scenes: straight into the one named
+    world.LoadScene(scene);
+    Frames(kFrameSeconds);
+    return;
+  }
+  world.LoadScene(content::kFirstScene);
   Frames(kFrameSeconds);  // the scene loads at the end of the frame
+  FramesUntilScene(content::kGarageSceneName);
+  if (scene == content::kGarageSceneName) return;
+  auto* fader = world.Find<FaderUI>(FaderUI::kObjectName);
+  if (!fader) throw StepFailure("the garage has no fader to leave by");
+  fader->FadeOut(scene);
+  FramesUntilScene(scene);
 }
 
 void Pilot::Wait(const Step& step) { Frames(Seconds(step.arguments[0])); }
@@ -249,7 +292,33 @@ void Pilot::Drag(const Step& step) {
   }
 }
 
-void Pilot::Click(const Step& step) { throw StepFailure("no visible menu button sends \"" + step.arguments[0] + "\""); }
+// The garage's page fade is let finish: a player taps what the settled page shows.
+void Pilot::WaitForPage() {
+  constexpr double kLongestFade = 2;  // s
+  for (double waited = 0; waited < kLongestFade; waited += kFrameSeconds) {
+    const auto* hub = app_.world().Find<garage>(garage::kObjectName);
+    if (!hub || !hub->modeSwitch().switching_mode) return;
+    Frames(kFrameSeconds);
+  }
+}
+
+void Pilot::Click(const Step& step) {
+  WaitForPage();
+  const std::string& command = step.arguments[0];
+  bool seen = false;
+  for (MenuButton* button : app_.world().FindObjectsOfType<MenuButton>()) {
+    if (button->command != command) continue;
+    seen = true;
+    if (const std::optional<glm::vec2> point = platform::PointerDriver(app_.world()).ReachablePoint(button->object())) {
+      PutFingerDown(*point, kClickFinger);
+      LiftFinger(kClickFinger);
+      WaitForPage();  // the page the tap leads to has settled before the next step
+      return;
+    }
+  }
+  throw StepFailure(seen ? "every menu button that sends \"" + command + "\" is off the screen or covered"
+                         : "no visible menu button sends \"" + command + "\"");
+}
 
 // --- Keys ---
 
@@ -305,7 +374,7 @@ void Pilot::Measure(const Step& step) {
 void Pilot::State(const Step& /*step*/) {
   platform::World& world = app_.world();
   platform::Json state{{"scene", world.sceneName()},
-                       {"page", nullptr},
+                       {"page", PageJson(world)},
                        {"car", CarState(world)},
                        {"traffic", world.FindObjectsOfType<talvyn::KorTrafficCar>().size()},
                        {"remote_cars", 0},
@@ -317,7 +386,10 @@ void Pilot::State(const Step& /*step*/) {
 }
 
 void Pilot::ExpectPage(const Step& step) {
-  throw StepFailure("the scene shows no garage page, not \"" + step.arguments[0] + "\"");
+  WaitForPage();
+  const std::optional<std::string> page = PageName(app_.world());
+  if (!page) throw StepFailure("the scene shows no garage page, not \"" + step.arguments[0] + "\"");
+  if (*page != step.arguments[0]) throw StepFailure("the page is \"" + *page + "\"");
 }
 
 void Pilot::ExpectText(const Step& step) {

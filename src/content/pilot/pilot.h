@@ -41,6 +41,8 @@ class Pilot {
   void Store(const Step& step);
   void PlainStore(const Step& step);
   void StartGame(const Step& step);
+  void FramesUntilScene(const std::string& name);
+  void WaitForPage();
   void Wait(const Step& step);
   void WaitReal(const Step& step);
   void Click(const Step& step);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/cars/car_template.h"
 #include "content/game/surface_materials.h"
 #include "content/hud/hud_canvas.h"
 #include "content/roads/forest.h"
@@ -271,6 +272,8 @@ void BuildRoadWorld(World& world, const Highway& highway, bool with_route) {
 }
 
 void BuildHighwayScene(World& world, const RoadRow& row) {
+  // The player's car comes on the first frame; its sounds are made meanwhile, beside the land and road.
+  MakeCarSoundsAhead(world.settings().GetString("CarName", GameControl::kDefaultCar));
   Object& canvas = BuildSceneCore(world);
   NameLayers(world);
   const Highway highway(row);

@@ -13,6 +13,7 @@
 #include "content/roads/seeded.h"
 #include "content/scenes/scene_core.h"
 #include "content/scenes/ui_build.h"
+#include "core/ui/fader_ui.h"
 #include "core/ui/lang_widgets.h"
 #include "platform/render/camera.h"
 #include "platform/render/texture.h"
@@ -181,6 +182,19 @@ void PlacePointButton(platform::World& world, platform::Object& parent, const Ma
   });
 }
 
+// Back to the garage, in the top-right corner of any screen shape.
+void PlaceGarageButton(platform::World& world, platform::Object& canvas) {
+  platform::Button& back = PlaceButton(world, "btnGarage", canvas, glm::vec2(0), kButtonSize, "Garage", "Гараж");
+  platform::RectTransform& rect = platform::RectTransform::Of(back.object());
+  rect.SetAnchors({1, 1}, {1, 1});
+  rect.SetPivot({1, 1});
+  rect.SetAnchoredPosition({-kScreenMargin, -kScreenMargin});
+  platform::World* scene = &world;
+  back.onClick.AddListener([scene] {
+    if (auto* fader = scene->Find<FaderUI>(FaderUI::kObjectName)) fader->FadeOut("garage");
+  });
+}
+
 }  // namespace
 
 void BuildRouteMapScene(platform::World& world) {
@@ -217,6 +231,7 @@ void BuildRouteMapScene(platform::World& world) {
   platform::Object& buttons = PlaceRect(world, "Segments", canvas, {0, 0}, kReferenceScreen).object();
   for (const MapSegment& segment : MapSegments(rows)) PlacePointButton(world, buttons, segment, places[segment.to]);
   PlaceTitle(world, canvas, "Route map", "Карта маршрутов");
+  PlaceGarageButton(world, canvas);
   platform::Text& hint = PlaceLabel(world, "Hint", canvas, {kReferenceScreen.x - kScreenMargin - 520, kScreenMargin},
                                     {520, 30}, 20, platform::TextAnchor::kMiddleRight, {0.25f, 0.25f, 0.27f, 1});
   hint.SetText("Tap a point to drive on from there");

@@ -1,16 +1,97 @@
-#include "content/scenes/garage_hall.h"
-#include "content/scenes/hall_services.h"
+#include "content/garage/garage_pages.h"
+#include "content/garage/hall_background.h"
+#include "content/hud/hud_canvas.h"
+#include "content/kit/sound/effect_sounds.h"
 #include "content/scenes/scene_core.h"
 #include "content/scenes/scenes.h"
-#include "content/scenes/ui_build.h"
+#include "content/sounds/sound_clips.h"
+#include "garage/hub/cam_rotator_event_handler.h"
+#include "garage/hub/garage.h"
+#include "garage/stars/ad_bonus.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
+#include "platform/render/camera.h"
+#include "platform/scene/world.h"
+#include "platform/ui/graphics/image.h"
+#include "platform/ui/rect_transform.h"
+#include "vehicle/camera/car_camera.h"
+#include "world/hud/control.h"
+#include "world/level/kor_exp.h"
 
 namespace talvyn::content {
 
-void BuildGarageScene(platform::World& world) {
-  platform::Object& canvas = BuildSceneCore(world);
-  BuildGarageHall(world);
-  PlaceTitle(world, canvas, "Garage", "Гараж");
-  AddHallServices(world, canvas);
+namespace {
+
+using platform::Object;
+using platform::World;
+
+constexpr glm::vec3 kCameraStart{-4.2f, 2.1f, 5.2f};  // m, where the orbit camera opens
+constexpr float kFieldOfView = 60;                    // degrees
+
+void AddCamera(World& world) {
+  Object& cam = world.CreateObject("Cam");
+  cam.SetTag("MainCamera");
+  cam.transform().SetPosition(kCameraStart);
+  cam.transform().LookAt({0, 1, 0});
+  auto& lens = cam.AddComponent<platform::Camera>();
+  lens.fieldOfView = kFieldOfView;
+  lens.farClipPlane = 100;
+  cam.AddComponent<platform::AudioListener>();
+  cam.AddComponent<CarCamera>();
+  Object& start = world.CreateObject("CamStartPos");
+  start.transform().SetPositionAndRotation(cam.transform().position(), cam.transform().rotation());
+  world.CreateObject("CarPos");  // every background's floor under the car lies at the origin
+}
+
+void AddSounds(World& world) {
+  auto& click = world.CreateObject("click_audio").AddComponent<platform::AudioSource>();
+  click.clip = ToClip("GUI/click", kit::Click());
+  if (!world.resources().FindTemplate("Effects/Sounds/kassa")) {
+    world.resources().AddTemplate("Effects/Sounds/kassa", [](Object& root) {
+      root.AddComponent<platform::AudioSource>().clip = ToClip("Effects/Sounds/kassa", kit::Till());
+    });
+  }
+}
+
+// The area behind every page that turns the orbit camera when dragged.
+void AddDragArea(World& world, Object& canvas) {
+  Object& area = world.CreateObject("CamRotator", &canvas.transform());
+  platform::RectTransform& rect = platform::RectTransform::Of(area);
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetSizeDelta({0, 0});
+  area.AddComponent<platform::Image>().color = {0, 0, 0, 0};
+  area.AddComponent<CamRotatorEventHandler>();
+  area.transform().SetSiblingIndex(0);
+}
+
+// The message window and the help bubble show over every page.
+void RaiseOverPages(World& world, Object& canvas) {
+  for (const char* name : {"MessageSystem", "HelpMessage"}) {
+    if (Object* window = world.Find(name)) window->transform().SetSiblingIndex(canvas.transform().childCount() - 1);
+  }
+}
+
+}  // namespace
+
+void BuildGarageScene(World& world) {
+  RegisterHallBackground(world);
+  Object& canvas = BuildSceneCore(world);
+  AddDragArea(world, canvas);
+  AddCamera(world);
+  AddSounds(world);
+  world.CreateObject("KorExp").AddComponent<KorExp>();
+  world.CreateObject(AdBonus::kObjectName).AddComponent<AdBonus>();
+  Control& hud = PlaceHud(world, canvas);  // room play switches it on
+  hud.object().SetActive(false);
+
+  auto& hub = world.CreateObject(garage::kObjectName).AddComponent<garage>();
+  // The pages hang under "UI Root", which the screen thumbnail hides for a frame.
+  Object& pages = world.CreateObject("UI Root", &canvas.transform());
+  platform::RectTransform& whole = platform::RectTransform::Of(pages);
+  whole.SetAnchors({0, 0}, {1, 1});
+  whole.SetSizeDelta({0, 0});
+  garage_pages::BuildGaragePages(world, pages, hub);
+  RaiseOverPages(world, canvas);
 }
 
 }  // namespace talvyn::content

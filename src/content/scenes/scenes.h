@@ -11,7 +11,7 @@ namespace talvyn::content {
 inline constexpr const char* kStartSceneName = "start";
 void BuildStartScene(platform::World& world);
 
-// The garage, the game's hub: for now its hall with the shared pieces and a title.
+// The garage, the game's hub: the car on its stand, the menu pages and the background.
 inline constexpr const char* kGarageSceneName = "garage";
 void BuildGarageScene(platform::World& world);
 

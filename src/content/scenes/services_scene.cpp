@@ -1,4 +1,4 @@
-#include "content/scenes/garage_hall.h"
+#include "content/garage/hall_background.h"
 #include "content/scenes/hint_state.h"
 #include "content/scenes/scene_core.h"
 #include "content/scenes/scenes.h"
@@ -148,7 +148,7 @@ void AddQualityChoice(World& world, Object& panel, Rows& rows) {
 
 void BuildServicesScene(World& world) {
   Object& canvas = BuildSceneCore(world);
-  BuildGarageHall(world);
+  PlaceHallView(world);
   PlaceTitle(world, canvas, "Services", "Сервисы");
   Object& panel = PlacePanel(world, "ServicesPanel", canvas, glm::vec2(0), kPanel, kPaper).object();
   platform::RectTransform& corner = platform::RectTransform::Of(panel);  // under the title, on the left

@@ -23,8 +23,9 @@ void ThemeButton::ShowTheme() {
   }
   const int shown = manager->ActiveThemeIndex + 1;  // the player counts from 1
   const auto count = manager->Themes.size();
-  label->SetText(T4::english() ? fmt::format("Theme {} of {}", shown, count)
-                               : fmt::format("Тема {} из {}", shown, count));
+  std::string text =
+      T4::english() ? fmt::format("Theme {} of {}", shown, count) : fmt::format("Тема {} из {}", shown, count);
+  if (label->text() != text) label->SetText(std::move(text));
 }
 
 }  // namespace talvyn::content

@@ -51,14 +51,15 @@ std::shared_ptr<platform::Material> MaterialOf(const char* shader) {
   return std::make_shared<platform::Material>(platform::Shader::FromFile(shader));
 }
 
-void AddBackdrop(platform::Object& root, const char* name, const char* mesh,
-                 std::shared_ptr<platform::Material> material) {
+platform::Object& AddBackdrop(platform::Object& root, const char* name, const char* mesh,
+                              std::shared_ptr<platform::Material> material) {
   platform::Object& part = root.world().CreateObject(name, &root.transform());
   auto& renderer = part.AddComponent<platform::MeshRenderer>();
   renderer.sharedMesh = root.world().resources().Load<platform::Mesh>(mesh);
   renderer.SetSharedMaterial(std::move(material));
   renderer.castShadows = false;
   renderer.receiveShadows = false;
+  return part;
 }
 
 void BuildSky(platform::Object& root, const Looks& looks,
@@ -76,8 +77,9 @@ void BuildSky(platform::Object& root, const Looks& looks,
   light.shadows = platform::LightShadows::kSoft;
   sky.light = &sun.transform();
   sky.l = &light;
-  AddBackdrop(root, "sky_sphere", kDomeMesh, sky.up);
-  AddBackdrop(root, "sky_horizon", kHorizonMesh, sky.down);
+  platform::Object& dome = AddBackdrop(root, "sky_sphere", kDomeMesh, sky.up);
+  // The bowl hangs under the dome, so that a background that brings its own sky hides both.
+  AddBackdrop(dome, "sky_horizon", kHorizonMesh, sky.down);
   root.AddComponent<SkyReflectionColours>().colours = colours;
 }
 

@@ -1,9 +1,12 @@
 #include "content/sounds/car_sounds.h"
 
 #include <array>
+#include <chrono>
+#include <future>
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "content/kit/sound/car_effect_sounds.h"
 #include "content/kit/sound/effect_sounds.h"
@@ -41,11 +44,23 @@ void MakeEffectClips(CarSoundClips& clips) {
   clips.scrape = ToClip("scrape", kit::Scrape({.seconds = 2.0f, .seed = 65}));
 }
 
+// Every kind's clips, made once each, by whichever thread asks first; the others wait for them.
+struct MadeClips {
+  std::once_flag effects_made;
+  CarSoundClips effects;
+  std::array<std::once_flag, kEngineKinds> made;
+  std::array<CarSoundClips, kEngineKinds> clips;
+};
+
+MadeClips& Made() {
+  static MadeClips made;
+  return made;
+}
+
 const CarSoundClips& EffectClips() {
-  static std::once_flag made;
-  static CarSoundClips clips;
-  std::call_once(made, [] { MakeEffectClips(clips); });
-  return clips;
+  MadeClips& made = Made();
+  std::call_once(made.effects_made, [&] { MakeEffectClips(made.effects); });
+  return made.effects;
 }
 
 CarSoundClips MakeCarSounds(EngineSound kind) {
@@ -74,11 +89,22 @@ std::optional<EngineSound> EngineSoundNamed(std::string_view name) {
 const char* EngineSoundName(EngineSound kind) { return kNames[static_cast<std::size_t>(kind)].second; }
 
 const CarSoundClips& CarSounds(EngineSound kind) {
-  static std::array<std::once_flag, kEngineKinds> made;
-  static std::array<CarSoundClips, kEngineKinds> clips;
+  MadeClips& made = Made();
   const auto i = static_cast<std::size_t>(kind);
-  std::call_once(made[i], [&] { clips[i] = MakeCarSounds(kind); });
-  return clips[i];
+  std::call_once(made.made[i], [&] { made.clips[i] = MakeCarSounds(kind); });
+  return made.clips[i];
+}
+
+void MakeCarSoundsAhead(EngineSound kind) {
+  // The clips are made before the list of workers, so that at exit the workers are waited for first.
+  Made();
+  static std::mutex lock;
+  static std::vector<std::future<void>> workers;
+  const std::lock_guard<std::mutex> held(lock);
+  std::erase_if(workers, [](const std::future<void>& worker) {
+    return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  workers.push_back(std::async(std::launch::async, [kind] { CarSounds(kind); }));
 }
 
 }  // namespace talvyn::content

@@ -61,6 +61,9 @@ struct CarSoundClips {
 
 // The clips of one engine kind (the effect clips are the same for every kind).
 const CarSoundClips& CarSounds(EngineSound kind);
+// Starts making that kind's clips on a worker thread, so that a car built later finds them made (or waits
+// for the rest) instead of making them all on its first frame.
+void MakeCarSoundsAhead(EngineSound kind);
 
 // What the sounds need to know of the car.
 struct CarSoundSetUp {

@@ -169,6 +169,17 @@ std::vector<float> TableRow::Numbers(std::string_view field, float min, float ma
   return *numbers;
 }
 
+std::vector<std::string> TableRow::Strings(std::string_view field) {
+  const Json& value = AsJson(Field(field));
+  if (!value.is_array()) Fail(field, "is not an array of strings");
+  std::vector<std::string> texts;
+  for (const Json& item : value) {
+    if (!item.is_string()) Fail(field, "is not an array of strings");
+    texts.push_back(item.get<std::string>());
+  }
+  return texts;
+}
+
 void TableRow::CheckAllFieldsRead() const {
   for (const auto& [key, value] : AsJson(json_).items()) {
     if (!read_.contains(key)) Fail(key, "is not a field of this table");

@@ -35,6 +35,7 @@ class TableRow {
   glm::vec2 Vector2(std::string_view field);
   glm::vec3 Vector3(std::string_view field);
   std::vector<float> Numbers(std::string_view field, float min, float max);
+  std::vector<std::string> Strings(std::string_view field);
   // A text that must be one of `names`; gives its place among them.
   int Choice(std::string_view field, std::span<const std::string_view> names);
   int Choice(std::string_view field, std::initializer_list<std::string_view> names) {

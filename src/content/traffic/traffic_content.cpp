@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 #include "content/kit/mesh/body_loft.h"
 #include "content/kit/mesh/primitives.h"
 #include "content/kit/mesh/upload.h"
@@ -10,6 +12,7 @@
 #include "content/traffic/plate_pictures.h"
 #include "content/traffic/traffic_models.h"
 #include "platform/physics/primitive_colliders.h"
+#include "platform/render/lod_group.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitives.h"
@@ -38,6 +41,13 @@ constexpr Color kTailGlow{1, 0.08f, 0.05f, 1};
 constexpr Color kHazardAmber{1, 0.55f, 0.05f, 1};
 constexpr int kPlainNumbers = 16, kCoolNumbers = 6, kPlainRegions = 10;
 constexpr const char* kCoolRegions[] = {"77", "97", "199"};
+// Beyond a few dozen metres a car is a handful of pixels tall: it is drawn from a coarser body and wheels, which
+// spares the rasteriser most of the traffic's triangles. The fine level draws while the car looks taller than
+// this share of the view (about 40 m away for a saloon), the coarse one down to a speck.
+constexpr float kFineDetailShare = 0.035f;
+constexpr float kCoarseDetailShare = 0.001f;
+constexpr int kCoarseStations = 18;  // the body's sections along its length (the fine body has its row's)
+constexpr int kCoarseWheelSegments = 12;
 
 std::shared_ptr<Material> MaterialOf(const char* shader, Color colour) {
   std::string error;
@@ -112,36 +122,64 @@ Object& Glow(Object& parent, const char* name, glm::vec3 at, glm::vec3 size, Col
   return glow;
 }
 
-void AddModelAssets(platform::Resources& resources, const TrafficModel& model) {
-  const std::string base = "Traffic/" + model.name;
-  resources.AddAsset<platform::Mesh>(base + "/body", [&model] {
-    kit::MeshData body = kit::BuildBody(model.shape);
-    if (model.cargo) {
-      kit::MeshData box = kit::RoundedBox(model.cargo->size, 0.08f, 3, kit::kBodyPaint);
-      kit::Append(body, kit::Transformed(box, glm::translate(glm::mat4(1), model.cargo->centre)));
-      // The chassis under the box, from the cab back.
-      glm::vec3 frame_size{1.0f, 0.35f, model.cargo->size.z + 0.4f};
-      glm::vec3 frame_at{0, 0.72f, model.cargo->centre.z + 0.2f};
-      kit::Append(body, kit::Transformed(kit::Box(frame_size), glm::translate(glm::mat4(1), frame_at)), kit::kBodyTrim);
-    }
-    return kit::ToMesh(body, model.name);
-  });
-  resources.AddAsset<platform::Mesh>(
-      base + "/wheel", [&model] { return kit::ToMesh(kit::BuildWheel(model.wheel), model.name + "_wheel"); });
+kit::MeshData BodyMesh(const TrafficModel& model, int stations) {
+  kit::BodyShape shape = model.shape;
+  shape.stations = stations;
+  kit::MeshData body = kit::BuildBody(shape);
+  if (model.cargo) {
+    kit::MeshData box = kit::RoundedBox(model.cargo->size, 0.08f, 3, kit::kBodyPaint);
+    kit::Append(body, kit::Transformed(box, glm::translate(glm::mat4(1), model.cargo->centre)));
+    // The chassis under the box, from the cab back.
+    glm::vec3 frame_size{1.0f, 0.35f, model.cargo->size.z + 0.4f};
+    glm::vec3 frame_at{0, 0.72f, model.cargo->centre.z + 0.2f};
+    kit::Append(body, kit::Transformed(kit::Box(frame_size), glm::translate(glm::mat4(1), frame_at)), kit::kBodyTrim);
+  }
+  return body;
 }
 
-void AddWheels(Object& root, const TrafficModel& model, talvyn::KorTrafficCar& car) {
-  auto mesh = root.world().resources().Load<platform::Mesh>("Traffic/" + model.name + "/wheel");
+kit::MeshData WheelMesh(const TrafficModel& model, int segments) {
+  kit::WheelShape shape = model.wheel;
+  shape.segments = segments;
+  return kit::BuildWheel(shape);
+}
+
+void AddModelAssets(platform::Resources& resources, const TrafficModel& model) {
+  const std::string base = "Traffic/" + model.name;
+  resources.AddAsset<platform::Mesh>(
+      base + "/body", [&model] { return kit::ToMesh(BodyMesh(model, model.shape.stations), model.name); });
+  resources.AddAsset<platform::Mesh>(base + "/coarse_body", [&model] {
+    return kit::ToMesh(BodyMesh(model, std::min(kCoarseStations, model.shape.stations)), model.name + "_coarse");
+  });
+  resources.AddAsset<platform::Mesh>(
+      base + "/wheel", [&model] { return kit::ToMesh(WheelMesh(model, model.wheel.segments), model.name + "_wheel"); });
+  resources.AddAsset<platform::Mesh>(base + "/coarse_wheel", [&model] {
+    return kit::ToMesh(WheelMesh(model, std::min(kCoarseWheelSegments, model.wheel.segments)),
+                       model.name + "_coarse_wheel");
+  });
+}
+
+// The renderers of the fine and the coarse level.
+struct Detail {
+  std::vector<platform::Handle<platform::MeshRenderer>> fine, coarse;
+};
+
+void AddWheels(Object& root, const TrafficModel& model, talvyn::KorTrafficCar& car, Detail& detail) {
   auto& resources = root.world().resources();
+  auto mesh = resources.Load<platform::Mesh>("Traffic/" + model.name + "/wheel");
+  auto coarse_mesh = resources.Load<platform::Mesh>("Traffic/" + model.name + "/coarse_wheel");
   auto tyre = SharedMaterial(resources, "tyre", "lit", {0.06f, 0.06f, 0.065f, 1});
   auto rim = SharedMaterial(resources, "rim", "paint", {0.72f, 0.73f, 0.75f, 1});
   for (float z : model.axles) {
     for (float side : {-1.f, 1.f}) {
-      // The pivot turns about its own x axis as the car rolls; the model inside faces outwards.
+      // The pivot turns about its own x axis as the car rolls; the models inside face outwards. The fine one
+      // comes first: the car measures its wheels by it.
       Object& pivot = Part(root, "wheel", {side * model.track, model.wheel.radius, z});
-      Object& tyre_model = Part(pivot, "wheel_model", {0, 0, 0});
-      if (side < 0) tyre_model.transform().SetLocalEulerAngles({0, 180, 0});
-      Show(tyre_model, mesh, {tyre, rim});
+      for (const bool fine : {true, false}) {
+        Object& tyre_model = Part(pivot, fine ? "wheel_model" : "coarse_wheel_model", {0, 0, 0});
+        if (side < 0) tyre_model.transform().SetLocalEulerAngles({0, 180, 0});
+        auto& renderer = Show(tyre_model, fine ? mesh : coarse_mesh, {tyre, rim});
+        (fine ? detail.fine : detail.coarse).emplace_back(&renderer);
+      }
       car.wheels.emplace_back(&pivot.transform());
     }
   }
@@ -211,15 +249,22 @@ void BuildTrafficCar(Object& root, const TrafficModel& model, std::size_t paint)
   auto bumper = SharedMaterial(resources, "bumper", "lit", {0.16f, 0.16f, 0.17f, 1});
   auto headlamp = SharedMaterial(resources, "headlamp", "lit", {0.95f, 0.95f, 0.9f, 1});
   auto taillamp = SharedMaterial(resources, "taillamp", "lit", {0.75f, 0.06f, 0.05f, 1});
-  Object& body = Part(root, "body", {0, 0, 0});
-  auto& body_renderer = Show(body, resources.Load<platform::Mesh>("Traffic/" + model.name + "/body"),
-                             {paint_material, glass, trim, bumper, headlamp, taillamp});
+  Detail detail;
+  for (const bool fine : {true, false}) {
+    Object& body = Part(root, fine ? "body" : "coarse_body", {0, 0, 0});
+    auto mesh = resources.Load<platform::Mesh>("Traffic/" + model.name + (fine ? "/body" : "/coarse_body"));
+    auto& body_renderer = Show(body, mesh, {paint_material, glass, trim, bumper, headlamp, taillamp});
+    car.parts.emplace_back(&body_renderer);
+    (fine ? detail.fine : detail.coarse).emplace_back(&body_renderer);
+  }
   car.body = paint_material;
-  car.parts.emplace_back(&body_renderer);
 
-  AddWheels(root, model, car);
+  AddWheels(root, model, car, detail);
   AddLamps(root, model, car);
   AddPlate(root, model);
+  auto& group = root.AddComponent<platform::LodGroup>();
+  group.size = e.height;
+  group.SetLevels({{kFineDetailShare, std::move(detail.fine)}, {kCoarseDetailShare, std::move(detail.coarse)}});
 }
 
 // A plain number: a letter, three digits that are not all zero, two letters.

@@ -80,6 +80,15 @@ void TuningEffects::InstallWheels(Upgradable& car, std::string name, bool useSpa
   PutBack(car);
 }
 
+void TuningEffects::InstallWheels(const std::string& model, bool useSpacers, bool remotely) {
+  if (auto* car = GetComponent<Upgradable>()) InstallWheels(*car, model, useSpacers, remotely);
+}
+
+bool TuningEffects::useSpacers() const {
+  const auto* car = GetComponent<Upgradable>();
+  return car && car->useSpacers != 0;
+}
+
 void TuningEffects::ApplySettings(Upgradable& car, float et, float front_sh, float rear_sh) {
   Wheels(car).ApplySettings(et, front_sh, rear_sh);
   PutBack(car);

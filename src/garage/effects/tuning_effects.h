@@ -9,12 +9,13 @@
 
 #include "garage/effects/car_effects.h"
 #include "garage/parts/part_effects.h"
+#include "garage/stars/ad_bonus.h"
 #include "garage/wheels/wheel_sets.h"
 #include "platform/scene/component.h"
 
 namespace talvyn {
 
-class TuningEffects : public platform::Component, public PartEffects, public WheelFitting {
+class TuningEffects : public platform::Component, public PartEffects, public WheelFitting, public BonusWheelFitter {
  public:
   void InstallEffects(Upgradable& car, platform::Object& part, Upgrade& upgrade) override;
   void RevertEffects(Upgradable& car, platform::Object& part, Upgrade& upgrade) override;
@@ -27,6 +28,10 @@ class TuningEffects : public platform::Component, public PartEffects, public Whe
   void ApplySettings(Upgradable& car, float et, float front_sh, float rear_sh);
   bool HasWheels(Upgradable& car, std::string_view name);
   bool WheelsInstalled(Upgradable& car, std::string_view name);
+
+  // BonusWheelFitter: the wheel bonus fits its set to the car beside this component.
+  void InstallWheels(const std::string& model, bool useSpacers, bool remotely) override;
+  bool useSpacers() const override;
 
  private:
   CarEffects& Effects();

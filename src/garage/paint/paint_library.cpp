@@ -191,9 +191,13 @@ void RegisterMaterials(platform::World& world) {
   }
 }
 
+// A place's own picture, where the game's content has one, stays: these are the plain stand-ins.
 void RegisterCubes(platform::Resources& resources) {
   for (const CubeRow& row : kCubes) {
-    resources.AddAsset<platform::Texture>("Cubemaps/" + std::string(row.name), [&row] { return BuildCube(row); });
+    const std::string path = "Cubemaps/" + std::string(row.name);
+    if (!resources.HasAsset<platform::Texture>(path)) {
+      resources.AddAsset<platform::Texture>(path, [&row] { return BuildCube(row); });
+    }
   }
 }
 

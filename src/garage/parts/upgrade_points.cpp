@@ -31,7 +31,7 @@ constexpr Kinds kBattery[] = {"battery"};
 
 }  // namespace
 
-constinit const std::array<UpgradePoint, 14> kUpgradePoints = {{
+constinit const std::array<UpgradePointRow, 14> kUpgradePoints = {{
     {"Engine", "ENGINE", "ДВИГАТЕЛЬ", kEngine},
     {"Wheel", "WHEELS", "КОЛЕСА", kWheel},
     {"Intake", "INTAKE", "ВПУСК", kIntake},
@@ -48,19 +48,19 @@ constinit const std::array<UpgradePoint, 14> kUpgradePoints = {{
     {"Battery", "BATTERY", "БАТАРЕЯ", kBattery},
 }};
 
-const UpgradePoint* FindUpgradePoint(std::string_view code) {
+const UpgradePointRow* FindUpgradePoint(std::string_view code) {
   auto found = std::find_if(kUpgradePoints.begin(), kUpgradePoints.end(),
-                            [&](const UpgradePoint& point) { return point.code == code; });
+                            [&](const UpgradePointRow& point) { return point.code == code; });
   return found == kUpgradePoints.end() ? nullptr : &*found;
 }
 
 std::string T4::GetUpgradePointCaption(std::string_view code) {
-  const UpgradePoint* point = FindUpgradePoint(code);
+  const UpgradePointRow* point = FindUpgradePoint(code);
   return point ? LangStr(point->caption_eng, point->caption_rus) : std::string();
 }
 
 std::vector<std::string> T4::AutopartSubtypesFrom(std::string_view mainType) {
-  const UpgradePoint* point = FindUpgradePoint(mainType);
+  const UpgradePointRow* point = FindUpgradePoint(mainType);
   if (!point) return {std::string()};
   return {point->kinds.begin(), point->kinds.end()};
 }

@@ -8,15 +8,15 @@
 
 namespace talvyn {
 
-struct UpgradePoint {
+struct UpgradePointRow {
   std::string_view code;
   std::string_view caption_eng, caption_rus;
   std::span<const std::string_view> kinds;  // in the order the screen lists them
 };
 
-extern const std::array<UpgradePoint, 14> kUpgradePoints;
+extern const std::array<UpgradePointRow, 14> kUpgradePoints;
 
 // The point with that exact code, or nullptr.
-const UpgradePoint* FindUpgradePoint(std::string_view code);
+const UpgradePointRow* FindUpgradePoint(std::string_view code);
 
 }  // namespace talvyn

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <thread>
 
 #include "platform/app/interface_input.h"
 #include "platform/audio/audio.h"
@@ -10,6 +11,8 @@
 #include "platform/log/log.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/null_renderer.h"
+#include "platform/render/render_scene.h"
+#include "platform/render/texture.h"
 #include "platform/ui/ui_system.h"
 
 namespace platform {
@@ -47,6 +50,8 @@ std::unique_ptr<Application> Application::Open(const ApplicationOptions& options
   world.AddStageHandler(FrameStage::kDraw, [app = app.get()] {
     if (app->drawing_) app->renderer_->Render(*app->world_);
   });
+  RenderScene::Of(world).SetScreenReader(
+      [renderer = app->renderer_.get()] { return std::make_shared<Texture>(renderer->ReadScreen()); });
   app->FollowScreenSize();
   return app;
 }
@@ -87,6 +92,11 @@ int Application::Run() {
     const Clock::time_point now = Clock::now();
     running = Step(std::chrono::duration<float>(now - last).count());
     last = now;
+    // A frame rate cap: the rest of the frame's share of a second is slept away.
+    if (const int cap = world_->targetFrameRate(); cap > 0) {
+      std::this_thread::sleep_until(
+          now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / cap)));
+    }
   }
   return 0;
 }

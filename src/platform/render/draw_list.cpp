@@ -1,6 +1,8 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -21,14 +23,49 @@ bool PassesLayer(const Camera& camera, int layer, float distance) {
   return limit <= 0 || distance <= limit;
 }
 
-bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
+// Opaque items go in runs of one mesh and material (what one instanced call can draw), the run with the
+// nearest item first, and near to far within a run. Whatever is drawn first hides what lies behind it from the
+// depth test, so a near dashboard or hill spares the rasteriser the pixels of all the land and forest behind.
+// Transparent items go far to near.
+struct SortKey {
+  int queue;
+  float runDistance;  // m: the nearest item of the run
+  const Material* material;
+  const Mesh* mesh;
+  int submesh;
+  float distance;
+};
+
+bool DrawsBefore(const SortKey& a, const SortKey& b) {
   if (a.queue != b.queue) return a.queue < b.queue;
   if (a.queue >= render_queue::kTransparent) return a.distance > b.distance;
-  // Fewer state changes: group by shader, then material, then mesh; near first to save fill.
-  if (a.material->shader() != b.material->shader()) return a.material->shader() < b.material->shader();
+  if (a.runDistance != b.runDistance) return a.runDistance < b.runDistance;
+  // Runs that start at the same distance keep apart, so that neither splits the other.
   if (a.material != b.material) return a.material < b.material;
   if (a.mesh != b.mesh) return a.mesh < b.mesh;
+  if (a.submesh != b.submesh) return a.submesh < b.submesh;
   return a.distance < b.distance;
+}
+
+void SortForDrawing(std::vector<DrawItem>& items) {
+  using Run = std::tuple<const Material*, const Mesh*, int>;
+  std::map<Run, float> nearest;  // m
+  for (const DrawItem& item : items) {
+    auto [at, added] = nearest.try_emplace({item.material, item.mesh, item.submesh}, item.distance);
+    if (!added) at->second = std::min(at->second, item.distance);
+  }
+  std::vector<std::pair<SortKey, std::size_t>> keys;
+  keys.reserve(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    const float run = nearest.at({item.material, item.mesh, item.submesh});
+    keys.push_back({{item.queue, run, item.material, item.mesh, item.submesh, item.distance}, i});
+  }
+  std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return DrawsBefore(a.first, b.first); });
+  std::vector<DrawItem> sorted;
+  sorted.reserve(items.size());
+  for (const auto& key : keys) sorted.push_back(items[key.second]);
+  items = std::move(sorted);
 }
 
 }  // namespace
@@ -60,7 +97,7 @@ std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& came
       items.push_back({renderer, mesh, material, submesh, material->renderQueue(), distance});
     }
   });
-  std::sort(items.begin(), items.end(), DrawsBefore);
+  SortForDrawing(items);
   return items;
 }
 

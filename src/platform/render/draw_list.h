@@ -1,6 +1,7 @@
 #pragma once
 // What one camera draws this frame: the renderers that pass the layer mask, the per-layer distance and
-// the frustum, one item per submesh, opaque ones sorted by queue and state, transparent ones far to near.
+// the frustum, one item per submesh, opaque ones in runs of one mesh and material from the nearest run to the
+// farthest, transparent ones far to near.
 // Both renderers build it, so the do-nothing one counts what the real one would draw.
 #include <glm/glm.hpp>
 

@@ -2,6 +2,7 @@
 // What one world draws: its enabled cameras, mesh renderers and lights, its render settings and its global
 // shader values. Components join while they are active and enabled. Each world has its own, kept with its
 // resources, so two games in one process draw apart.
+#include <functional>
 #include <memory>
 #include <span>
 #include <utility>
@@ -56,7 +57,12 @@ class RenderScene {
   void Add(Light& light) { lights_.push_back(&light); }
   void Remove(Light& light) { std::erase(lights_, &light); }
 
+  // The picture last drawn on the screen, read back by the renderer that drew it; null where nothing draws.
+  std::shared_ptr<Texture> ReadScreen() const { return screen_reader_ ? screen_reader_() : nullptr; }
+  void SetScreenReader(std::function<std::shared_ptr<Texture>()> reader) { screen_reader_ = std::move(reader); }
+
  private:
+  std::function<std::shared_ptr<Texture>()> screen_reader_;
   RenderSettings settings_;
   PropertyBlock globals_;
   std::shared_ptr<Material> skybox_;

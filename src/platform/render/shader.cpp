@@ -143,6 +143,8 @@ bool Shader::ReadHeaderLine(std::string_view line, std::string* error) {
     state_.instancing = value == "on";
   } else if (key == "shadows") {
     state_.shadows = value == "on";
+  } else if (key == "spots") {
+    state_.spots = value == "on";
   } else if (key == "tag") {
     if (words.size() != 3) return fail("a tag takes a name and a value");
     tags_.emplace_back(std::string(words[1]), std::string(words[2]));

@@ -8,6 +8,7 @@
 //   //! ztest on|off                   off: drawn over whatever is there (the interface)
 //   //! instancing on                  the shader reads its model matrix through ModelMatrix()
 //   //! shadows on                     the shader darkens sunlight by SunShadow()
+//   //! spots on                       the shader adds the nearest spot and point lights in DiffuseLight()
 //   //! keywords NAME ...               the keywords that select variants
 //   //! property NAME float 0.5         also: color r g b a, vector x y z w, texture white|black|normal
 //   //! tag NAME VALUE
@@ -43,6 +44,7 @@ struct ShaderState {
   bool depthTest = true;
   bool instancing = false;  // repeats of one mesh and material may be drawn in one call
   bool shadows = false;     // it darkens what the sun cannot see (reads SunShadow())
+  bool spots = false;       // it adds spot and point lights (DiffuseLight())
 };
 
 class Shader {

@@ -24,6 +24,12 @@ std::vector<std::string> Resources::TemplatesUnder(std::string_view folder) cons
   return found;
 }
 
+void Resources::MakeAhead(std::string_view path) {
+  auto it = assets_.find(path);
+  if (it == assets_.end() || it->second.made || it->second.coming.valid()) return;
+  it->second.coming = std::async(std::launch::async, it->second.make);
+}
+
 std::shared_ptr<void> Resources::LoadUntyped(std::string_view path, std::type_index type) {
   auto it = assets_.find(path);
   if (it == assets_.end()) {
@@ -34,8 +40,9 @@ std::shared_ptr<void> Resources::LoadUntyped(std::string_view path, std::type_in
     log::Error("the asset at \"{}\" is of another kind", path);
     return nullptr;
   }
-  if (!it->second.made) it->second.made = it->second.make();
-  return it->second.made;
+  Asset& asset = it->second;
+  if (!asset.made) asset.made = asset.coming.valid() ? asset.coming.get() : asset.make();
+  return asset.made;
 }
 
 }  // namespace platform

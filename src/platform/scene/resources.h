@@ -3,6 +3,7 @@
 // A path is a key in this registry, never a file name: a name from a player or a peer cannot reach the disk.
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +37,10 @@ class Resources {
     assets_.insert_or_assign(std::move(path),
                              Asset{typeid(T), [make = std::move(make)] { return std::shared_ptr<void>(make()); }, {}});
   }
+  // Starts making the asset on a worker thread, for a Load() that comes later and then waits for the rest;
+  // nothing when it is made, being made or unknown. Only for assets whose maker reads nothing that changes
+  // meanwhile and touches no drawing or sound device (a painted picture, a synthesised sound).
+  void MakeAhead(std::string_view path);
   // Null, with an error logged, when the path is unknown or holds another kind of asset.
   template <class T>
   std::shared_ptr<T> Load(std::string_view path) {
@@ -52,6 +57,7 @@ class Resources {
     std::type_index type;
     std::function<std::shared_ptr<void>()> make;
     std::shared_ptr<void> made;
+    std::future<std::shared_ptr<void>> coming;  // being made ahead; waited for when the registry goes
   };
 
   std::shared_ptr<void> LoadUntyped(std::string_view path, std::type_index type);

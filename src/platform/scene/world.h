@@ -128,6 +128,9 @@ class World {
   void SetFocus(bool focused);
   void RequestQuit();
   bool quitRequested() const { return quit_requested_; }
+  // The most frames a second that a program paced by the wall clock draws; 0 or less: as many as it can.
+  void SetTargetFrameRate(int frames_per_second) { target_frame_rate_ = frames_per_second; }
+  int targetFrameRate() const { return target_frame_rate_; }
 
   // Objects whose pose changed since the last call, among those whose pose is watched. They are swapped into
   // `moved` (its old contents dropped), so a caller that keeps its list lets both lists keep their room.
@@ -208,6 +211,7 @@ class World {
   std::optional<std::string> pending_scene_;
   std::string scene_name_;
   bool quit_requested_ = false;
+  int target_frame_rate_ = 0;
   std::vector<std::function<void()>> stage_handlers_[static_cast<int>(FrameStage::kCount)];
 };
 

@@ -1,5 +1,7 @@
 #include "world/sky/sky.h"
 
+#include <array>
+
 #include "platform/log/log.h"
 #include "platform/math/rotation.h"
 #include "platform/render/camera.h"
@@ -45,6 +47,11 @@ std::shared_ptr<platform::Texture> LoadIfPresent(platform::Resources& resources,
   return nullptr;
 }
 
+// A preset's dome picture and its glossy and matte reflection pictures.
+std::array<std::string, 3> PicturePaths(const std::string& texture_name) {
+  return {"Textures/Sky/" + texture_name, "Cubemaps/Sky/" + texture_name, "Cubemaps/Sky/matte/" + texture_name};
+}
+
 }  // namespace
 
 void Sky::Awake() {
@@ -63,7 +70,17 @@ void Sky::Start() {
 }
 
 void Sky::FirstInit() {
-  for (SkyList list : sky::InitialFill(DayTime)) Fill(list);
+  // The first presets' pictures are painted side by side on worker threads, then set slot by slot.
+  std::vector<std::pair<int, std::string>> picked;
+  for (SkyList list : sky::InitialFill(DayTime)) {
+    if (!Pick(list)) continue;
+    picked.emplace_back(sky::SlotOf(list), tn);
+    for (const std::string& path : PicturePaths(tn)) world().resources().MakeAhead(path);
+  }
+  for (const auto& [slot, name] : picked) {
+    tn = name;
+    SetSlotPictures(slot);
+  }
 }
 
 std::vector<SkySample>& Sky::List(SkyList list) {
@@ -81,25 +98,30 @@ std::vector<SkySample>& Sky::List(SkyList list) {
 }
 
 void Sky::Fill(SkyList list) {
+  if (Pick(list)) SetSlotPictures(sky::SlotOf(list));
+}
+
+bool Sky::Pick(SkyList list) {
   const std::vector<SkySample>& samples = List(list);
   if (samples.empty()) {
     platform::log::Error("sky on \"{}\": a preset list is empty", object().name());
-    return;
+    return false;
   }
   const int index = world().random().Range(0, static_cast<int>(samples.size()));
   const int slot = sky::SlotOf(list);
   (slot == 0 ? s1 : s2) = index;
   (slot == 0 ? sample1 : sample2) = samples[static_cast<std::size_t>(index)];
   tn = samples[static_cast<std::size_t>(index)].TextureName;
-  SetSlotPictures(slot);
+  return true;
 }
 
 void Sky::SetSlotPictures(int slot) {
   platform::Resources& resources = world().resources();
-  if (up) up->SetTexture(texNames[static_cast<std::size_t>(slot)], LoadIfPresent(resources, "Textures/Sky/" + tn));
+  const auto [dome, glossy_path, matte_path] = PicturePaths(tn);
+  if (up) up->SetTexture(texNames[static_cast<std::size_t>(slot)], LoadIfPresent(resources, dome));
   const std::string property = "_Sky" + std::to_string(slot + 1);
-  auto glossy = LoadIfPresent(resources, "Cubemaps/Sky/" + tn);
-  auto matte = LoadIfPresent(resources, "Cubemaps/Sky/matte/" + tn);
+  auto glossy = LoadIfPresent(resources, glossy_path);
+  auto matte = LoadIfPresent(resources, matte_path);
   ForEachLive(m_reflections, [&](platform::Material& m) { m.SetTexture(property, glossy); });
   ForEachLive(m_matte_reflections, [&](platform::Material& m) { m.SetTexture(property, matte); });
 }

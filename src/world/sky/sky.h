@@ -82,6 +82,8 @@ class Sky : public platform::Component, public SkyFog {
 
  private:
   void Fill(sky::SkyList list);
+  // Picks a preset of the list for its slot (false, logged, when the list is empty); Fill also sets its pictures.
+  bool Pick(sky::SkyList list);
   void SetSlotPictures(int slot);
   void FindTransforms();
   void SwitchNightEmission();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/cars/car_template.h"
+#include "content/cars/wheel_set_content.h"
 #include "content/game/surface_materials.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/rigidbody.h"
@@ -44,6 +45,7 @@ void ScriptedDriver::GetInput(float& throttleInput, float& brakeInput, float& st
 
 CarWorld::CarWorld(const content::CarRow& car_row, glm::vec3 at) : row(car_row), world({.fixedDeltaTime = kStep}) {
   content::RegisterSurfaceMaterials(world);
+  content::RegisterWheelSets(world);
   AddGround(world);
   world.CreateObject("GameControl");  // a level stands: the player's car takes its driver's input
   const std::string path = "Test/" + row.name;

@@ -8,6 +8,9 @@
 
 #include "content/cars/car_looks.h"
 #include "content/cars/car_rows.h"
+#include "content/cars/part_rows.h"
+#include "content/cars/wheel_set_content.h"
+#include "content/garage/wheel_offers.h"
 #include "content/roads/road_row.h"
 #include "content/scenes/themes.h"
 #include "content/sky/sky_looks.h"
@@ -181,6 +184,9 @@ TEST(Table, EveryGameTableLoads) {
       {kCarsTable, [] { return ReadCarRows(kCarsTable).has_value(); }},
       {kCarLooksTable, [] { return ReadCarLooksTable().has_value(); }},
       {kTrafficTable, [] { return ReadTrafficModels().has_value(); }},
+      {kPartsTable, [] { return ReadPartRows().has_value(); }},
+      {kWheelSetsTable, [] { return ReadWheelSetRows().has_value(); }},
+      {kWheelOffersTable, [] { return ReadWheelOffers().has_value(); }},
   };
   int tables = 0;
   for (const auto& entry : std::filesystem::directory_iterator(AssetsFolder())) {

@@ -53,6 +53,29 @@ TEST(NullRenderer, CountsWhatTheCamerasWouldDraw) {
   EXPECT_EQ(renderer.ReadScreen().width(), 1280);
 }
 
+// Opaque things are drawn in runs that one instanced call can take, the run with the nearest member first, so
+// that near things hide far ones from the depth test; a run is never split, and the sky comes after them all.
+TEST(NullRenderer, OpaqueRunsGoNearestFirstAndWhole) {
+  World world;
+  Camera& camera = AddCamera(world);
+  auto trees = Cube(), dashboard = Cube(), hill = Cube();
+  auto leaves = Flat(kGreen), paint = Flat(kRed), grass = Flat(kBlue);
+  Place(world, trees, leaves, {0, 0, 30});
+  MeshRenderer& far_tree = Place(world, trees, leaves, {0, 0, 60});
+  MeshRenderer& near_tree = Place(world, trees, leaves, {1, 0, 10});
+  MeshRenderer& hill_renderer = Place(world, hill, grass, {0, 0, 20});
+  MeshRenderer& dash = Place(world, dashboard, paint, {0, 0, 2});
+  MeshRenderer& sky = Place(world, Cube(), Flat(kWhite, "sky_dome"), {0, 0, 1});
+  std::vector<const MeshRenderer*> order;
+  for (const DrawItem& item : BuildDrawList(RenderScene::Of(world), camera)) order.push_back(item.renderer);
+  ASSERT_EQ(order.size(), 6u);
+  EXPECT_EQ(order[0], &dash);
+  EXPECT_EQ(order[1], &near_tree);
+  EXPECT_EQ(order[3], &far_tree);
+  EXPECT_EQ(order[4], &hill_renderer);
+  EXPECT_EQ(order[5], &sky);
+}
+
 struct Watcher : Component, VisibilityListener {
   std::vector<std::string> heard;
   void OnBecameVisible() override { heard.push_back("visible"); }

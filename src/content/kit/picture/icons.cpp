@@ -77,6 +77,30 @@ Shape Lock(const Frame& f) {
   return Union(std::move(body), std::move(shackle));
 }
 
+// A pole with a chequered flag: an outlined cloth of three rows of four squares, every other one filled.
+Shape Flag(const Frame& f) {
+  constexpr int kColumns = 4, kRows = 3;
+  constexpr float kLeft = -0.26f, kTop = 0.42f, kCell = 0.17f, kEdge = 0.025f;
+  constexpr float kRight = kLeft + kCell * kColumns, kBottom = kTop - kCell * kRows;
+  Shape flag = Line(f(-0.3f, -0.44f), f(-0.3f, kTop), f(0.07f));
+  flag =
+      Union(std::move(flag), Subtract(RoundedRect(f(kLeft, kBottom), f(kRight, kTop)),
+                                      RoundedRect(f(kLeft + kEdge, kBottom + kEdge), f(kRight - kEdge, kTop - kEdge))));
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = row % 2; column < kColumns; column += 2) {
+      const float x = kLeft + kCell * static_cast<float>(column), y = kTop - kCell * static_cast<float>(row);
+      flag = Union(std::move(flag), RoundedRect(f(x, y - kCell), f(x + kCell, y)));
+    }
+  }
+  return flag;
+}
+
+Shape Bolt(const Frame& f) {
+  return Grown(Polygon({f(0.08f, 0.45f), f(-0.24f, -0.04f), f(-0.02f, -0.04f), f(-0.1f, -0.45f), f(0.24f, 0.08f),
+                        f(0.02f, 0.08f)}),
+               f(0.02f));
+}
+
 // How each icon is built: its drawing and how far that is turned (the arrows share one).
 struct IconRecipe {
   IconKind kind;
@@ -96,6 +120,8 @@ constexpr IconRecipe kRecipes[] = {
     {IconKind::kWheel, Wheel, 0.0f},
     {IconKind::kPaintCan, PaintCan, 0.0f},
     {IconKind::kLock, Lock, 0.0f},
+    {IconKind::kFlag, Flag, 0.0f},
+    {IconKind::kBolt, Bolt, 0.0f},
 };
 
 }  // namespace

@@ -18,13 +18,15 @@ enum class IconKind {
   kGear,
   kWheel,
   kPaintCan,
-  kLock
+  kLock,
+  kFlag,  // the chequered finish flag: stage points earned on the road
+  kBolt   // electricity
 };
 
-inline constexpr IconKind kAllIcons[] = {IconKind::kArrowLeft, IconKind::kArrowRight, IconKind::kArrowUp,
-                                         IconKind::kArrowDown, IconKind::kBack,       IconKind::kPlay,
-                                         IconKind::kStar,      IconKind::kGear,       IconKind::kWheel,
-                                         IconKind::kPaintCan,  IconKind::kLock};
+inline constexpr IconKind kAllIcons[] = {
+    IconKind::kArrowLeft, IconKind::kArrowRight, IconKind::kArrowUp, IconKind::kArrowDown, IconKind::kBack,
+    IconKind::kPlay,      IconKind::kStar,       IconKind::kGear,    IconKind::kWheel,     IconKind::kPaintCan,
+    IconKind::kLock,      IconKind::kFlag,       IconKind::kBolt};
 
 // The icon's shape filling a square `size` pixels a side around `centre`.
 Shape IconShape(IconKind kind, glm::vec2 centre, float size);

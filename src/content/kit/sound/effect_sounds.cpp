@@ -71,6 +71,28 @@ Sound Wind(const NoiseRecipe& recipe) {
   return wind;
 }
 
+Sound Till(std::uint64_t seed) {
+  constexpr float kBellHz = 1318.5f;   // E6; the second partial rings a little sharp of the octave
+  constexpr float kBellStart = 0.06f;  // s: the bell follows the drawer's clack
+  const int frames = FramesOf(0.9f);
+  Sound till{kSampleRate, 1, std::vector<float>(frames)};
+  Oscillator noise(Wave::kNoise, kSampleRate, seed);
+  HighPass bright(1500.0f, kSampleRate);
+  for (int n = 0; n < frames; ++n) {
+    const float t = TimeOf(n);
+    const float clack =
+        bright.Process(noise.Next(0.0f)) * Decay(t, 0.012f) + std::sin(kTwoPi * 180.0f * t) * Decay(t, 0.03f);
+    const float b = std::max(0.0f, t - kBellStart);
+    const float bell = t < kBellStart ? 0.0f
+                                      : std::sin(kTwoPi * kBellHz * b) * Decay(b, 0.35f) +
+                                            0.45f * std::sin(kTwoPi * 2.76f * kBellHz * b) * Decay(b, 0.12f);
+    till.samples[n] = 0.7f * clack + bell;
+  }
+  FadeEdges(till, 0.0005f, 0.05f);
+  Normalise(till);
+  return till;
+}
+
 Sound Click(std::uint64_t seed) {
   const int frames = FramesOf(0.03f);
   Sound click{kSampleRate, 1, std::vector<float>(frames)};

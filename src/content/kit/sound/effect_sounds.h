@@ -15,6 +15,7 @@ struct NoiseRecipe {
 Sound TyreSqueal(const NoiseRecipe& recipe = {});  // a loop: a wavering shriek over scrubbing hiss
 Sound Wind(const NoiseRecipe& recipe = {});        // a loop: rushing air with slow gusts
 Sound Click(std::uint64_t seed = 1);               // an interface tap, about 30 ms
+Sound Till(std::uint64_t seed = 1);                // a cash till: the drawer's clack and a bright bell, under 1 s
 Sound Crash(std::uint64_t seed = 1);               // stereo: a thump, crunching metal and ringing panels
 // Mono, for a source placed in the world: from a light knock (heaviness 0) to a heavy crash (1).
 Sound Impact(std::uint64_t seed, float heaviness);

@@ -23,6 +23,9 @@ namespace {
 constexpr const char* kInstancingKeyword = "INSTANCING";
 // Added for the variant that reads the sun's shadow map, while there is one.
 constexpr const char* kShadowsKeyword = "SHADOWS";
+// Added for the variant that adds spot and point lights, while any lights the picture. Without it no pixel pays
+// for the loop over them: a software rasteriser runs it even when there are none.
+constexpr const char* kSpotsKeyword = "SPOTS";
 
 // Fewer repeats than this are drawn one by one: an instanced call has its own setup cost.
 constexpr std::size_t kMinInstances = 2;
@@ -62,6 +65,7 @@ const Program* Drawer::ProgramFor(const Material& material, bool instanced) {
   std::vector<std::string> keywords = material.activeKeywords();
   if (instanced) keywords.emplace_back(kInstancingKeyword);
   if (view_.shadowMap && shader.state().shadows) keywords.emplace_back(kShadowsKeyword);
+  if (!view_.lights.spots.empty() && shader.state().spots) keywords.emplace_back(kSpotsKeyword);
   auto found = slot->variants.find(keywords);
   if (found != slot->variants.end()) return found->second.get();
   std::string error;
@@ -294,9 +298,11 @@ Drawer::Drawer(GarbageQueue garbage) : garbage_(std::move(garbage)) {
   white_ = solid({255, 255, 255, 255});
   black_ = solid({0, 0, 0, 255});
   normal_ = solid({128, 128, 255, 255});
+  // A missing cube reads as grey with no coverage: shiny surfaces, which take a cube's alpha as how much of
+  // it to show, then mirror the sky alone.
   grey_cube_ = std::make_shared<Texture>(1, 1, TextureOptions{.mipmaps = false, .cube = true});
   for (int face = 0; face < kCubeFaces; ++face)
-    grey_cube_->SetPixel(static_cast<CubeFace>(face), 0, 0, {0.5f, 0.5f, 0.5f, 1});
+    grey_cube_->SetPixel(static_cast<CubeFace>(face), 0, 0, {0.5f, 0.5f, 0.5f, 0});
   // Corners at -1..1: full-screen shaders pass them straight to clip space.
   screen_quad_ = Quad(2, 2);
 }

@@ -1,0 +1,191 @@
+// The paint page's choice of part kind and style panel, the colour pickers' start, the swatches of the chosen
+// kind's colours, and the spray smoke of a freshly painted part.
+
+#include <glm/geometric.hpp>
+
+#include "core/ui/ui_color_element.h"
+#include "garage/hub/garage.h"
+#include "garage/paint/paint.h"
+#include "garage/tuning/kor_tuning.h"
+#include "garage/wheels/kor_car_description.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/object.h"
+#include "platform/ui/graphics/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/slider.h"
+#include "vehicle/controller/axis_car_controller.h"
+
+namespace talvyn {
+
+namespace {
+
+constexpr float kSmokePerSquareMetre = 5;  // particles per m² of a mesh's bounds diagonal squared
+constexpr float kSmokeSpeed = 0.6f;        // m/s at scale 1
+
+void Show(const platform::Handle<platform::Object>& panel, bool shown) {
+  if (panel) panel->SetActive(shown);
+}
+
+platform::Color PureHue(float h) { return platform::ToColor(platform::Hsb{h, 1, 1, 1}); }
+
+void Swatch(const platform::Handle<platform::Image>& image, const Paint& paint, std::string_view property) {
+  if (image) image->color = paint.MaterialGetColor(property);
+}
+
+// A body named like this under a car whose name says it is the electric one is smoked lighter.
+bool LightSmokeBody(const platform::Object& mesh) {
+  const platform::Transform* parent = mesh.transform().parent();
+  const bool body = mesh.name() == "kuzov" || mesh.name() == "kuzov_tuning_arki";
+  return body && parent && parent->object().name().find("Tesla") != std::string::npos;
+}
+
+}  // namespace
+
+platform::Object* KorTuning::Car() const { return g ? g->car.get() : nullptr; }
+
+std::vector<Paint*> KorTuning::PaintsOfPart() const {
+  std::vector<Paint*> paints;
+  platform::Object* car = Car();
+  if (!car) return paints;
+  for (Paint* paint : car->GetComponentsInChildren<Paint>(true)) {
+    if (paint->partType == part) paints.push_back(paint);
+  }
+  return paints;
+}
+
+void KorTuning::UpdateBtnColor(platform::Button* button, bool bright) {
+  if (!button) return;
+  auto* element = button->object().GetComponent<UIColorElement>();
+  if (!element) return;
+  element->UIType = bright ? UiColorKind::uiBrightBackGrnd : UiColorKind::uitPanel;
+  element->UpdateColor();
+}
+
+void KorTuning::ShowSelPartStyles() {
+  for (const auto* panel : {&stylesBody, &stylesGlass, &stylesWindows, &stylesRims, &stylesChrome}) Show(*panel, false);
+  for (const auto* button : {&btnBody, &btnRims, &btnWindows, &btnShade, &btnShade2, &btnChrome, &btnNeon}) {
+    UpdateBtnColor(button->get(), false);
+  }
+  platform::Object* car = Car();
+  const auto* description = car ? car->GetComponent<KorCarDescription>() : nullptr;
+  const bool see_through = description && description->transparent_windows;
+  switch (part) {
+    case PaintPartType::ptBody:
+      Show(stylesBody, true), UpdateBtnColor(btnBody.get(), true);
+      break;
+    case PaintPartType::ptRims:
+      Show(stylesRims, true), UpdateBtnColor(btnRims.get(), true);
+      break;
+    case PaintPartType::ptWindows:
+      Show(see_through ? stylesGlass : stylesWindows, true), UpdateBtnColor(btnWindows.get(), true);
+      break;
+    case PaintPartType::ptChrome:
+      Show(stylesChrome, true), UpdateBtnColor(btnChrome.get(), true);
+      break;
+    case PaintPartType::ptShade:
+      Show(stylesGlass, true), UpdateBtnColor(btnShade.get(), true);
+      break;
+    case PaintPartType::ptShade2:
+      Show(stylesGlass, true), UpdateBtnColor(btnShade2.get(), true);
+      break;
+    case PaintPartType::ptNeon:
+      UpdateBtnColor(btnNeon.get(), true);
+      break;
+    default:
+      break;
+  }
+  if (auto* controller = car ? car->GetComponent<AxisCarController>() : nullptr) {
+    const bool racer_wanted = part == PaintPartType::ptRacer;
+    if (racer_wanted != static_cast<bool>(controller->tr_racer)) controller->ShowRacer(racer_wanted);
+  }
+  ShowColorsToImages();
+}
+
+void KorTuning::ShowCarColorToHSBSquare() {
+  for (Paint* paint : PaintsOfPart()) {
+    if (tr_sliderSpecular) tr_sliderSpecular->SetValueWithoutNotify(paint->MaterialGetColor("_SpecColor").a);
+    const float reflection = paint->MaterialGetColor("_Reflection").a;
+    if (tr_sliderReflection) tr_sliderReflection->SetValueWithoutNotify(reflection);
+    if (paint->partType == PaintPartType::ptShade || paint->partType == PaintPartType::ptShade2) {
+      color.a = reflection;
+      const auto& slider = paint->partType == PaintPartType::ptShade ? tr_slider : tr_slider2;
+      if (slider) slider->SetValueWithoutNotify(reflection);
+    }
+  }
+  ShowHue(0);
+  if (ColorSquare && HSBImage) {
+    const float height = HSBImage->rectTransform().rect().height;
+    ColorSquare->rectTransform().SetAnchoredPosition({0, -height});
+  }
+}
+
+void KorTuning::ShowHue(float h) {
+  if (HSBImage) HSBImage->color = PureHue(h);
+  if (HueSquare && HueImage)
+    HueSquare->rectTransform().SetAnchoredPosition({HueImage->rectTransform().rect().width * h, 0});
+}
+
+void KorTuning::ShowColorsToImages() {
+  for (Paint* paint : PaintsOfPart()) {
+    Swatch(imgMainColor, *paint, "_Color");
+    Swatch(imgReflectionColor, *paint, "_Reflection");
+    Swatch(imgSpecColor, *paint, "_SpecColor");
+    Swatch(imgShift1, *paint, "_HighlightColor");
+    Swatch(imgShift2, *paint, "_HighlightColor2");
+    Swatch(imgShift3, *paint, "_HighlightColor3");
+  }
+}
+
+void KorTuning::SetPaintStyleToPart(std::string_view material_name, PaintPartType kind) {
+  platform::Object* car = Car();
+  if (!car) return;
+  for (Paint* paint : car->GetComponentsInChildren<Paint>(true)) {
+    if (paint->partType != kind) continue;
+    paint->LoadFromExample(material_name);
+    paint->PaintMesh();
+    paint->Save();
+  }
+  ShowCarColorToHSBSquare();
+}
+
+void KorTuning::UpdatePlayerCar() {
+  for (const auto& smoke : paint_smokes) {
+    if (smoke) smoke->object().SetActive(false);
+  }
+  platform::Object* car = Car();
+  if (!car) return;
+  std::size_t next = 0;
+  platform::Color smoke_color{0, 0, 0, 1};
+  for (Paint* paint : car->GetComponentsInChildren<Paint>(true)) {
+    auto* renderer = paint->object().GetComponent<platform::MeshRenderer>();
+    if (!renderer || !renderer->isActiveAndEnabled() || paint->partType != part ||
+        paint->object().CompareTag("Carbon")) {
+      continue;
+    }
+    if (next < paint_smokes.size() && paint_smokes[next]) {
+      platform::ParticleSystem& smoke = *paint_smokes[next];
+      smoke.startSpeed = kSmokeSpeed / paint->transform().lossyScale().x;
+      smoke.object().SetActive(true);
+      smoke.shape = platform::EmitterShape::kRendererBounds;
+      smoke.shapeRenderer = *renderer;
+    }
+    smoke_color = paint->GetActiveColor();
+    ++next;
+  }
+  for (const auto& handle : paint_smokes) {
+    if (!handle) continue;
+    platform::ParticleSystem& smoke = *handle;
+    smoke.startColor = {smoke_color.r, smoke_color.g, smoke_color.b, 1};
+    smoke.endColor = {smoke_color.r, smoke_color.g, smoke_color.b, 0};
+    if (!smoke.shapeRenderer) continue;
+    const platform::Bounds box = smoke.shapeRenderer->bounds();
+    const float diagonal = glm::length(box.size());
+    float count = kSmokePerSquareMetre * diagonal * diagonal;
+    if (LightSmokeBody(smoke.shapeRenderer->object())) count /= 5;
+    smoke.bursts = {{.time = 0, .count = static_cast<int>(count)}};
+  }
+}
+
+}  // namespace talvyn
