@@ -3,8 +3,6 @@
 // scene changes.
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -21,7 +19,6 @@
 #include "platform/scene/world.h"
 #include "vehicle/controller/axis_car_controller.h"
 #include "vehicle/drivetrain/drivetrain.h"
-#include "world/traffic/kor_traffic_car.h"
 
 namespace talvyn::pilot {
 
@@ -146,8 +143,8 @@ class Overtaking {
       if (past > kBeyondObstacle || passing_for_ > kMostPassingSeconds) passing_ = false;
       return passing_ ? kPassingShift : 0;
     }
-    const bool blocked = ahead && ahead->speed_kmh < kStandingKmh && ahead->gap < kBlockingGap &&
-                         std::abs(car.speed_kmh) < kStandingKmh;
+    const bool blocked =
+        ahead && ahead->speed_kmh < kStandingKmh && ahead->gap < kBlockingGap && std::abs(car.speed_kmh) < kStandingKmh;
     waited_ = blocked ? waited_ + seconds : 0;
     if (waited_ < kWaitSeconds) return 0;
     waited_ = 0;
@@ -201,17 +198,6 @@ void Pilot::FollowRoad(const Step& step) {
     // car drives on straight and slowly, into the exit that lies beyond the last lane point.
     const std::optional<CarAhead> blocking = NearestCarAhead(world, pose, *course);
     const float shift = overtaking.Update(pose, blocking, kFrameSeconds);
-    if (getenv("FOLLOW_TRACE") && i / 60 == 36 && i % 60 == 0) {
-      for (auto* b : world.FindObjectsOfType<platform::Rigidbody>()) {
-        glm::vec3 q = b->transform().position();
-        if (glm::length(q - pose.position) < 20) fprintf(stderr, "  body %s at %.1f %.1f %.1f kinematic %d\n", b->object().name().c_str(), q.x, q.y, q.z, (int)b->isKinematic());
-      }
-      for (auto* t : world.FindObjectsOfType<KorTrafficCar>()) {
-        glm::vec3 q = t->transform().position();
-        if (glm::length(q - pose.position) < 30) fprintf(stderr, "  traffic %s at %.1f %.1f off %.1f v %.1f\n", t->object().name().c_str(), q.x, q.z, course->Offset(q), t->speed_ms);
-      }
-    }
-    if (getenv("FOLLOW_TRACE") && i % 60 == 0) fprintf(stderr, "T %d pos %.0f %.0f v %.1f ahead %s gap %.1f av %.1f shift %.1f\n", i/60, pose.position.x, pose.position.z, pose.speed_kmh, blocking ? "y":"n", blocking ? blocking->gap : 0.f, blocking ? blocking->speed_kmh : 0.f, shift);
     const ShiftedCourse driven(*course, shift);
     const float steer = keeper.Steer(pose, driven, kFrameSeconds);
     float speed_kmh = course->PointAhead(pose.position, 0) ? target_kmh : std::min(target_kmh, kPastEndKmh);

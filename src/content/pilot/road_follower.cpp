@@ -21,8 +21,8 @@ constexpr float kLookAheadTime = 0.7f;  // s
 constexpr float kKmhPerMs = 3.6f;
 // Steering: the car is steered as a bicycle of this wheelbase whose wheels lock at this angle, which is near
 // enough for every car of the game to aim at a point a few car lengths ahead.
-constexpr float kWheelBase = 2.6f;      // m
-constexpr float kFullLockAngle = 0.6f;  // rad
+constexpr float kWheelBase = 2.6f;       // m
+constexpr float kFullLockAngle = 0.6f;   // rad
 constexpr float kHalfTurn = 1.5707964f;  // rad
 // Keeping the lane: steering for each metre off it, and the trim's growth for each metre held off it a second.
 constexpr float kSteerPerMetre = 0.04f;
@@ -42,11 +42,12 @@ constexpr float kMostBrake = 0.5f;
 constexpr float kStandstillKmh = 2;
 
 // Bends: the course is looked at this far ahead in steps of this length, and each bend taken with no more than
-// this sideways acceleration, the car slowing for it no harder than this.
-constexpr float kBendLookAhead = 120;          // m
-constexpr float kBendSampleStep = 10;          // m
-constexpr float kCalmLateralAcceleration = 4;  // m/s2
-constexpr float kCalmDeceleration = 2.5f;      // m/s2
+// this sideways acceleration, the car slowing for it no harder than this. Both are kept low enough for a tall
+// off-roader that runs wide when pushed and brakes with half the pedal: a sports car merely goes round calmly.
+constexpr float kBendLookAhead = 200;             // m
+constexpr float kBendSampleStep = 10;             // m
+constexpr float kCalmLateralAcceleration = 2.5f;  // m/s2
+constexpr float kCalmDeceleration = 1.8f;         // m/s2
 
 // Traffic: a car counts as ahead on the course within this range and this far either side of it, and the gap
 // kept to it is a standing distance and so many seconds of the car's own travel.

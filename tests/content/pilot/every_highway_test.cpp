@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <sstream>
-#include <iostream>
 
 #include "content/game/game_content.h"
 #include "content/pilot/pilot.h"
@@ -69,8 +68,8 @@ TEST_P(EveryHighway, CanBeDrivenFromOneEndToTheExitAtTheOther) {
     EXPECT_FALSE(parsed.error);
     return pilot.Run(parsed.steps, error) == 0;
   };
-  ASSERT_TRUE(play("store PlayerPoint \"" + from + "\"\nstart " + row->name + "\nwait 1\nexpect-scene " + row->name +
-                   "\n"))
+  ASSERT_TRUE(
+      play("store PlayerPoint \"" + from + "\"\nstart " + row->name + "\nwait 1\nexpect-scene " + row->name + "\n"))
       << error;
   // The road alone: the traffic is driven with on the first highway's whole-game script.
   for (KorRoad* road : app->world().FindObjectsOfType<KorRoad>()) road->SetMaxVehicles(0);
