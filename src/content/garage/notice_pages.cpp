@@ -22,7 +22,6 @@ using platform::typeset::TextAnchor;
 
 constexpr glm::vec2 kListCard{640, 600};
 constexpr float kInner = kListCard.x - 2 * style::kPadding;
-constexpr float kRowStep = style::kTouch + style::kStep;
 
 float CardCaption(World& world, Object& card, Words words) {
   const float y = kListCard.y - style::kPadding - 44;
@@ -57,7 +56,7 @@ void BuildBonusesPage(World& world, Object& canvas, garage& hub) {
   Object& card = Card(world, "BonusCard", page, kListCard, {{0, 1}, {kMargin, -kBelowHeader}});
   float y = CardCaption(world, card, {"Bonuses for a video", "Бонусы за видео"});
   for (const BonusRow& bonus : kBonuses) {
-    y -= kRowStep;
+    y -= style::kRowStep;
     Object& row = kit::MakeRect(world, bonus.name, {card, {style::kPadding, y}, {kInner, style::kTouch}}).object();
     Object& button =
         MenuKey(world, "Take", {row, {0, 0}, {kInner, style::kTouch}}, bonus.command, bonus.words).object();
@@ -79,7 +78,7 @@ void BuildStarsPage(World& world, Object& canvas, garage& hub) {
   hub.pages[GaragePages::trAdsAward] = &page;
   Object& card = Card(world, "StarsCard", page, kListCard, {{0, 1}, {kMargin, -kBelowHeader}});
   float y = CardCaption(world, card, {"Stars for videos", "Звёзды за видео"});
-  const float list_height = 3 * kRowStep;
+  const float list_height = 3 * style::kRowStep;
   Object& list =
       kit::MakeRect(world, "StarsAdLists", {card, {style::kPadding, y - list_height}, {kInner, list_height}}).object();
   struct Offer {
@@ -92,7 +91,7 @@ void BuildStarsPage(World& world, Object& canvas, garage& hub) {
                                {"Stars100", "getstars:100", {"Three videos", "Три видео"}}};
   float row_y = list_height;
   for (const Offer& offer : kOffers) {
-    row_y -= kRowStep;
+    row_y -= style::kRowStep;
     MenuKey(world, offer.name, {list, {0, row_y + style::kStep}, {kInner, style::kTouch}}, offer.command, offer.words);
   }
   hub.stars.StarsAdLists = &list;
@@ -102,9 +101,9 @@ void BuildStarsPage(World& world, Object& canvas, garage& hub) {
       &Figure(world, "AdTaskLabel", {task, {0, 0}, {kInner, list_height}}, style::kHeading, TextAnchor::kMiddleCenter);
   hub.stars.AdTaskMessage = &task;
   task.SetActive(false);
-  hub.AdViewsLeft =
-      &Figure(world, "AdViewsLeft", {card, {style::kPadding, y - list_height - kRowStep}, {kInner, style::kTouch}},
-              style::kBody, TextAnchor::kMiddleLeft);
+  hub.AdViewsLeft = &Figure(world, "AdViewsLeft",
+                            {card, {style::kPadding, y - list_height - style::kRowStep}, {kInner, style::kTouch}},
+                            style::kBody, TextAnchor::kMiddleLeft);
   MenuKey(world, "BackButton", {card, {style::kPadding, style::kPadding}, {kInner, style::kTouch}}, "back",
           {"Back", "Назад"});
 }

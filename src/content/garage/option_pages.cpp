@@ -37,7 +37,6 @@ using platform::typeset::TextAnchor;
 constexpr glm::vec2 kOptionsCard{704, 528};
 constexpr float kInner = kOptionsCard.x - 2 * style::kPadding;
 constexpr float kCaptionWidth = 200;  // canvas units of a row's caption on the left
-constexpr float kRowStep = style::kTouch + style::kStep;
 constexpr float kDefaultVolume = 0.9f;
 
 // The stored settings that the console reads and writes: the graphics settings and a few developer values.
@@ -48,7 +47,7 @@ const std::vector<std::string> kConsoleWords = {
 // Lays a card's rows out from its top down.
 struct Rows {
   float y;
-  float Next() { return y -= kRowStep; }
+  float Next() { return y -= style::kRowStep; }
 };
 
 void RowCaption(World& world, Object& card, float y, Words words) {

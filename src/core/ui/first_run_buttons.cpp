@@ -10,16 +10,13 @@ constexpr const char* kGyroKey = "UseGyro";
 constexpr const char* kDayTimeKey = "DayTime";
 constexpr const char* kLabelChild = "Label";
 
-void SetShown(platform::Object* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 }  // namespace
 
 void FirstRunPanels::ShowFollowUp(platform::World& world) const {
   const std::string lang = CurrentLang(world);
-  SetShown(EnPanel, lang == "EN");
-  SetShown(RuPanel, lang == "RU");
-  SetShown(TimePanel, false);
+  platform::SetActiveIfAny(EnPanel, lang == "EN");
+  platform::SetActiveIfAny(RuPanel, lang == "RU");
+  platform::SetActiveIfAny(TimePanel, false);
 }
 
 void BtnControl::Start() {
@@ -40,9 +37,9 @@ void BtnTime::OnClick() {
 
 void BtnTimeSelMode::OnClick() {
   const std::string lang = CurrentLang(world());
-  if (lang == "EN") SetShown(EnPanel, !showOptions);
-  if (lang == "RU") SetShown(RuPanel, !showOptions);
-  SetShown(OptionsPanel, showOptions);
+  if (lang == "EN") platform::SetActiveIfAny(EnPanel, !showOptions);
+  if (lang == "RU") platform::SetActiveIfAny(RuPanel, !showOptions);
+  platform::SetActiveIfAny(OptionsPanel, showOptions);
 }
 
 }  // namespace talvyn

@@ -19,9 +19,6 @@ constexpr int kManInfoCountLimit = 30;  // closings
 constexpr const char* kNotInFactoryMode = "NotInFactoryMode";
 constexpr const char* kHudObject = "Control";
 
-void SetShown(platform::Object* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 }  // namespace
 
 void MessageSystem::Start() { FactoryMode = world().settings().GetBool(kFactoryModeKey, false); }
@@ -50,13 +47,13 @@ void MessageSystem::NonModalMessage(const std::string& caption, const std::strin
 void MessageSystem::ShowTexts(const std::string& caption, const std::string& text, bool with_buttons) {
   if (Caption) Caption->SetText(caption);
   if (Message) Message->SetText(text);
-  SetShown(background, true);
-  SetShown(buttonArea, with_buttons);
+  platform::SetActiveIfAny(background, true);
+  platform::SetActiveIfAny(buttonArea, with_buttons);
   RefreshLayout();
 }
 
 void MessageSystem::Hide() {
-  SetShown(background, false);
+  platform::SetActiveIfAny(background, false);
   if (isModal) SetSiblingsShown(true);
   if (doLast) doLast();
   if (optionalSceneLoad.empty()) return;
@@ -85,17 +82,17 @@ void MessageSystem::RefreshLayout() {
   verticalLayoutGroup->SetEnabled(true);
 }
 
-void MessageSystem::ShowHideUpgrades(bool shown) { SetShown(wndUpgrades, shown); }
+void MessageSystem::ShowHideUpgrades(bool shown) { platform::SetActiveIfAny(wndUpgrades, shown); }
 
 void MessageSystem::ShowManInfoPanel() {
-  SetShown(manControlInfoArea, world().settings().GetInt(kManInfoClicksKey, 0) < kManInfoShownBelow);
+  platform::SetActiveIfAny(manControlInfoArea, world().settings().GetInt(kManInfoClicksKey, 0) < kManInfoShownBelow);
 }
 
 void MessageSystem::ManInfoPanelClick() {
   platform::SettingsStore& settings = world().settings();
   const int clicks = settings.GetInt(kManInfoClicksKey, 0);
   if (clicks < kManInfoCountLimit) settings.SetInt(kManInfoClicksKey, clicks + 1);
-  SetShown(manControlInfoArea, false);
+  platform::SetActiveIfAny(manControlInfoArea, false);
 }
 
 }  // namespace talvyn

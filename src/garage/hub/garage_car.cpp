@@ -38,10 +38,6 @@ void SetLabel(platform::Text* label, const std::string& text) {
   if (label) label->SetText(text);
 }
 
-void Show(platform::Object* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 // Plain decimal text of a figure: 1.6, 135, 5500.
 std::string Figure(float value) { return fmt::format("{}", value); }
 
@@ -127,11 +123,11 @@ bool garage::CanBuyCar() const { return T4::IsCarSellable(CarName) && !PlayerOwn
 
 void garage::CheckCarOffer() {
   const bool offered = CanBuyCar();
-  Show(carLabels.CarPrice, offered);
+  platform::SetActiveIfAny(carLabels.CarPrice, offered);
   if (!offered) return;
   const bool enough = T4::EnoughMoneyToBuy(LocalUserR::GetR(), CarName);
-  Show(carLabels.btnBuyCar, enough);
-  Show(carLabels.NotEnoughMoney, !enough);
+  platform::SetActiveIfAny(carLabels.btnBuyCar, enough);
+  platform::SetActiveIfAny(carLabels.NotEnoughMoney, !enough);
   SetLabel(carLabels.CarPriceText, std::to_string(T4::CarPrice(CarName)));
 }
 
@@ -218,8 +214,8 @@ void garage::CheckLedInstalled() {
   platform::Transform* led = standing ? standing->transform().Find("Upgradable/neon2") : nullptr;
   auto* part = led ? led->object().GetComponent<Upgrade>() : nullptr;
   const bool installed = part && part->installed;
-  Show(carLabels.LedControllerBtn, installed);
-  Show(carLabels.LedControllerMode, installed);
+  platform::SetActiveIfAny(carLabels.LedControllerBtn, installed);
+  platform::SetActiveIfAny(carLabels.LedControllerMode, installed);
 }
 
 // --- Room snapshot ---

@@ -20,10 +20,6 @@ namespace {
 constexpr const char* kCanvas = "Canvas";
 constexpr const char* kUpgradeScreen = "garageUpgrades";
 
-void Show(const platform::Handle<platform::Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void KorTuning::LayOut() {
@@ -39,9 +35,9 @@ void KorTuning::OpenNeedMore(const std::string& text, std::shared_ptr<platform::
     }
     needMoreImage->texture = std::move(picture);
   }
-  Show(upgradesList, false);
-  Show(panelCarbon, false);
-  Show(wndNeedMore, true);
+  platform::SetActiveIfAny(upgradesList, false);
+  platform::SetActiveIfAny(panelCarbon, false);
+  platform::SetActiveIfAny(wndNeedMore, true);
 }
 
 void KorTuning::ShowNeedMore(platform::Object& offered, const std::string& text,
@@ -66,15 +62,15 @@ void KorTuning::ShowNeedMore(int price, const std::string& text, std::shared_ptr
 void KorTuning::HideNeedMore() {
   more = false;
   if (auto* screen = world().Find<GarageUpgrades>(kUpgradeScreen)) screen->RestoreUpgradePoints();
-  Show(upgradesList, true);
-  Show(panelCarbon, true);
-  Show(wndNeedMore, false);
+  platform::SetActiveIfAny(upgradesList, true);
+  platform::SetActiveIfAny(panelCarbon, true);
+  platform::SetActiveIfAny(wndNeedMore, false);
   LayOut();
 }
 
 void KorTuning::PCValToNUAdded() {
   if (g) g->stars.ShowMyRating();
-  Show(wndNeedMore, false);
+  platform::SetActiveIfAny(wndNeedMore, false);
 }
 
 }  // namespace talvyn

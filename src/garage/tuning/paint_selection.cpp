@@ -24,10 +24,6 @@ namespace {
 constexpr float kSmokePerSquareMetre = 5;  // particles per m² of a mesh's bounds diagonal squared
 constexpr float kSmokeSpeed = 0.6f;        // m/s at scale 1
 
-void Show(const platform::Handle<platform::Object>& panel, bool shown) {
-  if (panel) panel->SetActive(shown);
-}
-
 platform::Color PureHue(float h) { return platform::ToColor(platform::Hsb{h, 1, 1, 1}); }
 
 void Swatch(const platform::Handle<platform::Image>& image, const Paint& paint, std::string_view property) {
@@ -64,7 +60,8 @@ void KorTuning::UpdateBtnColor(platform::Button* button, bool bright) {
 }
 
 void KorTuning::ShowSelPartStyles() {
-  for (const auto* panel : {&stylesBody, &stylesGlass, &stylesWindows, &stylesRims, &stylesChrome}) Show(*panel, false);
+  for (const auto* panel : {&stylesBody, &stylesGlass, &stylesWindows, &stylesRims, &stylesChrome})
+    platform::SetActiveIfAny(*panel, false);
   for (const auto* button : {&btnBody, &btnRims, &btnWindows, &btnShade, &btnShade2, &btnChrome, &btnNeon}) {
     UpdateBtnColor(button->get(), false);
   }
@@ -73,22 +70,22 @@ void KorTuning::ShowSelPartStyles() {
   const bool see_through = description && description->transparent_windows;
   switch (part) {
     case PaintPartType::ptBody:
-      Show(stylesBody, true), UpdateBtnColor(btnBody.get(), true);
+      platform::SetActiveIfAny(stylesBody, true), UpdateBtnColor(btnBody.get(), true);
       break;
     case PaintPartType::ptRims:
-      Show(stylesRims, true), UpdateBtnColor(btnRims.get(), true);
+      platform::SetActiveIfAny(stylesRims, true), UpdateBtnColor(btnRims.get(), true);
       break;
     case PaintPartType::ptWindows:
-      Show(see_through ? stylesGlass : stylesWindows, true), UpdateBtnColor(btnWindows.get(), true);
+      platform::SetActiveIfAny(see_through ? stylesGlass : stylesWindows, true), UpdateBtnColor(btnWindows.get(), true);
       break;
     case PaintPartType::ptChrome:
-      Show(stylesChrome, true), UpdateBtnColor(btnChrome.get(), true);
+      platform::SetActiveIfAny(stylesChrome, true), UpdateBtnColor(btnChrome.get(), true);
       break;
     case PaintPartType::ptShade:
-      Show(stylesGlass, true), UpdateBtnColor(btnShade.get(), true);
+      platform::SetActiveIfAny(stylesGlass, true), UpdateBtnColor(btnShade.get(), true);
       break;
     case PaintPartType::ptShade2:
-      Show(stylesGlass, true), UpdateBtnColor(btnShade2.get(), true);
+      platform::SetActiveIfAny(stylesGlass, true), UpdateBtnColor(btnShade2.get(), true);
       break;
     case PaintPartType::ptNeon:
       UpdateBtnColor(btnNeon.get(), true);

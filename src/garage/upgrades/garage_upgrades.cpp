@@ -128,7 +128,7 @@ void GarageUpgrades::ApplyOverlapRule() {
 // --- Buttons ---
 
 void GarageUpgrades::ShowPanel(const platform::Handle<platform::Object>& panel, bool shown) const {
-  if (panel) panel->SetActive(shown);
+  platform::SetActiveIfAny(panel, shown);
 }
 
 void GarageUpgrades::HideEtShPanels() {

@@ -20,10 +20,6 @@ namespace {
 constexpr const char* kGotoStars = "gotostars";
 constexpr const char* kClickSound = "click_tuning";
 
-void Show(const platform::Handle<platform::Object>& group, bool shown) {
-  if (group) group->SetActive(shown);
-}
-
 }  // namespace
 
 Payment ChoosePayment(bool owned, int stagePrice, int starsPrice, int stagePoints, int stars, StagePriceTest test) {
@@ -35,8 +31,8 @@ Payment ChoosePayment(bool owned, int stagePrice, int starsPrice, int stagePoint
 }
 
 void UpgradeButton::ShowState(std::string_view english, std::string_view russian) {
-  Show(objStars, false);
-  Show(objStage, false);
+  platform::SetActiveIfAny(objStars, false);
+  platform::SetActiveIfAny(objStage, false);
   if (!partStatus) return;
   partStatus->object().SetActive(true);
   partStatus->SetText(T4::LangStr(english, russian));
@@ -46,8 +42,8 @@ void UpgradeButton::ShowPrices(std::int32_t stage, std::int32_t stars) {
   stagePrice = stage;
   starsPrice = stars;
   if (partStatus) partStatus->object().SetActive(false);
-  Show(objStars, true);
-  Show(objStage, true);
+  platform::SetActiveIfAny(objStars, true);
+  platform::SetActiveIfAny(objStage, true);
   if (lbStagePrice) lbStagePrice->SetText(std::to_string(stagePrice));
   if (lbStarsPrice) lbStarsPrice->SetText(std::to_string(starsPrice));
 }

@@ -144,6 +144,12 @@ class Object {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Shows or hides an object that may be gone: a null pointer or an empty handle does nothing.
+inline void SetActiveIfAny(Object* object, bool active) {
+  if (object) object->SetActive(active);
+}
+inline void SetActiveIfAny(const Handle<Object>& object, bool active) { SetActiveIfAny(object.get(), active); }
+
 template <class T>
 T* Component::GetComponent() const {
   return object_->GetComponent<T>();

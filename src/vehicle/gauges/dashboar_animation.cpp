@@ -13,17 +13,13 @@ namespace {
 using Segments = std::vector<platform::Handle<platform::Object>>;
 using LitRule = bool (*)(int, int, float);
 
-void SetActive(const platform::Handle<platform::Object>& segment, bool active) {
-  if (segment) segment->SetActive(active);
-}
-
 // A lit segment shows its lit object and hides its unlit one, and the other way round.
 void LightRing(const Segments& unlit, const Segments& lit, float travelled, LitRule rule) {
   const int n = static_cast<int>(std::min(unlit.size(), lit.size()));
   for (int i = 0; i < n; ++i) {
     const bool on = rule(i, n, travelled);
-    SetActive(lit[static_cast<std::size_t>(i)], on);
-    SetActive(unlit[static_cast<std::size_t>(i)], !on);
+    platform::SetActiveIfAny(lit[static_cast<std::size_t>(i)], on);
+    platform::SetActiveIfAny(unlit[static_cast<std::size_t>(i)], !on);
   }
 }
 

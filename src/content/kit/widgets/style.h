@@ -14,6 +14,8 @@ inline constexpr float kPadding = 3 * kStep;  // inside a panel's edge
 // The smallest height or width of anything a finger presses.
 inline constexpr float kTouch = 9 * kStep;
 inline constexpr float kTouchLarge = 11 * kStep;  // a page's main action
+// From one row of a list or a form to the next: a touch target and a step between.
+inline constexpr float kRowStep = kTouch + kStep;
 
 // The type scale, each about a fifth larger than the one below.
 inline constexpr int kCaption = 18;

@@ -88,7 +88,7 @@ KitListRow MakeListRow(platform::World& world, const std::string& name, const Sp
 struct KitScrollList {
   platform::ScrollRect& scroll;
   platform::Object& content;
-  static constexpr float kRowStep = style::kTouch + style::kStep;
+  static constexpr float kRowStep = style::kRowStep;
   // The spot of row `index` in the content.
   Spot RowSpot(int index) const;
   // Makes the content tall enough for `rows` rows.
