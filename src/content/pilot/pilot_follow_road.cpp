@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/pilot/backing_out.h"
 #include "content/pilot/pilot.h"
 #include "content/pilot/player_car.h"
 #include "content/pilot/road_follower.h"
@@ -107,30 +108,6 @@ CarPose AlongCourse(CarPose pose, const Course& course) {
   return pose;
 }
 
-// A car that goes nowhere while it is meant to (nosed into a verge post, a wall or a ditch) backs out for a
-// moment with the wheel turned the other way, and tries again.
-class BackingOut {
- public:
-  // Whether the car should back out this frame.
-  bool Update(float wanted_kmh, float speed_kmh, float seconds) {
-    if (backing_ > 0) {
-      backing_ -= seconds;
-      return true;
-    }
-    stuck_ = (wanted_kmh > kStuckKmh && std::abs(speed_kmh) < kStuckKmh) ? stuck_ + seconds : 0;
-    if (stuck_ < kStuckSeconds) return false;
-    stuck_ = 0;
-    backing_ = kBackOutSeconds;
-    return true;
-  }
-
- private:
-  static constexpr float kStuckKmh = 1.5f;
-  static constexpr float kStuckSeconds = 2.5f;
-  static constexpr float kBackOutSeconds = 2;
-  float stuck_ = 0, backing_ = 0;  // s
-};
-
 // A car standing in the lane ahead (broken down, or stopped with its hazard lights after a knock) is passed on
 // its left once the car has waited behind it a moment, and the car goes back to its lane beyond it.
 class Overtaking {
@@ -187,11 +164,12 @@ void Pilot::FollowRoad(const Step& step) {
     // Stage 1: a new scene (an exit taken, the level left) ends the drive.
     if (!car || world.sceneName() != scene) return;
     const CarPose pose = PoseOf(*car);
-    // Stage 2: the lane ahead; found again when the car has strayed far from it.
-    if (std::abs(course->Offset(pose.position)) > kLostCourse) {
+    // Stage 2: the lane ahead; found again when the car has strayed far from it or has just backed out.
+    if (std::abs(course->Offset(pose.position)) > kLostCourse || backing.JustBackedOut()) {
       if (std::unique_ptr<Course> nearer = FindCourse(world, AlongCourse(pose, *course))) {
         course = std::move(nearer);
         keeper.Reset();
+        backing.ForgetProgress();
       }
     }
     // Stage 3: the steering and the speed wanted, which the traffic ahead may lower; past the course's end the
@@ -206,7 +184,7 @@ void Pilot::FollowRoad(const Step& step) {
       speed_kmh = std::min(speed_kmh, GapSpeed(*ahead, pose.speed_kmh));
     }
     // Stage 4: the keys that bring the steering wheel and the pedals there, or that back the car out.
-    if (backing.Update(speed_kmh, pose.speed_kmh, kFrameSeconds)) {
+    if (backing.Update(speed_kmh, course->Progress(pose.position), kFrameSeconds)) {
       keys.Drive(-steer, -1, *car);
     } else {
       keys.Drive(steer, PedalsFor(pose.speed_kmh, speed_kmh), *car);

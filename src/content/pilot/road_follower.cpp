@@ -24,12 +24,16 @@ constexpr float kKmhPerMs = 3.6f;
 constexpr float kWheelBase = 2.6f;       // m
 constexpr float kFullLockAngle = 0.6f;   // rad
 constexpr float kHalfTurn = 1.5707964f;  // rad
-// Keeping the lane: steering for each metre off it, and the trim's growth for each metre held off it a second.
-constexpr float kSteerPerMetre = 0.04f;
-constexpr float kTrimPerMetreSecond = 0.03f;
-constexpr float kMostTrim = 0.3f;
-// A control may stand this far from the share wanted before a key moves it.
-constexpr float kControlTolerance = 0.02f;
+// Keeping the lane: steering against the car's drift across it, share of full lock for each m/s. It damps the
+// aim, whose steering answers where the car is and where it points but not where it slides.
+constexpr float kSteerPerDriftSpeed = 0.01f;
+// Between two frames a car moves across its lane by less than this, m: a bigger step is the course changing
+// under it (a new lane, a pass begun or ended) and says nothing of the car's drift.
+constexpr float kLongestDriftStep = 1;
+// A control may stand this far from the share wanted before a key moves it. At highway speed a hundredth of
+// the steering's travel already bends the car's path noticeably, so the key is pulsed frame by frame about
+// the share wanted rather than left until the control has strayed far.
+constexpr float kControlTolerance = 0.003f;
 // Pedals: the share of full throttle for each km/h below the speed wanted, and of full brake for each km/h
 // beyond the allowance above it.
 constexpr float kThrottlePerKmh = 0.25f;
@@ -94,11 +98,14 @@ LaneCourse::Projection LaneCourse::Project(glm::vec3 at) const {
     const float length = glm::length(b - a);
     if (length <= 0) continue;
     const glm::vec2 along_unit = (b - a) / length;
-    const float along = std::clamp(glm::dot(p - a, along_unit), 0.0f, length);
+    const float reach = glm::dot(p - a, along_unit);
+    const float along = std::clamp(reach, 0.0f, length);
     const glm::vec2 away = p - (a + along_unit * along);
     const glm::vec2 right{along_unit.y, -along_unit.x};  // in the ground plane, x right of z
     const float distance = glm::length(away);
-    if (distance < std::abs(best.offset)) best = {i, along, glm::dot(away, right) >= 0 ? distance : -distance};
+    if (distance < std::abs(best.offset)) {
+      best = {i, i + 2 == points_.size(), along, reach, glm::dot(away, right) >= 0 ? distance : -distance};
+    }
   }
   return best;
 }
@@ -106,6 +113,8 @@ LaneCourse::Projection LaneCourse::Project(glm::vec3 at) const {
 std::optional<glm::vec3> LaneCourse::PointAhead(glm::vec3 at, float distance) const {
   if (points_.size() < 2) return std::nullopt;
   const Projection from = Project(at);
+  // The course is behind the car once the car is past the lane's end.
+  if (from.last && from.reach > from.along) return std::nullopt;
   float left = from.along + distance;  // m still to go from the segment's start
   for (std::size_t i = from.segment; i + 1 < points_.size(); ++i) {
     const glm::vec3 a = points_[i], b = points_[i + 1];
@@ -113,13 +122,27 @@ std::optional<glm::vec3> LaneCourse::PointAhead(glm::vec3 at, float distance) co
     if (left <= length && length > 0) return a + (b - a) * (left / length);
     left -= length;
   }
-  // Past the lane's last point: the course is behind the car once the car itself is past it.
-  const glm::vec3 end = points_.back(), before = points_[points_.size() - 2];
-  if (glm::dot(Ground(at - end), Ground(end - before)) >= 0) return std::nullopt;
-  return end;
+  // Beyond its last point the lane runs straight on the way its last segment runs, so that a car nearing the
+  // end still aims far ahead.
+  const glm::vec3 end = points_.back();
+  const glm::vec2 last = Ground(end - points_[points_.size() - 2]);
+  if (glm::length(last) <= 0) return end;
+  const glm::vec2 on = glm::normalize(last) * left;
+  return end + glm::vec3(on.x, 0, on.y);
 }
 
 float LaneCourse::Offset(glm::vec3 at) const { return Project(at).offset; }
+
+float LaneCourse::Progress(glm::vec3 at) const {
+  if (points_.size() < 2) return 0;
+  const Projection on = Project(at);
+  float run = 0;
+  for (std::size_t i = 0; i < on.segment; ++i) run += glm::length(Ground(points_[i + 1] - points_[i]));
+  // The projection stops at the lane's ends; the straight runs on either side of them do not.
+  const bool before_start = on.segment == 0 && on.reach < on.along;
+  const bool beyond_end = on.last && on.reach > on.along;
+  return run + (before_start || beyond_end ? on.reach : on.along);
+}
 
 std::optional<glm::vec3> ShiftedCourse::PointAhead(glm::vec3 at, float distance) const {
   // The base course's point ahead of where the car would stand on it.
@@ -186,11 +209,14 @@ float SteerTowards(const CarPose& car, glm::vec3 target) {
 }
 
 float LaneKeeper::Steer(const CarPose& car, const Course& course, float seconds) {
+  const float offset = course.Offset(car.position);
+  const float drift = last_offset_ && std::abs(offset - *last_offset_) < kLongestDriftStep && seconds > 0
+                          ? (offset - *last_offset_) / seconds
+                          : 0;  // m/s to the right
+  last_offset_ = offset;
   const std::optional<glm::vec3> target = course.PointAhead(car.position, LookAhead(car.speed_kmh));
   if (!target) return 0;
-  const float offset = course.Offset(car.position);
-  trim_ = std::clamp(trim_ - offset * kTrimPerMetreSecond * seconds, -kMostTrim, kMostTrim);
-  return std::clamp(SteerTowards(car, *target) - offset * kSteerPerMetre + trim_, -1.0f, 1.0f);
+  return std::clamp(SteerTowards(car, *target) - drift * kSteerPerDriftSpeed, -1.0f, 1.0f);
 }
 
 int KeyToward(float wanted, float present) {

@@ -1,6 +1,6 @@
-// The pilot's `follow-road` drives the default car with the keyboard round a bend of a small road: a straight,
-// a long right-hand bend and a straight after it, each nav point with two lanes each way, under the real level
-// controller and HUD.
+// The pilot's `follow-road` drives the default car with the keyboard along small roads, each nav point with two
+// lanes each way, under the real level controller and HUD: round a bend (a straight, a long right-hand bend and
+// a straight after it), and down a long straight at highway speed.
 
 #include <gtest/gtest.h>
 
@@ -44,6 +44,11 @@ struct RoadPoint {
   glm::vec3 at;
   glm::vec3 heading;
 };
+struct RoadShape {
+  RoadPoint (*along)(float s);
+  float length;  // m
+};
+
 RoadPoint AlongRoad(float s) {
   if (s <= kLeadIn) return {{0, 0, s}, {0, 0, 1}};
   const float bend = std::min((s - kLeadIn) / kRadius, kBendAngle);
@@ -52,12 +57,16 @@ RoadPoint AlongRoad(float s) {
   return {in_bend + heading * std::max(s - kLeadIn - kRadius * kBendAngle, 0.0f), heading};
 }
 constexpr float kRoadLength = kLeadIn + kRadius * kBendAngle + kLeadOut;  // m
+constexpr RoadShape kBend{AlongRoad, kRoadLength};
 
-void BuildRoad(platform::World& world) {
+RoadPoint AlongStraight(float s) { return {{0, 0, s}, {0, 0, 1}}; }
+constexpr RoadShape kStraight{AlongStraight, 1200};
+
+void BuildRoad(platform::World& world, const RoadShape& shape) {
   auto& road_object = world.CreateObject("Road1");
   auto& road = road_object.AddComponent<KorRoad>();
-  for (int i = 0; i * kNavSpacing <= kRoadLength; ++i) {
-    const RoadPoint point = AlongRoad(i * kNavSpacing);
+  for (int i = 0; i * kNavSpacing <= shape.length; ++i) {
+    const RoadPoint point = shape.along(i * kNavSpacing);
     auto& nav = world.CreateObject("Nav" + std::to_string(i), &road_object.transform());
     nav.transform().SetPositionAndRotation(point.at, platform::LookRotation(point.heading));
     auto& kor_nav = nav.AddComponent<KorNav>();
@@ -74,10 +83,10 @@ void BuildRoad(platform::World& world) {
 }
 
 // The lane the car is put on, the inner forward one, as the test measures it.
-LaneCourse StartLane() {
+LaneCourse StartLane(const RoadShape& shape) {
   std::vector<glm::vec3> points;
-  for (float s = 0; s <= kRoadLength; s += 1) {
-    const RoadPoint point = AlongRoad(s);
+  for (float s = 0; s <= shape.length; s += 1) {
+    const RoadPoint point = shape.along(s);
     points.push_back(point.at + glm::cross(glm::vec3(0, 1, 0), point.heading) * kLaneOffsets[0]);
   }
   return LaneCourse(std::move(points));
@@ -103,15 +112,16 @@ void RegisterSlowVan(platform::World& world) {
   });
 }
 
-void BuildBend(platform::World& world) {
+// The road with the car put down on it, `start_offset` metres right of the middle of its inner forward lane.
+void BuildRoadScene(platform::World& world, const RoadShape& shape, float start_offset) {
   content::PlaceHud(world, content::BuildSceneCore(world));
   auto& ground = world.CreateObject("Ground");
   ground.SetLayer(KorRoad::kTerrainLayer);
   ground.transform().SetPosition({0, -0.5f, 0});
   ground.AddComponent<platform::BoxCollider>().SetSize({kGroundSize, 1, kGroundSize});
   world.CreateObject(KorRoad::kAllVehiclesName);
-  world.CreateObject("StartPos").transform().SetPosition({kLaneOffsets[0], 0.2f, 5});
-  BuildRoad(world);
+  world.CreateObject("StartPos").transform().SetPosition({kLaneOffsets[0] + start_offset, 0.2f, 5});
+  BuildRoad(world, shape);
   world.CreateObject(GameControl::kObjectName).AddComponent<GameControl>();
 }
 
@@ -125,16 +135,20 @@ class LaneWatch : public platform::Component {
     if (!started) start = at;
     started = true;
     // The car first settles on its wheels and pulls away.
-    if (glm::length(at - start) > kSettled) worst = std::max(worst, std::abs(lane.Offset(at)));
+    if (glm::length(at - start) > settled) worst = std::max(worst, std::abs(lane.Offset(at)));
     last = at;
   }
-  static constexpr float kSettled = 15;  // m
+  float settled = 15;  // m
   bool started = false;
   glm::vec3 start{0};
-  LaneCourse lane = StartLane();
+  LaneCourse lane = StartLane(kBend);
   float worst = 0;  // m
   glm::vec3 last{0};
 };
+
+// On the straight the car starts this far off its lane, m, and is watched once it has come this far, m.
+constexpr float kStraightStartOffset = 1.5f;
+constexpr float kStraightSettled = 150;
 
 class FollowRoad : public testing::Test {
  protected:
@@ -147,8 +161,14 @@ class FollowRoad : public testing::Test {
     content::RegisterHud(world);
     RegisterSlowVan(world);
     world.resources().AddScene("bend", [this](platform::World& scene) {
-      BuildBend(scene);
+      BuildRoadScene(scene, kBend, 0);
       watch = &scene.CreateObject("Watch").AddComponent<LaneWatch>();
+    });
+    world.resources().AddScene("straight", [this](platform::World& scene) {
+      BuildRoadScene(scene, kStraight, kStraightStartOffset);
+      watch = &scene.CreateObject("Watch").AddComponent<LaneWatch>();
+      watch->lane = StartLane(kStraight);
+      watch->settled = kStraightSettled;
     });
     world.resources().AddScene("elsewhere", [](platform::World& scene) { scene.CreateObject("Elsewhere"); });
     world.resources().AddScene("field", [](platform::World& scene) {
@@ -194,6 +214,23 @@ TEST_F(FollowRoad, KeepsTheCarInItsLaneRoundABendAtTheSpeedAsked) {
   ASSERT_EQ(Play("follow-road 30 8\n"), "");
   EXPECT_NEAR(ForwardKmh(), 30, 4);
   EXPECT_LT(watch->worst, 0.8f);
+}
+
+TEST_F(FollowRoad, HoldsItsLaneWithoutWeavingAtHighwaySpeedAndGoesStraightOnPastTheLanesEnd) {
+  // Put down off its lane, the car comes back to it and then holds it at speed, where the smallest steering
+  // bends its path.
+  ASSERT_EQ(Play("start straight\nwait 1\nfollow-road 90 40\n"), "");
+  EXPECT_GT(ForwardKmh(), 80);
+  EXPECT_LT(watch->last.z, kStraight.length);
+  EXPECT_LT(watch->worst, 0.4f) << "m from the middle of its lane";
+
+  // Beyond the lane's last point it slows and keeps straight on, without taking itself for stuck.
+  ASSERT_EQ(Play("follow-road 90 30\n"), "");
+  EXPECT_GT(watch->last.z, kStraight.length + 20);
+  EXPECT_NEAR(watch->last.x, kLaneOffsets[0], 1);
+  EXPECT_GT(Car()->transform().forward().z, 0.99f);
+  EXPECT_GT(ForwardKmh(), 15);
+  EXPECT_LT(ForwardKmh(), 30);
 }
 
 TEST_F(FollowRoad, KeepsItsDistanceBehindSlowerTraffic) {
