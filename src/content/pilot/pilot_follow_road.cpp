@@ -30,6 +30,10 @@ constexpr float kKmhPerMs = 3.6f;
 // again, m.
 constexpr float kLostCourse = 8;
 constexpr float kPastEndKmh = 25;  // km/h beyond the course's last point
+// A car pulling out round one that stands in its lane crawls until it is this near its passing line, m, so
+// that it clears the other car's corner.
+constexpr float kPullingOutOffset = 1;  // m
+constexpr float kPullingOutKmh = 8;
 // An engine this slow has stalled: the starter key is held, with the pedals left alone so that an automatic
 // gearbox stays in neutral, until the engine turns at this share of its idle.
 constexpr float kStalledRpm = 100;
@@ -180,6 +184,9 @@ void Pilot::FollowRoad(const Step& step) {
     const float steer = keeper.Steer(pose, driven, kFrameSeconds);
     float speed_kmh = course->PointAhead(pose.position, 0) ? target_kmh : std::min(target_kmh, kPastEndKmh);
     speed_kmh = std::min(speed_kmh, BendSpeedKmh(*course, pose.position));
+    if (shift != 0 && std::abs(driven.Offset(pose.position)) > kPullingOutOffset) {
+      speed_kmh = std::min(speed_kmh, kPullingOutKmh);
+    }
     if (const std::optional<CarAhead> ahead = NearestCarAhead(world, pose, driven)) {
       speed_kmh = std::min(speed_kmh, GapSpeed(*ahead, pose.speed_kmh));
     }

@@ -57,7 +57,7 @@ constexpr float kCalmDeceleration = 1.8f;         // m/s2
 // kept to it is a standing distance and so many seconds of the car's own travel.
 constexpr float kTrafficRange = 80;        // m
 constexpr float kSameLane = 2.2f;          // m: a lane's half width and a little of the next
-constexpr float kStandingGap = 8;          // m
+constexpr float kStandingGap = 13;         // m: room to pull out round a car that stands
 constexpr float kHeadway = 1.5f;           // s
 constexpr float kKmhPerMetreOfGap = 0.6f;  // km/h faster or slower than the car ahead for each metre of gap off
 

@@ -21,6 +21,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/world.h"
 #include "vehicle/controller/axis_car_controller.h"
+#include "vehicle/drivetrain/drivetrain.h"
 #include "world/level/game_control.h"
 #include "world/traffic/kor_nav.h"
 #include "world/traffic/kor_road.h"
@@ -92,15 +93,16 @@ LaneCourse StartLane(const RoadShape& shape) {
   return LaneCourse(std::move(points));
 }
 
-// A traffic template: a box of a small van that keeps to 30 km/h.
+// Traffic templates: a box of a small van that keeps to 30 km/h, and one that stands where it is put.
 constexpr const char* kSlowVan = "Traffic/SlowVan";
 constexpr float kVanKmh = 30;
-void RegisterSlowVan(platform::World& world) {
-  world.resources().AddTemplate(kSlowVan, [](platform::Object& root) {
+constexpr const char* kStandingVan = "Traffic/StandingVan";
+void RegisterVan(platform::World& world, const char* name, float kmh) {
+  world.resources().AddTemplate(name, [kmh](platform::Object& root) {
     root.SetLayer(KorRoad::kTrafficLayer);
     root.AddComponent<platform::BoxCollider>().SetSize({1.8f, 1.6f, 4.6f});
     auto& car = root.AddComponent<KorTrafficCar>();
-    car.min_speed_kmh = car.max_speed_kmh = kVanKmh;
+    car.min_speed_kmh = car.max_speed_kmh = kmh;
     car.power = 100;
     car.mass = 1400;
     car.lights.emplace_back(&root.world().CreateObject("HeadLight", &root.transform()).transform());
@@ -159,7 +161,8 @@ class FollowRoad : public testing::Test {
     platform::World& world = app->world();
     content::RegisterCarTemplates(world);
     content::RegisterHud(world);
-    RegisterSlowVan(world);
+    RegisterVan(world, kSlowVan, kVanKmh);
+    RegisterVan(world, kStandingVan, 0);
     world.resources().AddScene("bend", [this](platform::World& scene) {
       BuildRoadScene(scene, kBend, 0);
       watch = &scene.CreateObject("Watch").AddComponent<LaneWatch>();
@@ -186,6 +189,30 @@ class FollowRoad : public testing::Test {
     Pilot pilot(*app, out);
     std::string error;
     return pilot.Run(parsed.steps, error) == 0 ? std::string() : error;
+  }
+  // Drives the bend with the road's own traffic, one van of this kind 60 m ahead in the car's lane at the
+  // start; the van, if it is still there.
+  platform::Handle<KorTrafficCar> DriveBehindVan(const char* kind, const std::string& drive) {
+    const platform::Handle<KorTrafficCar> van = StartWithVanAhead(kind);
+    EXPECT_TRUE(van) << "no van was made";
+    if (van) {
+      EXPECT_EQ(Play(drive), "");
+    }
+    return van;
+  }
+  platform::Handle<KorTrafficCar> StartWithVanAhead(const char* kind) {
+    app->world().settings().SetInt("TrafficDensity", 0);
+    if (!Play("start bend\n").empty()) return {};
+    auto* road = app->world().Find<KorRoad>("Road1");
+    road->vehicle_sample = {kind};
+    for (KorTrafficCar* car : app->world().FindObjectsOfType<KorTrafficCar>()) car->DestroyCar();
+    road->AddVehicle(6, 0);
+    if (!Play("wait 0.1\n").empty()) return {};
+    // The ring far ahead may have made others since.
+    for (KorTrafficCar* car : app->world().FindObjectsOfType<KorTrafficCar>()) {
+      if (glm::length(car->transform().position() - AlongRoad(60).at) < 5) return platform::Handle<KorTrafficCar>(car);
+    }
+    return {};
   }
   AxisCarController* Car() { return app->world().FindObjectOfType<AxisCarController>(); }
   float ForwardKmh() {
@@ -234,23 +261,7 @@ TEST_F(FollowRoad, HoldsItsLaneWithoutWeavingAtHighwaySpeedAndGoesStraightOnPast
 }
 
 TEST_F(FollowRoad, KeepsItsDistanceBehindSlowerTraffic) {
-  // The road's own traffic: one van 60 m ahead in the car's lane.
-  app->world().settings().SetInt("TrafficDensity", 0);
-  ASSERT_EQ(Play("start bend\n"), "");
-  auto* road = app->world().Find<KorRoad>("Road1");
-  road->vehicle_sample = {kSlowVan};
-  for (KorTrafficCar* car : app->world().FindObjectsOfType<KorTrafficCar>()) car->DestroyCar();
-  road->AddVehicle(6, 0);
-  ASSERT_EQ(Play("wait 0.1\n"), "");
-  // The ring far ahead may have made others since.
-  KorTrafficCar* made = nullptr;
-  for (KorTrafficCar* car : app->world().FindObjectsOfType<KorTrafficCar>()) {
-    if (glm::length(car->transform().position() - AlongRoad(60).at) < 5) made = car;
-  }
-  ASSERT_NE(made, nullptr);
-  const platform::Handle<KorTrafficCar> van(made);
-
-  ASSERT_EQ(Play("follow-road 60 25\n"), "");
+  const platform::Handle<KorTrafficCar> van = DriveBehindVan(kSlowVan, "follow-road 60 25\n");
   ASSERT_TRUE(van);
   EXPECT_FALSE(van->emergency) << "the car ran into the van";
   EXPECT_NEAR(ForwardKmh(), kVanKmh, 5);
@@ -258,6 +269,57 @@ TEST_F(FollowRoad, KeepsItsDistanceBehindSlowerTraffic) {
   EXPECT_GT(gap, 10);
   EXPECT_LT(gap, 40);
   EXPECT_LT(watch->worst, 0.8f);
+}
+
+TEST_F(FollowRoad, PassesACarStandingInItsLaneAndGoesBackToTheLane) {
+  const platform::Handle<KorTrafficCar> van = DriveBehindVan(kStandingVan, "follow-road 50 45\n");
+  ASSERT_TRUE(van);
+  EXPECT_FALSE(van->emergency) << "the car ran into the van";
+  EXPECT_GT(StartLane(kBend).Progress(watch->last), 200) << "m along the road";
+  EXPECT_LT(std::abs(StartLane(kBend).Offset(watch->last)), 0.8f) << "m from the middle of its lane";
+  EXPECT_GT(ForwardKmh(), 40);
+}
+
+TEST_F(FollowRoad, TurnsRoundAfterASpinAndGoesOnTheWayItWasGoing) {
+  ASSERT_EQ(Play("start bend\nwait 1\n"), "");
+  // Five seconds into the drive the car is spun round where it stands.
+  platform::World& world = app->world();
+  glm::vec3 spun_at{0};
+  world.timedCalls().Add(
+      nullptr,
+      [this, &spun_at] {
+        AxisCarController* car = Car();
+        spun_at = car->transform().position();
+        car->transform().SetPositionAndRotation(spun_at + glm::vec3(0, 0.3f, 0), platform::LookRotation({0, 0, -1}));
+        car->GetComponent<platform::Rigidbody>()->SetVelocity(glm::vec3(0));
+      },
+      world.time().time + 5, 0);
+
+  ASSERT_EQ(Play("follow-road 40 45\n"), "");
+  const LaneCourse lane = StartLane(kBend);
+  ASSERT_GT(spun_at.z, 10) << "the car was not spun";
+  EXPECT_GT(lane.Progress(watch->last), lane.Progress(spun_at) + 200) << "m along the road";
+  // On one of the two lanes that run its way, heading along the road.
+  const float offset = lane.Offset(watch->last);
+  const float lane_width = kLaneOffsets[1] - kLaneOffsets[0];
+  EXPECT_LT(std::min(std::abs(offset), std::abs(offset - lane_width)), 0.8f) << offset << " m right of its lane";
+  const glm::vec3 road_heading = AlongRoad(lane.Progress(watch->last)).heading;
+  EXPECT_GT(glm::dot(Car()->transform().forward(), road_heading), 0.95f);
+}
+
+TEST_F(FollowRoad, StartsAStalledEngineAndDrivesOff) {
+  ASSERT_EQ(Play("start bend\nwait 1\n"), "");
+  auto* drivetrain = Car()->GetComponent<Drivetrain>();
+  // As water does to it.
+  drivetrain->engineAngularVelo = 0;
+  drivetrain->rpm = 0;
+  ASSERT_EQ(Play("wait 1\n"), "");
+  ASSERT_LT(drivetrain->rpm, 20) << "the engine did not stall";
+
+  ASSERT_EQ(Play("follow-road 40 10\n"), "");
+  EXPECT_GT(drivetrain->rpm, drivetrain->minRPM * 0.8f);
+  EXPECT_GT(ForwardKmh(), 30);
+  EXPECT_FALSE(app->world().input().GetKey("E")) << "the starter is still held";
 }
 
 TEST_F(FollowRoad, EndsWhenTheSceneChangesAndLetsTheKeysGo) {
