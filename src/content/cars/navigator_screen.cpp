@@ -32,6 +32,7 @@ constexpr glm::vec2 kScreen{0.159f, 0.1138f};  // m
 constexpr float kBezel = 0.011f;               // m of housing round the screen
 constexpr float kHousingDepth = 0.022f;        // m
 constexpr float kBarHeight = 0.015f;           // m, the caption's bar and the speed and clock's bar
+constexpr float kBarOverlap = 0.001f;          // m the bars reach past the screen on each side, over its edge
 constexpr float kLift = 0.0006f;               // m each overlay stands in front of the one below
 constexpr float kTextSize = 0.011f;            // m, one em of the bars' texts
 constexpr float kArrowLength = 0.016f;         // m, tip to tail
@@ -187,11 +188,11 @@ void AddNavigatorScreen(Object& navigator, const std::shared_ptr<platform::Mater
   using platform::typeset::TextAnchor;
 
   Object& up = Part(screen, "navi_screen_front_up", {0, 0.5f * (kScreen.y - kBarHeight), -kLift});
-  Draw(up, Quad({kScreen.x, kBarHeight}, "navi_bar"), bar);
+  Draw(up, Quad({kScreen.x + 2 * kBarOverlap, kBarHeight}, "navi_bar"), bar);
   Label(up, "txt_caption", {0, 0, -kLift}, TextAnchor::kMiddleCenter);
 
   Object& down = Part(screen, "navi_screen_front_down", {0, -0.5f * (kScreen.y - kBarHeight), -kLift});
-  Draw(down, Quad({kScreen.x, kBarHeight}, "navi_bar"), bar);
+  Draw(down, Quad({kScreen.x + 2 * kBarOverlap, kBarHeight}, "navi_bar"), bar);
   Label(down, "txt_speed", {-0.5f * kScreen.x + 0.005f, 0, -kLift}, TextAnchor::kMiddleLeft);
   Label(down, "txt_time", {0.5f * kScreen.x - 0.02f, 0, -kLift}, TextAnchor::kMiddleRight);
   AddNorthNeedle(down);
