@@ -10,6 +10,7 @@
 #include "content/cars/car_looks_materials.h"
 #include "content/cars/car_looks_meshes.h"
 #include "content/cars/car_shape.h"
+#include "content/cars/navigator_screen.h"
 #include "content/kit/mesh/body_loft.h"
 #include "content/kit/mesh/primitives.h"
 #include "content/kit/mesh/surface.h"
@@ -349,15 +350,6 @@ MeshData AngelEyes(const Frame& f) {
   return mesh;
 }
 
-MeshData Navi(const Frame& f) {
-  const glm::vec3 at{0.05f, f.cabin.dash_top + 0.06f, f.cabin.dash_rear + 0.08f};
-  const glm::quat tilt = platform::AngleAxis(-15.0f, platform::kRight);
-  MeshData mesh = At(kit::RoundedBox({0.2f, 0.12f, 0.02f}, 0.006f, 2), at, tilt);
-  kit::Append(mesh, At(kit::Box({0.18f, 0.1f, 0.004f}), at + tilt * glm::vec3(0, 0, -0.011f), tilt), 1);
-  kit::Append(mesh, Tube(at, at + glm::vec3(0, -0.06f, 0.02f), 0.01f));
-  return mesh;
-}
-
 // The carbon weave: alternating dark twills.
 std::shared_ptr<platform::Texture> CarbonWeave(platform::World& world) {
   constexpr const char* kPath = "CarLooks/Textures/carbon";
@@ -573,7 +565,11 @@ void AddBodyPieces(PieceMaker& make, const Frame& f, const Materials& m, PartLoo
 
 void AddCabinPieces(PieceMaker& make, const Frame& f, const Materials& m) {
   const CabinLayout& c = f.cabin;
-  make.Add("Navi", [f] { return Navi(f); }, {m.trim, m.screen});
+  const NavigatorPlace navi = NavigatorPlaceOf(c);
+  AddNavigatorScreen(make.Add(
+                             "Navi", [] { return NavigatorHousing(); }, {m.trim}, nullptr, navi.at, navi.turn)
+                         .object(),
+                     m.screen);
   const glm::vec3 over = c.dial_tilt * glm::vec3(0, 0, 0.004f);  // in front of the stock faces
   const float top_radius = std::max(c.speedo.radius, c.tacho.radius);
   // The extra gauges stand on the binnacle's top, leaning towards the driver.

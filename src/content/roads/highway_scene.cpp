@@ -21,6 +21,7 @@
 #include "content/roads/route.h"
 #include "content/roads/scene_parts.h"
 #include "content/roads/terrain.h"
+#include "content/roads/test_ground.h"
 #include "content/roads/tuning_bay.h"
 #include "content/scenes/scene_core.h"
 #include "content/traffic/traffic_content.h"
@@ -309,6 +310,8 @@ void RegisterRoads(World& world) {
   }
   world.resources().AddScene(kRouteMapScene, BuildRouteMapScene);
   world.resources().AddScene(kTestGroundScene, BuildTestGroundScene);
+  world.resources().AddAsset<platform::Material>("Materials/" + std::string(kTestGroundScene) + "navi",
+                                                 [] { return NavigatorMaterial(TestGroundRow(), kTestGroundOrigin); });
 }
 
 }  // namespace talvyn::content

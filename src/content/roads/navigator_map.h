@@ -16,11 +16,12 @@ namespace talvyn::content {
 
 struct RoadRow;
 
+// `origin`: where the road's start lies, as the scene lays it (the test ground's strip starts short of z = 0).
 // The part of the ground plane the picture shows: x, z min and max.
-glm::vec4 NavigatorArea(const RoadRow& row);
+glm::vec4 NavigatorArea(const RoadRow& row, glm::vec3 origin = glm::vec3(0));
 // The picture's material, drawn from the row's own course.
-std::shared_ptr<platform::Material> NavigatorMaterial(const RoadRow& row);
+std::shared_ptr<platform::Material> NavigatorMaterial(const RoadRow& row, glm::vec3 origin = glm::vec3(0));
 // Places "ZeroRef" and "NavRef" for the picture of NavigatorArea(row).
-void AddNavigatorReferences(platform::World& world, const RoadRow& row);
+void AddNavigatorReferences(platform::World& world, const RoadRow& row, glm::vec3 origin = glm::vec3(0));
 
 }  // namespace talvyn::content

@@ -11,6 +11,7 @@ namespace talvyn::content {
 struct Highway;
 
 inline constexpr float kRunUp = 150;                                // m of strip behind the start line
+inline constexpr glm::vec3 kTestGroundOrigin{0, 0, -kRunUp};        // where the strip's course starts
 inline constexpr float kMeasuredDistances[] = {0, 100, 400, 1000};  // m, boards along the strip
 inline constexpr glm::vec3 kTestGroundStart{1.9f, 0.45f, -6};       // on the right-hand lane, just short of the line
 

@@ -5,6 +5,7 @@
 #include "content/kit/mesh/primitives.h"
 #include "content/roads/highway.h"
 #include "content/roads/highway_scene.h"
+#include "content/roads/navigator_map.h"
 #include "content/roads/painted_part.h"
 #include "content/roads/road_assets.h"
 #include "content/roads/road_layers.h"
@@ -111,7 +112,7 @@ void AddResults(World& world, Object& canvas) {
 void BuildTestGroundScene(World& world) {
   Object& canvas = BuildSceneCore(world);
   NameLayers(world);
-  Highway h(TestGroundRow(), glm::vec3(0, 0, -kRunUp));
+  Highway h(TestGroundRow(), kTestGroundOrigin);
   const TestGroundArea area = PlaygroundArea(h);
   h.ground.AddPad({area.centre, {1, 0}, area.half, area.level - kSlabAboveLand});
   BuildRoadWorld(world, h, /*with_route=*/false);
@@ -125,6 +126,7 @@ void BuildTestGroundScene(World& world) {
   level.caption_ru = "Полигон";
   AddOutdoors(world, kTestGroundStart + glm::vec3(0, 1.25f, 0), kTestGroundStart + glm::vec3(0, 0.7f, 30), 1400);
   PlaceHud(world, canvas);
+  AddNavigatorReferences(world, h.row, kTestGroundOrigin);
 }
 
 }  // namespace talvyn::content

@@ -27,6 +27,7 @@
 #include "platform/scene/routine.h"
 #include "vehicle/camera/camera_hosts.h"
 #include "world/hud/hud_links.h"
+#include "world/navigator/navigator_links.h"
 
 namespace platform {
 class Object;
@@ -72,7 +73,8 @@ class garage : public platform::Component,
                public GarageCarPanel,
                public BonusGarage,
                public PaintBackdrop,
-               public HudAccount {
+               public HudAccount,
+               public OnlineMapSource {
  public:
   static constexpr const char* kObjectName = "garage";
   static constexpr float kFadeSpeed = 5;  // 1/s: each half of a page fade lasts 0.2 s
@@ -158,6 +160,7 @@ class garage : public platform::Component,
   void RefreshCarParams() override { ShowPlayerCarParams(); }
   std::string paintBackgroundName() const override { return active_background_name; }
   int AccountId() const override;
+  const std::string& OnlineMapName() const override { return online_map_name; }
 
   // --- Page switching ---
   GarageMode mode = GarageMode::Undefined;
