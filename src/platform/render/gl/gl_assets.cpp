@@ -6,6 +6,7 @@
 
 #include "platform/render/gl/gl_program.h"
 #include "platform/render/mesh.h"
+#include "platform/render/mip_chain.h"
 #include "platform/render/texture.h"
 
 namespace platform::gl {
@@ -151,6 +152,18 @@ void SetSampling(const Texture& texture, const Filtering& filtering) {
   glTexParameteri(kind, GL_TEXTURE_MAG_FILTER, texture.filterMode() == FilterMode::kPoint ? GL_NEAREST : GL_LINEAR);
 }
 
+// One picture (a texture, or a face of a cube) with, when mipmapped, its smaller levels. The levels are made
+// here rather than by the driver (see mip_chain.h).
+void UploadImage(GLenum image, std::span<const Color32> pixels, glm::ivec2 size, bool mipmaps) {
+  glTexImage2D(image, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  if (!mipmaps) return;
+  GLint level = 1;
+  for (const MipLevel& smaller : MipChain(pixels, size)) {
+    glTexImage2D(image, level++, GL_RGBA8, smaller.size.x, smaller.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 smaller.pixels.data());
+  }
+}
+
 }  // namespace
 
 const MeshBuffers* Upload(const Mesh& mesh, const GarbageQueue& garbage) {
@@ -183,16 +196,16 @@ std::uint32_t Upload(const Texture& texture, const GarbageQueue& garbage, const 
   if (upload) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     std::size_t face_size = static_cast<std::size_t>(texture.width()) * static_cast<std::size_t>(texture.height());
+    bool mipmaps = texture.options().mipmaps && !texture.isRenderTarget();
     for (int face = 0; face < texture.faceCount(); ++face) {
       GLenum image = texture.isCube() ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face) : GL_TEXTURE_2D;
-      glTexImage2D(image, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   texture.pixels().data() + static_cast<std::size_t>(face) * face_size);
+      UploadImage(image, texture.pixels().subspan(static_cast<std::size_t>(face) * face_size, face_size),
+                  {texture.width(), texture.height()}, mipmaps);
     }
     slot.width = texture.width();
     slot.height = texture.height();
   }
   SetSampling(texture, filtering);
-  if (upload && texture.options().mipmaps && !texture.isRenderTarget()) glGenerateMipmap(kind);
   slot.version = texture.version();
   slot.filtering = filtering;
   return slot.texture;

@@ -1,0 +1,82 @@
+// The smaller levels of mipmapped textures: their sizes and averages, and that a drawn texture seen from far
+// away samples them.
+#include "platform/render/mip_chain.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/texture.h"
+#include "render_fixture.h"
+
+namespace render_test {
+namespace {
+
+using namespace platform;
+
+TEST(MipChain, EachPixelAveragesWhatItCovers) {
+  struct Case {
+    const char* name;
+    glm::ivec2 size;
+    std::vector<Color32> pixels;
+    glm::ivec2 halved;
+    std::vector<Color32> expected;
+  };
+  const Color32 black{0, 0, 0, 0}, white{255, 255, 255, 255}, grey{100, 100, 100, 100};
+  const Case cases[] = {
+      {"two by two", {2, 2}, {black, white, white, black}, {1, 1}, {{128, 128, 128, 128}}},
+      // An odd side folds its last pixel into the last smaller one.
+      {"three by one", {3, 1}, {black, black, {90, 30, 255, 3}}, {1, 1}, {{30, 10, 85, 1}}},
+      {"one by four", {1, 4}, {white, white, grey, black}, {1, 2}, {white, {50, 50, 50, 50}}},
+      {"five by two",
+       {5, 2},
+       {white, white, black, black, black, white, white, black, black, black},
+       {2, 1},
+       {white, black}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(HalvePicture(c.pixels, c.size), c.expected);
+    std::vector<MipLevel> chain = MipChain(c.pixels, c.size);
+    ASSERT_FALSE(chain.empty());
+    EXPECT_EQ(chain.front().size, c.halved);
+    EXPECT_EQ(chain.back().size, glm::ivec2(1));
+  }
+}
+
+TEST(MipChain, RunsDownToOnePixelHalvingEachSide) {
+  std::vector<Color32> pixels(static_cast<std::size_t>(16 * 4), Color32{10, 20, 30, 40});
+  std::vector<MipLevel> chain = MipChain(pixels, {16, 4});
+  const glm::ivec2 sizes[] = {{8, 2}, {4, 1}, {2, 1}, {1, 1}};
+  ASSERT_EQ(chain.size(), std::size(sizes));
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    EXPECT_EQ(chain[i].size, sizes[i]);
+    EXPECT_EQ(chain[i].pixels,
+              std::vector<Color32>(static_cast<std::size_t>(sizes[i].x * sizes[i].y), Color32{10, 20, 30, 40}));
+  }
+  EXPECT_TRUE(MipChain(std::span(pixels).first(1), {1, 1}).empty());
+}
+
+using MipmappedTexture = DrawTest;
+
+// A red and blue checkerboard of single pixels reads purple from far away; the full picture would show one
+// of the two, and a texture missing a level would draw black.
+TEST_F(MipmappedTexture, ReadsItsSmallerLevelsFromFarAway) {
+  for (glm::ivec2 size : {glm::ivec2(64, 64), glm::ivec2(60, 36)}) {
+    SCOPED_TRACE(size.x);
+    World world;
+    AddCamera(world);
+    auto checkers = std::make_shared<Texture>(size.x, size.y, TextureOptions{.filter = FilterMode::kTrilinear});
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) checkers->SetPixel(x, y, (x + y) % 2 ? kRed : kBlue);
+    }
+    checkers->Apply();
+    auto material = Flat({1, 1, 1, 1});
+    material->SetMainTexture(checkers);
+    Place(world, Quad(4, 4), material, {0, 0, 28});  // about 8 pixels across
+    Texture drawn = DrawFrame(world);
+    Keep(drawn, "mipmapped-far");
+    EXPECT_TRUE(Near(At(drawn, 0.5f, 0.5f), {0.5f, 0, 0.5f, 1}, 0.03f));
+  }
+}
+
+}  // namespace
+}  // namespace render_test
