@@ -1,6 +1,7 @@
 #include "platform/render/mip_chain.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 namespace platform {
@@ -48,6 +49,7 @@ std::vector<Color32> HalvePicture(std::span<const Color32> pixels, glm::ivec2 si
 
 std::vector<MipLevel> MipChain(std::span<const Color32> pixels, glm::ivec2 size) {
   std::vector<MipLevel> levels;
+  levels.reserve(static_cast<std::size_t>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)))));
   while (size.x > 1 || size.y > 1) {
     std::span<const Color32> above = levels.empty() ? pixels : std::span<const Color32>(levels.back().pixels);
     std::vector<Color32> halved = HalvePicture(above, size);
