@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <iterator>
 #include <string>
 
@@ -321,18 +322,27 @@ void RegisterTraffic(platform::World& world) {
   resources.AddTemplate(kCarNumbersTemplate, [](Object& root) {
     root.SetName(CarNumbers::kObjectName);
     auto& catalogue = root.AddComponent<CarNumbers>();
+    // The pictures are painted side by side on worker threads, then made into materials in order.
+    struct Plate {
+      std::vector<std::shared_ptr<Material>>* into;
+      std::future<kit::Picture> picture;
+    };
+    std::vector<Plate> plates;
+    auto paint = [&](std::vector<std::shared_ptr<Material>>& into, auto picture) {
+      plates.push_back({&into, std::async(std::launch::async, std::move(picture))});
+    };
     platform::Random random(11);  // the same plates in every game
     for (int i = 0; i < kPlainNumbers; ++i)
-      catalogue.numbers.push_back(PlateMaterial(NumberPlatePicture(PlainNumber(random))));
+      paint(catalogue.numbers, [number = PlainNumber(random)] { return NumberPlatePicture(number); });
     for (int i = 0; i < kCoolNumbers; ++i)
-      catalogue.cool_numbers.push_back(PlateMaterial(NumberPlatePicture(CoolNumber(i))));
+      paint(catalogue.cool_numbers, [number = CoolNumber(i)] { return NumberPlatePicture(number); });
     for (int i = 0; i < kPlainRegions; ++i) {
-      catalogue.regions.push_back(
-          PlateMaterial(RegionPlatePicture(std::to_string(random.Range(10, 90)), RegionLook::kPlain)));
+      paint(catalogue.regions,
+            [region = std::to_string(random.Range(10, 90))] { return RegionPlatePicture(region, RegionLook::kPlain); });
     }
-    for (const char* region : kCoolRegions) {
-      catalogue.cool_regions.push_back(PlateMaterial(RegionPlatePicture(region, RegionLook::kSpecial)));
-    }
+    for (const char* region : kCoolRegions)
+      paint(catalogue.cool_regions, [region] { return RegionPlatePicture(region, RegionLook::kSpecial); });
+    for (Plate& plate : plates) plate.into->push_back(PlateMaterial(plate.picture.get()));
   });
 }
 
