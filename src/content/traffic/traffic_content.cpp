@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <future>
 #include <iterator>
 #include <string>
@@ -45,6 +46,7 @@ constexpr Color kTailGlow{1, 0.08f, 0.05f, 1};
 constexpr Color kHazardAmber{1, 0.55f, 0.05f, 1};
 constexpr int kPlainNumbers = 16, kCoolNumbers = 6, kPlainRegions = 10;
 constexpr const char* kCoolRegions[] = {"77", "97", "199"};
+constexpr std::size_t kPlatePainters = 4;  // worker threads that paint the plates
 // Beyond a few dozen metres a car is a handful of pixels tall: it is drawn from coarser bodies and wheels, which
 // spares the driver most of the traffic's triangles. Each level draws while the car looks taller than its share
 // of the view: the fine one to about 40 m away for a saloon, the coarse one to about 150 m, the far one down to
@@ -322,14 +324,15 @@ void RegisterTraffic(platform::World& world) {
   resources.AddTemplate(kCarNumbersTemplate, [](Object& root) {
     root.SetName(CarNumbers::kObjectName);
     auto& catalogue = root.AddComponent<CarNumbers>();
-    // The pictures are painted side by side on worker threads, then made into materials in order.
+    // The pictures are painted side by side on a few worker threads, then made into materials in order.
     struct Plate {
       std::vector<std::shared_ptr<Material>>* into;
-      std::future<kit::Picture> picture;
+      std::function<kit::Picture()> paint;
+      kit::Picture picture;
     };
     std::vector<Plate> plates;
-    auto paint = [&](std::vector<std::shared_ptr<Material>>& into, auto picture) {
-      plates.push_back({&into, std::async(std::launch::async, std::move(picture))});
+    auto paint = [&](std::vector<std::shared_ptr<Material>>& into, std::function<kit::Picture()> picture) {
+      plates.push_back({&into, std::move(picture), {}});
     };
     platform::Random random(11);  // the same plates in every game
     for (int i = 0; i < kPlainNumbers; ++i)
@@ -342,7 +345,14 @@ void RegisterTraffic(platform::World& world) {
     }
     for (const char* region : kCoolRegions)
       paint(catalogue.cool_regions, [region] { return RegionPlatePicture(region, RegionLook::kSpecial); });
-    for (Plate& plate : plates) plate.into->push_back(PlateMaterial(plate.picture.get()));
+    std::vector<std::future<void>> painters;
+    for (std::size_t first = 0; first < kPlatePainters; ++first) {
+      painters.push_back(std::async(std::launch::async, [&plates, first] {
+        for (std::size_t i = first; i < plates.size(); i += kPlatePainters) plates[i].picture = plates[i].paint();
+      }));
+    }
+    for (std::future<void>& painter : painters) painter.get();
+    for (Plate& plate : plates) plate.into->push_back(PlateMaterial(plate.picture));
   });
 }
 

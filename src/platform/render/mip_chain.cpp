@@ -1,7 +1,6 @@
 #include "platform/render/mip_chain.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
 namespace platform {
@@ -20,8 +19,10 @@ std::vector<Span> Footprints(int from, int to) {
 
 }  // namespace
 
+glm::ivec2 HalvedSize(glm::ivec2 size) { return glm::max(size / 2, glm::ivec2(1)); }
+
 std::vector<Color32> HalvePicture(std::span<const Color32> pixels, glm::ivec2 size) {
-  const glm::ivec2 half = glm::max(size / 2, glm::ivec2(1));
+  const glm::ivec2 half = HalvedSize(size);
   const std::vector<Span> columns = Footprints(size.x, half.x), rows = Footprints(size.y, half.y);
   std::vector<Color32> halved(static_cast<std::size_t>(half.x) * static_cast<std::size_t>(half.y));
   for (int y = 0; y < half.y; ++y) {
@@ -45,18 +46,6 @@ std::vector<Color32> HalvePicture(std::span<const Color32> pixels, glm::ivec2 si
     }
   }
   return halved;
-}
-
-std::vector<MipLevel> MipChain(std::span<const Color32> pixels, glm::ivec2 size) {
-  std::vector<MipLevel> levels;
-  levels.reserve(static_cast<std::size_t>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)))));
-  while (size.x > 1 || size.y > 1) {
-    std::span<const Color32> above = levels.empty() ? pixels : std::span<const Color32>(levels.back().pixels);
-    std::vector<Color32> halved = HalvePicture(above, size);
-    size = glm::max(size / 2, glm::ivec2(1));
-    levels.push_back({size, std::move(halved)});
-  }
-  return levels;
 }
 
 }  // namespace platform

@@ -12,15 +12,11 @@
 
 namespace platform {
 
-// The next level down: half the size on each side (never below 1), each pixel the average of the pixels it
-// covers. A side of odd length folds its last pixel into the last pixel of the smaller one.
-std::vector<Color32> HalvePicture(std::span<const Color32> pixels, glm::ivec2 size);
+// The size of the next level down: half of each side, never below 1.
+glm::ivec2 HalvedSize(glm::ivec2 size);
 
-// Every level below `pixels` down to 1 by 1, largest first, with their sizes.
-struct MipLevel {
-  glm::ivec2 size;
-  std::vector<Color32> pixels;
-};
-std::vector<MipLevel> MipChain(std::span<const Color32> pixels, glm::ivec2 size);
+// The next level down, each pixel the average of the pixels it covers. A side of odd length folds its last
+// pixel into the last pixel of the smaller one.
+std::vector<Color32> HalvePicture(std::span<const Color32> pixels, glm::ivec2 size);
 
 }  // namespace platform

@@ -35,24 +35,8 @@ TEST(MipChain, EachPixelAveragesWhatItCovers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(HalvePicture(c.pixels, c.size), c.expected);
-    std::vector<MipLevel> chain = MipChain(c.pixels, c.size);
-    ASSERT_FALSE(chain.empty());
-    EXPECT_EQ(chain.front().size, c.halved);
-    EXPECT_EQ(chain.back().size, glm::ivec2(1));
+    EXPECT_EQ(HalvedSize(c.size), c.halved);
   }
-}
-
-TEST(MipChain, RunsDownToOnePixelHalvingEachSide) {
-  std::vector<Color32> pixels(static_cast<std::size_t>(16 * 4), Color32{10, 20, 30, 40});
-  std::vector<MipLevel> chain = MipChain(pixels, {16, 4});
-  const glm::ivec2 sizes[] = {{8, 2}, {4, 1}, {2, 1}, {1, 1}};
-  ASSERT_EQ(chain.size(), std::size(sizes));
-  for (std::size_t i = 0; i < chain.size(); ++i) {
-    EXPECT_EQ(chain[i].size, sizes[i]);
-    EXPECT_EQ(chain[i].pixels,
-              std::vector<Color32>(static_cast<std::size_t>(sizes[i].x * sizes[i].y), Color32{10, 20, 30, 40}));
-  }
-  EXPECT_TRUE(MipChain(std::span(pixels).first(1), {1, 1}).empty());
 }
 
 using MipmappedTexture = DrawTest;

@@ -157,10 +157,13 @@ void SetSampling(const Texture& texture, const Filtering& filtering) {
 void UploadImage(GLenum image, std::span<const Color32> pixels, glm::ivec2 size, bool mipmaps) {
   glTexImage2D(image, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   if (!mipmaps) return;
-  GLint level = 1;
-  for (const MipLevel& smaller : MipChain(pixels, size)) {
-    glTexImage2D(image, level++, GL_RGBA8, smaller.size.x, smaller.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 smaller.pixels.data());
+  // Each level is made from the one above and sent at once, so at most two are held at a time.
+  std::vector<Color32> above;
+  for (GLint level = 1; size.x > 1 || size.y > 1; ++level) {
+    std::vector<Color32> smaller = HalvePicture(above.empty() ? pixels : above, size);
+    size = HalvedSize(size);
+    glTexImage2D(image, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
+    above = std::move(smaller);
   }
 }
 
