@@ -42,17 +42,19 @@ TEST(MipChain, EachPixelAveragesWhatItCovers) {
 using MipmappedTexture = DrawTest;
 
 // A red and blue checkerboard of single pixels reads purple from far away; the full picture would show one
-// of the two, and a texture missing a level would draw black.
-TEST_F(MipmappedTexture, ReadsItsSmallerLevelsFromFarAway) {
+// of the two, and a texture missing a level would draw black. The same texture then takes a size with odd
+// sides, which needs new storage for its levels.
+TEST_F(MipmappedTexture, ReadsItsSmallerLevelsFromFarAwayAfterAResizeToo) {
+  auto checkers = std::make_shared<Texture>(64, 64, TextureOptions{.filter = FilterMode::kTrilinear});
   for (glm::ivec2 size : {glm::ivec2(64, 64), glm::ivec2(60, 36)}) {
     SCOPED_TRACE(size.x);
-    World world;
-    AddCamera(world);
-    auto checkers = std::make_shared<Texture>(size.x, size.y, TextureOptions{.filter = FilterMode::kTrilinear});
+    checkers->Reinitialize(size.x, size.y);
     for (int y = 0; y < size.y; ++y) {
       for (int x = 0; x < size.x; ++x) checkers->SetPixel(x, y, (x + y) % 2 ? kRed : kBlue);
     }
     checkers->Apply();
+    World world;
+    AddCamera(world);
     auto material = Flat({1, 1, 1, 1});
     material->SetMainTexture(checkers);
     Place(world, Quad(4, 4), material, {0, 0, 28});  // about 8 pixels across
