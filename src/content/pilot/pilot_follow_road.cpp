@@ -1,5 +1,6 @@
 // The pilot's `follow-road KMH SECONDS`: drives the player's car along the road with the keys a player on the
-// desktop uses (W and S the pedals, A and D the steering), for so much game time or until the scene changes.
+// desktop uses (W and S the pedals, A and D the steering, E the starter), for so much game time or until the
+// scene changes.
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/pilot/backing_out.h"
 #include "content/pilot/pilot.h"
 #include "content/pilot/player_car.h"
 #include "content/pilot/road_follower.h"
@@ -17,6 +19,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/world.h"
 #include "vehicle/controller/axis_car_controller.h"
+#include "vehicle/drivetrain/drivetrain.h"
 
 namespace talvyn::pilot {
 
@@ -26,13 +29,29 @@ constexpr float kKmhPerMs = 3.6f;
 // A car this far from its course (put back on the road, or off it after a crash) looks for the nearest lane
 // again, m.
 constexpr float kLostCourse = 8;
+constexpr float kPastEndKmh = 25;  // km/h beyond the course's last point
+// A car pulling out round one that stands in its lane crawls until it is this near its passing line, m, so
+// that it clears the other car's corner.
+constexpr float kPullingOutOffset = 1;  // m
+constexpr float kPullingOutKmh = 8;
+// An engine this slow has stalled: the starter key is held, with the pedals left alone so that an automatic
+// gearbox stays in neutral, until the engine turns at this share of its idle.
+constexpr float kStalledRpm = 100;
+constexpr float kRunningShareOfIdle = 0.8f;
+
+// Whether the starter should turn the engine this frame, given whether it turned it in the last one.
+bool Cranking(const AxisCarController& car, bool was_cranking) {
+  const auto* drivetrain = car.GetComponent<Drivetrain>();
+  if (!drivetrain || drivetrain->electric) return false;
+  return drivetrain->rpm < (was_cranking ? drivetrain->minRPM * kRunningShareOfIdle : kStalledRpm);
+}
 
 // The keys the step holds, pressed and released with real key events only when they change.
 class DrivingKeys {
  public:
   explicit DrivingKeys(platform::Input& input) : input_(input) {}
   ~DrivingKeys() {
-    for (Key* key : {&throttle_, &brake_, &left_, &right_}) Set(*key, false);
+    for (Key* key : {&throttle_, &brake_, &left_, &right_, &starter_}) Set(*key, false);
   }
   DrivingKeys(const DrivingKeys&) = delete;
   DrivingKeys& operator=(const DrivingKeys&) = delete;
@@ -43,8 +62,10 @@ class DrivingKeys {
     const int steer_key = KeyToward(steer, car.steering);
     Set(right_, steer_key > 0);
     Set(left_, steer_key < 0);
-    Set(throttle_, KeyToward(std::max(pedals, 0.0f), car.throttle) > 0);
-    Set(brake_, KeyToward(std::max(-pedals, 0.0f), car.brake) > 0);
+    const bool starting = Cranking(car, starter_.down);
+    Set(starter_, starting);
+    Set(throttle_, !starting && KeyToward(std::max(pedals, 0.0f), car.throttle) > 0);
+    Set(brake_, !starting && KeyToward(std::max(-pedals, 0.0f), car.brake) > 0);
   }
 
  private:
@@ -59,7 +80,7 @@ class DrivingKeys {
   }
 
   platform::Input& input_;
-  Key throttle_{"W"}, brake_{"S"}, left_{"A"}, right_{"D"};
+  Key throttle_{"W"}, brake_{"S"}, left_{"A"}, right_{"D"}, starter_{"E"};
 };
 
 float Number(const std::string& text, const char* what) {
@@ -77,6 +98,55 @@ CarPose PoseOf(const AxisCarController& car) {
   return pose;
 }
 
+// The car as if it faced the way its course runs where it is: a car spun round or pushed off the road still
+// looks for a lane that takes it on the way it was going, not back.
+CarPose AlongCourse(CarPose pose, const Course& course) {
+  const std::optional<glm::vec3> here = course.PointAhead(pose.position, 0);
+  const std::optional<glm::vec3> ahead = course.PointAhead(pose.position, 1);
+  if (!here || !ahead) return pose;
+  glm::vec3 forward = *ahead - *here;
+  forward.y = 0;
+  if (glm::length(forward) <= 0) return pose;
+  pose.forward = glm::normalize(forward);
+  pose.right = glm::vec3(pose.forward.z, 0, -pose.forward.x);
+  return pose;
+}
+
+// A car standing in the lane ahead (broken down, or stopped with its hazard lights after a knock) is passed on
+// its left once the car has waited behind it a moment, and the car goes back to its lane beyond it.
+class Overtaking {
+ public:
+  // How far to the left of the lane the car should drive this frame, m.
+  float Update(const CarPose& car, const std::optional<CarAhead>& ahead, float seconds) {
+    if (passing_) {
+      passing_for_ += seconds;
+      const float past = glm::dot(car.position - obstacle_, car.forward);
+      if (past > kBeyondObstacle || passing_for_ > kMostPassingSeconds) passing_ = false;
+      return passing_ ? kPassingShift : 0;
+    }
+    const bool blocked =
+        ahead && ahead->speed_kmh < kStandingKmh && ahead->gap < kBlockingGap && std::abs(car.speed_kmh) < kStandingKmh;
+    waited_ = blocked ? waited_ + seconds : 0;
+    if (waited_ < kWaitSeconds) return 0;
+    waited_ = 0;
+    passing_ = true;
+    passing_for_ = 0;
+    obstacle_ = ahead->position;
+    return kPassingShift;
+  }
+
+ private:
+  static constexpr float kStandingKmh = 3;
+  static constexpr float kBlockingGap = 30;         // m
+  static constexpr float kWaitSeconds = 3;          // s
+  static constexpr float kPassingShift = 3.6f;      // m: a lane's width
+  static constexpr float kBeyondObstacle = 14;      // m past it before the car goes back
+  static constexpr float kMostPassingSeconds = 25;  // s
+  bool passing_ = false;
+  float waited_ = 0, passing_for_ = 0;  // s
+  glm::vec3 obstacle_{0};
+};
+
 }  // namespace
 
 void Pilot::FollowRoad(const Step& step) {
@@ -91,28 +161,41 @@ void Pilot::FollowRoad(const Step& step) {
 
   const std::string scene = world.sceneName();
   LaneKeeper keeper;
+  BackingOut backing;
+  Overtaking overtaking;
   DrivingKeys keys(world.input());
   for (int i = 0; i < frames; ++i) {
     // Stage 1: a new scene (an exit taken, the level left) ends the drive.
     if (!car || world.sceneName() != scene) return;
     const CarPose pose = PoseOf(*car);
-    // Stage 2: the lane ahead; found again when the car has strayed far from it.
-    if (std::abs(course->Offset(pose.position)) > kLostCourse) {
-      if (std::unique_ptr<Course> nearer = FindCourse(world, pose)) {
+    // Stage 2: the lane ahead; found again when the car has strayed far from it or has just backed out.
+    if (std::abs(course->Offset(pose.position)) > kLostCourse || backing.JustBackedOut()) {
+      if (std::unique_ptr<Course> nearer = FindCourse(world, AlongCourse(pose, *course))) {
         course = std::move(nearer);
         keeper.Reset();
+        backing.ForgetProgress();
       }
     }
     // Stage 3: the steering and the speed wanted, which the traffic ahead may lower; past the course's end the
-    // car straightens and stops.
-    const float steer = keeper.Steer(pose, *course, kFrameSeconds);
-    float speed_kmh = course->PointAhead(pose.position, 0) ? target_kmh : 0;
-    if (const std::optional<CarAhead> ahead = NearestCarAhead(world, pose, *course)) {
+    // car drives on straight and slowly, into the exit that lies beyond the last lane point.
+    const std::optional<CarAhead> blocking = NearestCarAhead(world, pose, *course);
+    const float shift = overtaking.Update(pose, blocking, kFrameSeconds);
+    const ShiftedCourse driven(*course, shift);
+    const float steer = keeper.Steer(pose, driven, kFrameSeconds);
+    float speed_kmh = course->PointAhead(pose.position, 0) ? target_kmh : std::min(target_kmh, kPastEndKmh);
+    speed_kmh = std::min(speed_kmh, BendSpeedKmh(*course, pose.position));
+    if (shift != 0 && std::abs(driven.Offset(pose.position)) > kPullingOutOffset) {
+      speed_kmh = std::min(speed_kmh, kPullingOutKmh);
+    }
+    if (const std::optional<CarAhead> ahead = NearestCarAhead(world, pose, driven)) {
       speed_kmh = std::min(speed_kmh, GapSpeed(*ahead, pose.speed_kmh));
     }
-    const float pedals = PedalsFor(pose.speed_kmh, speed_kmh);
-    // Stage 4: the keys that bring the steering wheel and the pedals there.
-    keys.Drive(steer, pedals, *car);
+    // Stage 4: the keys that bring the steering wheel and the pedals there, or that back the car out.
+    if (backing.Update(speed_kmh, course->Progress(pose.position), kFrameSeconds)) {
+      keys.Drive(-steer, -1, *car);
+    } else {
+      keys.Drive(steer, PedalsFor(pose.speed_kmh, speed_kmh), *car);
+    }
     if (!app_.Step(kFrameSeconds)) throw std::runtime_error("the game ended");
   }
 }

@@ -91,10 +91,12 @@ void UpgradeButton::CheckInstalled() {
 
 void UpgradeButton::OnClick() {
   Upgradable* parts = Parts();
-  if (!canInstall || !parts || !u) {
+  if (!canInstall) {
     PlayAudio(kRefusedSound);
     return;
   }
+  // A button built before the level had a car stays empty and silent.
+  if (!parts || !u) return;
   if (installed) {
     parts->UnistallUpgrade(u->object(), false);
   } else {

@@ -41,6 +41,8 @@ class Upgradable : public platform::Component, public PartInstaller {
   bool IsInstalled(std::string_view part_name) const;
   bool HasPart(const Upgrade& upgrade) const;
   int InstalledCount() const;
+  // The car's parts: the children that carry a part descriptor (wheel sets hang here too).
+  int PartCount() const;
   // Tuning level 0 to 11: the share of the car's parts that are installed.
   int Getlevel() const;
   // "\n" and the title of each installed part, or "Full stock" in the player's language.

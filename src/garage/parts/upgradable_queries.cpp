@@ -35,11 +35,16 @@ int Upgradable::InstalledCount() const {
   return count;
 }
 
-int Upgradable::Getlevel() const {
+int Upgradable::PartCount() const {
   int parts = 0;
   for (platform::Transform* child : transform().children()) {
     if (child->object().GetComponent<Upgrade>()) ++parts;
   }
+  return parts;
+}
+
+int Upgradable::Getlevel() const {
+  const int parts = PartCount();
   if (parts == 0) return 0;
   const float share = static_cast<float>(InstalledCount()) * kTopLevel / static_cast<float>(parts);
   return platform::RoundToInt(share);

@@ -23,6 +23,7 @@ namespace {
 
 constexpr float kSmokePerSquareMetre = 5;  // particles per m² of a mesh's bounds diagonal squared
 constexpr float kSmokeSpeed = 0.6f;        // m/s at scale 1
+constexpr float kSmokeFadeIn = 0.1f;       // of a puff's life, before it is at its thickest
 
 platform::Color PureHue(float h) { return platform::ToColor(platform::Hsb{h, 1, 1, 1}); }
 
@@ -185,6 +186,7 @@ void KorTuning::UpdatePlayerCar() {
     platform::ParticleSystem& smoke = *handle;
     smoke.startColor = {smoke_color.r, smoke_color.g, smoke_color.b, 1};
     smoke.endColor = {smoke_color.r, smoke_color.g, smoke_color.b, 0};
+    smoke.fadeIn = kSmokeFadeIn;
     if (!smoke.shapeRenderer) continue;
     const platform::Bounds box = smoke.shapeRenderer->bounds();
     const float diagonal = glm::length(box.size());

@@ -5,7 +5,6 @@
 #include "core/helpers/t4.h"
 #include "core/ui/ui_theme_manager.h"
 #include "garage/parts/upgradable.h"
-#include "garage/parts/upgrade.h"
 #include "garage/tuning/kor_tuning.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -13,17 +12,6 @@
 #include "platform/ui/graphics/text.h"
 
 namespace talvyn {
-
-namespace {
-
-int PartCount(const Upgradable& parts) {
-  const auto children = parts.transform().children();
-  return static_cast<int>(std::count_if(children.begin(), children.end(), [](const platform::Transform* child) {
-    return child->object().GetComponent<Upgrade>() != nullptr;
-  }));
-}
-
-}  // namespace
 
 int LitTuningBars(int level, int corners, int bars) {
   if (bars <= 0) return 0;
@@ -36,9 +24,8 @@ void KorTuning::ShowTuningLevel() {
   const int level = parts ? parts->Getlevel() : 0;
   const int lit = LitTuningBars(level, static_cast<int>(level_corner.size()), static_cast<int>(kBars));
   if (lbInstalled) {
-    // Wheel sets hang under the parts holder too, so only the children that are parts are counted.
     const int installed = parts ? parts->InstalledCount() : 0;
-    const int total = parts ? PartCount(*parts) : 0;
+    const int total = parts ? parts->PartCount() : 0;
     lbInstalled->SetText((T4::english() ? "INSTALLED PARTS:" : "УСТАНОВЛЕНО ЗАПЧАСТЕЙ:") + std::to_string(installed) +
                          "/" + std::to_string(total));
   }

@@ -126,6 +126,15 @@ void ParticleSystem::Simulate(float dt) {
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 }
 
+Color ParticleSystem::ColorAt(float life) const {
+  if (life < fadeIn) {
+    Color rising = startColor;
+    rising.a *= life / fadeIn;
+    return rising;
+  }
+  return fadeIn < 1 ? Mix(startColor, endColor, (life - fadeIn) / (1 - fadeIn)) : startColor;
+}
+
 void ParticleSystem::RebuildMesh() {
   if (!mesh_) return;
   // Each particle is a card: four corners at its centre, told apart by their corner offsets (uv2), which
@@ -140,7 +149,7 @@ void ParticleSystem::RebuildMesh() {
   for (const Particle& particle : particles_) {
     float life = std::clamp(particle.age / particle.lifetime, 0.f, 1.f);
     float half = 0.5f * particle.size * (1 + (endSizeFactor - 1) * life);
-    Color color = Mix(startColor, endColor, life);
+    Color color = ColorAt(life);
     glm::vec3 centre = transform().InverseTransformPoint(particle.position);
     auto first = static_cast<std::uint32_t>(vertices.size());
     for (int k = 0; k < 4; ++k) {

@@ -42,8 +42,11 @@ class ParticleSystem : public Component {
   float endSizeFactor = 2;  // its size at the end of its life, times the start size
   Color startColor{1, 1, 1, 1};
   Color endColor{1, 1, 1, 0};  // faded out by the end
-  float gravityModifier = 0;   // times 9.81 m/s² downwards
-  float emissionRate = 10;     // particles per s while playing
+  // The share of its life over which a particle first fades in from clear to startColor; from there its
+  // colour goes on to endColor.
+  float fadeIn = 0;
+  float gravityModifier = 0;  // times 9.81 m/s² downwards
+  float emissionRate = 10;    // particles per s while playing
   std::vector<ParticleBurst> bursts;
   int maxParticles = 1000;
   bool looping = true;
@@ -63,6 +66,8 @@ class ParticleSystem : public Component {
   void Emit(int count);
   int particleCount() const { return static_cast<int>(particles_.size()); }
   const std::vector<Particle>& particles() const { return particles_; }
+  // A particle's colour `life` of the way from its birth (0) to its end (1).
+  Color ColorAt(float life) const;
 
   void Awake() override;
   void Start() override;

@@ -1,6 +1,6 @@
-// The pilot's `follow-road` drives the default car with the keyboard round a bend of a small road: a straight,
-// a long right-hand bend and a straight after it, each nav point with two lanes each way, under the real level
-// controller and HUD.
+// The pilot's `follow-road` drives the default car with the keyboard along small roads, each nav point with two
+// lanes each way, under the real level controller and HUD: round a bend (a straight, a long right-hand bend and
+// a straight after it), and down a long straight at highway speed.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/world.h"
 #include "vehicle/controller/axis_car_controller.h"
+#include "vehicle/drivetrain/drivetrain.h"
 #include "world/level/game_control.h"
 #include "world/traffic/kor_nav.h"
 #include "world/traffic/kor_road.h"
@@ -44,6 +45,11 @@ struct RoadPoint {
   glm::vec3 at;
   glm::vec3 heading;
 };
+struct RoadShape {
+  RoadPoint (*along)(float s);
+  float length;  // m
+};
+
 RoadPoint AlongRoad(float s) {
   if (s <= kLeadIn) return {{0, 0, s}, {0, 0, 1}};
   const float bend = std::min((s - kLeadIn) / kRadius, kBendAngle);
@@ -52,12 +58,16 @@ RoadPoint AlongRoad(float s) {
   return {in_bend + heading * std::max(s - kLeadIn - kRadius * kBendAngle, 0.0f), heading};
 }
 constexpr float kRoadLength = kLeadIn + kRadius * kBendAngle + kLeadOut;  // m
+constexpr RoadShape kBend{AlongRoad, kRoadLength};
 
-void BuildRoad(platform::World& world) {
+RoadPoint AlongStraight(float s) { return {{0, 0, s}, {0, 0, 1}}; }
+constexpr RoadShape kStraight{AlongStraight, 1200};
+
+void BuildRoad(platform::World& world, const RoadShape& shape) {
   auto& road_object = world.CreateObject("Road1");
   auto& road = road_object.AddComponent<KorRoad>();
-  for (int i = 0; i * kNavSpacing <= kRoadLength; ++i) {
-    const RoadPoint point = AlongRoad(i * kNavSpacing);
+  for (int i = 0; i * kNavSpacing <= shape.length; ++i) {
+    const RoadPoint point = shape.along(i * kNavSpacing);
     auto& nav = world.CreateObject("Nav" + std::to_string(i), &road_object.transform());
     nav.transform().SetPositionAndRotation(point.at, platform::LookRotation(point.heading));
     auto& kor_nav = nav.AddComponent<KorNav>();
@@ -74,24 +84,25 @@ void BuildRoad(platform::World& world) {
 }
 
 // The lane the car is put on, the inner forward one, as the test measures it.
-LaneCourse StartLane() {
+LaneCourse StartLane(const RoadShape& shape) {
   std::vector<glm::vec3> points;
-  for (float s = 0; s <= kRoadLength; s += 1) {
-    const RoadPoint point = AlongRoad(s);
+  for (float s = 0; s <= shape.length; s += 1) {
+    const RoadPoint point = shape.along(s);
     points.push_back(point.at + glm::cross(glm::vec3(0, 1, 0), point.heading) * kLaneOffsets[0]);
   }
   return LaneCourse(std::move(points));
 }
 
-// A traffic template: a box of a small van that keeps to 30 km/h.
+// Traffic templates: a box of a small van that keeps to 30 km/h, and one that stands where it is put.
 constexpr const char* kSlowVan = "Traffic/SlowVan";
 constexpr float kVanKmh = 30;
-void RegisterSlowVan(platform::World& world) {
-  world.resources().AddTemplate(kSlowVan, [](platform::Object& root) {
+constexpr const char* kStandingVan = "Traffic/StandingVan";
+void RegisterVan(platform::World& world, const char* name, float kmh) {
+  world.resources().AddTemplate(name, [kmh](platform::Object& root) {
     root.SetLayer(KorRoad::kTrafficLayer);
     root.AddComponent<platform::BoxCollider>().SetSize({1.8f, 1.6f, 4.6f});
     auto& car = root.AddComponent<KorTrafficCar>();
-    car.min_speed_kmh = car.max_speed_kmh = kVanKmh;
+    car.min_speed_kmh = car.max_speed_kmh = kmh;
     car.power = 100;
     car.mass = 1400;
     car.lights.emplace_back(&root.world().CreateObject("HeadLight", &root.transform()).transform());
@@ -103,15 +114,16 @@ void RegisterSlowVan(platform::World& world) {
   });
 }
 
-void BuildBend(platform::World& world) {
+// The road with the car put down on it, `start_offset` metres right of the middle of its inner forward lane.
+void BuildRoadScene(platform::World& world, const RoadShape& shape, float start_offset) {
   content::PlaceHud(world, content::BuildSceneCore(world));
   auto& ground = world.CreateObject("Ground");
   ground.SetLayer(KorRoad::kTerrainLayer);
   ground.transform().SetPosition({0, -0.5f, 0});
   ground.AddComponent<platform::BoxCollider>().SetSize({kGroundSize, 1, kGroundSize});
   world.CreateObject(KorRoad::kAllVehiclesName);
-  world.CreateObject("StartPos").transform().SetPosition({kLaneOffsets[0], 0.2f, 5});
-  BuildRoad(world);
+  world.CreateObject("StartPos").transform().SetPosition({kLaneOffsets[0] + start_offset, 0.2f, 5});
+  BuildRoad(world, shape);
   world.CreateObject(GameControl::kObjectName).AddComponent<GameControl>();
 }
 
@@ -125,16 +137,20 @@ class LaneWatch : public platform::Component {
     if (!started) start = at;
     started = true;
     // The car first settles on its wheels and pulls away.
-    if (glm::length(at - start) > kSettled) worst = std::max(worst, std::abs(lane.Offset(at)));
+    if (glm::length(at - start) > settled) worst = std::max(worst, std::abs(lane.Offset(at)));
     last = at;
   }
-  static constexpr float kSettled = 15;  // m
+  float settled = 15;  // m
   bool started = false;
   glm::vec3 start{0};
-  LaneCourse lane = StartLane();
+  LaneCourse lane = StartLane(kBend);
   float worst = 0;  // m
   glm::vec3 last{0};
 };
+
+// On the straight the car starts this far off its lane, m, and is watched once it has come this far, m.
+constexpr float kStraightStartOffset = 1.5f;
+constexpr float kStraightSettled = 150;
 
 class FollowRoad : public testing::Test {
  protected:
@@ -145,10 +161,17 @@ class FollowRoad : public testing::Test {
     platform::World& world = app->world();
     content::RegisterCarTemplates(world);
     content::RegisterHud(world);
-    RegisterSlowVan(world);
+    RegisterVan(world, kSlowVan, kVanKmh);
+    RegisterVan(world, kStandingVan, 0);
     world.resources().AddScene("bend", [this](platform::World& scene) {
-      BuildBend(scene);
+      BuildRoadScene(scene, kBend, 0);
       watch = &scene.CreateObject("Watch").AddComponent<LaneWatch>();
+    });
+    world.resources().AddScene("straight", [this](platform::World& scene) {
+      BuildRoadScene(scene, kStraight, kStraightStartOffset);
+      watch = &scene.CreateObject("Watch").AddComponent<LaneWatch>();
+      watch->lane = StartLane(kStraight);
+      watch->settled = kStraightSettled;
     });
     world.resources().AddScene("elsewhere", [](platform::World& scene) { scene.CreateObject("Elsewhere"); });
     world.resources().AddScene("field", [](platform::World& scene) {
@@ -166,6 +189,30 @@ class FollowRoad : public testing::Test {
     Pilot pilot(*app, out);
     std::string error;
     return pilot.Run(parsed.steps, error) == 0 ? std::string() : error;
+  }
+  // Drives the bend with the road's own traffic, one van of this kind 60 m ahead in the car's lane at the
+  // start; the van, if it is still there.
+  platform::Handle<KorTrafficCar> DriveBehindVan(const char* kind, const std::string& drive) {
+    const platform::Handle<KorTrafficCar> van = StartWithVanAhead(kind);
+    EXPECT_TRUE(van) << "no van was made";
+    if (van) {
+      EXPECT_EQ(Play(drive), "");
+    }
+    return van;
+  }
+  platform::Handle<KorTrafficCar> StartWithVanAhead(const char* kind) {
+    app->world().settings().SetInt("TrafficDensity", 0);
+    if (!Play("start bend\n").empty()) return {};
+    auto* road = app->world().Find<KorRoad>("Road1");
+    road->vehicle_sample = {kind};
+    for (KorTrafficCar* car : app->world().FindObjectsOfType<KorTrafficCar>()) car->DestroyCar();
+    road->AddVehicle(6, 0);
+    if (!Play("wait 0.1\n").empty()) return {};
+    // The ring far ahead may have made others since.
+    for (KorTrafficCar* car : app->world().FindObjectsOfType<KorTrafficCar>()) {
+      if (glm::length(car->transform().position() - AlongRoad(60).at) < 5) return platform::Handle<KorTrafficCar>(car);
+    }
+    return {};
   }
   AxisCarController* Car() { return app->world().FindObjectOfType<AxisCarController>(); }
   float ForwardKmh() {
@@ -196,24 +243,25 @@ TEST_F(FollowRoad, KeepsTheCarInItsLaneRoundABendAtTheSpeedAsked) {
   EXPECT_LT(watch->worst, 0.8f);
 }
 
-TEST_F(FollowRoad, KeepsItsDistanceBehindSlowerTraffic) {
-  // The road's own traffic: one van 60 m ahead in the car's lane.
-  app->world().settings().SetInt("TrafficDensity", 0);
-  ASSERT_EQ(Play("start bend\n"), "");
-  auto* road = app->world().Find<KorRoad>("Road1");
-  road->vehicle_sample = {kSlowVan};
-  for (KorTrafficCar* car : app->world().FindObjectsOfType<KorTrafficCar>()) car->DestroyCar();
-  road->AddVehicle(6, 0);
-  ASSERT_EQ(Play("wait 0.1\n"), "");
-  // The ring far ahead may have made others since.
-  KorTrafficCar* made = nullptr;
-  for (KorTrafficCar* car : app->world().FindObjectsOfType<KorTrafficCar>()) {
-    if (glm::length(car->transform().position() - AlongRoad(60).at) < 5) made = car;
-  }
-  ASSERT_NE(made, nullptr);
-  const platform::Handle<KorTrafficCar> van(made);
+TEST_F(FollowRoad, HoldsItsLaneWithoutWeavingAtHighwaySpeedAndGoesStraightOnPastTheLanesEnd) {
+  // Put down off its lane, the car comes back to it and then holds it at speed, where the smallest steering
+  // bends its path.
+  ASSERT_EQ(Play("start straight\nwait 1\nfollow-road 90 40\n"), "");
+  EXPECT_GT(ForwardKmh(), 80);
+  EXPECT_LT(watch->last.z, kStraight.length);
+  EXPECT_LT(watch->worst, 0.4f) << "m from the middle of its lane";
 
-  ASSERT_EQ(Play("follow-road 60 25\n"), "");
+  // Beyond the lane's last point it slows and keeps straight on, without taking itself for stuck.
+  ASSERT_EQ(Play("follow-road 90 30\n"), "");
+  EXPECT_GT(watch->last.z, kStraight.length + 20);
+  EXPECT_NEAR(watch->last.x, kLaneOffsets[0], 1);
+  EXPECT_GT(Car()->transform().forward().z, 0.99f);
+  EXPECT_GT(ForwardKmh(), 15);
+  EXPECT_LT(ForwardKmh(), 30);
+}
+
+TEST_F(FollowRoad, KeepsItsDistanceBehindSlowerTraffic) {
+  const platform::Handle<KorTrafficCar> van = DriveBehindVan(kSlowVan, "follow-road 60 25\n");
   ASSERT_TRUE(van);
   EXPECT_FALSE(van->emergency) << "the car ran into the van";
   EXPECT_NEAR(ForwardKmh(), kVanKmh, 5);
@@ -221,6 +269,57 @@ TEST_F(FollowRoad, KeepsItsDistanceBehindSlowerTraffic) {
   EXPECT_GT(gap, 10);
   EXPECT_LT(gap, 40);
   EXPECT_LT(watch->worst, 0.8f);
+}
+
+TEST_F(FollowRoad, PassesACarStandingInItsLaneAndGoesBackToTheLane) {
+  const platform::Handle<KorTrafficCar> van = DriveBehindVan(kStandingVan, "follow-road 50 45\n");
+  ASSERT_TRUE(van);
+  EXPECT_FALSE(van->emergency) << "the car ran into the van";
+  EXPECT_GT(StartLane(kBend).Progress(watch->last), 200) << "m along the road";
+  EXPECT_LT(std::abs(StartLane(kBend).Offset(watch->last)), 0.8f) << "m from the middle of its lane";
+  EXPECT_GT(ForwardKmh(), 40);
+}
+
+TEST_F(FollowRoad, TurnsRoundAfterASpinAndGoesOnTheWayItWasGoing) {
+  ASSERT_EQ(Play("start bend\nwait 1\n"), "");
+  // Five seconds into the drive the car is spun round where it stands.
+  platform::World& world = app->world();
+  glm::vec3 spun_at{0};
+  world.timedCalls().Add(
+      nullptr,
+      [this, &spun_at] {
+        AxisCarController* car = Car();
+        spun_at = car->transform().position();
+        car->transform().SetPositionAndRotation(spun_at + glm::vec3(0, 0.3f, 0), platform::LookRotation({0, 0, -1}));
+        car->GetComponent<platform::Rigidbody>()->SetVelocity(glm::vec3(0));
+      },
+      world.time().time + 5, 0);
+
+  ASSERT_EQ(Play("follow-road 40 45\n"), "");
+  const LaneCourse lane = StartLane(kBend);
+  ASSERT_GT(spun_at.z, 10) << "the car was not spun";
+  EXPECT_GT(lane.Progress(watch->last), lane.Progress(spun_at) + 200) << "m along the road";
+  // On one of the two lanes that run its way, heading along the road.
+  const float offset = lane.Offset(watch->last);
+  const float lane_width = kLaneOffsets[1] - kLaneOffsets[0];
+  EXPECT_LT(std::min(std::abs(offset), std::abs(offset - lane_width)), 0.8f) << offset << " m right of its lane";
+  const glm::vec3 road_heading = AlongRoad(lane.Progress(watch->last)).heading;
+  EXPECT_GT(glm::dot(Car()->transform().forward(), road_heading), 0.95f);
+}
+
+TEST_F(FollowRoad, StartsAStalledEngineAndDrivesOff) {
+  ASSERT_EQ(Play("start bend\nwait 1\n"), "");
+  auto* drivetrain = Car()->GetComponent<Drivetrain>();
+  // As water does to it.
+  drivetrain->engineAngularVelo = 0;
+  drivetrain->rpm = 0;
+  ASSERT_EQ(Play("wait 1\n"), "");
+  ASSERT_LT(drivetrain->rpm, 20) << "the engine did not stall";
+
+  ASSERT_EQ(Play("follow-road 40 10\n"), "");
+  EXPECT_GT(drivetrain->rpm, drivetrain->minRPM * 0.8f);
+  EXPECT_GT(ForwardKmh(), 30);
+  EXPECT_FALSE(app->world().input().GetKey("E")) << "the starter is still held";
 }
 
 TEST_F(FollowRoad, EndsWhenTheSceneChangesAndLetsTheKeysGo) {

@@ -230,7 +230,7 @@ TEST_P(HighwayScene, TheNavigatorsCalibrationPutsTheRoadOnItsPicture) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Highways, HighwayScene, testing::Values("way1", "way8", "way10", "way11"));
+INSTANTIATE_TEST_SUITE_P(Highways, HighwayScene, testing::Values("way1", "way8", "way10", "way11", "way4", "way14"));
 
 }  // namespace
 }  // namespace talvyn::content

@@ -6,6 +6,7 @@
 #include "garage/level_upgrades/upgrades_trigger.h"
 #include "garage/level_upgrades/wnd_upgrades.h"
 #include "garage/parts/parts_car.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/graphics/text.h"
@@ -28,6 +29,10 @@ class LevelUpgradesTest : public ::testing::Test {
       button.labelCaption = root.world().CreateObject("Caption", &root.transform()).AddComponent<platform::Text>();
       button.labelState = root.world().CreateObject("State", &root.transform()).AddComponent<platform::Text>();
     });
+    world.resources().AddAsset<platform::AudioClip>(UpgradeButton::kRefusedSound, [] {
+      const float silence[100] = {};
+      return std::const_pointer_cast<platform::AudioClip>(platform::AudioClip::FromSamples("error", silence, 1000));
+    });
     car.Of("boost_gauge").requireList = {"turbo1", "turbo2"};
     car.Of("boost_gauge").require_one = true;  // one turbo would do in the garage, not here
     auto& level = world.CreateObject(GameControl::kObjectName).AddComponent<GameControl>();
@@ -45,6 +50,7 @@ class LevelUpgradesTest : public ::testing::Test {
   UpgradeButton& Button(int index) { return *list->transform().child(index).object().GetComponent<UpgradeButton>(); }
   std::string State(int index) { return Button(index).labelState->text(); }
   std::string Caption(int index) { return Button(index).labelCaption->text(); }
+  bool Sounded(int index) { return Button(index).transform().Find("audio") != nullptr; }
   int Stored(const std::string& part) { return car.settings().GetInt("Uaz_" + part, -7); }
 
   test_support::TempFolder folder;
@@ -123,6 +129,7 @@ TEST_F(LevelUpgradesTest, PartsThatCannotGoOnStayOff) {
   EXPECT_EQ(Caption(4), "IHI IS12");
   Button(3).OnClick();
   Button(4).OnClick();
+  EXPECT_TRUE(Sounded(3) && Sounded(4));  // refused aloud
   EXPECT_EQ(Stored("boost_gauge"), -7);
   EXPECT_EQ(car.Installed(), std::vector<std::string>{"turbo1"});
 }
@@ -133,6 +140,7 @@ TEST_F(LevelUpgradesTest, WithoutACarTheButtonsStayEmptyAndDoNothing) {
   EXPECT_EQ(Caption(0), "");
   Button(0).OnClick();
   EXPECT_FALSE(car.settings().HasKey("Uaz_muffler1"));
+  EXPECT_FALSE(Sounded(0));  // not even the refusal
 }
 
 TEST(LevelUpgradeIcon, ThePictureFitsTheBoxWithItsProportions) {

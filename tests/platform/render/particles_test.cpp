@@ -68,6 +68,18 @@ TEST(ParticleSystem, ParticlesFlyFromTheEmitterAndFallWithGravity) {
   EXPECT_LT(particle.position.y, 2 - 4);  // about half of g t² below its start
 }
 
+TEST(ParticleSystem, AParticleFadesInOverItsFirstShareOfLifeThenTowardsItsEndColour) {
+  World world;
+  ParticleSystem& system = Emitter(world);
+  system.startColor = {1, 0, 0, 1};
+  system.endColor = {1, 0, 0, 0};
+  EXPECT_FLOAT_EQ(system.ColorAt(0).a, 1);  // without a fade-in a particle is born at its start colour
+  system.fadeIn = 0.2f;
+  const std::pair<float, float> alpha_at[] = {{0, 0}, {0.1f, 0.5f}, {0.2f, 1}, {0.6f, 0.5f}, {1, 0}};
+  for (const auto& [life, alpha] : alpha_at) EXPECT_NEAR(system.ColorAt(life).a, alpha, 1e-5f) << "life " << life;
+  EXPECT_FLOAT_EQ(system.ColorAt(0.05f).r, 1);
+}
+
 using ParticleDrawing = DrawTest;
 
 TEST_F(ParticleDrawing, CardsFaceTheCameraAndFade) {
