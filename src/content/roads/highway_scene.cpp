@@ -279,6 +279,7 @@ void AddLevelObjects(World& world, Object& canvas, const Highway& h) {
 }  // namespace
 
 void BuildRoadWorld(World& world, const Highway& highway, bool with_route) {
+  MakeRoadAssetsAhead(world.resources());
   const std::vector<Grove> groves = PlanGroves(highway);
   AddLand(world, highway, groves);
   AddRoad(world, highway);

@@ -70,6 +70,13 @@ void RegisterRoadAssets(platform::Resources& resources) {
                                      [] { return kit::ToMesh(LeafyTreeMesh(true), "far_leafy_tree"); });
 }
 
+void MakeRoadAssetsAhead(platform::Resources& resources) {
+  for (const char* path :
+       {kAsphaltMaterial, kVergeMaterial, kGrassMaterial, kFirMesh, kLeafyTreeMesh, kFarFirMesh, kFarLeafyTreeMesh}) {
+    resources.MakeAhead(path);
+  }
+}
+
 std::shared_ptr<platform::Material> RoadMaterial(platform::World& world, const char* path) {
   return world.resources().Load<Material>(path);
 }

@@ -26,6 +26,9 @@ inline constexpr const char* kFarFirMesh = "Meshes/Road/far_fir";
 inline constexpr const char* kFarLeafyTreeMesh = "Meshes/Road/far_leafy_tree";
 
 void RegisterRoadAssets(platform::Resources& resources);
+// Starts making the painted ground materials and the tree meshes on worker threads, for a scene that is
+// about to use them; nothing for those already made.
+void MakeRoadAssetsAhead(platform::Resources& resources);
 
 std::shared_ptr<platform::Material> RoadMaterial(platform::World& world, const char* path);
 std::shared_ptr<platform::Mesh> RoadMesh(platform::World& world, const char* path);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <future>
 #include <iterator>
 #include <string>
 
@@ -44,6 +46,7 @@ constexpr Color kTailGlow{1, 0.08f, 0.05f, 1};
 constexpr Color kHazardAmber{1, 0.55f, 0.05f, 1};
 constexpr int kPlainNumbers = 16, kCoolNumbers = 6, kPlainRegions = 10;
 constexpr const char* kCoolRegions[] = {"77", "97", "199"};
+constexpr std::size_t kPlatePainters = 4;  // worker threads that paint the plates
 // Beyond a few dozen metres a car is a handful of pixels tall: it is drawn from coarser bodies and wheels, which
 // spares the driver most of the traffic's triangles. Each level draws while the car looks taller than its share
 // of the view: the fine one to about 40 m away for a saloon, the coarse one to about 150 m, the far one down to
@@ -321,18 +324,35 @@ void RegisterTraffic(platform::World& world) {
   resources.AddTemplate(kCarNumbersTemplate, [](Object& root) {
     root.SetName(CarNumbers::kObjectName);
     auto& catalogue = root.AddComponent<CarNumbers>();
+    // The pictures are painted side by side on a few worker threads, then made into materials in order.
+    struct Plate {
+      std::vector<std::shared_ptr<Material>>* into;
+      std::function<kit::Picture()> paint;
+      kit::Picture picture;
+    };
+    std::vector<Plate> plates;
+    auto paint = [&](std::vector<std::shared_ptr<Material>>& into, std::function<kit::Picture()> picture) {
+      plates.push_back({&into, std::move(picture), {}});
+    };
     platform::Random random(11);  // the same plates in every game
     for (int i = 0; i < kPlainNumbers; ++i)
-      catalogue.numbers.push_back(PlateMaterial(NumberPlatePicture(PlainNumber(random))));
+      paint(catalogue.numbers, [number = PlainNumber(random)] { return NumberPlatePicture(number); });
     for (int i = 0; i < kCoolNumbers; ++i)
-      catalogue.cool_numbers.push_back(PlateMaterial(NumberPlatePicture(CoolNumber(i))));
+      paint(catalogue.cool_numbers, [number = CoolNumber(i)] { return NumberPlatePicture(number); });
     for (int i = 0; i < kPlainRegions; ++i) {
-      catalogue.regions.push_back(
-          PlateMaterial(RegionPlatePicture(std::to_string(random.Range(10, 90)), RegionLook::kPlain)));
+      paint(catalogue.regions,
+            [region = std::to_string(random.Range(10, 90))] { return RegionPlatePicture(region, RegionLook::kPlain); });
     }
-    for (const char* region : kCoolRegions) {
-      catalogue.cool_regions.push_back(PlateMaterial(RegionPlatePicture(region, RegionLook::kSpecial)));
+    for (const char* region : kCoolRegions)
+      paint(catalogue.cool_regions, [region] { return RegionPlatePicture(region, RegionLook::kSpecial); });
+    std::vector<std::future<void>> painters;
+    for (std::size_t first = 0; first < kPlatePainters; ++first) {
+      painters.push_back(std::async(std::launch::async, [&plates, first] {
+        for (std::size_t i = first; i < plates.size(); i += kPlatePainters) plates[i].picture = plates[i].paint();
+      }));
     }
+    for (std::future<void>& painter : painters) painter.get();
+    for (Plate& plate : plates) plate.into->push_back(PlateMaterial(plate.picture));
   });
 }
 

@@ -1,6 +1,7 @@
 #include "world/sky/sky.h"
 
 #include <array>
+#include <utility>
 
 #include "platform/log/log.h"
 #include "platform/math/rotation.h"
@@ -69,19 +70,7 @@ void Sky::Start() {
   platform::RenderScene::Of(world()).settings().fogMode = platform::FogMode::kLinear;
 }
 
-void Sky::FirstInit() {
-  // The first presets' pictures are painted side by side on worker threads, then set slot by slot.
-  std::vector<std::pair<int, std::string>> picked;
-  for (SkyList list : sky::InitialFill(DayTime)) {
-    if (!Pick(list)) continue;
-    picked.emplace_back(sky::SlotOf(list), tn);
-    for (const std::string& path : PicturePaths(tn)) world().resources().MakeAhead(path);
-  }
-  for (const auto& [slot, name] : picked) {
-    tn = name;
-    SetSlotPictures(slot);
-  }
-}
+void Sky::FirstInit() { FillSlots(sky::InitialFill(DayTime)); }
 
 std::vector<SkySample>& Sky::List(SkyList list) {
   switch (list) {
@@ -97,8 +86,22 @@ std::vector<SkySample>& Sky::List(SkyList list) {
   return samples_night;
 }
 
-void Sky::Fill(SkyList list) {
-  if (Pick(list)) SetSlotPictures(sky::SlotOf(list));
+void Sky::FillSlots(const std::vector<SkyList>& lists) {
+  // A slot picked twice shows only its later preset, so the earlier one's pictures are never painted. The
+  // rest are painted side by side on worker threads, then set slot by slot in the order they were picked.
+  std::vector<std::pair<int, std::string>> picked;
+  for (SkyList list : lists) {
+    if (!Pick(list)) continue;
+    std::erase_if(picked, [&](const auto& earlier) { return earlier.first == sky::SlotOf(list); });
+    picked.emplace_back(sky::SlotOf(list), tn);
+  }
+  for (const auto& [slot, name] : picked) {
+    for (const std::string& path : PicturePaths(name)) world().resources().MakeAhead(path);
+  }
+  for (const auto& [slot, name] : picked) {
+    tn = name;
+    SetSlotPictures(slot);
+  }
 }
 
 bool Sky::Pick(SkyList list) {
@@ -142,7 +145,7 @@ void Sky::Update() {
   if (tr && cam_tr) tr->SetPosition(cam_tr->position());
   a1 = crvA1.Evaluate(DayTime / sky::kHoursPerDay);
   a2 = 1 - a1;
-  for (SkyList list : sky::SlotChanges(DayTimeLast, DayTime)) Fill(list);
+  FillSlots(sky::SlotChanges(DayTimeLast, DayTime));
   DayTimeLast = DayTime;
   if (up) {
     up->SetFloat("_a1", a1);

@@ -81,8 +81,9 @@ class Sky : public platform::Component, public SkyFog {
   std::vector<SkySample>& List(sky::SkyList list);
 
  private:
-  void Fill(sky::SkyList list);
-  // Picks a preset of the list for its slot (false, logged, when the list is empty); Fill also sets its pictures.
+  // Picks a preset of each list in turn for its slot and sets the pictures of what the slots end up with.
+  void FillSlots(const std::vector<sky::SkyList>& lists);
+  // Picks a preset of the list for its slot (false, logged, when the list is empty).
   bool Pick(sky::SkyList list);
   void SetSlotPictures(int slot);
   void FindTransforms();

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <mutex>
+
 #include "platform/math/rotation.h"
 #include "platform/render/light.h"
 #include "platform/render/render_scene.h"
+#include "platform/render/texture.h"
 #include "support/logged_errors.h"
 #include "world/sky/sky_test_world.h"
 
@@ -75,6 +79,26 @@ TEST(SkySlots, TheFirstFrameFillsTheSlotsForTheStoredTime) {
     EXPECT_EQ(w.sky->sample1.TextureName, c.after0);
     EXPECT_EQ(w.sky->sample2.TextureName, c.after1);
   }
+}
+
+// At 19 h slot 1 draws a morning preset and then an evening one on the first frame: the dome shows the
+// evening's picture, and the morning's, never shown, is never painted.
+TEST(SkySlots, ASlotDrawnTwiceInOneFrameShowsAndPaintsOnlyTheLaterPreset) {
+  std::mutex mutex;  // pictures are painted on worker threads
+  std::vector<std::string> painted;
+  SkyWorld w({.storedDayTime = 19, .scene = [&](platform::World& world) {
+                for (const char* name : {"morning", "day", "evening", "night"}) {
+                  world.resources().AddAsset<platform::Texture>(std::string("Textures/Sky/") + name, [&, name] {
+                    std::lock_guard lock(mutex);
+                    painted.emplace_back(name);
+                    return std::make_shared<platform::Texture>(1, 1);
+                  });
+                }
+              }});
+  w.Frame();
+  EXPECT_EQ(w.sky->up->GetTexture("_Tex"), w.world.resources().Load<platform::Texture>("Textures/Sky/evening"));
+  EXPECT_EQ(w.sky->up->GetTexture("_MainTex"), w.world.resources().Load<platform::Texture>("Textures/Sky/day"));
+  EXPECT_EQ(std::count(painted.begin(), painted.end(), "morning"), 0);
 }
 
 TEST(SkySlots, EachSwitchingHourRefillsItsSlotOnce) {

@@ -2,10 +2,13 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/render/gl/gl_program.h"
 #include "platform/render/mesh.h"
+#include "platform/render/mip_chain.h"
 #include "platform/render/texture.h"
 
 namespace platform::gl {
@@ -151,6 +154,24 @@ void SetSampling(const Texture& texture, const Filtering& filtering) {
   glTexParameteri(kind, GL_TEXTURE_MAG_FILTER, texture.filterMode() == FilterMode::kPoint ? GL_NEAREST : GL_LINEAR);
 }
 
+// One picture (a texture, or a face of a cube): into storage made for it with all its levels when mipmapped,
+// which are made here rather than by the driver (see mip_chain.h).
+void UploadImage(GLenum image, std::span<const Color32> pixels, glm::ivec2 size, bool mipmaps) {
+  if (!mipmaps) {
+    glTexImage2D(image, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return;
+  }
+  glTexSubImage2D(image, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // Each level is made from the one above and sent at once, so at most two are held at a time.
+  std::vector<Color32> above;
+  for (GLint level = 1; size.x > 1 || size.y > 1; ++level) {
+    std::vector<Color32> smaller = HalvePicture(above.empty() ? pixels : above, size);
+    size = HalvedSize(size);
+    glTexSubImage2D(image, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
+    above = std::move(smaller);
+  }
+}
+
 }  // namespace
 
 const MeshBuffers* Upload(const Mesh& mesh, const GarbageQueue& garbage) {
@@ -183,16 +204,29 @@ std::uint32_t Upload(const Texture& texture, const GarbageQueue& garbage, const 
   if (upload) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     std::size_t face_size = static_cast<std::size_t>(texture.width()) * static_cast<std::size_t>(texture.height());
+    const glm::ivec2 size{texture.width(), texture.height()};
+    bool mipmaps = texture.options().mipmaps && !texture.isRenderTarget();
+    // A mipmapped picture's levels go into storage made once for its size; levels sent one by one without it
+    // are each kept apart by the driver and then copied together. Such storage cannot be resized: a new size
+    // takes a new texture.
+    if (mipmaps && resized) {
+      if (slot.width) {
+        garbage->textures.push_back(slot.texture);
+        glGenTextures(1, &slot.texture);
+        glBindTexture(kind, slot.texture);
+      }
+      auto levels = static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
+      glTexStorage2D(kind, levels, GL_RGBA8, size.x, size.y);
+    }
     for (int face = 0; face < texture.faceCount(); ++face) {
       GLenum image = texture.isCube() ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face) : GL_TEXTURE_2D;
-      glTexImage2D(image, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   texture.pixels().data() + static_cast<std::size_t>(face) * face_size);
+      UploadImage(image, texture.pixels().subspan(static_cast<std::size_t>(face) * face_size, face_size), size,
+                  mipmaps);
     }
     slot.width = texture.width();
     slot.height = texture.height();
   }
   SetSampling(texture, filtering);
-  if (upload && texture.options().mipmaps && !texture.isRenderTarget()) glGenerateMipmap(kind);
   slot.version = texture.version();
   slot.filtering = filtering;
   return slot.texture;
