@@ -3,6 +3,7 @@
 //! shadows on
 //! spots on
 //! plain on
+//! bare _MainTex
 //! keywords VERTEX_COLOR
 //! property _Color color 1 1 1 1
 //! property _MainTex texture white

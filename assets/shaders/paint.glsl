@@ -3,6 +3,7 @@
 //! shadows on
 //! spots on
 //! plain on
+//! bare _MainTex
 //! keywords VERTEX_COLOR CUBE_REFLECTION SKY_REFLECTION
 //! property _Color color 0.7 0.05 0.05 1
 //! property _MainTex texture white

@@ -1,12 +1,15 @@
 // The vertex stage of lit surfaces: world position, normal, tiled uv and vertex colour for the fragment stage.
 // The PLAIN variant works out ambient light, sunlight and fog here, per vertex; the fragment stage adds only the
-// spots, which light too small a patch for the vertices of a road or a field to catch.
+// spots, which light too small a patch for the vertices of a road or a field to catch. The BARE variant, for
+// materials without a picture, neither passes the uv on nor reads the picture.
 uniform vec4 _MainTex_ST;
 
 #ifdef VERTEX
 out vec3 v_normal;
 out vec3 v_position;
+#ifndef BARE
 out vec2 v_uv;
+#endif
 out vec4 v_color;
 #ifdef PLAIN
 out vec4 v_plain;  // rgb: ambient and sunlight at the vertex; a: the share of its own colour the fog leaves
@@ -20,7 +23,9 @@ void main() {
                  FogFactor(length(u_cameraPosition - world.xyz)));
 #endif
   v_normal = NormalMatrix() * a_normal;
+#ifndef BARE
   v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
+#endif
   v_color = a_color;
   PassMainColor();
   gl_Position = u_viewProjection * world;
@@ -30,7 +35,9 @@ void main() {
 #ifdef FRAGMENT
 in vec3 v_normal;
 in vec3 v_position;
+#ifndef BARE
 in vec2 v_uv;
+#endif
 in vec4 v_color;
 #ifdef PLAIN
 in vec4 v_plain;
@@ -53,7 +60,11 @@ View ViewOfSurface() {
 
 // The picture times the colour, and the vertex colour where the variant takes it.
 vec4 Albedo(sampler2D picture, vec4 color) {
+#ifdef BARE
+  vec4 albedo = color;
+#else
   vec4 albedo = texture(picture, v_uv) * color;
+#endif
 #ifdef VERTEX_COLOR
   albedo *= v_color;
 #endif

@@ -16,6 +16,7 @@ using platform::Color;
 using platform::Material;
 
 constexpr float kGlowByDay = 0.12f;  // share of its own colour that lamp glass shows in daylight
+constexpr int kLandQueueDelay = 10;  // the land's place in the drawing order after the other opaque things
 
 std::shared_ptr<Material> Lit(Color colour, bool vertex_colours) {
   std::string error;
@@ -43,7 +44,11 @@ void RegisterRoadAssets(platform::Resources& resources) {
     return Textured({0.78f, 0.76f, 0.7f, 1}, kit::Dirt({.size = 256, .seed = 12}), false);
   });
   resources.AddAsset<Material>(kGrassMaterial, [] {
-    return Textured({1, 1, 1, 1}, kit::Grass({.size = 256, .seed = 13}), true);
+    auto m = Textured({1, 1, 1, 1}, kit::Grass({.size = 256, .seed = 13}), true);
+    // The land goes after the opaque things that stand on it: the road, trees and cars hide much of it, and
+    // a hidden pixel costs little once something nearer is drawn.
+    m->SetRenderQueue(platform::render_queue::kGeometry + kLandQueueDelay);
+    return m;
   });
   resources.AddAsset<Material>(kPaintMaterial, [] { return Lit({0.95f, 0.95f, 0.92f, 1}, false); });
   resources.AddAsset<Material>(kPropsMaterial, [] { return Lit({1, 1, 1, 1}, true); });

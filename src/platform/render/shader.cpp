@@ -147,6 +147,8 @@ bool Shader::ReadHeaderLine(std::string_view line, std::string* error) {
     state_.spots = value == "on";
   } else if (key == "plain") {
     state_.plain = value == "on";
+  } else if (key == "bare") {
+    state_.barePicture = PropertyToId(value);
   } else if (key == "tag") {
     if (words.size() != 3) return fail("a tag takes a name and a value");
     tags_.emplace_back(std::string(words[1]), std::string(words[2]));

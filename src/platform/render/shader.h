@@ -10,6 +10,7 @@
 //   //! shadows on                     the shader darkens sunlight by SunShadow()
 //   //! spots on                       the shader adds the nearest spot and point lights in DiffuseLight()
 //   //! plain on                       the shader has a cheaper look (PLAIN) for the lowest quality levels
+//   //! bare NAME                      its variant BARE leaves out the picture NAME, for materials that give none
 //   //! keywords NAME ...               the keywords that select variants
 //   //! property NAME float 0.5         also: color r g b a, vector x y z w, texture white|black|normal
 //   //! tag NAME VALUE
@@ -47,6 +48,7 @@ struct ShaderState {
   bool shadows = false;     // it darkens what the sun cannot see (reads SunShadow())
   bool spots = false;       // it adds spot and point lights (DiffuseLight())
   bool plain = false;       // it has a cheaper look for the lowest quality levels
+  int barePicture = -1;     // the picture that the BARE variant does not read (-1: it has no such variant)
 };
 
 class Shader {

@@ -342,6 +342,46 @@ TEST_F(Picture, TheLowestQualityLevelsLeaveOutHighlightsButKeepFogAndGlass) {
   EXPECT_LT(through_glass.r, 0.38f);
 }
 
+// The plain look skips the picture of materials that give none; wherever one is given, it must still show.
+TEST_F(Picture, ThePlainLookKeepsEveryGivenPicture) {
+  World world;
+  AddCamera(world);
+  RenderScene::Of(world).settings().ambientLight = {1, 1, 1, 1};  // no sun: each quad shows its own colour
+  auto solid = [](Color color) {
+    auto picture = std::make_shared<Texture>(1, 1, TextureOptions{.mipmaps = false});
+    picture->Fill(color);
+    picture->Apply();
+    return picture;
+  };
+  auto own_picture = Flat({1, 1, 1, 1}, "lit");
+  own_picture->SetMainTexture(solid(kGreen));
+  Place(world, Quad(0.5f, 0.5f), own_picture, {-0.6f, 0, 2});
+  Place(world, Quad(0.5f, 0.5f), Flat({1, 1, 1, 1}, "lit"), {0, 0, 2})
+      .properties()
+      .Set(PropertyToId("_MainTex"), solid(kBlue));
+  Place(world, Quad(0.5f, 0.5f), Flat({1, 1, 0, 1}, "paint"), {0.6f, 0, 2});
+  Place(world, Quad(0.5f, 0.5f), Flat({0, 1, 1, 1}, "lit"), {0, 0.6f, 2});
+
+  renderer_->SetQuality(0);
+  Texture given = DrawFrame(world);
+  RenderScene::Of(world).globals().Set(PropertyToId("_MainTex"), solid({1, 0, 1, 1}));
+  Texture scene_wide = DrawFrame(world);
+  renderer_->SetQuality(4);
+  Keep(given, "plain-pictures");
+  EXPECT_TRUE(Near(At(given, 0.3f, 0.5f), kGreen));  // the material's own picture
+  EXPECT_TRUE(Near(At(given, 0.5f, 0.5f), kBlue));   // the renderer's
+  EXPECT_TRUE(Near(At(given, 0.5f, 0.8f), {0, 1, 1, 1}));
+  // Paint mirrors a little sky: no picture leaves its yellow a yellow.
+  Color paint = At(given, 0.7f, 0.5f);
+  EXPECT_GT(std::min(paint.r, paint.g), 2 * paint.b);
+  // A picture that the whole scene gives reaches the materials without their own.
+  EXPECT_TRUE(Near(At(scene_wide, 0.3f, 0.5f), kGreen));
+  EXPECT_TRUE(Near(At(scene_wide, 0.5f, 0.5f), kBlue));
+  EXPECT_TRUE(Near(At(scene_wide, 0.5f, 0.8f), {0, 0, 1, 1}));
+  Color tinted = At(scene_wide, 0.7f, 0.5f);
+  EXPECT_LT(tinted.g, 0.5f * tinted.r);
+}
+
 TEST_F(Picture, TheInterfaceDrawsOverTheSceneInPixelUnits) {
   World world;
   AddCamera(world);

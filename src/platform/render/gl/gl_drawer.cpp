@@ -27,6 +27,9 @@ constexpr const char* kShadowsKeyword = "SHADOWS";
 // for the loop over them: a software rasteriser runs it even when there are none.
 constexpr const char* kSpotsKeyword = "SPOTS";
 constexpr const char* kPlainKeyword = "PLAIN";
+// Added with PLAIN for the variant that does not read the shader's bare picture, while the material, the
+// renderer's own properties and the scene's globals all leave that picture out: it would read as plain white.
+constexpr const char* kBareKeyword = "BARE";
 
 // Fewer repeats than this are drawn one by one: an instanced call has its own setup cost.
 constexpr std::size_t kMinInstances = 2;
@@ -54,7 +57,17 @@ float FogModeCode(const RenderSettings& settings) {
 
 }  // namespace
 
-const Program* Drawer::ProgramFor(const Material& material, bool instanced) {
+bool Drawer::GivesPicture(const Material& material, int picture, const PropertyBlock* overrides) const {
+  for (const PropertyBlock* block : {overrides, &material.values(), &view_.scene->globals()}) {
+    const PropertyValue* value = block ? block->Find(picture) : nullptr;
+    if (!value) continue;
+    const auto* texture = std::get_if<std::shared_ptr<Texture>>(value);
+    return texture && *texture;
+  }
+  return false;
+}
+
+const Program* Drawer::ProgramFor(const Material& material, bool instanced, const PropertyBlock* overrides) {
   const Shader& shader = *material.shader();
   auto* slot = dynamic_cast<ShaderSlot*>(shader.gpu().slot.get());
   if (!slot || slot->garbage != garbage_) {
@@ -67,7 +80,11 @@ const Program* Drawer::ProgramFor(const Material& material, bool instanced) {
   if (instanced) keywords.emplace_back(kInstancingKeyword);
   if (view_.shadowMap && shader.state().shadows) keywords.emplace_back(kShadowsKeyword);
   if (!view_.lights.spots.empty() && shader.state().spots) keywords.emplace_back(kSpotsKeyword);
-  if (view_.plain && shader.state().plain) keywords.emplace_back(kPlainKeyword);
+  if (view_.plain && shader.state().plain) {
+    keywords.emplace_back(kPlainKeyword);
+    int bare = shader.state().barePicture;
+    if (bare >= 0 && !GivesPicture(material, bare, overrides)) keywords.emplace_back(kBareKeyword);
+  }
   auto found = slot->variants.find(keywords);
   if (found != slot->variants.end()) return found->second.get();
   // Materials often load their own copy of a base shader: copies of one source share its programs, so the
@@ -253,8 +270,8 @@ void Drawer::StreamInstances(const Material& material, std::span<const DrawItem>
   glVertexAttribDivisor(kInstanceColor, 1);
 }
 
-bool Drawer::Use(const Material& material, bool instanced) {
-  const Program* program = ProgramFor(material, instanced);
+bool Drawer::Use(const Material& material, bool instanced, const PropertyBlock* overrides) {
+  const Program* program = ProgramFor(material, instanced, overrides);
   if (!program) return false;
   if (program != program_) {
     glUseProgram(program->id());
@@ -274,11 +291,12 @@ void Drawer::DrawWith(const Material& material, std::span<const DrawItem> items,
   const MeshBuffers* buffers = Upload(*item.mesh, garbage_);
   if (!buffers || static_cast<std::size_t>(item.submesh) >= buffers->submeshes.size()) return;
   const auto& range = buffers->submeshes[static_cast<std::size_t>(item.submesh)];
-  if (range.count == 0 || !Use(material, instanced)) return;
-  ApplyDrawState(material.shader()->state());
   // Instances carry their own colours, and nothing else of their own.
   const PropertyBlock& own = item.renderer->properties();
-  SetMaterialUniforms(*program_, material, own.empty() || instanced ? nullptr : &own);
+  const PropertyBlock* overrides = own.empty() || instanced ? nullptr : &own;
+  if (range.count == 0 || !Use(material, instanced, overrides)) return;
+  ApplyDrawState(material.shader()->state());
+  SetMaterialUniforms(*program_, material, overrides);
   glBindVertexArray(buffers->vertexArray);
   const void* first_index =
       reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t));
@@ -331,7 +349,7 @@ void Drawer::Begin(const View& view) {
 
 void Drawer::DrawFullScreen(const Material& material, const PropertyBlock* overrides, bool depth_test) {
   const MeshBuffers* buffers = Upload(*screen_quad_, garbage_);
-  if (!buffers || !Use(material, false)) return;
+  if (!buffers || !Use(material, false, overrides)) return;
   ShaderState state = material.shader()->state();
   state.cull = CullMode::kOff;
   state.depthWrite = false;

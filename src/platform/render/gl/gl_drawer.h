@@ -62,8 +62,10 @@ class Drawer {
   const GarbageQueue& garbage() const { return garbage_; }
 
  private:
-  const Program* ProgramFor(const Material& material, bool instanced);
-  bool Use(const Material& material, bool instanced);
+  // Whether the first of `overrides`, the material and the scene's globals to hold `picture` holds a texture.
+  bool GivesPicture(const Material& material, int picture, const PropertyBlock* overrides) const;
+  const Program* ProgramFor(const Material& material, bool instanced, const PropertyBlock* overrides);
+  bool Use(const Material& material, bool instanced, const PropertyBlock* overrides);
   void ApplyDrawState(const ShaderState& state);
   void SetCameraUniforms(const Program& program);
   void SetMaterialUniforms(const Program& program, const Material& material, const PropertyBlock* overrides);
