@@ -89,6 +89,17 @@ void Show(Object& bone, const char* name, std::shared_ptr<platform::Mesh> mesh,
   renderer.SetSharedMaterial(std::move(material));
 }
 
+Object& BuildArm(Object& parent, const Looks& looks, const char* side, glm::vec3 shoulder) {
+  platform::World& w = parent.world();
+  Object& arm = Bone(parent, std::string("Arm.") + side, shoulder);
+  Object& forearm = Bone(arm, std::string("Forearm.") + side, {0, -kUpperArm, 0});
+  Object& hand = Bone(forearm, std::string("Hand.") + side, {0, -kForearm, 0});
+  Show(arm, "Suit", Shared(w, "upper_arm", [] { return Segment(kUpperArm, 0.058f, 0.045f); }), looks.suit);
+  Show(forearm, "Suit", Shared(w, "forearm", [] { return Segment(kForearm - 0.02f, 0.045f, 0.037f); }), looks.suit);
+  Show(hand, "Glove", Shared(w, "glove", [] { return Segment(0.09f, 0.042f, 0.03f, 0.55f); }), looks.trim);
+  return arm;
+}
+
 void BuildLimbs(Object& hips, Object& chest, const Looks& looks, const char* side, float x) {
   platform::World& w = hips.world();
   Object& thigh = Bone(hips, std::string("Thigh.") + side, {x * kHipJoint.x, kHipJoint.y, kHipJoint.z});
@@ -104,13 +115,7 @@ void BuildLimbs(Object& hips, Object& chest, const Looks& looks, const char* sid
               }),
        looks.trim);
   foot.AddComponent<Foot>();
-
-  Object& arm = Bone(chest, std::string("Arm.") + side, {x * kShoulder.x, kShoulder.y, kShoulder.z});
-  Object& forearm = Bone(arm, std::string("Forearm.") + side, {0, -kUpperArm, 0});
-  Object& hand = Bone(forearm, std::string("Hand.") + side, {0, -kForearm, 0});
-  Show(arm, "Suit", Shared(w, "upper_arm", [] { return Segment(kUpperArm, 0.058f, 0.045f); }), looks.suit);
-  Show(forearm, "Suit", Shared(w, "forearm", [] { return Segment(kForearm - 0.02f, 0.045f, 0.037f); }), looks.suit);
-  Show(hand, "Glove", Shared(w, "glove", [] { return Segment(0.09f, 0.042f, 0.03f, 0.55f); }), looks.trim);
+  BuildArm(chest, looks, side, {x * kShoulder.x, kShoulder.y, kShoulder.z});
 }
 }  // namespace
 
@@ -152,6 +157,12 @@ void BuildRacer(Object& root) {
 
   auto& animator = root.AddComponent<platform::Animator>();
   animator.SetController(racer::DriverController());
+}
+
+void BuildDriverArms(Object& parent, glm::vec3 right_shoulder, glm::vec3 left_shoulder) {
+  const Looks looks = MakeLooks(parent.world());
+  BuildArm(parent, looks, "R", right_shoulder);
+  BuildArm(parent, looks, "L", left_shoulder);
 }
 
 void RegisterRacer(platform::World& world) { world.resources().AddTemplate(std::string(kRacerTemplate), BuildRacer); }
