@@ -20,8 +20,8 @@ using platform::Object;
 using platform::Transform;
 
 // In the column's axes. The driver's right is −x.
-constexpr glm::vec3 kRightShoulder{-0.2f, -0.02f, 0.46f};
-constexpr glm::vec3 kLeftShoulder{0.2f, -0.02f, 0.46f};
+constexpr glm::vec3 kRightShoulder{-0.2f, -0.02f, 0.4f};
+constexpr glm::vec3 kLeftShoulder{0.2f, -0.02f, 0.4f};
 constexpr glm::vec3 kRightElbowHint{-0.5f, -0.35f, 0.3f};
 constexpr glm::vec3 kLeftElbowHint{0.5f, -0.35f, 0.3f};
 constexpr glm::vec3 kGearLever{-0.36f, -0.3f, 0.2f};
