@@ -2,6 +2,7 @@
 
 #include "content/cars/car_looks_materials.h"
 #include "content/cars/car_looks_meshes.h"
+#include "content/people/seated_hands.h"
 #include "platform/math/rotation.h"
 #include "platform/math/vector.h"
 #include "platform/render/lens_flare.h"
@@ -128,6 +129,7 @@ void BuildCabin(CarLooks& looks, Object& root, const CarModelMeshes& model, cons
   looks.inside_meshes.push_back(
       &DrawChild(wheel, "StockWheel", model.steering_wheel, {m.interior_dark, m.interior_dark, m.chrome}));
   looks.hands = &Child(column, "Hands");
+  BuildSeatedHands(*looks.hands, wheel, cabin.wheel_radius);
 
   Object& mirror = Child(root, "Mirror", cabin.mirror, platform::AngleAxis(180.0f, platform::kUp));
   looks.mirror = &mirror;

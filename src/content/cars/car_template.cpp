@@ -15,6 +15,7 @@
 #include "content/decals/car_decal_objects.h"
 #include "content/decals/decal_pictures.h"
 #include "content/game/surface_materials.h"
+#include "content/people/seated_hands.h"
 #include "content/sounds/car_sounds.h"
 #include "garage/parts/upgradable.h"
 #include "garage/wheels/kor_car_description.h"
@@ -316,6 +317,7 @@ void AddCarParts(Object& root, const CarRow& row, const CarLooks& looks) {
   if (looks.steering_wheel) {
     auto& wheel = looks.steering_wheel->AddComponent<SteeringWheel>();
     wheel.maxSteeringAngle = row.lorry() ? kLorrySteeringWheelLock : kSteeringWheelLock;
+    if (looks.hands) ConnectSeatedHands(*looks.hands, wheel);
   }
   root.AddComponent<BrakeLights>().brakeLights = looks.brake_lamp_material;
 }

@@ -5,6 +5,7 @@
 #include "content/cars/car_template.h"
 #include "content/dyno/dyno_scene.h"
 #include "content/hud/hud_canvas.h"
+#include "content/people/racer_figure.h"
 #include "content/plants/plants_content.h"
 #include "content/roads/highway_scene.h"
 #include "content/scenes/scenes.h"
@@ -23,6 +24,7 @@ void RegisterGame(platform::World& world) {
   world.resources().AddScene(kSkySceneName, BuildSkyScene);
   RegisterCarTemplates(world);
   RegisterCarEffects(world);
+  RegisterRacer(world);
   world.resources().AddScene(kStartSceneName, BuildStartScene);
   world.resources().AddScene(kGarageSceneName, BuildGarageScene);
   world.resources().AddScene(kServicesSceneName, BuildServicesScene);

@@ -1,0 +1,170 @@
+#include "content/people/racer_figure.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <string>
+
+#include "content/cars/car_looks_materials.h"
+#include "content/kit/mesh/body_loft.h"
+#include "content/kit/mesh/lathe.h"
+#include "content/kit/mesh/primitives.h"
+#include "content/kit/mesh/surface.h"
+#include "content/kit/mesh/upload.h"
+#include "content/people/racer_clips.h"
+#include "content/people/racer_rig.h"
+#include "platform/animation/animator.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+#include "vehicle/driver/foot.h"
+
+namespace talvyn::content {
+
+namespace {
+using platform::Color;
+using platform::Object;
+using namespace racer;
+
+constexpr Color kSuit{0.82f, 0.2f, 0.08f, 1};   // the racing suit
+constexpr Color kTrim{0.08f, 0.08f, 0.09f, 1};  // gloves and boots
+constexpr Color kHelmet{0.93f, 0.93f, 0.9f, 1};
+constexpr Color kVisor{0.05f, 0.07f, 0.1f, 1};
+constexpr Color kSkin{0.86f, 0.66f, 0.54f, 1};
+
+// A limb segment hanging from its joint along −y: rounded at both ends, tapering from `top` to `bottom`
+// radius, flattened front to back by `depth`.
+kit::MeshData Segment(float length, float top, float bottom, float depth = 1) {
+  kit::LatheShape shape;
+  shape.segments = 16;
+  shape.profile = {{0, top * 0.6f},
+                   {top * 0.7f, top * 0.45f},
+                   {top, 0},
+                   {bottom, -length},
+                   {bottom * 0.7f, -length - bottom * 0.45f},
+                   {0, -length - bottom * 0.6f}};
+  shape.crease_degrees = 80;
+  return kit::Transformed(kit::Lathe(shape), glm::scale(glm::mat4(1), {1, 1, depth}));
+}
+
+// The same standing upright from its joint.
+kit::MeshData Upright(float length, float bottom, float top, float depth) {
+  return kit::Transformed(Segment(length, top, bottom, depth), glm::translate(glm::mat4(1), {0, length, 0}));
+}
+
+struct Looks {
+  std::shared_ptr<platform::Material> suit, trim, helmet, visor, skin;
+};
+
+Looks MakeLooks(platform::World& world) {
+  auto lit = [&world](Color colour) {
+    auto material = std::make_shared<platform::Material>(SharedShader(world, "lit"));
+    material->SetColor(colour);
+    return material;
+  };
+  return {lit(kSuit), lit(kTrim), lit(kHelmet), lit(kVisor), lit(kSkin)};
+}
+
+std::shared_ptr<platform::Mesh> Shared(platform::World& world, const std::string& name,
+                                       std::function<kit::MeshData()> make) {
+  const std::string path = "Racer/Meshes/" + name;
+  auto& resources = world.resources();
+  if (!resources.HasAsset<platform::Mesh>(path)) {
+    resources.AddAsset<platform::Mesh>(path, [make, name] { return kit::ToMesh(make(), name); });
+  }
+  return resources.Load<platform::Mesh>(path);
+}
+
+Object& Bone(Object& parent, const std::string& name, glm::vec3 at) {
+  Object& bone = parent.world().CreateObject(name, &parent.transform());
+  bone.transform().SetLocalPosition(at);
+  return bone;
+}
+
+void Show(Object& bone, const char* name, std::shared_ptr<platform::Mesh> mesh,
+          std::shared_ptr<platform::Material> material) {
+  Object& piece = bone.world().CreateObject(name, &bone.transform());
+  auto& renderer = piece.AddComponent<platform::MeshRenderer>();
+  renderer.sharedMesh = std::move(mesh);
+  renderer.SetSharedMaterial(std::move(material));
+}
+
+Object& BuildArm(Object& parent, const Looks& looks, const char* side, glm::vec3 shoulder) {
+  platform::World& w = parent.world();
+  Object& arm = Bone(parent, std::string("Arm.") + side, shoulder);
+  Object& forearm = Bone(arm, std::string("Forearm.") + side, {0, -kUpperArm, 0});
+  Object& hand = Bone(forearm, std::string("Hand.") + side, {0, -kForearm, 0});
+  Show(arm, "Suit", Shared(w, "upper_arm", [] { return Segment(kUpperArm, 0.058f, 0.045f); }), looks.suit);
+  Show(forearm, "Suit", Shared(w, "forearm", [] { return Segment(kForearm - 0.02f, 0.045f, 0.037f); }), looks.suit);
+  Show(hand, "Glove", Shared(w, "glove", [] { return Segment(0.09f, 0.042f, 0.03f, 0.55f); }), looks.trim);
+  return arm;
+}
+
+void BuildLimbs(Object& hips, Object& chest, const Looks& looks, const char* side, float x) {
+  platform::World& w = hips.world();
+  Object& thigh = Bone(hips, std::string("Thigh.") + side, {x * kHipJoint.x, kHipJoint.y, kHipJoint.z});
+  Object& shin = Bone(thigh, std::string("Shin.") + side, {0, -kThigh, 0});
+  Object& foot = Bone(shin, std::string("Foot.") + side, {0, -kShin, 0});
+  Show(thigh, "Suit", Shared(w, "thigh", [] { return Segment(kThigh, 0.085f, 0.06f, 0.95f); }), looks.suit);
+  Show(shin, "Suit", Shared(w, "shin", [] { return Segment(kShin - 0.06f, 0.06f, 0.047f); }), looks.suit);
+  Show(foot, "Boot",
+       Shared(w, "boot",
+              [] {
+                return kit::Transformed(kit::RoundedBox({0.1f, 0.12f, 0.27f}, 0.04f),
+                                        glm::translate(glm::mat4(1), {0, -kAnkleHeight + 0.06f, 0.06f}));
+              }),
+       looks.trim);
+  foot.AddComponent<Foot>();
+  BuildArm(chest, looks, side, {x * kShoulder.x, kShoulder.y, kShoulder.z});
+}
+}  // namespace
+
+void BuildRacer(Object& root) {
+  platform::World& w = root.world();
+  const Looks looks = MakeLooks(w);
+  Object& hips = Bone(root, kHips, {0, kHipsHeight, 0});
+  Object& spine = Bone(hips, "Spine", kSpine);
+  Object& chest = Bone(spine, "Chest", kChest);
+  Object& neck = Bone(chest, "Neck", kNeck);
+  Object& head = Bone(neck, "Head", kHead);
+  Bone(head, "head_bottom", {0, 0, 0});
+  Bone(head, "head_top", {0, kHeadHeight, 0});
+
+  Show(hips, "Suit", Shared(w, "pelvis", [] { return Upright(0.2f, 0.15f, 0.14f, 0.68f); }), looks.suit);
+  Show(spine, "Suit", Shared(w, "waist", [] { return Upright(0.2f, 0.14f, 0.155f, 0.64f); }), looks.suit);
+  Show(chest, "Suit",
+       Shared(w, "chest",
+              [] {
+                return kit::Transformed(Upright(0.2f, 0.16f, 0.2f, 0.6f), glm::translate(glm::mat4(1), {0, -0.02f, 0}));
+              }),
+       looks.suit);
+  Show(neck, "Neck", Shared(w, "neck", [] { return Upright(0.09f, 0.055f, 0.05f, 1); }), looks.skin);
+  Show(head, "Helmet",
+       Shared(w, "helmet",
+              [] {
+                return kit::Transformed(kit::Sphere(0.145f, 20, 12), glm::translate(glm::mat4(1), {0, 0.12f, -0.005f}));
+              }),
+       looks.helmet);
+  Show(head, "Visor",
+       Shared(w, "visor",
+              [] {
+                glm::mat4 m = glm::translate(glm::mat4(1), {0, 0.13f, 0.03f});
+                return kit::Transformed(kit::Sphere(0.135f, 20, 12), glm::scale(m, {0.92f, 0.42f, 1}));
+              }),
+       looks.visor);
+  BuildLimbs(hips, chest, looks, "R", 1);
+  BuildLimbs(hips, chest, looks, "L", -1);
+
+  auto& animator = root.AddComponent<platform::Animator>();
+  animator.SetController(racer::DriverController());
+}
+
+void BuildDriverArms(Object& parent, glm::vec3 right_shoulder, glm::vec3 left_shoulder) {
+  const Looks looks = MakeLooks(parent.world());
+  BuildArm(parent, looks, "R", right_shoulder);
+  BuildArm(parent, looks, "L", left_shoulder);
+}
+
+void RegisterRacer(platform::World& world) { world.resources().AddTemplate(std::string(kRacerTemplate), BuildRacer); }
+
+}  // namespace talvyn::content

@@ -1,0 +1,24 @@
+#pragma once
+// The driver on foot, "Props/racer2": a jointed figure in a racing suit and helmet, with the animator that
+// plays his clips and a foot component on each foot bone.
+
+#include <glm/glm.hpp>
+
+#include <string_view>
+
+namespace platform {
+class Object;
+class World;
+}  // namespace platform
+
+namespace talvyn::content {
+
+inline constexpr std::string_view kRacerTemplate = "Props/racer2";
+
+void BuildRacer(platform::Object& root);
+// The seated driver's arms in the suit and gloves, "Arm.R/Forearm.R/Hand.R" and the left ones, hanging
+// from shoulders placed in `parent`'s axes.
+void BuildDriverArms(platform::Object& parent, glm::vec3 right_shoulder, glm::vec3 left_shoulder);
+void RegisterRacer(platform::World& world);
+
+}  // namespace talvyn::content
