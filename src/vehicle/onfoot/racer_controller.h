@@ -89,6 +89,9 @@ class RacerController : public platform::Component, public DriverOnFoot, public 
   glm::vec3 head_pos() const;
   glm::vec3 handsMiddlPos() const;
   float GetFloorHeight(glm::vec3 point);
+  // One body point's share of the buoyancy, and of the weight: it weighs fully 1/15 m above the surface.
+  float ArchimedForceComponent(float share, float height) const;
+  float WaterNormalForceComponent(float share, float height) const;
   glm::vec3 CalcArchimedForce() const;
   glm::vec3 CalcGravityForce() const;
   static glm::vec3 CalcNormalForce() { return glm::vec3(0); }

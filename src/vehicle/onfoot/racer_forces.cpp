@@ -39,7 +39,7 @@ constexpr float kHeadShare = 0.08f, kSpineShare = 0.26f, kFootShare = 0.166f, kH
 template <class Term>
 float SumOverBody(const RacerController& rc, Term term) {
   float sum = 0;
-  if (rc.head_top() && rc.head_bottom()) sum += kHeadShare * term(rc.head_pos().y);
+  if (rc.head_top() && rc.head_bottom()) sum += term(kHeadShare, rc.head_pos().y);
   const std::array<std::pair<const platform::Handle<platform::Transform>*, float>, 7> points{{
       {&rc.spine, kSpineShare},
       {&rc.foot1, kFootShare},
@@ -50,7 +50,7 @@ float SumOverBody(const RacerController& rc, Term term) {
       {&rc.hips, kHipsShare},
   }};
   for (const auto& [point, share] : points) {
-    if (*point) sum += share * term((*point)->position().y);
+    if (*point) sum += term(share, (*point)->position().y);
   }
   return sum;
 }
@@ -122,15 +122,21 @@ bool RacerController::isObstacleAhead(float distance) {
 
 // --- Forces ---
 
+float RacerController::ArchimedForceComponent(float share, float height) const {
+  return share * std::clamp(water_height - height, 0.0f, 1.0f);
+}
+
+float RacerController::WaterNormalForceComponent(float share, float height) const {
+  return share * std::clamp(kWeightRise * (height - water_height), 0.0f, 1.0f);
+}
+
 glm::vec3 RacerController::CalcArchimedForce() const {
-  const float surface = water_height;
-  return kUp * SumOverBody(*this, [surface](float y) { return std::clamp(surface - y, 0.0f, 1.0f); });
+  return kUp * SumOverBody(*this, [this](float share, float y) { return ArchimedForceComponent(share, y); });
 }
 
 glm::vec3 RacerController::CalcGravityForce() const {
-  const float surface = water_height;
   return -kUp * kGravity *
-         SumOverBody(*this, [surface](float y) { return std::clamp(kWeightRise * (y - surface), 0.0f, 1.0f); });
+         SumOverBody(*this, [this](float share, float y) { return WaterNormalForceComponent(share, y); });
 }
 
 void RacerController::ApplyForces(platform::Transform& root) {

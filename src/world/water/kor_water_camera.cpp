@@ -66,6 +66,7 @@ void KorWaterCamera::TestVolume(int index) {
 
 void KorWaterCamera::SwitchWater(bool inWater) {
   if (inWater == CamInWater) return;
+  if (!sky) sky = world().Find<Sky>("Sky");  // a scene may place its sky after the camera
   platform::RenderSettings& settings = platform::RenderScene::Of(world()).settings();
   auto* camera = object().GetComponent<platform::Camera>();
   if (inWater) {
