@@ -118,15 +118,19 @@ void Ground::PlaceLakes(int count, const std::vector<float>& keep_clear) {
     const CourseFrame frame = course_->At(s);
     const glm::vec3 centre = frame.Beside(side * (flat_half_width_ + kBlend * 0.6f + radius * 1.35f));
     if (NearRoad(centre.x, centre.z).distance < radius * 1.3f + flat_half_width_ + 20) continue;
-    // The water stands a little under the lowest point of the shore, so it never spills over the land.
-    Lake lake{{centre.x, centre.z}, radius, std::numeric_limits<float>::max()};
-    for (int k = 0; k < 16; ++k) {
-      const float a = 6.2832f * k / 16;
-      const glm::vec2 rim = lake.centre + 1.2f * radius * glm::vec2(std::cos(a), std::sin(a));
-      lake.level = std::min(lake.level, Natural(rim.x, rim.y) - kLakeRim);
-    }
-    lakes_.push_back(lake);
+    PlaceLakeAt({centre.x, centre.z}, radius);
   }
+}
+
+void Ground::PlaceLakeAt(glm::vec2 centre, float radius) {
+  // The water stands a little under the lowest point of the shore, so it never spills over the land.
+  Lake lake{centre, radius, std::numeric_limits<float>::max()};
+  for (int k = 0; k < 16; ++k) {
+    const float a = 6.2832f * k / 16;
+    const glm::vec2 rim = lake.centre + 1.2f * radius * glm::vec2(std::cos(a), std::sin(a));
+    lake.level = std::min(lake.level, Natural(rim.x, rim.y) - kLakeRim);
+  }
+  lakes_.push_back(lake);
 }
 
 int Ground::Cell(float x, float z) const {

@@ -34,6 +34,8 @@ class Ground {
   void LayRoad(const Course& course, float flat_half_width);
   // Lakes at random places beside the road, away from `keep_clear` (m along the road, such as the station).
   void PlaceLakes(int count, const std::vector<float>& keep_clear);
+  // A lake at a chosen place; its surface stands a little under the lowest point of its shore.
+  void PlaceLakeAt(glm::vec2 centre, float radius);
   const std::vector<Lake>& lakes() const { return lakes_; }
   // A level pad for a building or a forecourt: the land within the rectangle (centre, half sizes along the
   // level `across` direction and square to it) lies at `level`, and returns to its own height around it.

@@ -36,6 +36,8 @@
 #include "world/level/level_exits.h"
 #include "world/traffic/kor_nav.h"
 #include "world/traffic/kor_road.h"
+#include "world/water/talvyn_physics.h"
+#include "world/water/water_volumes.h"
 
 namespace talvyn::content {
 
@@ -53,6 +55,11 @@ constexpr float kEyeHeight = 1.25f;      // m above the lane: a driver's eyes in
 // A tree takes its far mesh once it looks shorter than this share of the view: about 200 m off at the top
 // quality levels, nearer at the low ones.
 constexpr float kNearTreeShare = 0.04f;
+// Lake water seen from inside: a murky green-blue that closes in within a few metres.
+constexpr platform::Color kLakeWaterColour{0.12f, 0.27f, 0.28f, 1};
+constexpr float kLakeFogDensity = 0.35f;         // per m
+constexpr float kLakeDrag = 2;                   // 1/s
+constexpr float kUndersideBelowSurface = 0.02f;  // m
 
 void AddLand(World& world, const Highway& h, const std::vector<Grove>& groves) {
   Object& land = world.CreateObject("Land");
@@ -163,6 +170,26 @@ void AddForest(World& world, const Highway& h, const std::vector<Grove>& groves)
   }
 }
 
+// The surface seen from below, which follows the camera about while it is under water: a disc facing down,
+// centred on its object.
+Object& AddLakeUnderside(World& world, const Lake& lake, float radius) {
+  constexpr int kSegments = 24;
+  kit::MeshData disc;
+  const std::uint32_t centre = disc.AddVertex({0, 0, 0}, {0, -1, 0}, {0.5f, 0.5f});
+  for (int i = 0; i < kSegments; ++i) {
+    const float a = 6.2832f * i / kSegments;
+    disc.AddVertex({radius * std::cos(a), 0, radius * std::sin(a)}, {0, -1, 0},
+                   {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+  }
+  for (int i = 0; i < kSegments; ++i) {
+    disc.AddTriangle(0, centre, centre + 1 + i, centre + 1 + (i + 1) % kSegments);
+  }
+  Object& underside = PlaceMesh(world, "LakeUnderside", disc, {RoadMaterial(world, kWaterMaterial)});
+  underside.GetComponent<platform::MeshRenderer>()->castShadows = false;
+  underside.transform().SetPosition({lake.centre.x, lake.level - kUndersideBelowSurface, lake.centre.y});
+  return underside;
+}
+
 void AddWater(World& world, const Highway& h) {
   int k = 0;
   for (const Lake& lake : h.ground.lakes()) {
@@ -192,6 +219,12 @@ void AddWater(World& world, const Highway& h) {
         {{lake.centre.x, lake.level - 0.5f * depth, lake.centre.y}, {2 * radius, depth, 2 * radius}, 0}, kWaterLayer);
     volume.SetTag("water");
     volume.GetComponent<platform::BoxCollider>()->SetIsTrigger(true);
+    auto& look = volume.AddComponent<WaterDescription>();
+    look.color = kLakeWaterColour;
+    look.fog_density = kLakeFogDensity;
+    look.dragForce = kLakeDrag;
+    look.water_in = AddLakeUnderside(world, lake, radius).transform();
+    look.Awake();  // it learns its height from the underside just placed
   }
 }
 
@@ -286,6 +319,7 @@ void BuildRoadWorld(World& world, const Highway& highway, bool with_route) {
   AddBuildings(world, highway);
   AddForest(world, highway, groves);
   AddWater(world, highway);
+  world.CreateObject("TalvynPhysics").AddComponent<TalvynPhysics>();
   if (with_route) AddRoute(world, highway);
   AddWalls(world, highway);
 }

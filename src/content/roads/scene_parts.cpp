@@ -18,6 +18,7 @@
 #include "platform/scene/world.h"
 #include "vehicle/camera/car_camera.h"
 #include "world/sky/sky.h"
+#include "world/water/kor_water_camera.h"
 
 namespace talvyn::content {
 
@@ -85,6 +86,7 @@ void AddOutdoors(platform::World& world, glm::vec3 eye, glm::vec3 target, float 
   camera.farClipPlane = far_clip;
   camera.layerCullDistances[kTreeLayer] = kTreeCullDistance;
   cam.AddComponent<CarCamera>();
+  cam.AddComponent<KorWaterCamera>();  // after the water, whose volumes it collects as it wakes
   // The sky with its sun, clock, fog and ambient light.
   platform::Object* sky = world.Instantiate(kSkyTemplate);
   if (!sky) return;

@@ -3,6 +3,7 @@
 #include "content/game/surface_materials.h"
 #include "content/hud/hud_canvas.h"
 #include "content/kit/mesh/primitives.h"
+#include "content/roads/bathing_lake.h"
 #include "content/roads/highway.h"
 #include "content/roads/highway_scene.h"
 #include "content/roads/navigator_map.h"
@@ -115,7 +116,9 @@ void BuildTestGroundScene(World& world) {
   Highway h(TestGroundRow(), kTestGroundOrigin);
   const TestGroundArea area = PlaygroundArea(h);
   h.ground.AddPad({area.centre, {1, 0}, area.half, area.level - kSlabAboveLand});
+  const Lake lake = PlaceBathingLake(h);
   BuildRoadWorld(world, h, /*with_route=*/false);
+  AddBathingLakeShore(world, h, lake);
   AddMeasuredStrip(world, h);
   AddPlayground(world, h);
   AddResults(world, canvas);

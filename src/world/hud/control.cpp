@@ -11,6 +11,7 @@
 #include "vehicle/controller/axis_car_controller.h"
 #include "vehicle/controller/driver_hooks.h"
 #include "vehicle/drivetrain/drivetrain.h"
+#include "vehicle/onfoot/racer_controller.h"
 #include "vehicle/parts/steering_wheel.h"
 #include "world/hud/control_event_handler.h"
 #include "world/hud/hud_links.h"
@@ -182,6 +183,11 @@ void Control::FeedDriverOnFoot() {
     foot.ly = -rotateY;
   } else {
     foot.ly += (0 - foot.ly) * std::clamp(world().time().deltaTime, 0.0f, 1.0f);
+  }
+  if (auto* racer = dynamic_cast<RacerController*>(ax->racer.get())) {
+    racer->dx = foot.dx;
+    racer->dy = foot.dy;
+    racer->set_ly(foot.ly);
   }
 }
 

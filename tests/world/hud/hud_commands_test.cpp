@@ -12,6 +12,7 @@
 #include "platform/ui/graphics/image.h"
 #include "support/logged_errors.h"
 #include "vehicle/camera/car_camera.h"
+#include "vehicle/onfoot/racer_controller.h"
 #include "world/hud/image_active_scheme_index.h"
 #include "world/hud/msg_evacuator.h"
 
@@ -166,7 +167,8 @@ TEST(HudModes, OnFootOnlyTheGetInButtonTheAreaAndTheCameraShow) {
   HudWorld h({.schemes = {{ceType::ceAccelerator, ceType::ceCamera, ceType::ceCarExit, ceType::ceCarEnter,
                            ceType::ceManControl, ceType::ceChat}},
               .storedScheme = 0});
-  h.world.resources().AddTemplate("Props/racer2", [](platform::Object&) {});
+  h.world.resources().AddTemplate("Props/racer2",
+                                  [](platform::Object& root) { root.AddComponent<talvyn::RacerController>(); });
   h.hud->carIn = &h.Element(ceType::ceCarEnter).transform();
   h.hud->carOut = &h.Element(ceType::ceCarExit).transform();
   h.Bind();
@@ -195,11 +197,20 @@ TEST(HudModes, OnFootOnlyTheGetInButtonTheAreaAndTheCameraShow) {
   EXPECT_NEAR(h.hud->moveY, 0.1f, 1e-4f);
   EXPECT_TRUE(h.hud->ManRotateTouched);
   EXPECT_NEAR(h.hud->rotateY, -1, 1e-4f);
+  // The driver turns and walks by the drag and looks by the other finger.
+  auto* racer = dynamic_cast<talvyn::RacerController*>(h.ax->racer.get());
+  ASSERT_NE(racer, nullptr);
+  EXPECT_NEAR(racer->dx, -0.1f, 1e-4f);
+  EXPECT_NEAR(racer->dy, -0.1f, 1e-4f);
+  EXPECT_NEAR(racer->ly(), 1, 1e-4f);
   h.world.input().Feed(platform::InputEvent::FingerUp(3, {200, 372}));
   h.world.input().Feed(platform::InputEvent::FingerUp(4, {872, 228}));
   h.Frames(2);
   EXPECT_EQ(h.hud->moveX, 0);
   EXPECT_EQ(h.hud->rotateY, 0);
+  EXPECT_EQ(racer->dx, 0);
+  EXPECT_EQ(racer->dy, 0);
+  EXPECT_LT(racer->ly(), 1) << "the look eases back";
 
   ASSERT_TRUE(h.Tap(ceType::ceCarEnter));
   EXPECT_EQ(h.world.Find<talvyn::CarCamera>("Cam")->camMode, CameraMode::FlyOutside);
