@@ -48,7 +48,7 @@ struct Craft {
   platform::Transform* tr = nullptr;
 };
 
-TEST(WraithFly, FullThrottleInFirstLiftsItToTenMetresNoseUpAndFliesForwardWithTheEngineIdling) {
+TEST(WraithFly, FullThrottleInFirstLiftsItToTenMetresPitchedTwentyDegreesAndFliesForwardWithTheEngineIdling) {
   Craft craft;
   craft.dt->gear = craft.dt->first;
   craft.dt->throttle = 3;  // more than full counts as full
