@@ -12,6 +12,7 @@
 #include "content/cars/car_paints.h"
 #include "content/cars/car_parts.h"
 #include "content/cars/part_pictures.h"
+#include "content/cars/running_gear.h"
 #include "content/cars/wheel_set_content.h"
 #include "content/decals/car_decal_objects.h"
 #include "content/decals/decal_pictures.h"
@@ -384,6 +385,7 @@ void BuildCarTemplate(Object& root, const CarRow& row, const CarTemplateOptions&
   const CarLooks looks = BuildCarLooks(root, row.measures, row.kind, looks_row);
   std::vector<platform::MeshRenderer*> wheel_renderers, wheel_low_poly;
   FitWheelModels(axles, looks, wheel_renderers, wheel_low_poly);
+  AddRunningGear(root, row, looks, axles);
   AxisCarController& controller =
       options.add_controller ? options.add_controller(root) : root.AddComponent<AxisCarController>();
   controller.TCSThreshold = row.tcs_threshold;
