@@ -15,12 +15,22 @@ constexpr float kLevelPerForce = 32767.0f / SteeringForceDevice::kMaxForce;
 
 class SdlSteeringForce : public SteeringForceDevice {
  public:
-  ~SdlSteeringForce() override { Free(); }
+  ~SdlSteeringForce() override { FreeDirectInput(); }
 
-  bool Start() override {
-    if (haptic_) return true;
-    haptic_ = OpenFirstConstantForce();
+  // The game draws in its own window, which SDL's haptics do not need.
+  bool GetForegroundWindow() override { return true; }
+
+  bool InitDirectInput() override {
+    if (!haptic_) haptic_ = OpenFirstConstantForce();
+    return haptic_ != nullptr;
+  }
+
+  // An opened SDL haptic device is already the game's alone.
+  bool Aquire() override { return haptic_ != nullptr; }
+
+  bool StartEffect() override {
     if (!haptic_) return false;
+    if (effect_id_ >= 0) return true;
     SDL_HapticEffect effect{};
     effect.type = SDL_HAPTIC_CONSTANT;
     effect.constant.direction.type = SDL_HAPTIC_CARTESIAN;
@@ -30,7 +40,7 @@ class SdlSteeringForce : public SteeringForceDevice {
     effect_id_ = SDL_HapticNewEffect(haptic_, &effect_);
     if (effect_id_ < 0 || SDL_HapticRunEffect(haptic_, effect_id_, 1) != 0) {
       log::Info("the wheel cannot hold a force: {}", SDL_GetError());
-      Free();
+      FreeDirectInput();
       return false;
     }
     return true;
@@ -43,7 +53,7 @@ class SdlSteeringForce : public SteeringForceDevice {
   }
 
   // The wheel turns about one axis; a second force has nowhere to go.
-  void SetForces(int x, int /*y*/) override {
+  void SetDeviceForcesXY(int x, int /*y*/) override {
     if (!haptic_ || effect_id_ < 0) return;
     const int force = std::clamp(x, -kMaxForce, kMaxForce);
     effect_.constant.level = static_cast<Sint16>(static_cast<float>(force) * kLevelPerForce);
@@ -54,7 +64,7 @@ class SdlSteeringForce : public SteeringForceDevice {
     if (haptic_ && effect_id_ >= 0) SDL_HapticStopEffect(haptic_, effect_id_);
   }
 
-  void Free() override {
+  void FreeDirectInput() override {
     if (!haptic_) return;
     if (effect_id_ >= 0) SDL_HapticDestroyEffect(haptic_, effect_id_);
     SDL_HapticClose(haptic_);

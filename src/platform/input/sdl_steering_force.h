@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// Needs SDL's haptic part started; opens nothing until Start().
+// Needs SDL's haptic part started; opens nothing until the wheel is taken.
 std::unique_ptr<SteeringForceDevice> MakeSdlSteeringForce();
 
 }  // namespace platform

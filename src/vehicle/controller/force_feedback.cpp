@@ -24,7 +24,8 @@ void ForceFeedback::InitialiseDevice() {
     platform::log::Warning("Travik: Force feedback attempted to initialise but was aleady running!");
     return;
   }
-  forceFeedbackEnabled = device->Start();
+  forceFeedbackEnabled =
+      device->GetForegroundWindow() && device->InitDirectInput() && device->Aquire() && device->StartEffect();
   if (forceFeedbackEnabled) device->SetAutoCenter(false);
 }
 
@@ -38,7 +39,7 @@ void ForceFeedback::Update() {
   platform::SteeringForceDevice* device = Device();
   if (!device || !forceFeedbackEnabled || !cardynamics) return;
   force = ForceFor(cardynamics->forceFeedback);
-  device->SetForces(force, 0);
+  device->SetDeviceForcesXY(force, 0);
 }
 
 void ForceFeedback::OnDestroy() {
@@ -49,7 +50,7 @@ void ForceFeedback::OnDestroy() {
     return;
   }
   device->StopEffect();
-  device->Free();
+  device->FreeDirectInput();
   forceFeedbackEnabled = false;
 }
 

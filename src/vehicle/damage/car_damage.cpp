@@ -96,7 +96,7 @@ void CarDamage::OnCollisionEnter(const platform::Collision& collision) {
   const float closeness = speed > 0 ? std::fabs(glm::dot(normal, v / speed)) : 0;
   if (speed * closeness < minForce) return;
   sleep = false;
-  const glm::vec3 impulse = car_->InverseTransformDirection(v) * multiplier * kImpulseScale;
+  vec = car_->InverseTransformDirection(v) * multiplier * kImpulseScale;
   for (std::size_t i = 0; i < meshFilters.size(); ++i) {
     platform::MeshRenderer* renderer = meshFilters[i].get();
     if (!renderer || !renderer->sharedMesh || !Deformable(*renderer)) continue;
@@ -105,10 +105,10 @@ void CarDamage::OnCollisionEnter(const platform::Collision& collision) {
       points.push_back(renderer->transform().InverseTransformPoint(contact.point));
     }
     std::vector<glm::vec3> vertices = renderer->sharedMesh->vertices();
-    DeformMesh(vertices, originalMeshData[i], points, impulse, closeness, rot, sign);
+    DeformMesh(vertices, originalMeshData[i], points, vec, closeness, rot, sign);
     Refresh(*renderer->sharedMesh, std::move(vertices));
   }
-  DentCollider(collision.contacts, impulse, closeness);
+  DentCollider(collision.contacts, vec, closeness);
 }
 
 void CarDamage::DentCollider(std::span<const platform::ContactPoint> contacts, glm::vec3 impulse, float closeness) {

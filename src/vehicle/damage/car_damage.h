@@ -51,6 +51,7 @@ class CarDamage : public platform::Component {
   bool sleep = true;  // nothing to spring back
   float sign = 1;
   glm::quat rot{1, 0, 0, 0};
+  glm::vec3 vec{0};  // the last hit's push, in the car's frame
   platform::Handle<platform::Object> GObody;
   std::vector<std::vector<glm::vec3>> originalMeshData;  // whole vertices of each listed mesh
   std::vector<glm::vec3> colliderVerts;                  // whole vertices of the collider

@@ -1,6 +1,7 @@
 #include "world/mirror/kor_mirror_reflection.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
@@ -20,6 +21,7 @@ void KorMirrorReflection::InitMirror() {
   m_ReflectionTexture = std::make_shared<platform::Texture>(
       m_TextureSize, m_TextureSize,
       platform::TextureOptions{.mipmaps = false, .wrap = platform::WrapMode::kClamp, .renderTarget = true});
+  m_ReflectionTexture->SetName("__MirrorReflection" + std::to_string(life().slot));
   if (auto* camera = object().GetComponent<platform::Camera>()) camera->targetTexture = m_ReflectionTexture;
   if (MirrorMaterial) MirrorMaterial->SetMainTexture(m_ReflectionTexture);
 }

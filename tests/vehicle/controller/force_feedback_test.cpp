@@ -21,17 +21,25 @@ using vehicle_test::TestCar;
 
 class RecordingWheel : public platform::SteeringForceDevice {
  public:
-  bool Start() override {
-    calls.push_back("start");
-    return startable;
-  }
+  bool GetForegroundWindow() override { return Stage("window", true); }
+  bool InitDirectInput() override { return Stage("input", true); }
+  bool Aquire() override { return Stage("acquire", acquirable); }
+  bool StartEffect() override { return Stage("effect", true); }
   void SetAutoCenter(bool on) override { calls.push_back(on ? "centre on" : "centre off"); }
-  void SetForces(int x, int y) override { calls.push_back("force " + std::to_string(x) + " " + std::to_string(y)); }
+  void SetDeviceForcesXY(int x, int y) override {
+    calls.push_back("force " + std::to_string(x) + " " + std::to_string(y));
+  }
   void StopEffect() override { calls.push_back("stop"); }
-  void Free() override { calls.push_back("free"); }
+  void FreeDirectInput() override { calls.push_back("free"); }
 
-  bool startable = true;
+  bool acquirable = true;
   std::vector<std::string> calls;
+
+ private:
+  bool Stage(const char* name, bool passes) {
+    calls.emplace_back(name);
+    return passes;
+  }
 };
 
 class Warnings : public platform::log::Sink {
@@ -73,8 +81,9 @@ TEST(ForceFeedback, StartsTheWheelAndPushesItWithTheClampedMoment) {
     EXPECT_EQ(c.bridge->force, -2000);
     wheel.calls.push_back("car goes");
   }
-  const std::vector<std::string> expected{"start",         "centre off", "force 3000 0", "force -10000 0",
-                                          "force -2000 0", "car goes",   "stop",         "free"};
+  const std::vector<std::string> expected{"window",       "input",          "acquire",       "effect",   "centre off",
+                                          "force 3000 0", "force -10000 0", "force -2000 0", "car goes", "stop",
+                                          "free"};
   EXPECT_EQ(wheel.calls, expected);
 }
 
@@ -84,21 +93,21 @@ TEST(ForceFeedback, ASecondStartLeavesTheRunningWheelAlone) {
   WheeledCar c(&wheel);
   c.Frame(0);
   c.bridge->InitialiseDevice();
-  EXPECT_EQ(std::count(wheel.calls.begin(), wheel.calls.end(), "start"), 1);
+  EXPECT_EQ(std::count(wheel.calls.begin(), wheel.calls.end(), "effect"), 1);
   ASSERT_EQ(warnings.lines.size(), 1u);
   EXPECT_NE(warnings.lines[0].find("attempted to initialise but was aleady running"), std::string::npos);
 }
 
 TEST(ForceFeedback, AWheelThatWouldNotStartIsNeverPushedAndNotFreed) {
   RecordingWheel wheel;
-  wheel.startable = false;
+  wheel.acquirable = false;  // held by another program
   Warnings warnings;
   {
     WheeledCar c(&wheel);
     c.Frame(10);
     EXPECT_FALSE(c.bridge->forceFeedbackEnabled);
   }
-  EXPECT_EQ(wheel.calls, std::vector<std::string>{"start"});
+  EXPECT_EQ(wheel.calls, (std::vector<std::string>{"window", "input", "acquire"})) << "no further than it got";
   ASSERT_EQ(warnings.lines.size(), 1u);
   EXPECT_NE(warnings.lines[0].find("attempted to shutdown but wasn't running"), std::string::npos);
 }
