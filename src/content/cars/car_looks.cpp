@@ -10,6 +10,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/world.h"
+#include "vehicle/parts/car_lamp.h"
 
 namespace talvyn::content {
 namespace {
@@ -170,20 +171,22 @@ void BuildLamps(CarLooks& looks, Object& root, const CarModelMeshes& model, cons
   looks.brake_lamp_material = m.brake_lamp;
   looks.indicator_material = m.indicator;
   looks.paint_material = m.paint;
+  // Each glow faces the way its lamp shines and dims as the camera moves off that axis.
   const auto glows = [&](const char* name, glm::vec3 lamp, const std::shared_ptr<platform::Material>& material,
-                         float size) -> Object* {
+                         float size, float facing) -> Object* {
     Object& holder = Child(root, name);
     for (const float side : {-1.0f, 1.0f}) {
-      Object& glow = Child(holder, "Glow", {side * lamp.x, lamp.y, lamp.z});
+      Object& glow = Child(holder, "Glow", {side * lamp.x, lamp.y, lamp.z}, platform::Euler(0, facing, 0));
       auto& flare = glow.AddComponent<platform::LensFlare>();
       flare.material = material;
       flare.size = size;
+      glow.AddComponent<CarLamp>().flare = flare;
     }
     holder.SetActive(false);
     return &holder;
   };
-  looks.front_lights = glows("FrontLights", model.head_lamp, m.flare_head, 0.9f);
-  looks.back_lights = glows("BackLights", model.tail_lamp, m.flare_tail, 0.45f);
+  looks.front_lights = glows("FrontLights", model.head_lamp, m.flare_head, 0.9f, 0);
+  looks.back_lights = glows("BackLights", model.tail_lamp, m.flare_tail, 0.45f, 180);
 
   const glm::vec3 beam{0.0f, model.head_lamp.y, model.head_lamp.z + 0.05f};
   const auto spot = [&](const char* name, float pitch, float range, float angle) -> Object* {

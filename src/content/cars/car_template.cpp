@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "content/cars/car_looks.h"
+#include "content/cars/car_mirror.h"
 #include "content/cars/car_paints.h"
 #include "content/cars/car_parts.h"
 #include "content/cars/part_pictures.h"
+#include "content/cars/running_gear.h"
 #include "content/cars/wheel_set_content.h"
 #include "content/decals/car_decal_objects.h"
 #include "content/decals/decal_pictures.h"
@@ -34,6 +36,7 @@
 #include "vehicle/drivetrain/drivetrain.h"
 #include "vehicle/gauges/dash_board.h"
 #include "vehicle/parts/brake_lights.h"
+#include "vehicle/parts/kor_intake.h"
 #include "vehicle/parts/steering_wheel.h"
 #include "vehicle/sound/sound_controller.h"
 #include "vehicle/wheel/wheel.h"
@@ -330,17 +333,29 @@ EngineSound EngineSoundOf(const CarRow& row) {
   return EngineSound::kInlineFour;
 }
 
-void AddSounds(Object& root, const CarRow& row) {
-  auto& sounds = root.AddComponent<SoundController>();
+// How far along the car its engine sits, m: in the nose, or over the rear axle when the weight lies behind.
+float EngineZ(const CarRow& row) {
   const CarDimensions& m = row.measures;
   const bool rear_engine = row.centre_of_mass.z < 0 && !row.lorry();
-  const float engine_z =
-      rear_engine ? m.front_axle_z() + m.front_overhang - m.length + 0.6f : m.front_axle_z() + m.front_overhang - 0.7f;
+  return rear_engine ? m.front_axle_z() + m.front_overhang - m.length + 0.6f
+                     : m.front_axle_z() + m.front_overhang - 0.7f;
+}
+
+void AddSounds(Object& root, const CarRow& row) {
+  auto& sounds = root.AddComponent<SoundController>();
   FitCarSounds(sounds, {.engine = EngineSoundOf(row),
                         .idleRpm = row.engine.idle_rpm,
                         .maxRpm = row.engine.max_rpm,
                         .turbo = row.engine.turbo_bar > 0,
-                        .engineAt = {0, m.height * 0.45f, engine_z}});
+                        .engineAt = {0, row.measures.height * 0.45f, EngineZ(row)}});
+}
+
+// The engine breathes from an air box at the height of the car's waist, so a lorry or an off-roader wades
+// deeper than a saloon before it stalls.
+void AddIntake(Object& root, const CarRow& row, int layer) {
+  const CarDimensions& m = row.measures;
+  const float waist = m.ground_clearance + (m.height - m.ground_clearance) * 0.5f;
+  Child(root, "Intake", {0, waist, EngineZ(row)}, layer).AddComponent<KorIntake>();
 }
 
 }  // namespace
@@ -372,13 +387,16 @@ void BuildCarTemplate(Object& root, const CarRow& row, const CarTemplateOptions&
   const CarLooks looks = BuildCarLooks(root, row.measures, row.kind, looks_row);
   std::vector<platform::MeshRenderer*> wheel_renderers, wheel_low_poly;
   FitWheelModels(axles, looks, wheel_renderers, wheel_low_poly);
+  AddRunningGear(root, row, looks, axles);
   AxisCarController& controller =
       options.add_controller ? options.add_controller(root) : root.AddComponent<AxisCarController>();
   controller.TCSThreshold = row.tcs_threshold;
   WireController(controller, looks, wheel_renderers, wheel_low_poly);
+  AddCarMirror(root, looks, controller);
   AddGauges(looks);
   AddCarParts(root, row, looks);
   AddSounds(root, row);
+  AddIntake(root, row, layers.body);
   AddDescription(root, row);
   AddCarPaints(looks);
   const PartLooks pieces = BuildPartLooks(root, looks, row.measures, looks_row);
@@ -395,6 +413,7 @@ void MakeCarSoundsAhead(std::string_view car_name) {
 void RegisterCarTemplates(platform::World& world) {
   RegisterSurfaceMaterials(world);
   RegisterWheelSets(world);
+  RegisterMirrorCamera(world);
   RegisterPartPictures(world);
   RegisterDecalPictures(world);
   for (const CarRow& row : CarRows()) {

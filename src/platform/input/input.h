@@ -16,6 +16,7 @@
 #include "platform/input/haptics.h"
 #include "platform/input/input_axis.h"
 #include "platform/input/input_event.h"
+#include "platform/input/steering_force.h"
 #include "platform/input/touch.h"
 #include "platform/input/touch_tracker.h"
 
@@ -84,6 +85,9 @@ class Input {
   void HapticPulse(HapticImpact impact = HapticImpact::kLight);
   // The window's device, for as long as it lives; null: none.
   void SetHapticDevice(HapticDevice* device) { haptics_ = device; }
+  // A steering wheel with force feedback, lent by the window for as long as it lives; null: none.
+  SteeringForceDevice* steeringForce() const { return steering_force_; }
+  void SetSteeringForceDevice(SteeringForceDevice* device) { steering_force_ = device; }
 
  private:
   struct Flags {
@@ -135,6 +139,7 @@ class Input {
   std::array<float, static_cast<std::size_t>(ControllerAxis::kCount)> controller_axes_{};
   std::array<Flags, static_cast<std::size_t>(ControllerButton::kCount)> controller_buttons_{};
   HapticDevice* haptics_ = nullptr;
+  SteeringForceDevice* steering_force_ = nullptr;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/input/sdl_steering_force.h"
 #include "platform/log/log.h"
 
 namespace platform {
@@ -173,11 +174,17 @@ struct SdlInput::Devices {
   }
 };
 
-SdlInput::SdlInput(Input& input) : input_(input), devices_(std::make_unique<Devices>()) {
+SdlInput::SdlInput(Input& input)
+    : input_(input), devices_(std::make_unique<Devices>()), steering_force_(MakeSdlSteeringForce()) {
   input_.SetHapticDevice(this);
+  input_.SetSteeringForceDevice(steering_force_.get());
 }
 
-SdlInput::~SdlInput() { input_.SetHapticDevice(nullptr); }
+SdlInput::~SdlInput() {
+  input_.SetSteeringForceDevice(nullptr);
+  input_.SetHapticDevice(nullptr);
+  steering_force_.reset();  // before SDL's haptic part stops with the devices
+}
 
 void SdlInput::Handle(const SDL_Event& event) {
   if (event.type == SDL_CONTROLLERDEVICEADDED) devices_->OpenController(event.cdevice.which);

@@ -1,7 +1,7 @@
 #pragma once
 // Turns the window's SDL events into input events, opens game controllers as they are plugged in, reads the
-// accelerometer where there is one, and lends the input service a rumble or vibrator for its haptic pulses.
-// The window owns one for the lifetime of its input service.
+// accelerometer where there is one, and lends the input service a rumble or vibrator for its haptic pulses
+// and a force-feedback wheel's push. The window owns one for the lifetime of its input service.
 
 #include <glm/glm.hpp>
 
@@ -49,6 +49,7 @@ class SdlInput : public HapticDevice {
   Input& input_;
   ScreenSize screen_;
   std::unique_ptr<Devices> devices_;
+  std::unique_ptr<SteeringForceDevice> steering_force_;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/math/color.h"
@@ -37,6 +38,10 @@ struct TextureOptions {
 class Texture {
  public:
   Texture(int width, int height, TextureOptions options = {});
+
+  // For logs and debugging only.
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -80,6 +85,7 @@ class Texture {
  private:
   std::size_t IndexOf(int x, int y, int face = 0) const;
 
+  std::string name_;
   int width_;
   int height_;
   TextureOptions options_;
