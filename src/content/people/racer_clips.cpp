@@ -117,8 +117,10 @@ std::shared_ptr<const AnimationClip> WalkClip() {
 }
 
 std::shared_ptr<const AnimationClip> RunClip() {
+  // The feet overlap on the floor for a couple of frames, so that the landing foot is already the lower one
+  // when the trailing foot leaves: the body is always carried by a planted foot.
   return GaitClip("Run", {.period = 0.6f,
-                          .stance = 0.5f,
+                          .stance = 0.56f,
                           .speed = kRunSpeed,
                           .lift = 0.24f,
                           .reach = 0.74f,

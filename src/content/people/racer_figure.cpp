@@ -18,6 +18,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "vehicle/driver/foot.h"
+#include "vehicle/onfoot/racer_controller.h"
 
 namespace talvyn::content {
 
@@ -117,6 +118,21 @@ void BuildLimbs(Object& hips, Object& chest, const Looks& looks, const char* sid
   foot.AddComponent<Foot>();
   BuildArm(chest, looks, side, {x * kShoulder.x, kShoulder.y, kShoulder.z});
 }
+
+// The brain on the root, after the animator and the feet that it finds when it wakes, with the body points
+// it senses the floor and the water at.
+void AddController(Object& root) {
+  auto& rc = root.AddComponent<RacerController>();
+  platform::Transform& body = root.transform();
+  rc.hips = body.Find(kHips);
+  rc.spine = body.Find(kSpineBone);
+  rc.neck = body.Find(kNeckBone);
+  rc.foot1 = body.Find(FootBone("R"));
+  rc.foot2 = body.Find(FootBone("L"));
+  rc.r_hand = body.Find(HandBone("R"));
+  rc.l_hand = body.Find(HandBone("L"));
+  rc.SetHead(*body.Find(kHeadTop), *body.Find(kHeadBottom));
+}
 }  // namespace
 
 void BuildRacer(Object& root) {
@@ -157,6 +173,7 @@ void BuildRacer(Object& root) {
 
   auto& animator = root.AddComponent<platform::Animator>();
   animator.SetController(racer::DriverController());
+  AddController(root);
 }
 
 void BuildDriverArms(Object& parent, glm::vec3 right_shoulder, glm::vec3 left_shoulder) {

@@ -9,6 +9,7 @@
 #include "platform/physics/layers.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
+#include "vehicle/onfoot/world_queries.h"
 
 namespace platform {
 class Rigidbody;
@@ -36,7 +37,7 @@ class MovingNetworkedCar {
   virtual glm::vec3 FrameDisplacement() const = 0;  // m per frame
 };
 
-class Foot : public platform::Component {
+class Foot : public platform::Component, public RacerFoot {
  public:
   static constexpr float kNoFloor = -12000;  // m, the floor height where a ray finds none
   static constexpr float kSole = 0.13f;      // m from the foot bone down to the sole
@@ -47,7 +48,12 @@ class Foot : public platform::Component {
   // The floor height under `point` (kNoFloor when there is none); remembers the body and car it found.
   float GetTerrainHeightUnderFeet(glm::vec3 point);
   // Forgets the slide so far: the next frame measures from here.
-  void ResetDeltaPos();
+  void ResetDeltaPos() override;
+
+  // RacerFoot
+  float SoleHeight() const override { return pos_y; }
+  void SetSupportFoot(bool supports) override { isSupportFoot = supports; }
+  void SetNetShadow(bool shadow) override { netshadow = shadow; }
 
   bool isSupportFoot = false;  // chosen every frame by the driver
   bool on_ground = false;      // supporting and standing

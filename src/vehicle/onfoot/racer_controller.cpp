@@ -238,7 +238,7 @@ void RacerController::ChooseSupportFoot() {
     if (second) second->SetSupportFoot(!none);
     return;
   }
-  const bool firstLower = first->pos_y() < second->pos_y();
+  const bool firstLower = first->SoleHeight() < second->SoleHeight();
   first->SetSupportFoot(!none && firstLower);
   second->SetSupportFoot(!none && !firstLower);
 }

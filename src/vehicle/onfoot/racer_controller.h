@@ -16,6 +16,7 @@
 #include "platform/scene/handle.h"
 #include "vehicle/camera/camera_hosts.h"
 #include "vehicle/controller/driver_hooks.h"
+#include "vehicle/driver/foot.h"
 #include "vehicle/onfoot/world_queries.h"
 
 namespace platform {
@@ -26,7 +27,7 @@ class Transform;
 
 namespace talvyn {
 
-class RacerController : public platform::Component, public DriverOnFoot, public RacerCameraTarget {
+class RacerController : public platform::Component, public DriverOnFoot, public RacerCameraTarget, public FootCarrier {
  public:
   enum class AnimationState {
     Stand = 0,
@@ -63,9 +64,11 @@ class RacerController : public platform::Component, public DriverOnFoot, public 
   platform::Transform* head_bottom() const override { return head_bottom_.get(); }
 
   void ChangeAnimationState(AnimationState next);
-  // Called by the supporting foot: its slide under the body in the root's axes, and its turn in degrees.
-  void MoveByFoot(glm::vec3 localMove);
-  void RotateByFoot(glm::vec3 degrees);
+
+  // FootCarrier: the supporting foot's slide under the body in the root's axes, and its turn in degrees.
+  float FootStandHeight() const override { return footIKHeight; }
+  void MoveByFoot(glm::vec3 localMove) override;
+  void RotateByFoot(glm::vec3 degrees) override;
 
   // --- Small queries ---
   AnimationState FootModeFromDY() const;

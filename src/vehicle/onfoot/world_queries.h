@@ -34,7 +34,7 @@ class WorldWaterQuery {
 class RacerFoot {
  public:
   virtual ~RacerFoot() = default;
-  virtual float pos_y() const = 0;  // m, world height of the sole
+  virtual float SoleHeight() const = 0;  // m, world height of the sole
   virtual void SetSupportFoot(bool supports) = 0;
   virtual void SetNetShadow(bool netshadow) = 0;
   // Forgets the remembered position and direction, so that the next frame moves nothing.

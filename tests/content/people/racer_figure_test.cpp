@@ -1,5 +1,4 @@
-// The driver figure on flat ground, with a stand-in for the on-foot controller that takes the supporting
-// foot's forward slide as the body's movement, as the real one does.
+// The driver figure on flat ground, carried by its own on-foot controller.
 
 #include "content/people/racer_figure.h"
 
@@ -16,38 +15,23 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/world.h"
 #include "vehicle/driver/foot.h"
+#include "vehicle/onfoot/racer_controller.h"
+#include "world/water/talvyn_physics.h"
 
 namespace talvyn::content {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;  // s
 
-struct StrideDriver : platform::Component, FootCarrier {
-  float FootStandHeight() const override { return 0.16f; }
-  void MoveByFoot(glm::vec3 slide) override {
-    if (slide.z > 0) transform().Translate({0, 0, slide.z});
-  }
-  void RotateByFoot(glm::vec3) override {}
-  // After the pose of the frame: the lower foot supports, and none in the water states.
-  void LateUpdate() override {
-    constexpr int kFirstWaterState = 5;
-    const bool on_land = GetComponent<platform::Animator>()->GetInteger("state") < kFirstWaterState;
-    Foot* feet[2] = {Find("R"), Find("L")};
-    const bool right_lower = feet[0]->transform().position().y <= feet[1]->transform().position().y;
-    feet[0]->isSupportFoot = on_land && right_lower;
-    feet[1]->isSupportFoot = on_land && !right_lower;
-  }
-  Foot* Find(const char* side) const { return transform().Find(racer::FootBone(side))->object().GetComponent<Foot>(); }
-};
-
 struct Figure : ::testing::Test {
   Figure() {
     constexpr float s = 200;  // m
     world.CreateObject("ground").AddComponent<platform::MeshCollider>().SetMesh(
         {{-s, 0, -s}, {-s, 0, s}, {s, 0, -s}, {s, 0, s}}, {0, 1, 2, 2, 1, 3});
+    world.CreateObject("TalvynPhysics").AddComponent<TalvynPhysics>();
     RegisterRacer(world);
     racer = world.Instantiate(kRacerTemplate);
-    racer->AddComponent<StrideDriver>();
+    rc = racer->GetComponent<RacerController>();
     animator = racer->GetComponent<platform::Animator>();
   }
   void Run(float seconds) {
@@ -59,6 +43,7 @@ struct Figure : ::testing::Test {
   GameScope scope{world};
   platform::Object* racer = nullptr;
   platform::Animator* animator = nullptr;
+  RacerController* rc = nullptr;
 };
 
 TEST_F(Figure, EveryOnFootStateHasItsOwnClip) {
@@ -79,36 +64,56 @@ TEST_F(Figure, StandsOnTheFloorWithTheHeadAboveTheShoulders) {
   EXPECT_LT(At(racer::kHeadTop).y, 1.9f);
 }
 
-// The stride alone carries the figure, at the speed the gait was built for, and the planted foot stays put.
-TEST_F(Figure, TheWalkAndTheRunCarryTheBodyWhileThePlantedFootHoldsStill) {
+// The stride alone carries the driver, at the speed the gait was built for, and the planted foot stays put;
+// let go of the input and he stops where he is.
+TEST_F(Figure, TheDriverStandsWalksAndRunsOnHisPlantedFeetAndStops) {
+  using State = RacerController::AnimationState;
+  ASSERT_TRUE(rc);
+  Run(0.5f);
+  EXPECT_EQ(rc->mode, State::Stand);
+  EXPECT_NEAR(racer->transform().position().y, 0, 1e-3f);  // resting on the floor
+
   const struct {
-    int state;
-    float speed;
-  } gaits[] = {{1, racer::kWalkSpeed}, {2, racer::kRunSpeed}};
+    float input;
+    State state;
+    float speed;  // m/s
+  } gaits[] = {{0.01f, State::Walk, racer::kWalkSpeed}, {0.1f, State::Run, racer::kRunSpeed}};
   for (const auto& gait : gaits) {
-    animator->SetInteger("state", gait.state);
+    rc->dy = gait.input;
     Run(1);  // into the stride
+    EXPECT_EQ(rc->mode, gait.state);
     const float from = racer->transform().position().z;
     float worst_slide = 0;
     glm::vec3 planted{0};
-    Foot* last = nullptr;
+    const Foot* last = nullptr;
     for (float t = 0; t < 3; t += kFrame) {
       world.RunFrame(kFrame);
-      Foot* support = racer->GetComponent<StrideDriver>()->Find("R");
-      if (!support->on_ground) support = racer->GetComponent<StrideDriver>()->Find("L");
-      if (!support->on_ground) continue;
+      const Foot* support = nullptr;
+      for (const char* side : {"R", "L"}) {
+        const Foot* foot = racer->transform().Find(racer::FootBone(side))->object().GetComponent<Foot>();
+        if (foot->on_ground) support = foot;
+      }
+      if (!support) continue;
       const glm::vec3 now = support->transform().position();
       if (support != last) planted = now;  // a new step: from here this foot must hold
-      worst_slide = std::max(worst_slide, std::fabs(now.z - planted.z));
+      worst_slide = std::max(worst_slide, glm::length(glm::vec2(now.x - planted.x, now.z - planted.z)));
       last = support;
     }
     const float speed = (racer->transform().position().z - from) / 3;
-    EXPECT_NEAR(speed, gait.speed, 0.1f * gait.speed) << gait.state;
-    EXPECT_LT(worst_slide, 0.03f) << gait.state;  // m over a whole step  // m from one frame to the next
+    EXPECT_NEAR(speed, gait.speed, 0.1f * gait.speed) << static_cast<int>(gait.state);
+    EXPECT_LT(worst_slide, 0.03f) << static_cast<int>(gait.state);  // m over a whole step
   }
+
+  rc->dy = 0;
+  Run(0.5f);
+  EXPECT_EQ(rc->mode, State::Stand);
+  const glm::vec3 stopped = racer->transform().position();
+  Run(1);
+  EXPECT_LT(glm::distance(racer->transform().position(), stopped), 0.01f);
 }
 
 TEST_F(Figure, TheClimbHoldsTheEdgeFromAQuarterInUntilTheBodyIsUp) {
+  rc->SetEnabled(false);  // the clip alone: the controller's own hold on the ledge is not part of it
   animator->SetInteger("state", 8);
   Run(0.2f);
   auto hands = [this] { return 0.5f * (At(racer::HandBone("L")) + At(racer::HandBone("R"))); };

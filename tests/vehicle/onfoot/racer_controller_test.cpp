@@ -46,7 +46,7 @@ class WaterStub : public platform::Component, public WorldWaterQuery {
 
 class FootStub : public platform::Component, public RacerFoot {
  public:
-  float pos_y() const override { return transform().position().y - 0.13f; }
+  float SoleHeight() const override { return transform().position().y - 0.13f; }
   void SetSupportFoot(bool supports) override { support = supports; }
   void SetNetShadow(bool shadow) override { netshadow = shadow; }
   void ResetDeltaPos() override { ++resets; }
