@@ -6,15 +6,13 @@
 #include "content/garage/garage_pages.h"
 #include "content/garage/page_kit.h"
 #include "content/hud/hud_schemes.h"
-#include "content/kit/mesh/upload.h"
 #include "content/kit/picture/canvas.h"
 #include "content/kit/picture/paint.h"
 #include "content/kit/picture/picture.h"
 #include "content/kit/picture/shapes.h"
+#include "content/kit/widgets/widget_sprites.h"
 #include "core/ui/lang_widgets.h"
 #include "garage/hub/garage.h"
-#include "platform/render/texture.h"
-#include "platform/scene/resources.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/sprite.h"
@@ -73,20 +71,8 @@ kit::Picture DrawScheme(const ControlScheme& scheme, glm::vec2 pixels) {
 }
 
 std::shared_ptr<const platform::Sprite> SchemeSprite(World& world, std::size_t index, const ControlScheme& scheme) {
-  platform::Resources& resources = world.resources();
-  const std::string key = "GUI/ControlScheme/" + std::to_string(index);
-  const std::string sprite_key = key + "/sprite";
-  if (!resources.HasAsset<platform::Sprite>(sprite_key)) {
-    auto texture = kit::ToTexture(DrawScheme(scheme, glm::round(kPicture * kDensity)),
-                                  {.mipmaps = false, .wrap = platform::WrapMode::kClamp});
-    resources.AddAsset<platform::Texture>(key, [texture] { return texture; });
-    resources.AddAsset<platform::Sprite>(sprite_key, [key, texture] {
-      const glm::vec2 size(texture->width(), texture->height());
-      return std::make_shared<platform::Sprite>(platform::Sprite{
-          .texture = key, .textureSize = size, .rect = {0, 0, size.x, size.y}, .pixelsPerUnit = kPixelsPerUnit});
-    });
-  }
-  return resources.Load<platform::Sprite>(sprite_key);
+  return kit::SharedSprite(world, "GUI/ControlScheme/" + std::to_string(index),
+                           [&scheme] { return DrawScheme(scheme, glm::round(kPicture * kDensity)); });
 }
 
 // The six pictures in a grid of three columns, their captions under them; the grid's top-left at `top_left`.

@@ -7,11 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "content/kit/mesh/upload.h"
 #include "content/kit/picture/canvas.h"
 #include "content/kit/picture/icons.h"
 #include "content/kit/picture/shapes.h"
-#include "platform/render/texture.h"
+#include "content/kit/widgets/widget_sprites.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/sprite.h"
 
@@ -266,21 +265,10 @@ kit::Picture Draw(HudPicture kind, glm::vec2 pixels) {
 
 std::shared_ptr<const platform::Sprite> HudSprite(platform::World& world, HudPicture picture, float width,
                                                   float height) {
-  platform::Resources& resources = world.resources();
   const glm::vec2 pixels = glm::round(glm::vec2(width, height) * kDensity);
   const std::string key = "Hud/" + std::to_string(static_cast<int>(picture)) + "/" +
                           std::to_string(static_cast<int>(pixels.x)) + "x" + std::to_string(static_cast<int>(pixels.y));
-  const std::string sprite_key = key + "/sprite";
-  if (!resources.HasAsset<platform::Sprite>(sprite_key)) {
-    auto texture = kit::ToTexture(Draw(picture, pixels), {.mipmaps = false, .wrap = platform::WrapMode::kClamp});
-    resources.AddAsset<platform::Texture>(key, [texture] { return texture; });
-    resources.AddAsset<platform::Sprite>(sprite_key, [key, texture] {
-      const glm::vec2 size(texture->width(), texture->height());
-      return std::make_shared<platform::Sprite>(platform::Sprite{
-          .texture = key, .textureSize = size, .rect = {0, 0, size.x, size.y}, .pixelsPerUnit = kPixelsPerUnit});
-    });
-  }
-  return resources.Load<platform::Sprite>(sprite_key);
+  return kit::SharedSprite(world, key, [picture, pixels] { return Draw(picture, pixels); });
 }
 
 }  // namespace talvyn::content

@@ -58,10 +58,10 @@ FaceLook LookOf(Face face) {
   return {"raised", {}};
 }
 
-// Registers the texture under `key` and its sprite beside it the first time, and loads the sprite.
-template <class Draw>
-std::shared_ptr<const platform::Sprite> Shared(platform::World& world, const std::string& key, float border,
-                                               Draw draw) {
+}  // namespace
+
+std::shared_ptr<const platform::Sprite> SharedSprite(platform::World& world, const std::string& key,
+                                                     const std::function<Picture()>& draw, float border) {
   platform::Resources& resources = world.resources();
   const std::string sprite_key = key + "/sprite";
   if (!resources.HasAsset<platform::Sprite>(sprite_key)) {
@@ -79,19 +79,18 @@ std::shared_ptr<const platform::Sprite> Shared(platform::World& world, const std
   return resources.Load<platform::Sprite>(sprite_key);
 }
 
-}  // namespace
-
 std::shared_ptr<const platform::Sprite> FaceSprite(platform::World& world, Face face, bool pressed) {
   FaceLook look = LookOf(face);
   look.style.pressed = pressed;
   const std::string key = std::string("Kit/Widgets/") + look.name + (pressed ? "-pressed" : "");
   const auto border = static_cast<float>(PanelSliceBorder(look.style));
-  return Shared(world, key, border, [style = look.style] { return Panel(style); });
+  return SharedSprite(
+      world, key, [style = look.style] { return Panel(style); }, border);
 }
 
 std::shared_ptr<const platform::Sprite> IconSprite(platform::World& world, IconKind kind) {
   const std::string key = "Kit/Icons/" + std::to_string(static_cast<int>(kind));
-  return Shared(world, key, 0, [kind] { return Icon(kind, kIconPixels); });
+  return SharedSprite(world, key, [kind] { return Icon(kind, kIconPixels); });
 }
 
 }  // namespace talvyn::kit

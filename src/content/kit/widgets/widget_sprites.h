@@ -3,9 +3,12 @@
 // rounded faces that stretch by nine-slice, in the palette's colours, each with a pressed-in variant, and the
 // icons.
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "content/kit/picture/icons.h"
+#include "content/kit/picture/picture.h"
 
 namespace platform {
 class World;
@@ -24,5 +27,10 @@ enum class Face {
 
 std::shared_ptr<const platform::Sprite> FaceSprite(platform::World& world, Face face, bool pressed = false);
 std::shared_ptr<const platform::Sprite> IconSprite(platform::World& world, IconKind kind);
+
+// A picture drawn by code and kept among the world's textures under `key`, at two pixels a canvas unit: drawn
+// and registered with its sprite the first time, loaded from then on. `border` is the nine-slice inset, px.
+std::shared_ptr<const platform::Sprite> SharedSprite(platform::World& world, const std::string& key,
+                                                     const std::function<Picture()>& draw, float border = 0);
 
 }  // namespace talvyn::kit
