@@ -9,7 +9,9 @@
 #include <thread>
 
 #include "content/game/game_content.h"
+#include "content/pilot/on_foot_state.h"
 #include "content/pilot/player_car.h"
+#include "content/pilot/state_check.h"
 #include "content/scenes/scenes.h"
 #include "core/ui/fader_ui.h"
 #include "core/ui/menu_button.h"
@@ -87,6 +89,9 @@ platform::Json PageJson(platform::World& world) {
 
 constexpr const char* kClickFinger = "click";  // the finger a `click` holds down for its frame
 
+// The longest an `expect-state` may wait for its value, s of game time.
+constexpr double kLongestStateWait = 600;
+
 }  // namespace
 
 // The error lines logged while the pilot runs, for `state`.
@@ -133,6 +138,7 @@ Pilot::Handler Pilot::HandlerOf(const std::string& verb) {
       {"expect-scene", &Pilot::ExpectScene},
       {"expect-page", &Pilot::ExpectPage},
       {"expect-text", &Pilot::ExpectText},
+      {"expect-state", &Pilot::ExpectState},
   };
   return kHandlers.at(verb);  // the script's grammar knows only these verbs
 }
@@ -371,18 +377,34 @@ void Pilot::Measure(const Step& step) {
   out_ << platform::DumpJson(line) << std::endl;
 }
 
-void Pilot::State(const Step& /*step*/) {
+platform::Json Pilot::StateJson() {
   platform::World& world = app_.world();
-  platform::Json state{{"scene", world.sceneName()},
-                       {"page", PageJson(world)},
-                       {"car", CarState(world)},
-                       {"traffic", world.FindObjectsOfType<talvyn::KorTrafficCar>().size()},
-                       {"remote_cars", 0},
-                       {"texts", platform::UiSystem::Of(world).VisibleTexts()},
-                       {"store", StoreAsJson(world.settings().ToJson())},
-                       {"plain_store", StoreAsJson(world.plainSettings().ToJson())},
-                       {"errors", errors_->lines}};
-  out_ << platform::DumpJson(state) << std::endl;
+  return {{"scene", world.sceneName()},
+          {"page", PageJson(world)},
+          {"car", CarState(world)},
+          {"on_foot", DriverOnFoot(world)},
+          {"driver", OnFootState(world)},
+          {"traffic", world.FindObjectsOfType<talvyn::KorTrafficCar>().size()},
+          {"remote_cars", 0},
+          {"texts", platform::UiSystem::Of(world).VisibleTexts()},
+          {"store", StoreAsJson(world.settings().ToJson())},
+          {"plain_store", StoreAsJson(world.plainSettings().ToJson())},
+          {"errors", errors_->lines}};
+}
+
+void Pilot::State(const Step& /*step*/) { out_ << platform::DumpJson(StateJson()) << std::endl; }
+
+// With a number of seconds the game plays on until the value holds, failing when it has not by then.
+void Pilot::ExpectState(const Step& step) {
+  const double within = step.arguments.size() > 3 ? Seconds(step.arguments[3]) : 0;
+  if (within > kLongestStateWait) throw StepFailure("waits of more than ten minutes are not run");
+  for (double waited = 0;; waited += kFrameSeconds) {
+    const std::optional<std::string> mismatch =
+        StateMismatch(StateJson(), step.arguments[0], step.arguments[1], step.arguments[2]);
+    if (!mismatch) return;
+    if (waited >= within) throw StepFailure(*mismatch);
+    Frames(kFrameSeconds);
+  }
 }
 
 void Pilot::ExpectPage(const Step& step) {

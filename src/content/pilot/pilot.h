@@ -4,6 +4,7 @@
 // stops the run with its line number.
 
 #include <glm/glm.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <iosfwd>
 #include <memory>
@@ -62,7 +63,9 @@ class Pilot {
   void ExpectScene(const Step& step);
   void ExpectPage(const Step& step);
   void ExpectText(const Step& step);
+  void ExpectState(const Step& step);
 
+  nlohmann::json StateJson();
   void Frames(double seconds);
   void RealFrames(double seconds);
   platform::Object& VisibleInterfaceObject(const std::string& path);

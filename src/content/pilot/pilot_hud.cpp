@@ -6,7 +6,9 @@
 #include "content/pilot/pilot.h"
 #include "platform/app/application.h"
 #include "platform/scene/world.h"
+#include "platform/ui/events/event_system.h"
 #include "platform/ui/events/pointer_driver.h"
+#include "platform/ui/ui_system.h"
 #include "world/hud/control_event_handler.h"
 
 namespace talvyn::pilot {
@@ -15,6 +17,19 @@ namespace {
 
 // The name a finger on a HUD element is held under, apart from interface paths.
 std::string HeldName(const std::string& kind) { return "hud:" + kind; }
+
+// The on-foot area has no picture to touch: it reads every finger on the screen, those that come down on the
+// right half moving the driver and those on the left turning his look. Its finger goes down on open ground of
+// the moving half, where no picture takes it.
+constexpr glm::vec2 kMovingFingerAt{0.7f, 0.55f};  // of the screen
+
+std::optional<glm::vec2> OpenMovingPoint(platform::World& world) {
+  platform::UiSystem& ui = platform::UiSystem::Of(world);
+  ui.UpdateLayout();
+  const glm::vec2 point = ui.screenSize() * kMovingFingerAt;
+  if (ui.events().Raycast(point)) return std::nullopt;
+  return point;
+}
 
 }  // namespace
 
@@ -29,7 +44,9 @@ platform::Object& Pilot::VisibleHudElement(const std::string& kind_name) {
 
 void Pilot::HudPress(const Step& step) {
   platform::Object& element = VisibleHudElement(step.arguments[0]);
-  const std::optional<glm::vec2> point = platform::PointerDriver(app_.world()).ReachablePoint(element);
+  const bool whole_screen = element.GetComponent<ControlEventHandler>()->eType == ceType::ceManControl;
+  const std::optional<glm::vec2> point =
+      whole_screen ? OpenMovingPoint(app_.world()) : platform::PointerDriver(app_.world()).ReachablePoint(element);
   if (!point) throw std::runtime_error("the HUD's " + step.arguments[0] + " is off the screen or covered");
   PutFingerDown(*point, HeldName(step.arguments[0]));
 }

@@ -23,7 +23,7 @@ constexpr std::array kGrammar = {
     Grammar{"key-down", 1, 1, false},    Grammar{"key-up", 1, 1, false},       Grammar{"type", 1, 1, true},
     Grammar{"follow-road", 2, 2, false}, Grammar{"shot", 1, 1, false},         Grammar{"measure", 1, 1, false},
     Grammar{"state", 0, 0, false},       Grammar{"expect-scene", 1, 1, false}, Grammar{"expect-page", 1, 1, false},
-    Grammar{"expect-text", 1, 1, true},
+    Grammar{"expect-text", 1, 1, true},  Grammar{"expect-state", 3, 4, false},
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }

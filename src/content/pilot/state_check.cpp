@@ -1,0 +1,54 @@
+#include "content/pilot/state_check.h"
+
+#include "platform/math/number_parse.h"
+#include "platform/text/json.h"
+
+namespace talvyn::pilot {
+
+namespace {
+
+// The value at the dotted path, or null when the path leads nowhere.
+const platform::Json* ValueAt(const platform::Json& state, std::string_view path) {
+  const platform::Json* value = &state;
+  while (!path.empty()) {
+    const std::size_t dot = std::min(path.find('.'), path.size());
+    const std::string key(path.substr(0, dot));
+    path.remove_prefix(std::min(dot + 1, path.size()));
+    if (value->is_object()) {
+      const auto found = value->find(key);
+      if (found == value->end()) return nullptr;
+      value = &*found;
+    } else if (value->is_array()) {
+      const std::optional<double> place = platform::ParseDouble(key);
+      if (!place || *place < 0 || *place >= static_cast<double>(value->size())) return nullptr;
+      value = &(*value)[static_cast<std::size_t>(*place)];
+    } else {
+      return nullptr;
+    }
+  }
+  return value;
+}
+
+bool Holds(const platform::Json& found, std::string_view comparison, std::string_view expected) {
+  if (comparison == "=") {
+    const std::optional<platform::Json> wanted = platform::ParseJson(expected);
+    if (wanted && found.is_number() && wanted->is_number()) return found.get<double>() == wanted->get<double>();
+    return wanted ? found == *wanted : found == platform::Json(std::string(expected));
+  }
+  const std::optional<double> bound = platform::ParseDouble(std::string(expected));
+  if (!bound || !found.is_number()) return false;
+  const double number = found.get<double>();
+  return comparison == "<" ? number < *bound : comparison == ">" && number > *bound;
+}
+
+}  // namespace
+
+std::optional<std::string> StateMismatch(const platform::Json& state, std::string_view path,
+                                         std::string_view comparison, std::string_view expected) {
+  const platform::Json* found = ValueAt(state, path);
+  if (!found) return "the state has no " + std::string(path);
+  if (Holds(*found, comparison, expected)) return std::nullopt;
+  return std::string(path) + " is " + platform::DumpJson(*found);
+}
+
+}  // namespace talvyn::pilot

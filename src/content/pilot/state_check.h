@@ -1,0 +1,18 @@
+#pragma once
+// The check of `expect-state`: one value of a `state` line compared with what the script expects.
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talvyn::pilot {
+
+// Whether the value at `path` (keys and list places joined by dots, as "driver.position.1") compares with
+// `expected` as `comparison` says: "=" (a JSON value, or else a bare word for a string), "<" or ">" (numbers).
+// Nothing when it holds; otherwise what was found there.
+std::optional<std::string> StateMismatch(const nlohmann::json& state, std::string_view path,
+                                         std::string_view comparison, std::string_view expected);
+
+}  // namespace talvyn::pilot
