@@ -350,9 +350,14 @@ void AddSounds(Object& root, const CarRow& row) {
                         .engineAt = {0, row.measures.height * 0.45f, EngineZ(row)}});
 }
 
-// The engine breathes from an air box at the height of the car's waist, so a lorry or an off-roader wades
-// deeper than a saloon before it stalls.
-void AddIntake(Object& root, const CarRow& row, int layer) {
+// The engine breathes at the car's "Intake", under the bonnet's edge, so a lorry or an off-roader wades
+// deeper than a saloon before it stalls. It is also the garage's intake point, and the one object a snorkel
+// moves up to its mouth. A car without that point breathes from an air box at the height of its waist.
+void AddIntake(Object& root, const CarRow& row, const CarLooks& looks, int layer) {
+  if (looks.intake) {
+    looks.intake->AddComponent<KorIntake>();
+    return;
+  }
   const CarDimensions& m = row.measures;
   const float waist = m.ground_clearance + (m.height - m.ground_clearance) * 0.5f;
   Child(root, "Intake", {0, waist, EngineZ(row)}, layer).AddComponent<KorIntake>();
@@ -396,7 +401,7 @@ void BuildCarTemplate(Object& root, const CarRow& row, const CarTemplateOptions&
   AddGauges(looks);
   AddCarParts(root, row, looks);
   AddSounds(root, row);
-  AddIntake(root, row, layers.body);
+  AddIntake(root, row, looks, layers.body);
   AddDescription(root, row);
   AddCarPaints(looks);
   const PartLooks pieces = BuildPartLooks(root, looks, row.measures, looks_row);
