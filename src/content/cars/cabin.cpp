@@ -22,14 +22,16 @@ constexpr float kDashReach = 0.62f;        // m ahead of the eyes to the instrum
 constexpr float kPanelBelowEyes = 0.215f;  // m from the eyes down to the top of the instrument panel
 constexpr float kDashDrop = 0.12f;         // m the dash top falls from the panel to the windscreen, clear of the bonnet
 constexpr float kDialsBelowEyes = 0.31f;   // m from the eyes down to the dials' middles
-constexpr float kWheelReach = 0.36f;       // m ahead of the eyes to the wheel's hub
-constexpr float kWheelBelowEyes = 0.42f;   // m
+constexpr float kWheelReach = 0.46f;       // m ahead of the eyes to the wheel's hub
+constexpr float kWheelBelowEyes = 0.38f;   // m
 constexpr float kWheelLean = 25;           // degrees the wheel's face looks up from level
 constexpr float kLorryWheelLean = 45;      // degrees
 constexpr float kColumnLength = 0.36f;     // m
 constexpr float kHeadRoom = 0.25f;         // m from the roof down to the eyes in a car
 constexpr float kTallHeadRoom = 0.38f;     // m in vans, off-roaders and lorries
 constexpr float kEyePitch = 8;             // degrees the driver looks down from level
+constexpr float kMirrorReach = 0.6f;       // m ahead of the eyes to the rear-view mirror, in sight to the right
+constexpr float kMirrorAboveEyes = 0.12f;  // m
 
 using parts::At;
 using parts::Block;
@@ -97,11 +99,12 @@ CabinLayout CabinLayoutOf(const CarProfile& p, const kit::BodyShape& shape, cons
   const glm::vec3 towards_driver{0.0f, std::sin(lean * platform::kDegToRad), -std::cos(lean * platform::kDegToRad)};
   l.column = platform::LookRotation(towards_driver, platform::kUp);
   // The rear-view mirror hangs from the top of the windscreen, a little above the eyes.
-  const float mirror_z = eye_z + 0.42f;
+  // The windscreen runs forward and down from its top to its foot.
+  const float mirror_z = eye_z + kMirrorReach;
   const float glass_there =
       platform::Lerp(p.roof_height, row.bonnet_height,
-                     (p.windscreen_top - mirror_z) / std::max(p.windscreen_top - p.windscreen_foot, 0.1f));
-  l.mirror = {0.02f, std::min(eye_y + 0.12f, glass_there - 0.07f), mirror_z};
+                     (mirror_z - p.windscreen_top) / std::max(p.windscreen_foot - p.windscreen_top, 0.1f));
+  l.mirror = {0.02f, std::min(eye_y + kMirrorAboveEyes, glass_there - 0.07f), mirror_z};
   return l;
 }
 

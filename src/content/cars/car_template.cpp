@@ -311,9 +311,10 @@ void AddGauges(const CarLooks& looks) {
   dash.boost_gauge_factor = looks.boost_degrees_per_bar;
 }
 
-// The steering wheel turns one and a quarter turns each way; a lorry's twice as far.
-constexpr float kSteeringWheelLock = 450;  // degrees
-constexpr float kLorrySteeringWheelLock = 720;
+// The steering wheel turns three quarters of a turn each way, and a lorry's almost a whole turn: as far as the
+// driver's hands follow it round the rim, regripping as they go.
+constexpr float kSteeringWheelLock = 270;  // degrees
+constexpr float kLorrySteeringWheelLock = 340;
 // No fuel tank: a tank is a body of its own, tied to the car by a joint, and doubled the cost of the car's
 // physics step; without one the engine never runs dry.
 void AddCarParts(Object& root, const CarRow& row, const CarLooks& looks) {

@@ -72,7 +72,8 @@ platform::Json CarState(platform::World& world) {
           {"up_y", pose.up().y},
           {"speed_kmh", body ? glm::length(body->velocity()) * kKmhPerMetrePerSecond : 0.0f},
           {"rpm", drivetrain ? drivetrain->rpm : 0.0f},
-          {"gear", drivetrain ? drivetrain->gear : 0}};
+          {"gear", drivetrain ? drivetrain->gear : 0},
+          {"steering", car->steering}};
 }
 
 // The garage's page by its mode's name; none outside the garage.
