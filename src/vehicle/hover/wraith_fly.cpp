@@ -25,7 +25,7 @@ constexpr float kRestHeight = 0.3f;      // m
 constexpr float kBob = 0.3f;             // m either way, over 2π s
 constexpr float kClimbRate = 0.3f;       // 1/s the root follows the wanted height
 constexpr float kSpeedPerRatio = 50;     // m/s for each unit of gear ratio at full power
-constexpr float kPitchAtFullPower = 20;  // degrees
+constexpr float kPitchAtFullPower = 20;  // degrees, nose down
 constexpr float kTurnRate = 30;          // degrees/s at full steering
 
 // An angle in degrees brought into -180..180.

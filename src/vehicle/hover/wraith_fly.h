@@ -1,7 +1,7 @@
 #pragma once
 // Hover mode: a car whose template carries this flies instead of driving. The throttle lifts it up to about
 // ten metres above the ground, the engaged gear sets how fast it goes, the steering turns it and the nose
-// pitches with power. It moves the car's root directly every frame, without forces; the template sets the
+// dips with power, the craft leaning into its flight as a helicopter does. It moves the car's root directly every frame, without forces; the template sets the
 // wheels' hover flag so that they skip their own physics.
 
 #include <glm/glm.hpp>

@@ -48,7 +48,7 @@ struct Craft {
   platform::Transform* tr = nullptr;
 };
 
-TEST(WraithFly, FullThrottleInFirstLiftsItToTenMetresPitchedTwentyDegreesAndFliesForwardWithTheEngineIdling) {
+TEST(WraithFly, FullThrottleInFirstLiftsItToTenMetresNoseDownTwentyDegreesAndFliesForwardWithTheEngineIdling) {
   Craft craft;
   craft.dt->gear = craft.dt->first;
   craft.dt->throttle = 3;  // more than full counts as full
@@ -61,6 +61,7 @@ TEST(WraithFly, FullThrottleInFirstLiftsItToTenMetresPitchedTwentyDegreesAndFlie
   EXPECT_GT(craft.tr->position().z, 500.0f);  // 50 m/s per unit of the 2.66 ratio at full power
   EXPECT_NEAR(craft.tr->position().x, 0, 1e-3f);
   EXPECT_NEAR(std::remainder(craft.tr->localEulerAngles().x, 360.0f), 20, 0.1f);
+  EXPECT_NEAR(craft.tr->forward().y, -std::sin(glm::radians(20.0f)), 2e-3f);  // the nose leans down
   EXPECT_EQ(craft.dt->rpm, 1000);
 }
 
