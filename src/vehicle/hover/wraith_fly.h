@@ -1,8 +1,8 @@
 #pragma once
 // Hover mode: a car whose template carries this flies instead of driving. The throttle lifts it up to about
 // ten metres above the ground, the engaged gear sets how fast it goes, the steering turns it and the nose
-// dips with power, the craft leaning into its flight as a helicopter does. It moves the car's root directly every frame, without forces; the template sets the
-// wheels' hover flag so that they skip their own physics.
+// dips with power, the craft leaning into its flight as a helicopter does. It moves the car's root directly
+// every frame, without forces; the template sets the wheels' hover flag so that they skip their own physics.
 
 #include <glm/glm.hpp>
 
