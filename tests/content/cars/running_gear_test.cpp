@@ -25,7 +25,10 @@ TEST(RunningGear, OffRoadersAndLorriesCarryItAndFollowTheirWheelsOnTheMove) {
     const auto beams = t.car->GetComponentsInChildren<AxleModel>();
     const auto springs = t.car->GetComponentsInChildren<SpringModel>();
     const auto shafts = t.car->GetComponentsInChildren<CardanModel>();
-    EXPECT_EQ(t.car->GetComponentsInChildren<KorIntake>(true).size(), 1u) << row.name << ": every car breathes";
+    const auto intakes = t.car->GetComponentsInChildren<KorIntake>(true);
+    ASSERT_EQ(intakes.size(), 1u) << row.name << ": every car breathes";
+    // A snorkel moves the car's "Intake" to its mouth: the engine must breathe there.
+    EXPECT_EQ(t.car->transform().Find("Intake"), &intakes[0]->transform()) << row.name;
     if (row.kind != CarKind::kOffRoader && !row.lorry()) {
       EXPECT_TRUE(beams.empty() && springs.empty() && shafts.empty()) << row.name;
       continue;
