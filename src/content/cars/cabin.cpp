@@ -32,6 +32,7 @@ constexpr float kTallHeadRoom = 0.38f;     // m in vans, off-roaders and lorries
 constexpr float kEyePitch = 8;             // degrees the driver looks down from level
 constexpr float kMirrorReach = 0.6f;       // m ahead of the eyes to the rear-view mirror, in sight to the right
 constexpr float kMirrorAboveEyes = 0.12f;  // m
+constexpr float kMirrorHang = 0.07f;       // m from the glass down to the mirror's middle
 
 using parts::At;
 using parts::Block;
@@ -55,6 +56,21 @@ void Seat(kit::MeshData& mesh, const CabinLayout& l, const kit::BodyShape& shape
   const float rest_y = cushion_y + 0.72f;
   if (headrest && rest_y + 0.09f < TopAt(shape, z - 0.3f) - 0.06f)
     Block(mesh, {0.26f, 0.17f, 0.1f}, {x, rest_y, z - 0.3f}, kCabinTrim, 0.4f);
+}
+
+// The rear-view mirror hangs from the roof or the windscreen a little above the eyes, far enough ahead to be in
+// sight, but no further down the glass than where the mirror's middle would drop below the line of sight. The
+// windscreen runs forward and down from its top to its foot.
+glm::vec3 RearViewMirror(const CarProfile& p, const CarLooksRow& row, glm::vec3 eye) {
+  const float slope_length = std::max(p.windscreen_foot - p.windscreen_top, 0.0f);
+  const float drop = std::max(p.roof_height - row.bonnet_height, 0.1f);
+  auto glass_at = [&](float z) {
+    return platform::Lerp(p.roof_height, row.bonnet_height, (z - p.windscreen_top) / std::max(slope_length, 0.1f));
+  };
+  const float lowest_hang = (p.roof_height - (eye.y + kMirrorHang)) / drop;  // of the way down the glass
+  const float furthest = p.windscreen_top + platform::Clamp01(lowest_hang) * slope_length;
+  const float z = std::min(eye.z + kMirrorReach, furthest);
+  return {0.02f, std::min(eye.y + kMirrorAboveEyes, glass_at(z) - kMirrorHang), z};
 }
 
 }  // namespace
@@ -98,13 +114,7 @@ CabinLayout CabinLayoutOf(const CarProfile& p, const kit::BodyShape& shape, cons
   l.wheel_centre = {l.seat_x, eye_y - kWheelBelowEyes - (p.lorry ? 0.08f : 0.0f), eye_z + kWheelReach};
   const glm::vec3 towards_driver{0.0f, std::sin(lean * platform::kDegToRad), -std::cos(lean * platform::kDegToRad)};
   l.column = platform::LookRotation(towards_driver, platform::kUp);
-  // The rear-view mirror hangs from the top of the windscreen, a little above the eyes.
-  // The windscreen runs forward and down from its top to its foot.
-  const float mirror_z = eye_z + kMirrorReach;
-  const float glass_there =
-      platform::Lerp(p.roof_height, row.bonnet_height,
-                     (mirror_z - p.windscreen_top) / std::max(p.windscreen_foot - p.windscreen_top, 0.1f));
-  l.mirror = {0.02f, std::min(eye_y + kMirrorAboveEyes, glass_there - 0.07f), mirror_z};
+  l.mirror = RearViewMirror(p, row, l.eye);
   return l;
 }
 
