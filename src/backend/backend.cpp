@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 
 #include <cmath>
+#include <csignal>
 #include <stdexcept>
 
 #include "backend/endpoints/services.h"
@@ -78,6 +79,8 @@ struct Backend::Parts {
 
 Backend::Backend(BackendConfig config) {
   if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
+  // A client that hangs up while its reply is written must not end the process: the write fails instead.
+  ::signal(SIGPIPE, SIG_IGN);
   parts_ = std::make_unique<Parts>(std::move(config));
   Parts& p = *parts_;
   if (!p.server.is_valid()) throw std::runtime_error("the certificate or its key cannot be read");

@@ -38,6 +38,7 @@ TEST_F(Requests, BodiesOfUnknownOrExcessiveSizeAreRefusedBeforeTheyAreRead) {
   std::string huge(3 << 20, 'a');
   const auto oversized =
       client.http().Post("/talvyn4/userexists2.php?", "username=" + huge, "application/x-www-form-urlencoded");
+  // The backend answers 413 and closes; a client still writing its body sees the connection closed instead.
   EXPECT_TRUE(!oversized || oversized->status == 413);
 
   const std::string form = "username=Eve&hash=" + Digest("Eve");
