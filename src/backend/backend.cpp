@@ -106,15 +106,12 @@ Backend::Backend(BackendConfig config) {
 Backend::~Backend() = default;
 
 int Backend::Bind() {
-  const int port =
-      parts_->config.port == 0
-          ? parts_->server.bind_to_any_port(parts_->config.bind_address.c_str())
-          : (parts_->server.bind_to_port(parts_->config.bind_address.c_str(), parts_->config.port) ? parts_->config.port
-                                                                                                   : -1);
-  if (port < 0) {
-    throw std::runtime_error("cannot listen on " + parts_->config.bind_address + ":" +
-                             std::to_string(parts_->config.port));
-  }
+  const BackendConfig& config = parts_->config;
+  httplib::SSLServer& server = parts_->server;
+  const char* address = config.bind_address.c_str();
+  const int port = config.port == 0 ? server.bind_to_any_port(address)
+                                    : (server.bind_to_port(address, config.port) ? config.port : -1);
+  if (port < 0) throw std::runtime_error("cannot listen on " + config.bind_address + ":" + std::to_string(config.port));
   return port;
 }
 

@@ -92,18 +92,19 @@ TEST_F(Accounts, LiveFromCreationToDeletion) {
 }
 
 TEST_F(Accounts, AutomaticAccountsAndTheOlderLogin) {
+  CreateAccount(client, "T_User2", "taken by hand");  // the name that the next id would give
   const Answer made = client.Post("adduserauto", {}, "");
-  // Name, password and id: "T_User1," ten characters ",1".
+  // Name, password and id: "T_User3," ten characters ",2".
   ASSERT_EQ(made.body.size(), 20u) << made.body;
-  EXPECT_EQ(made.body.substr(0, 8), "T_User1,");
-  EXPECT_EQ(made.body.substr(18), ",1");
+  EXPECT_EQ(made.body.substr(0, 8), "T_User3,");
+  EXPECT_EQ(made.body.substr(18), ",2");
   const std::string password = made.body.substr(8, 10);
-  EXPECT_EQ(Tuser("T_User1", password).body, "1|,|0|,|0|,|0|,|0|,|0");
+  EXPECT_EQ(Tuser("T_User3", password).body, "2|,|0|,|0|,|0|,|0|,|0");
 
   const auto login = [&](const std::string& password_used, const std::string& version) {
     return client
-        .Post("userlogin", {{"username", "T_User1"}, {"passhash", PasswordDigest(password_used)}, {"version", version}},
-              "T_User1" + version)
+        .Post("userlogin", {{"username", "T_User3"}, {"passhash", PasswordDigest(password_used)}, {"version", version}},
+              "T_User3" + version)
         .body;
   };
   EXPECT_EQ(login(password, "100"), "1");
