@@ -3,6 +3,7 @@
 //! zwrite off
 //! spots on
 //! plain on
+//! faint 0.1
 //! property _Color color 0.1 0.12 0.14 0.35
 //! property _SpecColor color 1 1 1 1
 //! property _Shininess float 120
@@ -12,7 +13,8 @@
 //! property _GroundColor color 0.28 0.27 0.25 1
 // Glass: a thin tint that lets what is behind show through, mirroring the sky more at grazing angles, with
 // a sun highlight. Drawn after opaque things, far to near. PLAIN is one lit tint, with a little of the
-// horizon's colour where the sky would be mirrored: the windscreen covers much of the view from the cabin.
+// horizon's colour where the sky would be mirrored: the windscreen covers much of the view from the cabin, so
+// PLAIN leaves out glass fainter than a tenth (the cabin's own panes), which would only dim it a shade.
 #define LIGHTING
 #include "common.glsl"
 #include "surface.glsl"

@@ -55,6 +55,9 @@ constexpr float kEyeHeight = 1.25f;      // m above the lane: a driver's eyes in
 // A tree takes its far mesh once it looks shorter than this share of the view: about 200 m off at the top
 // quality levels, nearer at the low ones.
 constexpr float kNearTreeShare = 0.04f;
+// A tile of land near the road takes its coarser mesh when it looks shorter than this share of the view: about
+// 850 m off at the top quality levels, 300 m at the lowest.
+constexpr float kNearTileShare = 0.2f;
 // Lake water seen from inside: a murky green-blue that closes in within a few metres.
 constexpr platform::Color kLakeWaterColour{0.12f, 0.27f, 0.28f, 1};
 constexpr float kLakeFogDensity = 0.35f;         // per m
@@ -67,11 +70,24 @@ void AddLand(World& world, const Highway& h, const std::vector<Grove>& groves) {
   grass->SetTextureScale("_MainTex", {1, 1});
   TerrainPlan plan{h.walk_box, h.row.grass, {}};
   for (const Grove& grove : groves) plan.groves.push_back({grove.centre.x, grove.centre.y, grove.radius});
-  for (const TerrainTile& tile : BuildTerrain(h.ground, plan)) {
-    Object& piece = PlaceMesh(world, "Tile", tile.mesh, {grass}, &land);
+  auto place = [&](const char* name, const kit::MeshData& mesh, Object& parent) -> platform::MeshRenderer& {
+    Object& piece = PlaceMesh(world, name, mesh, {grass}, &parent);
     piece.SetLayer(kTerrainLayer);
-    piece.GetComponent<platform::MeshRenderer>()->castShadows = false;
-    if (tile.solid) AddMeshCollider(piece, tile.mesh, kGrass);
+    auto& renderer = *piece.GetComponent<platform::MeshRenderer>();
+    renderer.castShadows = false;
+    return renderer;
+  };
+  for (const TerrainTile& tile : BuildTerrain(h.ground, plan)) {
+    platform::MeshRenderer& fine = place("Tile", tile.mesh, land);
+    if (tile.solid) AddMeshCollider(fine.object(), tile.mesh, kGrass);
+    if (tile.far_mesh.VertexCount() == 0) continue;
+    platform::MeshRenderer& coarse = place("FarTile", tile.far_mesh, fine.object());
+    // The group stands in the tile's middle, which is where it measures the camera's distance from.
+    Object& detail = world.CreateObject("TileDetail", &land.transform());
+    detail.transform().SetPosition(tile.middle);
+    auto& levels = detail.AddComponent<platform::LodGroup>();
+    levels.size = tile.size;
+    levels.SetLevels({{kNearTileShare, {&fine}}, {0, {&coarse}}});
   }
 }
 

@@ -2,7 +2,7 @@
 // The land as square tiles of mesh: fine ones near the road, coarser ones farther out, and a wide ring of
 // coarse hills beyond the walls that keep the player in, so that the land runs on to the horizon. Tiles
 // overlap at their edges by a skirt hanging under them, so that no crack shows where a fine tile meets a
-// coarse one.
+// coarse one. Fine tiles near the road have a coarser copy for drawing from afar.
 
 #include <glm/glm.hpp>
 
@@ -16,8 +16,11 @@ namespace talvyn::content {
 class Ground;
 
 struct TerrainTile {
-  kit::MeshData mesh;  // in world coordinates
-  bool solid = false;  // within the walls: it gets a collider
+  kit::MeshData mesh;      // in world coordinates
+  bool solid = false;      // within the walls: it gets a collider
+  glm::vec3 middle{0};     // m, in world coordinates
+  float size = 0;          // m, the longer side
+  kit::MeshData far_mesh;  // the same land in fewer triangles, for afar; empty where the tile is coarse already
 };
 
 struct TerrainPlan {

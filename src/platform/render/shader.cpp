@@ -149,6 +149,10 @@ bool Shader::ReadHeaderLine(std::string_view line, std::string* error) {
     state_.plain = value == "on";
   } else if (key == "bare") {
     state_.barePicture = PropertyToId(value);
+  } else if (key == "faint") {
+    auto alpha = ReadFloat(value);
+    if (!alpha) return fail("bad faint");
+    state_.faintestPlain = *alpha;
   } else if (key == "tag") {
     if (words.size() != 3) return fail("a tag takes a name and a value");
     tags_.emplace_back(std::string(words[1]), std::string(words[2]));

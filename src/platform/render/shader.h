@@ -49,6 +49,9 @@ struct ShaderState {
   bool spots = false;       // it adds spot and point lights (DiffuseLight())
   bool plain = false;       // it has a cheaper look for the lowest quality levels
   int barePicture = -1;     // the picture that the BARE variant does not read (-1: it has no such variant)
+  // In the plain look, a surface whose main colour ("_Color") is more transparent than this is not drawn: a
+  // tint that faint costs a pass over every pixel it covers and barely changes them (0: always drawn).
+  float faintestPlain = 0;
 };
 
 class Shader {

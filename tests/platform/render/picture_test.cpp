@@ -342,6 +342,26 @@ TEST_F(Picture, TheLowestQualityLevelsLeaveOutHighlightsButKeepFogAndGlass) {
   EXPECT_LT(through_glass.r, 0.38f);
 }
 
+// The plain look leaves out a pane fainter than its shader's `faint` line; a pane as strong as that still tints.
+TEST_F(Picture, ThePlainLookLeavesOutTheFaintestGlass) {
+  World world;
+  AddCamera(world);
+  RenderScene::Of(world).settings().ambientLight = {1, 1, 1, 1};
+  Place(world, Quad(4, 4), Flat(kRed, "lit"), {0, 0, 6});
+  Place(world, Quad(0.6f, 0.6f), Flat({0, 0, 1, 0.08f}, "glass"), {-0.5f, 0, 3});
+  Place(world, Quad(0.6f, 0.6f), Flat({0, 0, 1, 0.1f}, "glass"), {0.5f, 0, 3});
+  auto blue_in = [](Color c) { return c.b; };
+  renderer_->SetQuality(4);
+  Texture fine = DrawFrame(world);
+  renderer_->SetQuality(0);
+  Texture plain = DrawFrame(world);
+  renderer_->SetQuality(4);
+  Keep(plain, "plain-faint-glass");
+  EXPECT_GT(blue_in(At(fine, 0.33f, 0.5f)), 0.02f);
+  EXPECT_TRUE(Near(At(plain, 0.33f, 0.5f), kRed, 0.005f));
+  EXPECT_GT(blue_in(At(plain, 0.67f, 0.5f)), 0.02f);
+}
+
 // The plain look skips the picture of materials that give none; wherever one is given, it must still show.
 TEST_F(Picture, ThePlainLookKeepsEveryGivenPicture) {
   World world;

@@ -67,6 +67,25 @@ bool Drawer::GivesPicture(const Material& material, int picture, const PropertyB
   return false;
 }
 
+const PropertyValue* Drawer::Find(const Material& material, int property, const PropertyBlock* overrides) const {
+  for (const PropertyBlock* block :
+       {overrides, &material.values(), &view_.scene->globals(), &material.shader()->defaults()}) {
+    if (const PropertyValue* value = block ? block->Find(property) : nullptr) return value;
+  }
+  return nullptr;
+}
+
+bool Drawer::LeftOutAsFaint(const Material& material, const PropertyBlock* overrides) const {
+  float faintest = material.shader()->state().faintestPlain;
+  if (!view_.plain || faintest <= 0) return false;
+  static const int main_color = PropertyToId("_Color");
+  const PropertyValue* value = Find(material, main_color, overrides);
+  if (!value) return false;
+  PropertyBlock probe;
+  probe.Set(0, *value);
+  return probe.GetVector(0, glm::vec4(1)).w < faintest;
+}
+
 const Program* Drawer::ProgramFor(const Material& material, bool instanced, const PropertyBlock* overrides) {
   const Shader& shader = *material.shader();
   auto* slot = dynamic_cast<ShaderSlot*>(shader.gpu().slot.get());
@@ -181,14 +200,8 @@ void Drawer::SetCameraUniforms(const Program& program) {
 }
 
 void Drawer::SetMaterialUniforms(const Program& program, const Material& material, const PropertyBlock* overrides) {
-  const PropertyBlock& own = material.values();
-  const PropertyBlock& globals = view_.scene->globals();
-  const PropertyBlock& defaults = material.shader()->defaults();
   for (const Program::Uniform& uniform : program.properties()) {
-    const PropertyValue* value = overrides ? overrides->Find(uniform.property) : nullptr;
-    if (!value) value = own.Find(uniform.property);
-    if (!value) value = globals.Find(uniform.property);
-    if (!value) value = defaults.Find(uniform.property);
+    const PropertyValue* value = Find(material, uniform.property, overrides);
     if (uniform.unit >= 0) {
       std::shared_ptr<Texture> texture;
       if (value) {
@@ -294,7 +307,7 @@ void Drawer::DrawWith(const Material& material, std::span<const DrawItem> items,
   // Instances carry their own colours, and nothing else of their own.
   const PropertyBlock& own = item.renderer->properties();
   const PropertyBlock* overrides = own.empty() || instanced ? nullptr : &own;
-  if (range.count == 0 || !Use(material, instanced, overrides)) return;
+  if (range.count == 0 || LeftOutAsFaint(material, overrides) || !Use(material, instanced, overrides)) return;
   ApplyDrawState(material.shader()->state());
   SetMaterialUniforms(*program_, material, overrides);
   glBindVertexArray(buffers->vertexArray);

@@ -13,12 +13,12 @@
 
 #include "platform/render/draw_list.h"
 #include "platform/render/gl/gl_garbage.h"
+#include "platform/render/property_block.h"
 #include "platform/render/renderer.h"
 
 namespace platform {
 class Material;
 class Mesh;
-class PropertyBlock;
 class RenderScene;
 class Texture;
 struct ShaderState;
@@ -64,6 +64,11 @@ class Drawer {
  private:
   // Whether the first of `overrides`, the material and the scene's globals to hold `picture` holds a texture.
   bool GivesPicture(const Material& material, int picture, const PropertyBlock* overrides) const;
+  // The value of `property` that a draw of the material reads: from `overrides`, the material, the scene's
+  // globals or the shader's defaults, the first that holds it; null if none does.
+  const PropertyValue* Find(const Material& material, int property, const PropertyBlock* overrides) const;
+  // Whether the plain look leaves this draw out as too faint a tint (the shader's `faint` line).
+  bool LeftOutAsFaint(const Material& material, const PropertyBlock* overrides) const;
   const Program* ProgramFor(const Material& material, bool instanced, const PropertyBlock* overrides);
   bool Use(const Material& material, bool instanced, const PropertyBlock* overrides);
   void ApplyDrawState(const ShaderState& state);
