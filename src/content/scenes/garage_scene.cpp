@@ -10,6 +10,7 @@
 #include "garage/hub/cam_rotator_event_handler.h"
 #include "garage/hub/garage.h"
 #include "garage/stars/ad_bonus.h"
+#include "online/pages/online_pages.h"
 #include "online/web/kor_server.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
@@ -89,7 +90,9 @@ void BuildGarageScene(World& world) {
   Control& hud = PlaceHud(world, canvas);  // room play switches it on
   hud.object().SetActive(false);
 
-  auto& hub = world.CreateObject(garage::kObjectName).AddComponent<garage>();
+  Object& hub_object = world.CreateObject(garage::kObjectName);
+  hub_object.AddComponent<OnlinePages>();  // the account and leader pages beside the hub
+  auto& hub = hub_object.AddComponent<garage>();
   // The pages hang under "UI Root", which the screen thumbnail hides for a frame.
   Object& pages = world.CreateObject("UI Root", &canvas.transform());
   platform::RectTransform& whole = platform::RectTransform::Of(pages);
