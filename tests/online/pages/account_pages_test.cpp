@@ -150,8 +150,13 @@ TEST_F(AccountPagesTest, ARefusedLoginProposesANewAccount) {
   EXPECT_EQ(hub->mode, GarageMode::OnlineAccountCreate);
 }
 
-TEST_F(AccountPagesTest, TheNameCheckShowsLoginOrCreation) {
+TEST_F(AccountPagesTest, TheNameFieldsRefuseTheReplySeparatorsAndTheCheckShowsLoginOrCreation) {
   OnMenu();
+  for (platform::InputField* field : {pages->mUsername, pages->inputUsernameNew}) {
+    field->ActivateInputField();
+    field->OnTextInput("Pi|lo,t");
+    EXPECT_EQ(field->text(), "Pilot");
+  }
   struct Case {
     const char* reply;
     const char* label;
