@@ -28,6 +28,10 @@ OnlinePages::~OnlinePages() = default;
 
 void OnlinePages::Awake() {
   if (!user_) LoadLoginDataFromDevice();
+}
+
+// At the start rather than on waking, so that whoever made the fields has handed them over.
+void OnlinePages::Start() {
   FilterName(mUsername);
   FilterName(inputUsernameNew);
 }

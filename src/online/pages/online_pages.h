@@ -48,6 +48,7 @@ class OnlinePages : public platform::Component, public GarageOnline, public Acco
   ~OnlinePages() override;
 
   void Awake() override;
+  void Start() override;
 
   // --- The hub's interface (online_pages.cpp) ---
   void LoadLoginDataFromDevice() override;
