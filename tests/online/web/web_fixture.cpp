@@ -66,8 +66,14 @@ bool WebTest::RunUntil(const std::function<bool()>& done) {
 }
 
 void WebTest::Settle() {
-  EXPECT_TRUE(RunUntil([this] { return world_->http().inFlight() == 0; }));
-  for (int i = 0; i < 3; ++i) world_->RunFrame(1.0f / 60);
+  // A handled reply may send the next request (a row asks for its picture), so quiet means quiet for a while.
+  constexpr int kQuietFrames = 5;
+  int quiet = 0;
+  const bool settled = RunUntil([&] {
+    quiet = world_->http().inFlight() == 0 ? quiet + 1 : 0;
+    return quiet > kQuietFrames;
+  });
+  EXPECT_TRUE(settled);
 }
 
 talvyn::KorServer& WebTest::Server() {
