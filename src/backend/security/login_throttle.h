@@ -1,0 +1,44 @@
+#pragma once
+// Slows guessing at one account's password: after a few failed checks in a row, the account refuses every
+// further check until a pause has passed, and the pause doubles with each failure up to a cap. A good password
+// clears the record. The records live in memory: a restart forgives.
+
+#include <chrono>
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "backend/config.h"
+
+namespace backend {
+
+class LoginThrottle {
+ public:
+  static constexpr int kFreeFailures = 3;                    // failures before the first pause
+  static constexpr std::chrono::seconds kFirstPause{1};      // after the first failure beyond those
+  static constexpr std::chrono::seconds kLongestPause{300};  // the pause stops doubling here
+
+  explicit LoginThrottle(Clock clock) : clock_(std::move(clock)) {}
+
+  // False while the account must wait: the check is refused without looking at the password.
+  bool MayTry(std::string_view account);
+  void Failed(std::string_view account);
+  void Succeeded(std::string_view account);
+
+ private:
+  struct Record {
+    int failures = 0;
+    std::chrono::steady_clock::time_point blocked_until;
+  };
+  static constexpr std::size_t kMaxRecords = 100000;  // beyond this, records that no longer block are dropped
+
+  void ForgetExpired(std::chrono::steady_clock::time_point now);
+
+  Clock clock_;
+  std::mutex mutex_;
+  std::unordered_map<std::string, Record> records_;
+};
+
+}  // namespace backend
