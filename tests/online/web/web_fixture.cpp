@@ -9,6 +9,27 @@ namespace web_test {
 
 using namespace std::chrono_literals;
 
+bool RunUntil(platform::World& world, const std::function<bool()>& done) {
+  const auto give_up = std::chrono::steady_clock::now() + 20s;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > give_up) return false;
+    world.RunFrame(1.0f / 60);
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
+}
+
+void Settle(platform::World& world) {
+  // A handled reply may send the next request (a row asks for its picture), so quiet means quiet for a while.
+  constexpr int kQuietFrames = 5;
+  int quiet = 0;
+  const bool settled = RunUntil(world, [&] {
+    quiet = world.http().inFlight() == 0 ? quiet + 1 : 0;
+    return quiet > kQuietFrames;
+  });
+  EXPECT_TRUE(settled);
+}
+
 WebTest::WebTest() : backend_(folder_.path()) {
   auto serve = [this](const httplib::Request& request, httplib::Response& response) {
     std::string endpoint = request.matches[1].str();
@@ -53,27 +74,6 @@ std::vector<SeenRequest> WebTest::Seen(const std::string& endpoint) {
     if (request.endpoint == endpoint) found.push_back(request);
   }
   return found;
-}
-
-bool WebTest::RunUntil(const std::function<bool()>& done) {
-  const auto give_up = std::chrono::steady_clock::now() + 20s;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > give_up) return false;
-    world_->RunFrame(1.0f / 60);
-    std::this_thread::sleep_for(1ms);
-  }
-  return true;
-}
-
-void WebTest::Settle() {
-  // A handled reply may send the next request (a row asks for its picture), so quiet means quiet for a while.
-  constexpr int kQuietFrames = 5;
-  int quiet = 0;
-  const bool settled = RunUntil([&] {
-    quiet = world_->http().inFlight() == 0 ? quiet + 1 : 0;
-    return quiet > kQuietFrames;
-  });
-  EXPECT_TRUE(settled);
 }
 
 talvyn::KorServer& WebTest::Server() {

@@ -50,6 +50,11 @@ class RecordingPages : public platform::Component, public talvyn::AccountPages {
   std::vector<std::string> heard;
 };
 
+// Frames of the world until `done` holds; false after a generous while.
+bool RunUntil(platform::World& world, const std::function<bool()>& done);
+// Frames until every request sent so far has been answered and handled, and nothing new has been sent.
+void Settle(platform::World& world);
+
 class WebTest : public ::testing::Test {
  protected:
   WebTest();
@@ -62,10 +67,8 @@ class WebTest : public ::testing::Test {
   void Fail(const std::string& endpoint, int status) { Answer(endpoint, web_test::Answer{"", status}); }
   std::vector<SeenRequest> Seen(const std::string& endpoint);
 
-  // Frames until `done` holds; false after a generous while.
-  bool RunUntil(const std::function<bool()>& done);
-  // Frames until every request sent so far has been answered and handled, and a few more.
-  void Settle();
+  bool RunUntil(const std::function<bool()>& done) { return web_test::RunUntil(*world_, done); }
+  void Settle() { web_test::Settle(*world_); }
 
   // A client on "WebBackend" and recording pages on "garage".
   talvyn::KorServer& Server();
