@@ -161,8 +161,12 @@ TEST_F(RealBackendTest, ClanAndSearchListsShowSeededRows) {
   EXPECT_EQ(names, (std::vector<std::string>{"Bears", "Wolves"}));
 
   auto& found = list_of(world_->CreateObject("search").AddComponent<talvyn::SearchList>(), kUserRow);
-  ASSERT_EQ(found.grid->childCount(), 3);
-  EXPECT_EQ(found.grid->child(1).object().GetComponent<talvyn::UserRecord>()->txtUsername[0]->text(), "Boris");
+  std::vector<std::string> users;
+  for (platform::Transform* child : found.grid->children()) {
+    users.push_back(child->object().GetComponent<talvyn::UserRecord>()->txtUsername[0]->text());
+  }
+  std::sort(users.begin(), users.end());  // the three accounts were made at once, in no fixed order
+  EXPECT_EQ(users, (std::vector<std::string>{"Anna", "Boris", "Vera"}));
   auto& members = list_of(world_->CreateObject("members").AddComponent<talvyn::ClanUsersList>(), kUserRow);
   EXPECT_EQ(members.grid->childCount(), 3);
   EXPECT_EQ(members.end_of_list, talvyn::PagedIdList::kNoEnd);
