@@ -48,7 +48,7 @@ struct Backend::Parts {
   explicit Parts(BackendConfig settings)
       : config(std::move(settings)),
         database(OpenDatabase(config)),
-        accounts(database),
+        accounts(database, config.clock),
         clans(database),
         rooms(config.clock, config.room_lifetime),
         hasher(config.concurrent_password_checks),

@@ -29,7 +29,7 @@ struct BackendConfig {
 
   int worker_threads = 96;             // each open keep-alive connection holds one
   int database_readers = 16;           // read connections to the database
-  int concurrent_password_checks = 3;  // each takes about 64 MB and 0.1 s of one core
+  int concurrent_password_checks = 2;  // each maps 64 MB for 0.1 s; three at once stalled the process
   std::chrono::seconds keep_alive_timeout{2};
   std::chrono::seconds room_lifetime{60};  // a room is dropped this long after its host's last announcement
 

@@ -50,6 +50,25 @@ TEST_F(Accounts, LiveFromCreationToDeletion) {
   EXPECT_EQ(client.Post("userimage", {{"username", proposed}}, proposed).body, "1,0,1,0,0");
   EXPECT_EQ(client.Get("images/userimage1.png").body, kPng);
 
+  CreateAccount(client, "Other", "p");
+  const auto rename_to = [&](const std::string& new_name) {
+    return client.Post("updateuser",
+                       {{"username_old", proposed},
+                        {"username_new", new_name},
+                        {"passhash_old", PasswordDigest("first pass")},
+                        {"passhash_new", PasswordDigest("second pass")}},
+                       proposed);
+  };
+  EXPECT_EQ(rename_to("Other").body, "0");
+  EXPECT_EQ(rename_to("a|||b").body, "0");
+  EXPECT_EQ(Tuser(proposed, "first pass").body, "1|,|1|,|0|,|0|,|0|,|0");
+
+  const Answer set_respect =
+      client.Post("setuserrespect", {{"id", "1"}, {"passhash", PasswordDigest("first pass")}, {"respect", "42"}},
+                  PasswordDigest("first pass"));
+  EXPECT_EQ(set_respect.body, "1");
+  EXPECT_EQ(client.Post("getrespect", {{"username", proposed}}, proposed).body, "42");
+
   const Answer renamed = client.Post("updateuser",
                                      {{"username_old", proposed},
                                       {"username_new", "Водитель"},
@@ -59,8 +78,8 @@ TEST_F(Accounts, LiveFromCreationToDeletion) {
   EXPECT_EQ(renamed.body, "1");
   EXPECT_EQ(Exists(proposed), "0");
   EXPECT_EQ(Tuser("Водитель", "first pass").body, "0");
-  EXPECT_EQ(Tuser("Водитель", "second pass").body, "1|,|1|,|0|,|0|,|0|,|0");
-  EXPECT_EQ(client.Post("userinfo", {{"id", "1"}}, "1").body, "Водитель,0,1,0,0");
+  EXPECT_EQ(Tuser("Водитель", "second pass").body, "1|,|1|,|0|,|0|,|42|,|0");
+  EXPECT_EQ(client.Post("userinfo", {{"id", "1"}}, "1").body, "Водитель,0,1,0,42");
 
   const Answer deleted =
       client.Post("delprofile", {{"username", "Водитель"}, {"passhash", PasswordDigest("second pass")}}, "Водитель");
@@ -69,7 +88,27 @@ TEST_F(Accounts, LiveFromCreationToDeletion) {
   EXPECT_EQ(client.Get("images/userimage1.png").status, 404);
   EXPECT_EQ(client.Post("userinfo", {{"id", "1"}}, "1").body, ",0,0,0,0");
   // Ids are not given again: the next account does not inherit the place or the picture address.
-  EXPECT_EQ(client.PostWithDigest("maxid", {}, NewIdDigest()).body, "2");
+  EXPECT_EQ(client.PostWithDigest("maxid", {}, NewIdDigest()).body, "3");
+}
+
+TEST_F(Accounts, AutomaticAccountsAndTheOlderLogin) {
+  const Answer made = client.Post("adduserauto", {}, "");
+  // Name, password and id: "T_User1," ten characters ",1".
+  ASSERT_EQ(made.body.size(), 20u) << made.body;
+  EXPECT_EQ(made.body.substr(0, 8), "T_User1,");
+  EXPECT_EQ(made.body.substr(18), ",1");
+  const std::string password = made.body.substr(8, 10);
+  EXPECT_EQ(Tuser("T_User1", password).body, "1|,|0|,|0|,|0|,|0|,|0");
+
+  const auto login = [&](const std::string& password_used, const std::string& version) {
+    return client
+        .Post("userlogin", {{"username", "T_User1"}, {"passhash", PasswordDigest(password_used)}, {"version", version}},
+              "T_User1" + version)
+        .body;
+  };
+  EXPECT_EQ(login(password, "100"), "1");
+  EXPECT_EQ(login(password, "99"), "Version is out of date. Please update.,Версия устарела. Пожалуйста, обновите.");
+  EXPECT_EQ(login("wrong", "100"), "Wrong user name or password,Неверное имя пользователя или пароль");
 }
 
 TEST_F(Accounts, WrongPasswordChangesNothingAndRepeatedFailuresMustWait) {

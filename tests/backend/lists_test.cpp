@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "backend_fixture.h"
@@ -57,6 +58,14 @@ TEST_F(Lists, LeadersByRespectThenId) {
   EXPECT_EQ(List("userslist", 2, 4), "4,1");
   EXPECT_EQ(List("userslist", 8, 16), "");
   EXPECT_EQ(List("userslist", 8, 2), "failed");
+}
+
+TEST_F(Lists, PlacesFollowChangesOfRespect) {
+  EXPECT_EQ(client.Post("getuserplace", {{"id", "3"}}, "3").body, "5");
+  backend.Seed("UPDATE accounts SET respect = 60 WHERE id = 3");  // changed from outside the backend
+  backend.clock().Advance(std::chrono::seconds(2));
+  EXPECT_EQ(client.Post("getuserplace", {{"id", "3"}}, "3").body, "2");
+  EXPECT_EQ(client.Post("getuserplace", {{"id", "4"}}, "4").body, "4");
 }
 
 TEST_F(Lists, ClansTheirMembersAndTheSearch) {

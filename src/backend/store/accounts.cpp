@@ -115,16 +115,13 @@ std::int64_t AccountStore::NextId() {
 }
 
 std::optional<std::int64_t> AccountStore::Place(std::int64_t id) {
-  return database_.Read([&](Connection& connection) -> std::optional<std::int64_t> {
-    auto respect = connection.Prepare("SELECT respect FROM accounts WHERE id = ?");
-    if (!respect.Bind(id).Step()) return std::nullopt;
-    // Two range counts on the leader index rather than one count over an OR, which would read every row.
-    auto ahead = connection.Prepare(
-        "SELECT (SELECT COUNT(*) FROM accounts WHERE respect > ?1)"
-        " + (SELECT COUNT(*) FROM accounts WHERE respect = ?1 AND id < ?2)");
-    ahead.Bind(respect.Int(0), id).Step();
-    return ahead.Int(0) + 1;
+  const auto respect = database_.Read([&](Connection& connection) -> std::optional<std::int64_t> {
+    auto statement = connection.Prepare("SELECT respect FROM accounts WHERE id = ?");
+    if (!statement.Bind(id).Step()) return std::nullopt;
+    return statement.Int(0);
   });
+  if (!respect) return std::nullopt;
+  return places_.PlaceOf(*respect, id);
 }
 
 std::vector<Leader> AccountStore::Leaders(std::int64_t offset, std::int64_t count) {

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "backend/config.h"
 #include "backend/store/database.h"
+#include "backend/store/leader_places.h"
 
 namespace backend {
 
@@ -33,7 +35,7 @@ struct Leader {
 
 class AccountStore {
  public:
-  explicit AccountStore(Database& database) : database_(database) {}
+  AccountStore(Database& database, Clock clock) : database_(database), places_(database, std::move(clock)) {}
 
   std::optional<Account> FindByName(std::string_view name);
   std::optional<Account> FindById(std::int64_t id);
@@ -51,6 +53,7 @@ class AccountStore {
   std::optional<std::string> Picture(std::int64_t id);
 
   std::int64_t NextId();  // the id the next account will get
+  // The account's place on the board; it follows changes within about a second (LeaderPlaces).
   std::optional<std::int64_t> Place(std::int64_t id);
   std::vector<Leader> Leaders(std::int64_t offset, std::int64_t count);
   std::vector<std::int64_t> LeaderIds(std::int64_t offset, std::int64_t count);
@@ -59,6 +62,7 @@ class AccountStore {
 
  private:
   Database& database_;
+  LeaderPlaces places_;
 };
 
 }  // namespace backend

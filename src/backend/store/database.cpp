@@ -104,11 +104,19 @@ void Connection::Execute(const char* sql) {
   }
 }
 
-Database::Database(const std::filesystem::path& file, int readers) : writer_(std::make_unique<Connection>(file)) {
+Database::Database(const std::filesystem::path& file, int readers)
+    : writer_(std::make_unique<Connection>(file)), watcher_(std::make_unique<Connection>(file)) {
   for (int i = 0; i < std::max(readers, 1); ++i) {
     readers_.push_back(std::make_unique<Connection>(file));
     idle_readers_.push_back(readers_.back().get());
   }
+}
+
+std::int64_t Database::ChangeCount() {
+  std::lock_guard lock(watcher_mutex_);
+  auto statement = watcher_->Prepare("PRAGMA data_version");
+  statement.Bind().Step();
+  return statement.Int(0);
 }
 
 Database::Lease::Lease(Database& database) : database_(database) {

@@ -97,6 +97,9 @@ class Database {
     return work(*lease.connection);
   }
 
+  // A number that changes whenever anyone (this process or another) has committed a change to the file.
+  std::int64_t ChangeCount();
+
   // Runs `work` (Connection&) in one transaction of the writing connection; it commits when `work` returns and
   // rolls back when it throws. Once Write returns, the change is on the disk.
   template <class Work>
@@ -133,6 +136,8 @@ class Database {
 
   std::unique_ptr<Connection> writer_;
   std::mutex write_mutex_;
+  std::unique_ptr<Connection> watcher_;  // sees every commit, its own being none
+  std::mutex watcher_mutex_;
   std::vector<std::unique_ptr<Connection>> readers_;
   std::vector<Connection*> idle_readers_;
   std::mutex readers_mutex_;

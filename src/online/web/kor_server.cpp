@@ -25,10 +25,6 @@ namespace {
 constexpr const char* kNetworkEN = "Network not reachable";
 constexpr const char* kNetworkRU = "Сеть недоступна";
 
-void LogFailure(std::string_view endpoint, const HttpReply& reply) {
-  platform::log::Warning("web request \"{}\" failed: {}", endpoint, reply.error);
-}
-
 }  // namespace
 
 AccountPages* KorServer::pages() const { return world().Find<AccountPages>(garage::kObjectName); }
@@ -44,10 +40,29 @@ void KorServer::Awake() {
   if (!SettingsOK) GetActiveSettings();
 }
 
-std::optional<int> KorServer::IntegerReply(const HttpReply& reply, const char* endpoint) const {
+std::shared_ptr<HttpTransfer> KorServer::Post(std::string_view endpoint, WebForm form) {
+  return SendPost(world(), EndpointAddress(world(), endpoint), std::move(form));
+}
+
+void KorServer::LogFailure(std::string_view endpoint, const HttpReply& reply) {
+  platform::log::Warning("web request \"{}\" failed: {}", endpoint, reply.error);
+}
+
+std::optional<int> KorServer::IntegerReply(const HttpReply& reply, std::string_view endpoint) {
   std::optional<int> value = ParseIntegerReply(reply.body);
   if (!value) platform::log::Warning("web request \"{}\": the reply is no integer", endpoint);
   return value;
+}
+
+bool KorServer::TakeCount(const HttpReply& reply, std::string_view endpoint, int& field) {
+  if (!reply.ok) {
+    LogFailure(endpoint, reply);
+    return true;
+  }
+  const std::optional<int> value = IntegerReply(reply, endpoint);
+  if (!value) return false;
+  field = *value;
+  return true;
 }
 
 // --- Settings at start ---
@@ -117,8 +132,7 @@ void KorServer::CheckUserExists(std::string username) { StartRoutine(RunCheckUse
 platform::Routine KorServer::RunCheckUserExists(std::string username) {
   WebForm form;
   form.Add("username", username).Add("hash", RequestHash(world(), username));
-  const std::shared_ptr<HttpTransfer> transfer =
-      SendPost(world(), EndpointAddress(world(), "userexists2"), std::move(form));
+  const std::shared_ptr<HttpTransfer> transfer = Post("userexists2", std::move(form));
   platform::wait::Awaiter arrived = platform::wait::Transfer(transfer);
   co_await arrived;
   const HttpReply& reply = transfer->reply();
@@ -141,8 +155,7 @@ platform::Routine KorServer::RunAddUser(std::string username, std::string passwo
       .Add("hash", RequestHash(world(), username))
       .Add("passhash", PassHash(password))
       .Add("hasimage", std::int64_t{0});
-  const std::shared_ptr<HttpTransfer> transfer =
-      SendPost(world(), EndpointAddress(world(), "adduser"), std::move(form));
+  const std::shared_ptr<HttpTransfer> transfer = Post("adduser", std::move(form));
   platform::wait::Awaiter arrived = platform::wait::Transfer(transfer);
   co_await arrived;
   const HttpReply& reply = transfer->reply();
@@ -153,15 +166,17 @@ platform::Routine KorServer::RunAddUser(std::string username, std::string passwo
 
 void KorServer::AddUserDoLast(const std::string& username, const std::string& password, bool failed) {
   auto* hub = world().Find<garage>(garage::kObjectName);
-  if (!hub) return;
   if (failed) {
     // Nothing was said about the name: the player is told so, and the saved account stays.
-    hub->ShowMessageModal(kNetworkRU, kNetworkEN, nullptr);
+    if (hub) hub->ShowMessageModal(kNetworkRU, kNetworkEN, nullptr);
     return;
   }
   if (!IsSuccessFlag(add_user)) {
-    hub->ShowMessageModal("Такой пользователь уже есть в базе\nПожалуйста измените логин и попробуйте еще раз",
-                          "This user already exists in the database\nPlease change your login and try again", nullptr);
+    if (hub) {
+      hub->ShowMessageModal("Такой пользователь уже есть в базе\nПожалуйста измените логин и попробуйте еще раз",
+                            "This user already exists in the database\nPlease change your login and try again",
+                            nullptr);
+    }
     return;
   }
   AccountPages* to = pages();
@@ -169,8 +184,10 @@ void KorServer::AddUserDoLast(const std::string& username, const std::string& pa
     to->accountUser().username = username;
     to->accountUser().password = password;
   }
-  hub->saved_username = username;
-  hub->saved_password = password;
+  if (hub) {
+    hub->saved_username = username;
+    hub->saved_password = password;
+  }
   LocalUserR::Fish();
   if (to) to->AddedUserOk();
 }
@@ -190,18 +207,11 @@ platform::Routine KorServer::RunUpdateUser(std::string username_old, std::string
       .Add("username_new", username_new)
       .Add("passhash_old", PassHash(password_old))
       .Add("passhash_new", PassHash(password_new));
-  const std::shared_ptr<HttpTransfer> transfer =
-      SendPost(world(), EndpointAddress(world(), "updateuser"), std::move(form));
+  const std::shared_ptr<HttpTransfer> transfer = Post("updateuser", std::move(form));
   platform::wait::Awaiter arrived = platform::wait::Transfer(transfer);
   co_await arrived;
   const HttpReply& reply = transfer->reply();
-  if (!reply.ok) {
-    LogFailure("updateuser", reply);
-  } else {
-    const std::optional<int> updated = IntegerReply(reply, "updateuser");
-    if (!updated) co_return;
-    user_updated = *updated;
-  }
+  if (!TakeCount(reply, "updateuser", user_updated)) co_return;
   UpdateUserLast();
 }
 
@@ -217,18 +227,11 @@ platform::Routine KorServer::RunDeleteUserData(std::string username, std::string
   user_deleted = 0;
   WebForm form;
   form.Add("hash", RequestHash(world(), username)).Add("username", username).Add("passhash", PassHash(password));
-  const std::shared_ptr<HttpTransfer> transfer =
-      SendPost(world(), EndpointAddress(world(), "delprofile"), std::move(form));
+  const std::shared_ptr<HttpTransfer> transfer = Post("delprofile", std::move(form));
   platform::wait::Awaiter arrived = platform::wait::Transfer(transfer);
   co_await arrived;
   const HttpReply& reply = transfer->reply();
-  if (!reply.ok) {
-    LogFailure("delprofile", reply);
-  } else {
-    const std::optional<int> deleted = IntegerReply(reply, "delprofile");
-    if (!deleted) co_return;
-    user_deleted = *deleted;
-  }
+  if (!TakeCount(reply, "delprofile", user_deleted)) co_return;
   DeleteUserDataLast();
 }
 
@@ -241,7 +244,7 @@ void KorServer::GetMaxId() { StartRoutine(RunGetMaxId()); }
 platform::Routine KorServer::RunGetMaxId() {
   WebForm form;
   form.Add("hash", NewIdHash(world()));
-  const std::shared_ptr<HttpTransfer> transfer = SendPost(world(), EndpointAddress(world(), "maxid"), std::move(form));
+  const std::shared_ptr<HttpTransfer> transfer = Post("maxid", std::move(form));
   platform::wait::Awaiter arrived = platform::wait::Transfer(transfer);
   co_await arrived;
   const HttpReply& reply = transfer->reply();
@@ -264,7 +267,7 @@ platform::Routine KorServer::RunGetTUser(std::string username, std::string passw
                                          Action finish) {
   WebForm form;
   form.Add("hash", RequestHash(world(), username)).Add("username", username).Add("passhash", PassHash(password));
-  const std::shared_ptr<HttpTransfer> transfer = SendPost(world(), EndpointAddress(world(), "tuser"), std::move(form));
+  const std::shared_ptr<HttpTransfer> transfer = Post("tuser", std::move(form));
   platform::wait::Awaiter arrived = platform::wait::Transfer(transfer);
   co_await arrived;
   const HttpReply& reply = transfer->reply();
@@ -287,18 +290,11 @@ platform::Routine KorServer::RunSetUserOss(int id, std::string password, int oss
       .Add("id", std::int64_t{id})
       .Add("passhash", passhash)
       .Add("oss", std::int64_t{oss});
-  const std::shared_ptr<HttpTransfer> transfer =
-      SendPost(world(), EndpointAddress(world(), "setuseross"), std::move(form));
+  const std::shared_ptr<HttpTransfer> transfer = Post("setuseross", std::move(form));
   platform::wait::Awaiter arrived = platform::wait::Transfer(transfer);
   co_await arrived;
   const HttpReply& reply = transfer->reply();
-  if (!reply.ok) {
-    LogFailure("setuseross", reply);
-  } else {
-    const std::optional<int> updated = IntegerReply(reply, "setuseross");
-    if (!updated) co_return;
-    oss_updated = *updated;
-  }
+  if (!TakeCount(reply, "setuseross", oss_updated)) co_return;
   if (finish) finish();
 }
 
@@ -321,8 +317,7 @@ platform::Routine KorServer::RunAddRoom(std::string address, int port, std::stri
       .Add("pass", room_password)
       .Add("hash", RequestHash(world(), room_name))
       .Add("version", std::int64_t{version});
-  const std::shared_ptr<HttpTransfer> transfer =
-      SendPost(world(), EndpointAddress(world(), "addroom"), std::move(form));
+  const std::shared_ptr<HttpTransfer> transfer = Post("addroom", std::move(form));
   platform::wait::Awaiter arrived = platform::wait::Transfer(transfer);
   co_await arrived;
   const HttpReply& reply = transfer->reply();
@@ -341,8 +336,7 @@ void KorServer::DelRoom(std::string room_name) { StartRoutine(RunDelRoom(std::mo
 platform::Routine KorServer::RunDelRoom(std::string room_name) {
   WebForm form;
   form.Add("room_name", room_name).Add("hash", RequestHash(world(), room_name));
-  const std::shared_ptr<HttpTransfer> transfer =
-      SendPost(world(), EndpointAddress(world(), "delroom"), std::move(form));
+  const std::shared_ptr<HttpTransfer> transfer = Post("delroom", std::move(form));
   platform::wait::Awaiter arrived = platform::wait::Transfer(transfer);
   co_await arrived;  // the reply is not read
 }

@@ -8,10 +8,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "online/web/web_request.h"
 #include "platform/scene/component.h"
 #include "platform/scene/routine.h"
 
@@ -118,8 +121,14 @@ class KorServer : public platform::Component {
                                std::string room_password, int version);
   platform::Routine RunDelRoom(std::string room_name);
 
+  // Posts the form, which carries its digest already, to the endpoint's address.
+  std::shared_ptr<platform::HttpTransfer> Post(std::string_view endpoint, WebForm form);
+  static void LogFailure(std::string_view endpoint, const platform::HttpReply& reply);
   // The integer of a reply that should be one; nothing (logged) when it is not.
-  std::optional<int> IntegerReply(const platform::HttpReply& reply, const char* endpoint) const;
+  static std::optional<int> IntegerReply(const platform::HttpReply& reply, std::string_view endpoint);
+  // A count that the caller hears of also after a failure: a failed request leaves `field` as it is and goes on,
+  // a reply that is no integer stops (false), anything else goes into `field`.
+  static bool TakeCount(const platform::HttpReply& reply, std::string_view endpoint, int& field);
   AccountPages* pages() const;
 };
 

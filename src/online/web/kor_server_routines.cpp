@@ -20,10 +20,6 @@ namespace {
 
 constexpr std::string_view kStartHash = "starthash";
 
-void LogFailure(std::string_view endpoint, const HttpReply& reply) {
-  platform::log::Warning("web request \"{}\" failed: {}", endpoint, reply.error);
-}
-
 }  // namespace
 
 platform::Routine KorServer::PostUserImage(std::string username, std::string password, std::vector<std::uint8_t> png,
@@ -33,8 +29,7 @@ platform::Routine KorServer::PostUserImage(std::string username, std::string pas
       .Add("passhash", PassHash(password))
       .Add("hash", RequestHash(world(), username))
       .AddFile({"fileUpload", "screenShot.png", "image/png", std::move(png)});
-  const std::shared_ptr<HttpTransfer> transfer =
-      SendPost(world(), EndpointAddress(world(), "addimage"), std::move(form));
+  const std::shared_ptr<HttpTransfer> transfer = Post("addimage", std::move(form));
   platform::wait::Awaiter arrived = platform::wait::Transfer(transfer);
   co_await arrived;
   const HttpReply& reply = transfer->reply();
@@ -50,8 +45,7 @@ platform::Routine KorServer::UserExists(std::string username, Action finish) {
   const platform::Handle<KorServer> self(this);
   WebForm form;
   form.Add("username", username).Add("hash", RequestHash(world(), username));
-  const std::shared_ptr<HttpTransfer> transfer =
-      SendPost(world(), EndpointAddress(world(), "userexists2"), std::move(form));
+  const std::shared_ptr<HttpTransfer> transfer = Post("userexists2", std::move(form));
   platform::wait::Awaiter arrived = platform::wait::Transfer(transfer);
   co_await arrived;
   if (!self) co_return;
@@ -69,8 +63,7 @@ platform::Routine KorServer::UserLoginToKorvanta(std::string username, std::stri
       .Add("hash", RequestHash(world(), username + version))
       .Add("passhash", PassHash(password))
       .Add("version", version);
-  const std::shared_ptr<HttpTransfer> transfer =
-      SendPost(world(), EndpointAddress(world(), "userlogin"), std::move(form));
+  const std::shared_ptr<HttpTransfer> transfer = Post("userlogin", std::move(form));
   platform::wait::Awaiter arrived = platform::wait::Transfer(transfer);
   co_await arrived;
   if (!self) co_return;
@@ -105,19 +98,12 @@ platform::Routine KorServer::ieSetUserRespect(int id, std::string password, int 
       .Add("id", std::int64_t{id})
       .Add("passhash", passhash)
       .Add("respect", std::int64_t{respect});
-  const std::shared_ptr<HttpTransfer> transfer =
-      SendPost(world(), EndpointAddress(world(), "setuserrespect"), std::move(form));
+  const std::shared_ptr<HttpTransfer> transfer = Post("setuserrespect", std::move(form));
   platform::wait::Awaiter arrived = platform::wait::Transfer(transfer);
   co_await arrived;
   if (!self) co_return;
   const HttpReply& reply = transfer->reply();
-  if (!reply.ok) {
-    LogFailure("setuserrespect", reply);
-  } else {
-    const std::optional<int> updated = IntegerReply(reply, "setuserrespect");
-    if (!updated) co_return;
-    respect_updated = *updated;
-  }
+  if (!TakeCount(reply, "setuserrespect", respect_updated)) co_return;
   if (finish) finish();
 }
 
@@ -129,19 +115,12 @@ platform::Routine KorServer::ieSetUserRespect(std::string username, std::string 
       .Add("username", username)
       .Add("passhash", PassHash(password))
       .Add("respect", std::int64_t{respect});
-  const std::shared_ptr<HttpTransfer> transfer =
-      SendPost(world(), EndpointAddress(world(), "setuserrespect2"), std::move(form));
+  const std::shared_ptr<HttpTransfer> transfer = Post("setuserrespect2", std::move(form));
   platform::wait::Awaiter arrived = platform::wait::Transfer(transfer);
   co_await arrived;
   if (!self) co_return;
   const HttpReply& reply = transfer->reply();
-  if (!reply.ok) {
-    LogFailure("setuserrespect2", reply);
-  } else {
-    const std::optional<int> updated = IntegerReply(reply, "setuserrespect2");
-    if (!updated) co_return;
-    respect_updated = *updated;
-  }
+  if (!TakeCount(reply, "setuserrespect2", respect_updated)) co_return;
   if (finish) finish();
 }
 
@@ -151,8 +130,7 @@ platform::Routine KorServer::DisplayLeaders(int start, Action finish, Action fai
   form.Add("hash", RequestHash(world(), kStartHash))
       .Add("starthash", std::string(kStartHash))
       .Add("start", std::int64_t{start});
-  const std::shared_ptr<HttpTransfer> transfer =
-      SendPost(world(), EndpointAddress(world(), "display"), std::move(form));
+  const std::shared_ptr<HttpTransfer> transfer = Post("display", std::move(form));
   platform::wait::Awaiter arrived = platform::wait::Transfer(transfer);
   co_await arrived;
   if (!self) co_return;
@@ -171,8 +149,7 @@ platform::Routine KorServer::ieGetUserPlace(int id, Action finish) {
   const std::string id_text = std::to_string(id);
   WebForm form;
   form.Add("id", id_text).Add("hash", RequestHash(world(), id_text));
-  const std::shared_ptr<HttpTransfer> transfer =
-      SendPost(world(), EndpointAddress(world(), "getuserplace"), std::move(form));
+  const std::shared_ptr<HttpTransfer> transfer = Post("getuserplace", std::move(form));
   platform::wait::Awaiter arrived = platform::wait::Transfer(transfer);
   co_await arrived;
   if (!self) co_return;
@@ -192,8 +169,7 @@ platform::Routine KorServer::ieAddUserAuto(Action finish) {
   const platform::Handle<KorServer> self(this);
   WebForm form;
   form.Add("hash", RequestHash(world(), ""));
-  const std::shared_ptr<HttpTransfer> transfer =
-      SendPost(world(), EndpointAddress(world(), "adduserauto"), std::move(form));
+  const std::shared_ptr<HttpTransfer> transfer = Post("adduserauto", std::move(form));
   platform::wait::Awaiter arrived = platform::wait::Transfer(transfer);
   co_await arrived;
   if (!self) co_return;
@@ -217,8 +193,7 @@ platform::Routine KorServer::ieGetRespect(std::string username, Action finish) {
   const platform::Handle<KorServer> self(this);
   WebForm form;
   form.Add("username", username).Add("hash", RequestHash(world(), username));
-  const std::shared_ptr<HttpTransfer> transfer =
-      SendPost(world(), EndpointAddress(world(), "getrespect"), std::move(form));
+  const std::shared_ptr<HttpTransfer> transfer = Post("getrespect", std::move(form));
   platform::wait::Awaiter arrived = platform::wait::Transfer(transfer);
   co_await arrived;
   if (!self) co_return;
@@ -237,7 +212,7 @@ platform::Routine KorServer::DisplayRooms(Action first, Action second) {
   const platform::Handle<KorServer> self(this);
   WebForm form;
   form.Add("hash", RequestHash(world(), kStartHash)).Add("starthash", std::string(kStartHash));
-  const std::shared_ptr<HttpTransfer> transfer = SendPost(world(), EndpointAddress(world(), "rooms"), std::move(form));
+  const std::shared_ptr<HttpTransfer> transfer = Post("rooms", std::move(form));
   platform::wait::Awaiter arrived = platform::wait::Transfer(transfer);
   co_await arrived;
   if (!self) co_return;

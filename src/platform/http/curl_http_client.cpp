@@ -206,7 +206,8 @@ class CurlHttpClient final : public HttpClient {
   void Deliver(Job& job, CURLcode result) {
     HttpReply reply;
     if (result != CURLE_OK) {
-      reply.error = job.tooLarge       ? fmt::format("reply over {} bytes", job.maxReplyBytes)
+      const bool too_large = job.tooLarge || result == CURLE_FILESIZE_EXCEEDED;
+      reply.error = too_large          ? fmt::format("reply over {} bytes", job.maxReplyBytes)
                     : job.errorText[0] ? std::string(job.errorText)
                                        : std::string(curl_easy_strerror(result));
     } else {
