@@ -162,9 +162,9 @@ struct Entry {
   Words words;
   kit::ButtonKind kind = kit::ButtonKind::kPlain;
 };
+// The rooms' button comes with the room list's page.
 constexpr Entry kOnlineEntries[] = {
-    {"RoomsButton", "showservers", {"Rooms", "Комнаты"}, kit::ButtonKind::kMain},
-    {"LeadersButton", "leaders", {"Leaders", "Лидеры"}},
+    {"LeadersButton", "leaders", {"Leaders", "Лидеры"}, kit::ButtonKind::kMain},
     {"StarsButton", "gotostars", {"Get stars", "Получить звёзды"}},
     {"CarsButton", "cars", {"Car", "Машина"}},
     {"AccountButton", "account", {"Account", "Аккаунт"}},
