@@ -204,7 +204,7 @@ void BuildOnlinePage(World& world, Object& canvas, garage& hub, OnlinePages& onl
   platform::Text& refused =
       Say(world, "lbUpdateUserIcorrect", {menu, {style::kPadding, layout.Next(32)}, {inner, 32}}, style::kBody,
           TextAnchor::kMiddleLeft,
-          {"The account was not changed: the name may be taken", "Аккаунт не изменён: имя может быть занято"});
+          {"The account was not changed: name taken or no connection", "Аккаунт не изменён: имя занято или нет связи"});
   refused.color = kWarning;
   online.lbUpdateUserIcorrect = &refused.object();
   online.lbUpdateUserIcorrect->SetActive(false);
