@@ -9,12 +9,12 @@
 #include "core/helpers/t4c.h"
 #include "core/ui/help_message.h"
 #include "garage/hints/help_message_control.h"
-#include "platform/ui/graphics/text.h"
 #include "garage/stars/local_user_r.h"
 #include "online/web/tuser.h"
 #include "online/web/web_replies.h"
 #include "online/web/web_request.h"
 #include "platform/scene/object.h"
+#include "platform/ui/graphics/text.h"
 #include "web_fixture.h"
 
 namespace web_test {
