@@ -89,6 +89,10 @@ void BuildHeader(World& world, Object& canvas, garage& hub) {
       {"Stage points", "Очки этапа"});
   hub.exps.push_back(&Figure(world, "StageValue", {points, {120, 0}, {width - 120, kBar.y / 2}}, style::kBody,
                              TextAnchor::kMiddleRight));
+  // The web backend's word on the game's version opens its bubble here, beside the title bar.
+  constexpr glm::vec2 kVersionNote{320, style::kTouch};
+  Object& note = kit::MakeRect(world, "hms_version", {canvas, {0, 0}, kVersionNote}).object();
+  PinTo(note, kVersionNote, {{0, 1}, {kMargin + kBar.x + style::kGap, -kMargin}});
 }
 
 }  // namespace talvyn::content::garage_pages

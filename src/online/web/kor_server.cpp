@@ -300,18 +300,19 @@ platform::Routine KorServer::RunSetUserOss(int id, std::string password, int oss
 
 // --- Rooms ---
 
-void KorServer::AddRoomOnline(std::string address, int port, std::string room_name, int /*players*/, int max_players,
+void KorServer::AddRoomOnline(std::string address, int port, std::string room_name, int players, int max_players,
                               int map, std::string room_password, int version) {
-  StartRoutine(
-      RunAddRoom(std::move(address), port, std::move(room_name), max_players, map, std::move(room_password), version));
+  StartRoutine(RunAddRoom(std::move(address), port, std::move(room_name), players, max_players, map,
+                          std::move(room_password), version));
 }
 
-platform::Routine KorServer::RunAddRoom(std::string address, int port, std::string room_name, int max_players, int map,
-                                        std::string room_password, int version) {
+platform::Routine KorServer::RunAddRoom(std::string address, int port, std::string room_name, int players,
+                                        int max_players, int map, std::string room_password, int version) {
   WebForm form;
   form.Add("address", address)
       .Add("port", std::int64_t{port})
       .Add("room_name", room_name)
+      .Add("players", std::int64_t{players})  // a host repeats the announcement, so the list shows who is in
       .Add("max_players", std::int64_t{max_players})
       .Add("map", std::int64_t{map})
       .Add("pass", room_password)

@@ -117,8 +117,8 @@ class KorServer : public platform::Component {
   platform::Routine RunGetMaxId();
   platform::Routine RunGetTUser(std::string username, std::string password, AccountReceiver setid, Action finish);
   platform::Routine RunSetUserOss(int id, std::string password, int oss, Action finish);
-  platform::Routine RunAddRoom(std::string address, int port, std::string room_name, int max_players, int map,
-                               std::string room_password, int version);
+  platform::Routine RunAddRoom(std::string address, int port, std::string room_name, int players, int max_players,
+                               int map, std::string room_password, int version);
   platform::Routine RunDelRoom(std::string room_name);
 
   // Posts the form, which carries its digest already, to the endpoint's address.

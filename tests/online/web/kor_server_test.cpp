@@ -6,11 +6,15 @@
 
 #include "core/ads/kor_ads.h"
 #include "core/helpers/kor_utils.h"
+#include "core/helpers/t4c.h"
+#include "core/ui/help_message.h"
+#include "garage/hints/help_message_control.h"
 #include "garage/stars/local_user_r.h"
 #include "online/web/tuser.h"
 #include "online/web/web_replies.h"
 #include "online/web/web_request.h"
 #include "platform/scene/object.h"
+#include "platform/ui/graphics/text.h"
 #include "web_fixture.h"
 
 namespace web_test {
@@ -54,6 +58,31 @@ TEST_F(WebTest, SettingsAtWakeAreKeptOrFallBack) {
     world_->DestroyImmediate(ads);
   }
   EXPECT_EQ(Seen("settings").size(), std::size(cases));
+}
+
+// Where the scene has a version anchor, the bubble says what the settings mean.
+TEST_F(WebTest, TheVersionBubbleFollowsTheSettings) {
+  platform::Object& bubble = world_->CreateObject(talvyn::HelpMessage::kObjectName);
+  auto& message = bubble.AddComponent<talvyn::HelpMessage>();
+  message.label = &world_->CreateObject("text", &bubble.transform()).AddComponent<platform::Text>();
+  world_->CreateObject(talvyn::HelpMessageControl::kObjectName).AddComponent<talvyn::HelpMessageControl>().mes =
+      &message;
+  world_->CreateObject("hms_version");
+  const int version = talvyn::T4C::Version();
+  const std::pair<std::string, const char*> cases[] = {
+      {"5", "The network is unavailable."},
+      {fmt::format("{},50,0,x", version + 1), "Version is out of date. Please update."},
+      {fmt::format("{},50,0,x", version), "No update required."},
+  };
+  for (const auto& [reply, said] : cases) {
+    SCOPED_TRACE(reply);
+    Answer("settings", reply);
+    platform::Object& holder = world_->CreateObject(KorServer::kObjectName);
+    holder.AddComponent<KorServer>();
+    Settle();
+    EXPECT_EQ(message.message, said);
+    world_->DestroyImmediate(holder);
+  }
 }
 
 TEST_F(WebTest, ASecondClientRemovesItselfAndAsksNothing) {

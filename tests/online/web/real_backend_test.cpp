@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "backend_process.h"
+#include "core/helpers/t4c.h"
 #include "online/web/clan_record.h"
 #include "online/web/paged_id_list.h"
 #include "online/web/user_record.h"
@@ -170,6 +171,30 @@ TEST_F(RealBackendTest, ClanAndSearchListsShowSeededRows) {
   auto& members = list_of(world_->CreateObject("members").AddComponent<talvyn::ClanUsersList>(), kUserRow);
   EXPECT_EQ(members.grid->childCount(), 3);
   EXPECT_EQ(members.end_of_list, talvyn::PagedIdList::kNoEnd);
+}
+
+TEST_F(RealBackendTest, ARoomIsAnnouncedListedAndRemoved) {
+  server_->AddRoomOnline("127.0.0.1", 7777, "EveningRide", 2, 8, 3, "", talvyn::T4C::Version());
+  Settle(*world_);
+  EXPECT_EQ(TakeHeard(), std::vector<std::string>{"AddedRoomOk"});
+  platform::Object& page = world_->CreateObject("page");
+  auto& owner = page.AddComponent<RecordingPages>();
+  int listed = 0;
+  owner.StartRoutine(server_->DisplayRooms([&listed] { ++listed; }, [&listed] { listed += 10; }));
+  Settle(*world_);
+  EXPECT_EQ(listed, 11);
+  const std::vector<std::string_view> rooms = talvyn::SplitDroppingEmpty(server_->DisplayText, "&&&");
+  ASSERT_EQ(rooms.size(), 1u);
+  const std::vector<std::string_view> fields = talvyn::SplitKeepingEmpty(rooms[0], "|||");
+  ASSERT_GE(fields.size(), 9u);
+  EXPECT_EQ(fields[3], "EveningRide");
+  EXPECT_EQ(fields[4], "2");
+
+  server_->DelRoom("EveningRide");
+  Settle(*world_);
+  owner.StartRoutine(server_->DisplayRooms(nullptr, nullptr));
+  Settle(*world_);
+  EXPECT_TRUE(talvyn::SplitDroppingEmpty(server_->DisplayText, "&&&").empty());
 }
 
 // A backend whose certificate is not the trusted one, and a backend that has died, both read as no reply at all:
