@@ -52,7 +52,7 @@ struct Backend::Parts {
         accounts(database, config.clock),
         clans(database),
         rooms(config.clock, config.room_lifetime),
-        hasher(config.concurrent_password_checks),
+        hasher(config.concurrent_password_checks, config.waiting_password_checks),
         throttle(config.clock),
         digest(config.digest),
         certificate(Certificate(config)),

@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "backend_fixture.h"
 
@@ -189,6 +191,36 @@ TEST_F(BackendAccounts, OnlyPrivilegedAccountsRaiseTheirStatus) {
                       "Plain")
                 .status,
             400);
+}
+
+TEST(BackendPasswordChecks, BeyondTheWaitingPlacesRequestsAreBusyAndChangeNothing) {
+  RunningBackend backend([](backend::BackendConfig& config) {
+    config.concurrent_password_checks = 1;
+    config.waiting_password_checks = 0;
+  });
+  constexpr int kCrowd = 8;
+  std::vector<Answer> answers(kCrowd);
+  std::vector<std::thread> crowd;
+  for (int i = 0; i < kCrowd; ++i) {
+    crowd.emplace_back([&, i] {
+      Client client = backend.MakeClient();
+      const std::string name = "Crowd" + std::to_string(i);
+      answers[i] =
+          client.Post("adduser", {{"username", name}, {"passhash", PasswordDigest("p")}, {"hasimage", "0"}}, name);
+    });
+  }
+  for (auto& thread : crowd) thread.join();
+  Client client = backend.MakeClient();
+  int busy = 0;
+  for (int i = 0; i < kCrowd; ++i) {
+    const std::string name = "Crowd" + std::to_string(i);
+    const bool made = answers[i].body == "1";
+    busy += answers[i].status == 503;
+    EXPECT_TRUE(made || answers[i].status == 503) << i << ": " << answers[i].status << " " << answers[i].body;
+    EXPECT_EQ(client.Post("userexists2", {{"username", name}}, name).body, made ? "1" : "0");
+  }
+  EXPECT_GT(busy, 0);  // eight at once, and one check takes a tenth of a second
+  EXPECT_LT(busy, kCrowd);
 }
 
 }  // namespace
