@@ -81,8 +81,8 @@ platform::InputField& Field(World& world, Object& card, const char* name, float 
 }
 
 // A small button at the right end of a field's row, running `action` on the online pages.
-void SideKey(World& world, Object& card, const char* name, float y, Words words, void (OnlinePages::*action)(),
-             OnlinePages& online) {
+kit::KitButton SideKey(World& world, Object& card, const char* name, float y, Words words,
+                       void (OnlinePages::*action)(), OnlinePages& online) {
   kit::KitButton key =
       kit::MakeButton(world, name, {card, {kFormCard.x - style::kPadding - kSideKey, y}, {kSideKey, style::kTouch}});
   key.label.SetText(words[0]);
@@ -91,6 +91,24 @@ void SideKey(World& world, Object& card, const char* name, float y, Words words,
   both.RU = words[1];
   key.button.onClick.AddListener([target = platform::Handle<OnlinePages>(online), action] {
     if (target) ((*target).*action)();
+  });
+  return key;
+}
+
+// The key beside a password: "Show" while the password is masked, "Hide" while it is plain.
+constexpr Words kShow{"Show", "Показать"};
+constexpr Words kHide{"Hide", "Скрыть"};
+void PasswordKey(World& world, Object& card, float y, void (OnlinePages::*action)(), OnlinePages& online,
+                 platform::InputField& field) {
+  kit::KitButton key = SideKey(world, card, "ShowPassword", y, kShow, action, online);
+  key.button.onClick.AddListener([words = platform::Handle<LangLabel>(*key.label.object().GetComponent<LangLabel>()),
+                                  password = platform::Handle<platform::InputField>(field)] {
+    if (!words || !password) return;
+    const bool masked = password->contentType() == platform::InputField::ContentType::kPassword;
+    const Words& now = masked ? kShow : kHide;
+    words->EN = now[0];
+    words->RU = now[1];
+    words->UpdateText();
   });
 }
 
@@ -127,7 +145,7 @@ void BuildAccountCreatePage(World& world, Object& canvas, garage& hub, OnlinePag
   online.mPassword->onEndEdit.AddListener([target = platform::Handle<OnlinePages>(online)](const std::string&) {
     if (target) target->SetUserPassword();
   });
-  SideKey(world, card, "ShowPassword", rows.y, {"Show", "Показать"}, &OnlinePages::ShowHidePassword2, online);
+  PasswordKey(world, card, rows.y, &OnlinePages::ShowHidePassword2, online, *online.mPassword);
 
   // The main action: create the proposed account, or log in when the name is taken already. One of the two
   // is shown, in the same place.
@@ -258,7 +276,7 @@ void BuildAccountSettingsPage(World& world, Object& canvas, garage& hub, OnlineP
       &Field(world, card, "inputPasswordOld", rows.Next(), {"Password", "Пароль"}, {"", ""}, kSideKey);
   online.inputPasswordOld->readOnly = true;
   online.inputPasswordOld->SetContentType(platform::InputField::ContentType::kPassword);
-  SideKey(world, card, "ShowPassword", rows.y, {"Show", "Показать"}, &OnlinePages::ShowHidePassword, online);
+  PasswordKey(world, card, rows.y, &OnlinePages::ShowHidePassword, online, *online.inputPasswordOld);
   online.inputPasswordNew = &Field(world, card, "inputPasswordNew", rows.Next(), {"New password", "Новый пароль"},
                                    {"New password", "Новый пароль"});
   online.inputPasswordNew->SetContentType(platform::InputField::ContentType::kPassword);
