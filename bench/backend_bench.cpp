@@ -52,7 +52,7 @@ std::string Sign(const platform::RequestDigest& digest, const std::string& text)
 
 // Every account gets the same stored hash: making 100,000 Argon2id hashes would take hours.
 void SeedAccounts(const std::filesystem::path& database) {
-  const std::string hash = backend::PasswordHasher(1).Hash(platform::Md5Hex(kPassword)).value_or("");
+  const std::string hash = backend::PasswordHasher(1, 0).Hash(platform::Md5Hex(kPassword)).value_or("");
   sqlite3* db = nullptr;
   sqlite3_open(database.c_str(), &db);
   sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);

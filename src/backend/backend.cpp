@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 
 #include <cmath>
+#include <csignal>
 #include <stdexcept>
 
 #include "backend/endpoints/services.h"
@@ -51,7 +52,7 @@ struct Backend::Parts {
         accounts(database, config.clock),
         clans(database),
         rooms(config.clock, config.room_lifetime),
-        hasher(config.concurrent_password_checks),
+        hasher(config.concurrent_password_checks, config.waiting_password_checks),
         throttle(config.clock),
         digest(config.digest),
         certificate(Certificate(config)),
@@ -78,6 +79,8 @@ struct Backend::Parts {
 
 Backend::Backend(BackendConfig config) {
   if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
+  // A client that hangs up while its reply is written must not end the process: the write fails instead.
+  ::signal(SIGPIPE, SIG_IGN);
   parts_ = std::make_unique<Parts>(std::move(config));
   Parts& p = *parts_;
   if (!p.server.is_valid()) throw std::runtime_error("the certificate or its key cannot be read");
@@ -103,15 +106,12 @@ Backend::Backend(BackendConfig config) {
 Backend::~Backend() = default;
 
 int Backend::Bind() {
-  const int port =
-      parts_->config.port == 0
-          ? parts_->server.bind_to_any_port(parts_->config.bind_address.c_str())
-          : (parts_->server.bind_to_port(parts_->config.bind_address.c_str(), parts_->config.port) ? parts_->config.port
-                                                                                                   : -1);
-  if (port < 0) {
-    throw std::runtime_error("cannot listen on " + parts_->config.bind_address + ":" +
-                             std::to_string(parts_->config.port));
-  }
+  const BackendConfig& config = parts_->config;
+  httplib::SSLServer& server = parts_->server;
+  const char* address = config.bind_address.c_str();
+  const int port = config.port == 0 ? server.bind_to_any_port(address)
+                                    : (server.bind_to_port(address, config.port) ? config.port : -1);
+  if (port < 0) throw std::runtime_error("cannot listen on " + config.bind_address + ":" + std::to_string(config.port));
   return port;
 }
 

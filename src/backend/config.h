@@ -2,10 +2,7 @@
 // What one backend process is told when it starts: where it keeps its data, where it listens, the constants that
 // sign requests, who may raise a status, and how hard it works for one request.
 
-#include <array>
 #include <chrono>
-#include <cstddef>
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -30,6 +27,7 @@ struct BackendConfig {
   int worker_threads = 96;             // each open keep-alive connection holds one
   int database_readers = 16;           // read connections to the database
   int concurrent_password_checks = 2;  // each maps 64 MB for 0.1 s; three at once stalled the process
+  int waiting_password_checks = 16;    // more are answered "busy" at once
   std::chrono::seconds keep_alive_timeout{2};
   std::chrono::seconds room_lifetime{60};  // a room is dropped this long after its host's last announcement
 

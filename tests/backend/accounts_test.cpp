@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "backend_fixture.h"
 
@@ -17,7 +19,7 @@ const std::string kPng(
     "c\0\x01\0\0\x05\0\x01\r\n-\xb4\0\0\0\0IEND\xae\x42\x60\x82",
     67);
 
-class Accounts : public testing::Test {
+class BackendAccounts : public testing::Test {
  protected:
   Answer Tuser(const std::string& name, const std::string& password) {
     return client.Post("tuser", {{"username", name}, {"passhash", PasswordDigest(password)}}, name);
@@ -38,7 +40,7 @@ class Accounts : public testing::Test {
   Client client = backend.MakeClient();
 };
 
-TEST_F(Accounts, LiveFromCreationToDeletion) {
+TEST_F(BackendAccounts, LiveFromCreationToDeletion) {
   const std::string proposed = "T_User" + client.PostWithDigest("maxid", {}, NewIdDigest()).body;
   EXPECT_EQ(proposed, "T_User1");
   EXPECT_EQ(Exists(proposed), "0");
@@ -91,19 +93,20 @@ TEST_F(Accounts, LiveFromCreationToDeletion) {
   EXPECT_EQ(client.PostWithDigest("maxid", {}, NewIdDigest()).body, "3");
 }
 
-TEST_F(Accounts, AutomaticAccountsAndTheOlderLogin) {
+TEST_F(BackendAccounts, AutomaticAccountsAndTheOlderLogin) {
+  CreateAccount(client, "T_User2", "taken by hand");  // the name that the next id would give
   const Answer made = client.Post("adduserauto", {}, "");
-  // Name, password and id: "T_User1," ten characters ",1".
+  // Name, password and id: "T_User3," ten characters ",2".
   ASSERT_EQ(made.body.size(), 20u) << made.body;
-  EXPECT_EQ(made.body.substr(0, 8), "T_User1,");
-  EXPECT_EQ(made.body.substr(18), ",1");
+  EXPECT_EQ(made.body.substr(0, 8), "T_User3,");
+  EXPECT_EQ(made.body.substr(18), ",2");
   const std::string password = made.body.substr(8, 10);
-  EXPECT_EQ(Tuser("T_User1", password).body, "1|,|0|,|0|,|0|,|0|,|0");
+  EXPECT_EQ(Tuser("T_User3", password).body, "2|,|0|,|0|,|0|,|0|,|0");
 
   const auto login = [&](const std::string& password_used, const std::string& version) {
     return client
-        .Post("userlogin", {{"username", "T_User1"}, {"passhash", PasswordDigest(password_used)}, {"version", version}},
-              "T_User1" + version)
+        .Post("userlogin", {{"username", "T_User3"}, {"passhash", PasswordDigest(password_used)}, {"version", version}},
+              "T_User3" + version)
         .body;
   };
   EXPECT_EQ(login(password, "100"), "1");
@@ -111,7 +114,7 @@ TEST_F(Accounts, AutomaticAccountsAndTheOlderLogin) {
   EXPECT_EQ(login("wrong", "100"), "Wrong user name or password,Неверное имя пользователя или пароль");
 }
 
-TEST_F(Accounts, WrongPasswordChangesNothingAndRepeatedFailuresMustWait) {
+TEST_F(BackendAccounts, WrongPasswordChangesNothingAndRepeatedFailuresMustWait) {
   CreateAccount(client, "Sam", "right");
   EXPECT_EQ(Tuser("Sam", "wrong").body, "0");
   EXPECT_EQ(client.Post("delprofile", {{"username", "Sam"}, {"passhash", PasswordDigest("wrong")}}, "Sam").body, "0");
@@ -136,7 +139,7 @@ TEST_F(Accounts, WrongPasswordChangesNothingAndRepeatedFailuresMustWait) {
   EXPECT_EQ(client.Post("tuser", {{"username", "Sam"}, {"passhash", "right"}}, "Sam").body, "0");
 }
 
-TEST_F(Accounts, RefusesNamesThatAreEmptyTooLongBrokenOrHoldSeparators) {
+TEST_F(BackendAccounts, RefusesNamesThatAreEmptyTooLongBrokenOrHoldSeparators) {
   const std::string refused[] = {
       "", std::string(33, 'a'), "bad\xff", "line\nbreak", "tab\there", "a,b", "a|,|b", "a|||b", "a&&&b", "ends|",
   };
@@ -155,7 +158,7 @@ TEST_F(Accounts, RefusesNamesThatAreEmptyTooLongBrokenOrHoldSeparators) {
   EXPECT_EQ(client.Post("userimage", {{"username", "' OR '1'='1"}}, "' OR '1'='1").body, "0,0,0,0,0");
 }
 
-TEST_F(Accounts, RefusesPicturesThatAreNoPngOrTooLarge) {
+TEST_F(BackendAccounts, RefusesPicturesThatAreNoPngOrTooLarge) {
   CreateAccount(client, "Pic", "p");
   EXPECT_NE(UploadPicture("Pic", "p", "GIF89a not a picture").body, "1");
   std::string huge = kPng;
@@ -165,7 +168,7 @@ TEST_F(Accounts, RefusesPicturesThatAreNoPngOrTooLarge) {
   EXPECT_EQ(client.Post("userimage", {{"username", "Pic"}}, "Pic").body, "0,0,1,0,0");
 }
 
-TEST_F(Accounts, OnlyPrivilegedAccountsRaiseTheirStatus) {
+TEST_F(BackendAccounts, OnlyPrivilegedAccountsRaiseTheirStatus) {
   CreateAccount(client, "Plain", "p");
   CreateAccount(client, kPrivilegedName, "q");
   const auto set_status = [&](const std::string& name, const std::string& password, const std::string& status) {
@@ -188,6 +191,36 @@ TEST_F(Accounts, OnlyPrivilegedAccountsRaiseTheirStatus) {
                       "Plain")
                 .status,
             400);
+}
+
+TEST(BackendPasswordChecks, BeyondTheWaitingPlacesRequestsAreBusyAndChangeNothing) {
+  RunningBackend backend([](backend::BackendConfig& config) {
+    config.concurrent_password_checks = 1;
+    config.waiting_password_checks = 0;
+  });
+  constexpr int kCrowd = 8;
+  std::vector<Answer> answers(kCrowd);
+  std::vector<std::thread> crowd;
+  for (int i = 0; i < kCrowd; ++i) {
+    crowd.emplace_back([&, i] {
+      Client client = backend.MakeClient();
+      const std::string name = "Crowd" + std::to_string(i);
+      answers[i] =
+          client.Post("adduser", {{"username", name}, {"passhash", PasswordDigest("p")}, {"hasimage", "0"}}, name);
+    });
+  }
+  for (auto& thread : crowd) thread.join();
+  Client client = backend.MakeClient();
+  int busy = 0;
+  for (int i = 0; i < kCrowd; ++i) {
+    const std::string name = "Crowd" + std::to_string(i);
+    const bool made = answers[i].body == "1";
+    busy += answers[i].status == 503;
+    EXPECT_TRUE(made || answers[i].status == 503) << i << ": " << answers[i].status << " " << answers[i].body;
+    EXPECT_EQ(client.Post("userexists2", {{"username", name}}, name).body, made ? "1" : "0");
+  }
+  EXPECT_GT(busy, 0);  // eight at once, and one check takes a tenth of a second
+  EXPECT_LT(busy, kCrowd);
 }
 
 }  // namespace

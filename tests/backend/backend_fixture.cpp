@@ -57,12 +57,13 @@ Answer Client::Get(const std::string& path_below_base) {
   return FromResult(http_.Get(("/talvyn4/" + path_below_base).c_str()));
 }
 
-RunningBackend::RunningBackend() {
+RunningBackend::RunningBackend(const std::function<void(backend::BackendConfig&)>& adjust) {
   backend::BackendConfig config = backend::ConfigFromBuild(platform::LoadBuildSettings(), folder_.path());
   config.privileged.names = {kPrivilegedName, ""};
   config.clock = [this] { return clock_.Now(); };
   config.worker_threads = 16;
   config.database_readers = 4;
+  if (adjust) adjust(config);
   backend_ = std::make_unique<backend::Backend>(std::move(config));
   port_ = backend_->Bind();
   serving_ = std::thread([this] { backend_->Serve(); });

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -60,7 +61,8 @@ std::string NewIdDigest();  // the new-id request's
 
 class RunningBackend {
  public:
-  RunningBackend();
+  // `adjust` may change the test configuration before the backend starts.
+  explicit RunningBackend(const std::function<void(backend::BackendConfig&)>& adjust = {});
   ~RunningBackend();
 
   int port() const { return port_; }

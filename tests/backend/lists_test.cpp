@@ -10,9 +10,9 @@
 namespace backend_test {
 namespace {
 
-class Lists : public testing::Test {
+class BackendLists : public testing::Test {
  protected:
-  Lists() {
+  BackendLists() {
     // Ids 1 to 5; respect ties between 2 and 4 are ordered by id. Only 4 has a picture.
     backend.Seed(
         "INSERT INTO accounts (id, name, password_hash, respect, status) VALUES"
@@ -43,7 +43,7 @@ class Lists : public testing::Test {
   Client client = backend.MakeClient();
 };
 
-TEST_F(Lists, LeadersByRespectThenId) {
+TEST_F(BackendLists, LeadersByRespectThenId) {
   const Fields page = {{"starthash", "starthash"}, {"start", "0"}};
   EXPECT_EQ(client.Post("display", page, "starthash").body,
             "1|||annika|||70|||0|||0&&&2|||bob|||50|||1|||0&&&3|||dan|||50|||3|||4&&&4|||ann|||10|||0|||0"
@@ -60,7 +60,7 @@ TEST_F(Lists, LeadersByRespectThenId) {
   EXPECT_EQ(List("userslist", 8, 2), "failed");
 }
 
-TEST_F(Lists, PlacesFollowChangesOfRespect) {
+TEST_F(BackendLists, PlacesFollowChangesOfRespect) {
   EXPECT_EQ(client.Post("getuserplace", {{"id", "3"}}, "3").body, "5");
   backend.Seed("UPDATE accounts SET respect = 60 WHERE id = 3");  // changed from outside the backend
   backend.clock().Advance(std::chrono::seconds(2));
@@ -68,7 +68,7 @@ TEST_F(Lists, PlacesFollowChangesOfRespect) {
   EXPECT_EQ(client.Post("getuserplace", {{"id", "4"}}, "4").body, "4");
 }
 
-TEST_F(Lists, ClansTheirMembersAndTheSearch) {
+TEST_F(BackendLists, ClansTheirMembersAndTheSearch) {
   EXPECT_EQ(client.Post("claninfo", {{"id", "7"}}, "7").body, "Owls,Night drives,1,2,0");
   EXPECT_EQ(client.Post("claninfo", {{"id", "9"}}, "9").body, "Larks,Dawn,0,3,1");
   EXPECT_EQ(client.Post("claninfo", {{"id", "8"}}, "8").body, "");

@@ -11,13 +11,13 @@
 namespace backend_test {
 namespace {
 
-class Requests : public testing::Test {
+class BackendRequests : public testing::Test {
  protected:
   RunningBackend backend;
   Client client = backend.MakeClient();
 };
 
-TEST_F(Requests, WrongOrMissingDigestIsRefusedAndChangesNothing) {
+TEST_F(BackendRequests, WrongOrMissingDigestIsRefusedAndChangesNothing) {
   const Fields account = {{"username", "Eve"}, {"passhash", PasswordDigest("p")}, {"hasimage", "0"}};
   EXPECT_EQ(client.PostWithDigest("adduser", account, Digest("Mallory")).status, 403);
   EXPECT_EQ(client.PostWithDigest("adduser", account, "").status, 403);
@@ -34,10 +34,11 @@ TEST_F(Requests, WrongOrMissingDigestIsRefusedAndChangesNothing) {
   EXPECT_EQ(client.Post("adduserauto", {}, "").status, 200);
 }
 
-TEST_F(Requests, BodiesOfUnknownOrExcessiveSizeAreRefusedBeforeTheyAreRead) {
+TEST_F(BackendRequests, BodiesOfUnknownOrExcessiveSizeAreRefusedBeforeTheyAreRead) {
   std::string huge(3 << 20, 'a');
   const auto oversized =
       client.http().Post("/talvyn4/userexists2.php?", "username=" + huge, "application/x-www-form-urlencoded");
+  // The backend answers 413 and closes; a client still writing its body sees the connection closed instead.
   EXPECT_TRUE(!oversized || oversized->status == 413);
 
   const std::string form = "username=Eve&hash=" + Digest("Eve");
@@ -59,7 +60,7 @@ TEST_F(Requests, BodiesOfUnknownOrExcessiveSizeAreRefusedBeforeTheyAreRead) {
   EXPECT_EQ(backend.MakeClient().Post("userexists2", {{"username", "Eve"}}, "Eve").body, "0");
 }
 
-TEST_F(Requests, PictureAddressesTakeDigitsOnly) {
+TEST_F(BackendRequests, PictureAddressesTakeDigitsOnly) {
   for (const char* path : {"images/userimage../../backend.sqlite3", "images/userimage../../x.png",
                            "images/userimage1.png/../../../backend.sqlite3", "images/userimage%2e%2e%2fcert.png",
                            "images/clanimage-1.png", "../backend.sqlite3", "images/userimage0x1.png"}) {
@@ -69,7 +70,7 @@ TEST_F(Requests, PictureAddressesTakeDigitsOnly) {
   }
 }
 
-TEST_F(Requests, SettingsDocumentHoldsTheGamesVersionAndTheDefaults) {
+TEST_F(BackendRequests, SettingsDocumentHoldsTheGamesVersionAndTheDefaults) {
   const std::string version = std::to_string(std::lround(std::stod(platform::LoadBuildSettings().version) * 100));
   EXPECT_EQ(client.Get("settings").body, version + ",50,0,");
   backend.Seed("UPDATE settings SET value = 'https://example.org/update' WHERE key = 'update_address'");

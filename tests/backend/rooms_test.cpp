@@ -13,7 +13,7 @@ namespace {
 
 using std::chrono::seconds;
 
-class Rooms : public testing::Test {
+class BackendRooms : public testing::Test {
  protected:
   Answer Announce(const std::string& name, const std::string& players = "") {
     httplib::Params params = {{"address", "10.0.0.5"}, {"port", "7777"},      {"room_name", name},
@@ -29,7 +29,7 @@ class Rooms : public testing::Test {
   Client client = backend.MakeClient();
 };
 
-TEST_F(Rooms, StayListedWhileTheHostRepeatsAndGoAMinuteAfter) {
+TEST_F(BackendRooms, StayListedWhileTheHostRepeatsAndGoAMinuteAfter) {
   EXPECT_EQ(Announce("Night run").body, "1");
   EXPECT_EQ(Announce("Second").body, "1");
   EXPECT_EQ(Listed(),
@@ -44,7 +44,7 @@ TEST_F(Rooms, StayListedWhileTheHostRepeatsAndGoAMinuteAfter) {
   EXPECT_EQ(Listed(), "");
 }
 
-TEST_F(Rooms, RemovedByItsHostAndRefusedWhenMalformed) {
+TEST_F(BackendRooms, RemovedByItsHostAndRefusedWhenMalformed) {
   EXPECT_EQ(Announce("Drag").body, "1");
   EXPECT_EQ(client.Post("delroom", {{"room_name", "Drag"}}, "Drag").body, "1");
   EXPECT_EQ(Listed(), "");
@@ -55,7 +55,7 @@ TEST_F(Rooms, RemovedByItsHostAndRefusedWhenMalformed) {
 }
 
 // Every test client comes from the one loopback address, so the list itself shows whose room is whose.
-TEST(RoomList, OnlyTheAddressThatListedARoomChangesOrRemovesIt) {
+TEST(BackendRoomList, OnlyTheAddressThatListedARoomChangesOrRemovesIt) {
   ManualClock clock;
   backend::RoomList rooms([&] { return clock.Now(); }, seconds(60));
   const backend::Room room{.address = "10.0.0.5", .port = 7777, .name = "Mine", .max_players = 8};

@@ -20,7 +20,7 @@ constexpr std::int64_t kMaxCount = std::numeric_limits<std::int32_t>::max();  //
 constexpr int kHighestStatus = 3;
 constexpr std::size_t kGeneratedPasswordLength = 10;
 constexpr std::string_view kPasswordAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890";
-constexpr int kAutomaticNameTries = 5;  // another account may take the proposed name between the look and the write
+constexpr int kAutomaticNameTries = 5;
 
 Reply Flag(bool ok) { return Reply::Text(ok ? "1" : "0"); }
 
@@ -45,14 +45,19 @@ bool CreateAccount(Services& services, std::string_view name, std::string_view p
   return hash && services.accounts.Create(name, *hash).has_value();
 }
 
+// An account with a name of its own and a new password, both sent back once. A player may have taken the
+// name "T_User" and the next id already, so the names after it are tried too.
 Reply AddUserAuto(Services& services) {
+  const std::int64_t next_id = services.accounts.NextId();
   for (int attempt = 0; attempt < kAutomaticNameTries; ++attempt) {
-    const std::string name = fmt::format("T_User{}", services.accounts.NextId());
+    const std::string name = fmt::format("T_User{}", next_id + attempt);
+    if (services.accounts.FindByName(name)) continue;
     const std::string password = GeneratedPassword();
     const auto hash = services.hasher.Hash(platform::Md5Hex(password));
     if (!hash) break;
-    if (const auto id = services.accounts.Create(name, *hash))
+    if (const auto id = services.accounts.Create(name, *hash)) {
       return Reply::Text(fmt::format("{},{},{}", name, password, *id));
+    }
   }
   return Reply::Text("");
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "backend/security/password_hash.h"
 #include "backend/store/database.h"
 #include "platform/log/log.h"
 
@@ -39,6 +40,8 @@ Reply Guarded(const char* name, const std::function<Reply()>& work) {
   } catch (const DatabaseError& error) {
     platform::log::Error("{}: {}", name, error.what());
     return Reply{500, "storage failed"};
+  } catch (const Overloaded&) {
+    return Reply{503, "busy"};
   }
 }
 

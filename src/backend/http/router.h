@@ -30,7 +30,8 @@ class Router {
   const DigestCheck& digest_;
 };
 
-// Runs one endpoint's work; a storage failure becomes a 500 and is logged without the request's fields.
+// Runs one endpoint's work; a storage failure becomes a 500 and is logged without the request's fields, too many
+// password checks at once a 503.
 Reply Guarded(const char* name, const std::function<Reply()>& work);
 
 }  // namespace backend

@@ -11,12 +11,18 @@ namespace {
 constexpr std::size_t kDigestLength = 32;  // hex digits of an MD5
 }  // namespace
 
-// Holds one of the hasher's places while it lives.
+// Holds one of the hasher's places while it lives; throws Overloaded when it would have to wait and all the
+// waiting places are taken.
 class PasswordHasher::Slot {
  public:
   explicit Slot(PasswordHasher& hasher) : hasher_(hasher) {
     std::unique_lock lock(hasher_.mutex_);
-    hasher_.freed_.wait(lock, [&] { return hasher_.free_slots_ > 0; });
+    if (hasher_.free_slots_ == 0) {
+      if (hasher_.free_waiting_ == 0) throw Overloaded();
+      --hasher_.free_waiting_;
+      hasher_.freed_.wait(lock, [&] { return hasher_.free_slots_ > 0; });
+      ++hasher_.free_waiting_;
+    }
     --hasher_.free_slots_;
   }
   ~Slot() {
@@ -33,7 +39,8 @@ class PasswordHasher::Slot {
   PasswordHasher& hasher_;
 };
 
-PasswordHasher::PasswordHasher(int concurrent) : free_slots_(std::max(concurrent, 1)) {}
+PasswordHasher::PasswordHasher(int concurrent, int waiting)
+    : free_slots_(std::max(concurrent, 1)), free_waiting_(std::max(waiting, 0)) {}
 
 std::optional<std::string> PasswordHasher::Hash(std::string_view password_digest) {
   std::array<char, crypto_pwhash_STRBYTES> hash{};
