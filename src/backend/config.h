@@ -2,10 +2,7 @@
 // What one backend process is told when it starts: where it keeps its data, where it listens, the constants that
 // sign requests, who may raise a status, and how hard it works for one request.
 
-#include <array>
 #include <chrono>
-#include <cstddef>
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>

@@ -12,6 +12,7 @@ extern "C" const char* __lsan_default_suppressions() {
   return "leak:libglib-2.0.so\n"        // its per-thread private data
          "leak:libSDL2-2.0.so\n"        // its per-thread error text
          "leak:libpulse.so\n"           // the sound server client's per-thread buffers, when OpenAL looks for a server
+         "leak:libcrypto.so\n"          // OpenSSL's per-thread error queue and random generators
          "leak:add_to_global_resize\n"  // the dynamic linker's own records of loaded libraries
          "leak:_dl_map_object_deps\n";
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "backend/http/form.h"
+#include "backend/http/reply.h"
 
 namespace backend {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The fields of one request, URL-encoded or multipart alike, and the replies the endpoints give.
+// The fields of one request, URL-encoded or multipart alike.
 
 #include <httplib.h>
 
@@ -28,17 +28,5 @@ class Form {
 };
 
 std::optional<std::int64_t> ParseInteger(std::string_view text, std::int64_t min, std::int64_t max);
-
-struct Reply {
-  int status = 200;
-  std::string body;
-  std::string content_type = "text/plain; charset=utf-8";
-
-  static Reply Text(std::string body) { return Reply{200, std::move(body)}; }
-  static Reply Png(std::string bytes) { return Reply{200, std::move(bytes), "image/png"}; }
-  static Reply BadRequest() { return Reply{400, "bad request"}; }
-  static Reply Forbidden() { return Reply{403, "refused"}; }
-  static Reply NotFound() { return Reply{404, "not found"}; }
-};
 
 }  // namespace backend

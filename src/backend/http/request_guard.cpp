@@ -1,6 +1,7 @@
 #include "backend/http/request_guard.h"
 
 #include "backend/http/form.h"
+#include "backend/http/reply.h"
 #include "backend/http/router.h"
 #include "platform/log/log.h"
 

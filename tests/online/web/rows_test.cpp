@@ -4,6 +4,7 @@
 #include "core/helpers/t4.h"
 #include "online/web/clan_record.h"
 #include "online/web/paged_id_list.h"
+#include "online/web/user_plate.h"
 #include "online/web/user_record.h"
 #include "online/web/user_record_simple.h"
 #include "online/web/web_request.h"
@@ -162,6 +163,50 @@ TEST_F(RowsTest, AnOfflineRowNeverAsks) {
   EXPECT_EQ(row.mode, Mode::Loaded);
   EXPECT_EQ(NameShown(row), "Guest");
   EXPECT_TRUE(Seen("userinfo").empty());
+}
+
+class CountingPlate : public platform::Component, public talvyn::UserPlate {
+ public:
+  void UpdateAvatar(const UserRecord&) override { ++updates; }
+  void SetPicture(std::shared_ptr<platform::Texture>) override {}
+  int updates = 0;
+};
+
+TEST_F(RowsTest, ALinkedPlateFollowsTheRowOnceItHasLoaded) {
+  Server();
+  Answer("userinfo", "Ivan,0,0,1,5");
+  UserRecord& row = UserRow();
+  row.LoadRecord(7);
+  auto& plate = world_->CreateObject("avatar_7").AddComponent<CountingPlate>();
+  row.SetAutoUpdateAvatar(&plate);
+  EXPECT_EQ(plate.updates, 0);  // still loading
+  Settle();
+  EXPECT_EQ(plate.updates, 1);
+  auto& late = world_->CreateObject("avatar3d_7").AddComponent<CountingPlate>();
+  row.SetAutoUpdateAvatar3D(&late);
+  EXPECT_EQ(late.updates, 1);  // linked to a loaded row: refreshed at once
+}
+
+// Rows of a room climb one place a call while they are further on than the row before.
+TEST_F(RowsTest, RoomRowsClimbOnePlaceACall) {
+  platform::Object& list = world_->CreateObject("players");
+  std::vector<UserRecord*> rows;
+  for (float progress : {1.0f, 2.0f, 9.0f}) {
+    UserRecord& row = UserRow();
+    row.transform().SetParent(&list.transform(), false);
+    row.RoomProgress = progress;
+    rows.push_back(&row);
+  }
+  rows[0]->SortSibling();  // the first stays first
+  EXPECT_EQ(rows[0]->transform().siblingIndex(), 0);
+  rows[2]->SortSibling();
+  EXPECT_EQ(rows[2]->transform().siblingIndex(), 1);
+  rows[2]->SortSibling();
+  EXPECT_EQ(rows[2]->transform().siblingIndex(), 0);
+  rows[1]->SortSibling();  // further on than the row before it, but not than the leader
+  EXPECT_EQ(rows[1]->transform().siblingIndex(), 1);
+  rows[1]->SortSibling();
+  EXPECT_EQ(rows[1]->transform().siblingIndex(), 1);
 }
 
 // A page of ids makes one row each, named by page and index; the bar at its very end asks for the next page,

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/scene/dispatcher.h"
+#include "platform/scene/world.h"
 #include "support/temp_folder.h"
 #include "web_support/tls_test_server.h"
 
@@ -203,6 +204,24 @@ TEST_F(HttpClientTest, RepliesWaitForTheMainThreadAndAbandonedTransfersStop) {
   const auto stop_by = std::chrono::steady_clock::now() + 2s;
   while (client->inFlight() > 0 && std::chrono::steady_clock::now() < stop_by) std::this_thread::sleep_for(2ms);
   EXPECT_EQ(client->inFlight(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NullHttpClient, FailsEveryRequestOnTheNextFrame) {
+  platform::World world;
+  world.SetHttp(platform::OpenNullHttpClient(
+      [&world](std::function<void()> action) { world.dispatcher().Enqueue(std::move(action)); }));
+  std::shared_ptr<HttpTransfer> transfer = world.http().Send(HttpRequest::Get("https://localhost:1/"));
+  EXPECT_FALSE(transfer->done());
+  EXPECT_EQ(world.http().inFlight(), 1u);
+  world.RunFrame(1.0f / 60);
+  ASSERT_TRUE(transfer->done());
+  EXPECT_FALSE(transfer->reply().ok);
+  EXPECT_FALSE(transfer->reply().error.empty());
+  EXPECT_EQ(world.http().inFlight(), 0u);
 }
 
 }  // namespace
