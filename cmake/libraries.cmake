@@ -11,4 +11,4 @@ find_package(spdlog REQUIRED)
 
 # What only the platform's source files see.
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
-  bullet freetype2 glesv2 libcrypto libpng libsecret-1 libsodium openal sdl2)
+  bullet freetype2 glesv2 libcrypto libcurl libpng libsecret-1 libsodium openal sdl2)

@@ -13,11 +13,15 @@
 int main(int argc, char** argv) {
   CLI::App cli("Talvyn, a driving game");
   platform::ApplicationOptions options;
-  std::string data_dir;
+  std::string data_dir, backend, ca_file;
   cli.add_option("--data-dir", data_dir, "where the settings and progress are kept");
+  cli.add_option("--backend", backend, "the web backend, https://HOST:PORT (default: the build's)");
+  cli.add_option("--ca-file", ca_file, "the only certificate the backend's may be signed with");
   CLI11_PARSE(cli, argc, argv);
 
   options.world.dataFolder = data_dir.empty() ? platform::DefaultDataFolder() : std::filesystem::path(data_dir);
+  options.world.backend = backend;
+  options.world.caFile = ca_file;
   std::string error;
   std::unique_ptr<platform::Application> app = platform::Application::Open(options, error);
   if (!app) {

@@ -1,5 +1,5 @@
 #pragma once
-// The garage's offline pages, each built under the scene's canvas and handed to the hub as one of its page
+// The garage's pages, each built under the scene's canvas and handed to the hub as one of its page
 // roots, with the labels and panels the hub fills.
 
 namespace platform {
@@ -26,6 +26,8 @@ void BuildControlPages(platform::World& world, platform::Object& canvas, garage&
 void BuildNoticePages(platform::World& world, platform::Object& canvas, garage& hub);
 // The upgrade and paint screens' roots: the screens build themselves into them.
 void BuildTuningPages(platform::World& world, platform::Object& canvas, garage& hub);
+// The account pages, the online page and the leader page, for a hub with its online side beside it.
+void BuildAccountPages(platform::World& world, platform::Object& canvas, garage& hub);
 
 inline void BuildGaragePages(platform::World& world, platform::Object& canvas, garage& hub) {
   BuildMenuPage(world, canvas, hub);
@@ -34,6 +36,7 @@ inline void BuildGaragePages(platform::World& world, platform::Object& canvas, g
   BuildControlPages(world, canvas, hub);
   BuildNoticePages(world, canvas, hub);
   BuildTuningPages(world, canvas, hub);
+  BuildAccountPages(world, canvas, hub);
   BuildHeader(world, canvas, hub);  // last, so that it draws over the pages
 }
 

@@ -23,7 +23,7 @@ struct Entry {
   const char* command;
   Words words;
 };
-// From the top down. The online pages' buttons come with those screens.
+// From the top down.
 constexpr Entry kEntries[] = {
     {"CarsButton", "cars", {"Cars", "Машины"}},
     {"TuningButton", "carsettings", {"Tuning", "Тюнинг"}},
@@ -63,6 +63,11 @@ void BuildMenuPage(World& world, Object& canvas, garage& hub) {
   PinTo(drive, kDrive, {{1, 0}, {-kMargin, kMargin}});
   Object& exit = MenuKey(world, "ExitButton", {page, {0, 0}, kExit}, "exit", {"Exit", "Выход"}).object();
   PinTo(exit, kExit, {{1, 0}, {-kMargin - kDrive.x - style::kGap, kMargin}});
+  // Online play over the drive button: the account, rooms and the leader board.
+  constexpr glm::vec2 kOnline{kDrive.x, style::kTouch};
+  Object& online =
+      MenuKey(world, "OnlineButton", {page, {0, 0}, kOnline}, "online", {"Online", "Сетевая игра"}).object();
+  PinTo(online, kOnline, {{1, 0}, {-kMargin, kMargin + kDrive.y + style::kGap}});
 }
 
 void BuildHeader(World& world, Object& canvas, garage& hub) {
@@ -84,6 +89,10 @@ void BuildHeader(World& world, Object& canvas, garage& hub) {
       {"Stage points", "Очки этапа"});
   hub.exps.push_back(&Figure(world, "StageValue", {points, {120, 0}, {width - 120, kBar.y / 2}}, style::kBody,
                              TextAnchor::kMiddleRight));
+  // The web backend's word on the game's version opens its bubble here, beside the title bar.
+  constexpr glm::vec2 kVersionNote{320, style::kTouch};
+  Object& note = kit::MakeRect(world, "hms_version", {canvas, {0, 0}, kVersionNote}).object();
+  PinTo(note, kVersionNote, {{0, 1}, {kMargin + kBar.x + style::kGap, -kMargin}});
 }
 
 }  // namespace talvyn::content::garage_pages

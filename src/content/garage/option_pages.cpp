@@ -249,13 +249,13 @@ void BuildVersionPage(World& world, Object& canvas, garage& hub) {
 void BuildPersonalDataPages(World& world, Object& canvas, garage& hub) {
   Object& page = PageRoot(world, canvas, "trPersonalData");
   hub.pages[GaragePages::trPersonalData] = &page;
-  MessageParts parts = MessageCard(
-      world, page, {"Personal data", "Личные данные"},
-      {"The game keeps your account name, stars and cars on its server so that you find them on any device. "
-       "Switch it off to have them deleted.",
-       "Игра хранит имя аккаунта, звёзды и машины на своём сервере, чтобы они были на любом устройстве. "
-       "Выключите, чтобы их удалить."},
-      {{"BackButton", "back", {"Back", "Назад"}, kit::ButtonKind::kMain}}, 1);
+  MessageParts parts =
+      MessageCard(world, page, {"Personal data", "Личные данные"},
+                  {"The game keeps your account's name, picture and place on the leader board on its server. "
+                   "Switch it off to have them deleted.",
+                   "Игра хранит на своём сервере имя вашего аккаунта, его картинку и место в таблице лидеров. "
+                   "Выключите, чтобы их удалить."},
+                  {{"BackButton", "back", {"Back", "Назад"}, kit::ButtonKind::kMain}}, 1);
   kit::KitToggle keep = kit::MakeToggle(
       world, "ProfileStore",
       {parts.card, {style::kPadding, MessageRowY(0)}, {kMessageCard.x - 2 * style::kPadding, style::kTouch}});
@@ -270,8 +270,8 @@ void BuildPersonalDataPages(World& world, Object& canvas, garage& hub) {
   Object& question = PageRoot(world, canvas, "trDeleteProfile");
   hub.pages[GaragePages::trDeleteProfile] = &question;
   MessageCard(world, question, {"Delete your data?", "Удалить ваши данные?"},
-              {"Your account, stars and cars on the server will be deleted for good.",
-               "Ваш аккаунт, звёзды и машины на сервере будут удалены навсегда."},
+              {"Your account, its picture and its place on the leader board will be deleted from the server for good.",
+               "Ваш аккаунт, его картинка и место в таблице лидеров будут навсегда удалены с сервера."},
               {{"DeleteButton", "DeleteProfileNow", {"Delete", "Удалить"}},
                {"KeepButton", "ReturnPersonalDataStore", {"Keep", "Оставить"}, kit::ButtonKind::kMain}});
 }

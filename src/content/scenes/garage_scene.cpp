@@ -1,6 +1,7 @@
 #include "content/garage/garage_hints.h"
 #include "content/garage/garage_pages.h"
 #include "content/garage/hall_background.h"
+#include "content/garage/web_pictures.h"
 #include "content/hud/hud_canvas.h"
 #include "content/kit/sound/effect_sounds.h"
 #include "content/scenes/scene_core.h"
@@ -9,6 +10,8 @@
 #include "garage/hub/cam_rotator_event_handler.h"
 #include "garage/hub/garage.h"
 #include "garage/stars/ad_bonus.h"
+#include "online/pages/online_pages.h"
+#include "online/web/kor_server.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
@@ -76,7 +79,9 @@ void RaiseOverPages(World& world, Object& canvas) {
 
 void BuildGarageScene(World& world) {
   RegisterHallBackground(world);
+  RegisterWebPictures(world);
   Object& canvas = BuildSceneCore(world);
+  world.CreateObject(KorServer::kObjectName).AddComponent<KorServer>();  // kept across scenes from the first visit
   AddDragArea(world, canvas);
   AddCamera(world);
   AddSounds(world);
@@ -85,7 +90,9 @@ void BuildGarageScene(World& world) {
   Control& hud = PlaceHud(world, canvas);  // room play switches it on
   hud.object().SetActive(false);
 
-  auto& hub = world.CreateObject(garage::kObjectName).AddComponent<garage>();
+  Object& hub_object = world.CreateObject(garage::kObjectName);
+  hub_object.AddComponent<OnlinePages>();  // the account and leader pages beside the hub
+  auto& hub = hub_object.AddComponent<garage>();
   // The pages hang under "UI Root", which the screen thumbnail hides for a frame.
   Object& pages = world.CreateObject("UI Root", &canvas.transform());
   platform::RectTransform& whole = platform::RectTransform::Of(pages);

@@ -6,9 +6,11 @@
 
 #include "platform/ads/local_rewarded_videos.h"
 #include "platform/audio/audio.h"
+#include "platform/http/http_client.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/world_internal.h"
+#include "platform/storage/credentials.h"
 
 namespace platform {
 
@@ -69,6 +71,25 @@ World::World(WorldOptions options)
 }
 
 void World::SetAds(std::unique_ptr<RewardedVideos> provider) { ads_ = std::move(provider); }
+
+HttpClient& World::http() {
+  if (!http_) {
+    HttpClientSettings settings;
+    settings.caFile = options_.caFile;
+    http_ = OpenHttpClient(std::move(settings),
+                           [this](std::function<void()> action) { dispatcher_.Enqueue(std::move(action)); });
+  }
+  return *http_;
+}
+
+void World::SetHttp(std::unique_ptr<HttpClient> client) { http_ = std::move(client); }
+
+CredentialStore& World::credentials() {
+  if (!credentials_) {
+    credentials_ = options_.dataFolder.empty() ? OpenMemoryCredentialStore() : OpenCredentialStore(options_.dataFolder);
+  }
+  return *credentials_;
+}
 
 World::~World() {
   routines_.StopEverything();

@@ -32,6 +32,8 @@
 namespace platform {
 
 class Audio;
+class CredentialStore;
+class HttpClient;
 class Input;
 class Physics;
 class RewardedVideos;
@@ -121,6 +123,11 @@ class World {
   PlainSettingsStore& plainSettings() { return plain_settings_; }
   Device& device() { return device_; }
   const BuildSettings& build() const { return build_; }
+  // The web client, trusting `caFile` when one was given; opened on first use.
+  HttpClient& http();
+  void SetHttp(std::unique_ptr<HttpClient> client);
+  // The protected storage of secrets (the account password); in memory only without a data folder.
+  CredentialStore& credentials();
 
   // --- The frame ---
   void RunFrame(float delta_seconds);
@@ -187,6 +194,8 @@ class World {
   std::unique_ptr<Input> input_;
   std::unique_ptr<Audio> audio_;  // outlives the objects, whose sound sources leave it as they go
   std::unique_ptr<RewardedVideos> ads_;
+  std::unique_ptr<HttpClient> http_;
+  std::unique_ptr<CredentialStore> credentials_;
 
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Object*> roots_;

@@ -1,5 +1,7 @@
 #include "platform/storage/credentials.h"
 
+#include <map>
+
 #include "platform/storage/file_credentials.h"
 #include "platform/storage/keyring_credentials.h"
 
@@ -36,7 +38,29 @@ class KeyringOrFile final : public CredentialStore {
   FileCredentialStore file_;
 };
 
+class InMemory final : public CredentialStore {
+ public:
+  bool Save(std::string_view name, std::string_view secret) override {
+    secrets_.insert_or_assign(std::string(name), std::string(secret));
+    return true;
+  }
+  std::optional<std::string> Load(std::string_view name) override {
+    auto found = secrets_.find(name);
+    if (found == secrets_.end()) return std::nullopt;
+    return found->second;
+  }
+  bool Delete(std::string_view name) override {
+    if (auto found = secrets_.find(name); found != secrets_.end()) secrets_.erase(found);
+    return true;
+  }
+
+ private:
+  std::map<std::string, std::string, std::less<>> secrets_;
+};
+
 }  // namespace
+
+std::unique_ptr<CredentialStore> OpenMemoryCredentialStore() { return std::make_unique<InMemory>(); }
 
 std::unique_ptr<CredentialStore> OpenCredentialStore(const std::filesystem::path& data_folder) {
   return std::make_unique<KeyringOrFile>(data_folder);

@@ -26,5 +26,7 @@ class CredentialStore {
 // encrypted file in `data_folder`. Secrets are kept apart per data folder, so a test run with a fresh folder sees
 // none of the player's.
 std::unique_ptr<CredentialStore> OpenCredentialStore(const std::filesystem::path& data_folder);
+// Secrets kept in this process only, for a world without a data folder (tests, servers).
+std::unique_ptr<CredentialStore> OpenMemoryCredentialStore();
 
 }  // namespace platform

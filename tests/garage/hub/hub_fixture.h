@@ -2,6 +2,7 @@
 // A garage scene in small: every page root, the hall background, a fader and a template for each car of the
 // list with its parts holder, around the real hub.
 
+#include <functional>
 #include <string>
 
 #include "core/helpers/game_fixture.h"
@@ -31,9 +32,12 @@ class HubTest : public GameTest {
     fader = &world.CreateObject(FaderUI::kObjectName).AddComponent<FaderUI>();
   }
 
-  // The hub comes last, as in the scene: its pages stand when it wakes.
-  garage& MakeHub() {
-    hub = &world.CreateObject(garage::kObjectName).AddComponent<garage>();
+  // The hub comes last, as in the scene: its pages stand when it wakes. `beside` adds what the scene puts on the
+  // hub's object before it.
+  garage& MakeHub(const std::function<void(platform::Object&)>& beside = {}) {
+    platform::Object& hub_object = world.CreateObject(garage::kObjectName);
+    if (beside) beside(hub_object);
+    hub = &hub_object.AddComponent<garage>();
     for (std::size_t i = 0; i < GaragePages::kRootCount; ++i) {
       const auto root = static_cast<GaragePages::Root>(i);
       platform::Object& page = world.CreateObject(GaragePages::RootName(root));

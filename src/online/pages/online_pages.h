@@ -1,0 +1,156 @@
+#pragma once
+// The garage's online side, on the object "garage" beside the hub: the account pages (creating an account,
+// logging in, the online page with the player's own row, the account settings, deleting the account's data,
+// logging out and the stars page's login check) and the leader page. The hub hands over the commands and
+// pages that belong here through GarageOnline; the web backend client calls back into the operations below
+// when its replies arrive. The work is split by concern: account_operations.cpp (creation, login, settings,
+// deletion), leader_page.cpp (the leader board), online_pages.cpp (the hub's interface).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "garage/hub/garage_links.h"
+#include "online/web/account_pages.h"
+#include "platform/scene/component.h"
+#include "platform/scene/handle.h"
+#include "platform/scene/routine.h"
+
+namespace platform {
+class InputField;
+class Object;
+class RawImage;
+class RectTransform;
+class Text;
+}  // namespace platform
+
+namespace talvyn {
+
+class garage;
+class KorServer;
+class LeadersList;
+class Tuser;
+class UserRecord;
+
+class OnlinePages : public platform::Component, public GarageOnline, public AccountPages {
+ public:
+  // Before the hub, so that the saved login is in the record when the hub wakes and asks for it.
+  static constexpr int kExecutionOrder = -10;
+  static constexpr int kProposedPasswordLength = 10;  // characters of a new account's password
+  static constexpr int kLeaderPageStep = 20;          // places a leader request moves on by
+  // The content's vertical position plus the last row's above this (canvas units): the last row is near the
+  // visible part, and the next request asks for the next places.
+  static constexpr float kLeaderNextPageEdge = -300;
+
+  OnlinePages();
+  ~OnlinePages() override;
+
+  void Awake() override;
+  void Start() override;
+
+  // --- The hub's interface (online_pages.cpp) ---
+  void LoadLoginDataFromDevice() override;
+  std::string SavedPassword() const override;
+  void GetActiveSettings() override;
+  int userId() const override;
+  bool userLoaded() const override;
+  std::string userName() const override;
+  bool ShowUpdPromo() const override;
+  std::string UpdString() const override;
+  void OnlinePageShown(GarageMode mode) override;
+  void OnlineUpdate(GarageMode mode) override;
+  void OnlineCommand(std::string_view command) override;
+  void GetMaxId() override;
+  void LoadRace() override {}         // room play comes with the rooms
+  void LoadRoomObjects() override {}  // room play comes with the rooms
+  void SetServerRandomName() override {}
+  void GoToStars() override;
+
+  // --- Account operations (account_operations.cpp) ---
+  void GetMaxIdAndGoAccCreate();
+  void ReceivedMaxId(std::int64_t id) override;
+  void SetUsernameResult(const std::string& reply) override;
+  void SetUsername();
+  void SetUserPassword();
+  void SetSrchName();
+  void UserAlreadyExists();
+  void AddedUserOk() override;
+  void OnConnectedAccount();
+  void OnConnectedAccountGoToStars();
+  void CheckCanSaveUser();
+  void SaveAccountSettings();
+  void UpdateUser();
+  void UpdateUserLast(int flag) override;
+  void DeleteUserDataLast(int flag) override;
+  void UploadAvatarToServer();
+  void UserImagePostComplete() {}
+  void ShowHidePassword();   // the settings page's old password
+  void ShowHidePassword2();  // the new account's password
+  void ShowUsernameHelp();
+  void ShowClanNameHelp();
+  void UpdateClanLast(int flag);
+  // Forgets the account on this device: both stored credentials and the record.
+  void Unlogin();
+  void AddedRoomOk() override {}  // the room list comes with the rooms
+
+  // --- Leader page (leader_page.cpp) ---
+  void RefreshLeaders();
+  void WriteServerTextToLeaders();
+  platform::Object* AddLeaderRecord(const std::string& place, const std::string& username, const std::string& points,
+                                    int picture_id, int is_admin);
+  void GetUserPlace();
+  void UpdateUserPlace();
+
+  Tuser& accountUser() override { return user(); }
+  Tuser& user();
+  garage* hub() const;
+  KorServer* server() const;
+
+  // --- Account pages' controls, set by the scene ---
+  platform::InputField* mUsername = nullptr;  // the new account's name
+  platform::InputField* mPassword = nullptr;  // the new account's password
+  platform::Object* btnLogin = nullptr;       // shown while the proposed name is taken
+  platform::Object* btnCreateAccount = nullptr;
+  platform::Text* lblUsernameResult = nullptr;  // what the name check found
+  platform::InputField* inputUsernameOld = nullptr;
+  platform::InputField* inputUsernameNew = nullptr;
+  platform::InputField* inputPasswordOld = nullptr;
+  platform::InputField* inputPasswordNew = nullptr;
+  platform::InputField* mSrchUser = nullptr;         // the user search
+  platform::Object* lbUpdateUserIcorrect = nullptr;  // the account could not be changed
+  platform::Object* SaveAccountParams = nullptr;     // the settings page's save button
+  platform::RawImage* userImage = nullptr;           // the settings page's picture
+  UserRecord* userRecord = nullptr;                  // the player's own row on the online page
+  platform::Object* userPanel = nullptr;             // the panel of that row and the stars
+  std::int64_t maxId = 0;                            // the last "maxid" reply
+  bool updated_avatar = false;                       // a new picture waits to be uploaded
+
+  // --- Leader page, set by the scene ---
+  int LeadersListStartPos = 0;                        // the first place asked for
+  std::string LeaderRecordPrefab;                     // the template of one leader row
+  platform::RectTransform* ContentLeaders = nullptr;  // the scrolled parent of the rows
+  platform::Text* lbUserPlace = nullptr;
+  platform::Object* lbLeadersError = nullptr;  // shown while the leader board cannot be had
+  LeadersList* usersList = nullptr;            // pages through the leaders' ids by itself
+  bool RefreshingLeaders = false;              // a leader request is in flight
+  bool loadedLeaders = false;                  // the page has asked during this garage visit
+
+ private:
+  void OpenAccountCreate();
+  void OpenLogin();
+  void OpenAccountSettings();
+  void ShowOwnRow();
+  bool AccountValid() const;
+  void StoreCredentials();
+  void Message(std::string en, std::string ru, std::function<void()> doLast = nullptr);
+  const std::string& lang() const;
+  void OpenHelp(std::string_view page) const;  // a help page of the game's web site
+  // Runs the operation later, when a reply arrives, unless this component is gone by then.
+  std::function<void()> Later(void (OnlinePages::*operation)());
+
+  std::unique_ptr<Tuser> user_;
+};
+
+}  // namespace talvyn
