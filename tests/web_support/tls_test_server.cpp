@@ -5,6 +5,7 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <chrono>
 #include <cstdio>
 #include <random>
 
@@ -70,6 +71,8 @@ TlsTestServer::~TlsTestServer() { Stop(); }
 void TlsTestServer::Start() {
   port_ = server_->bind_to_any_port("127.0.0.1");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // A stop before the server runs would be lost, and the thread would serve on for ever.
+  while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void TlsTestServer::Stop() {
