@@ -1,8 +1,8 @@
 #pragma once
 // Slows guessing at one account's password: after a few failed checks in a row, the account refuses every
 // further check until a pause has passed, and the pause doubles with each failure up to a cap. A check counts as
-// failed from the moment it begins, so checks sent all at once cannot slip past together; a good password clears
-// the record. The records live in memory: a restart forgives.
+// failed from the moment it begins (also one then answered busy), so checks sent all at once cannot slip past
+// together; a good password clears the record. The records live in memory: a restart forgives.
 
 #include <chrono>
 #include <cstddef>
