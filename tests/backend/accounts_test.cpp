@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "backend/security/login_throttle.h"
 #include "backend_fixture.h"
 
 namespace backend_test {
@@ -130,9 +133,10 @@ TEST_F(BackendAccounts, WrongPasswordChangesNothingAndRepeatedFailuresMustWait) 
   EXPECT_EQ(Exists("Sam"), "1");
   EXPECT_EQ(Exists("Max"), "0");
 
-  // A fourth failure in a row makes the account wait: even the right password is refused for a while.
+  // A fourth failure in a row makes the account wait: even the right password is refused for a while, as a
+  // request that failed, so that the player's device does not take it for a wrong password and forget the account.
   EXPECT_EQ(Tuser("Sam", "wrong").body, "0");
-  EXPECT_EQ(Tuser("Sam", "right").body, "0");
+  EXPECT_EQ(Tuser("Sam", "right").status, 429);
   backend.clock().Advance(std::chrono::seconds(2));
   EXPECT_EQ(Tuser("Sam", "right").body, "1|,|0|,|0|,|0|,|0|,|0");
   // A password digest that is no digest is refused like a wrong one.
@@ -193,23 +197,46 @@ TEST_F(BackendAccounts, OnlyPrivilegedAccountsRaiseTheirStatus) {
             400);
 }
 
+// Sends `count` requests at once, each from a client of its own, and collects the answers in order.
+std::vector<Answer> AllAtOnce(const RunningBackend& backend, int count,
+                              const std::function<Answer(Client&, int)>& request) {
+  std::vector<Answer> answers(count);
+  std::vector<std::thread> senders;
+  for (int i = 0; i < count; ++i) {
+    senders.emplace_back([&, i] {
+      Client client = backend.MakeClient();
+      answers[i] = request(client, i);
+    });
+  }
+  for (auto& thread : senders) thread.join();
+  return answers;
+}
+
+// Guesses sent all at once are counted as they arrive, not as they end: no more get checked than one by one.
+TEST(BackendPasswordChecks, GuessesSentTogetherAreThrottledLikeOnesInARow) {
+  RunningBackend backend([](backend::BackendConfig& config) { config.concurrent_password_checks = 1; });
+  Client owner = backend.MakeClient();
+  CreateAccount(owner, "Sam", "right");
+  constexpr int kGuesses = 10;
+  const std::vector<Answer> answers = AllAtOnce(backend, kGuesses, [](Client& client, int) {
+    return client.Post("tuser", {{"username", "Sam"}, {"passhash", PasswordDigest("guess")}}, "Sam");
+  });
+  const auto checked = std::count_if(answers.begin(), answers.end(), [](const Answer& a) { return a.body == "0"; });
+  const auto waiting = std::count_if(answers.begin(), answers.end(), [](const Answer& a) { return a.status == 429; });
+  EXPECT_EQ(checked, backend::LoginThrottle::kFreeFailures + 1);
+  EXPECT_EQ(checked + waiting, kGuesses);
+}
+
 TEST(BackendPasswordChecks, BeyondTheWaitingPlacesRequestsAreBusyAndChangeNothing) {
   RunningBackend backend([](backend::BackendConfig& config) {
     config.concurrent_password_checks = 1;
     config.waiting_password_checks = 0;
   });
   constexpr int kCrowd = 8;
-  std::vector<Answer> answers(kCrowd);
-  std::vector<std::thread> crowd;
-  for (int i = 0; i < kCrowd; ++i) {
-    crowd.emplace_back([&, i] {
-      Client client = backend.MakeClient();
-      const std::string name = "Crowd" + std::to_string(i);
-      answers[i] =
-          client.Post("adduser", {{"username", name}, {"passhash", PasswordDigest("p")}, {"hasimage", "0"}}, name);
-    });
-  }
-  for (auto& thread : crowd) thread.join();
+  const std::vector<Answer> answers = AllAtOnce(backend, kCrowd, [](Client& client, int i) {
+    const std::string name = "Crowd" + std::to_string(i);
+    return client.Post("adduser", {{"username", name}, {"passhash", PasswordDigest("p")}, {"hasimage", "0"}}, name);
+  });
   Client client = backend.MakeClient();
   int busy = 0;
   for (int i = 0; i < kCrowd; ++i) {

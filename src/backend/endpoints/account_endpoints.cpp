@@ -108,8 +108,10 @@ Reply UpdateStatus(Services& services, const Form& form) {
   if (!status) return Reply::BadRequest();
   const auto account = CheckPassword(services, ByName(services, form), form.Text("passhash"));
   if (!account) return Flag(false);
+  // The build names privileged ids as the game's 32-bit ints: a larger id is none of them, not a wrapped one.
+  const bool fits = account->id <= std::numeric_limits<int>::max();
   const bool privileged = services.config.privileged.IsPrivilegedName(account->name) ||
-                          services.config.privileged.IsPrivilegedId(static_cast<int>(account->id));
+                          (fits && services.config.privileged.IsPrivilegedId(static_cast<int>(account->id)));
   if (*status > account->status && !privileged) return Flag(false);
   return Flag(services.accounts.SetNumber(account->id, AccountStore::Number::kStatus, *status));
 }

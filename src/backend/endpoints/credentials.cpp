@@ -10,11 +10,8 @@ std::optional<Account> CheckPassword(Services& services, std::optional<Account> 
                                      std::optional<std::string_view> password_digest) {
   if (!account || !password_digest || !IsPasswordDigest(*password_digest)) return std::nullopt;
   const std::string key = std::to_string(account->id);
-  if (!services.throttle.MayTry(key)) return std::nullopt;
-  if (!services.hasher.Verify(account->password_hash, *password_digest)) {
-    services.throttle.Failed(key);
-    return std::nullopt;
-  }
+  if (!services.throttle.Begin(key)) throw Throttled();
+  if (!services.hasher.Verify(account->password_hash, *password_digest)) return std::nullopt;
   services.throttle.Succeeded(key);
   return account;
 }

@@ -9,7 +9,8 @@
 
 namespace backend {
 
-// The account when `password_digest` is its password's digest; empty otherwise (also for no account).
+// The account when `password_digest` is its password's digest; empty otherwise (also for no account). Throws
+// Throttled while the account must wait, before anything is changed.
 std::optional<Account> CheckPassword(Services& services, std::optional<Account> account,
                                      std::optional<std::string_view> password_digest);
 

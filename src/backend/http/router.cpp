@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "backend/security/login_throttle.h"
 #include "backend/security/password_hash.h"
 #include "backend/store/database.h"
 #include "platform/log/log.h"
@@ -42,6 +43,8 @@ Reply Guarded(const char* name, const std::function<Reply()>& work) {
     return Reply{500, "storage failed"};
   } catch (const Overloaded&) {
     return Reply{503, "busy"};
+  } catch (const Throttled&) {
+    return Reply{429, "wait"};
   }
 }
 

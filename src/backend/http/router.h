@@ -31,7 +31,7 @@ class Router {
 };
 
 // Runs one endpoint's work; a storage failure becomes a 500 and is logged without the request's fields, too many
-// password checks at once a 503.
+// password checks at once a 503, an account that must wait after failed checks a 429.
 Reply Guarded(const char* name, const std::function<Reply()>& work);
 
 }  // namespace backend
