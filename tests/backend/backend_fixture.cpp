@@ -59,7 +59,9 @@ Answer Client::Get(const std::string& path_below_base) {
 
 RunningBackend::RunningBackend(const std::function<void(backend::BackendConfig&)>& adjust) {
   backend::BackendConfig config = backend::ConfigFromBuild(platform::LoadBuildSettings(), folder_.path());
-  config.privileged.names = {kPrivilegedName, ""};
+  // A privileged name that is not a privileged account's: names grant nothing, ids do.
+  config.privileged.names = {"Plain", ""};
+  config.privileged.ids = {kPrivilegedId, 0};
   config.clock = [this] { return clock_.Now(); };
   config.worker_threads = 16;
   config.database_readers = 4;

@@ -82,7 +82,8 @@ class RunningBackend {
   std::thread serving_;
 };
 
-// The privileged account name of the test backend.
+// The test backend's privileged account: the second one made, named as below.
+inline constexpr int kPrivilegedId = 2;
 inline constexpr const char* kPrivilegedName = "Chief";
 
 // Makes an account through "adduser"; the test fails unless it was made.

@@ -102,7 +102,8 @@ std::optional<Account> ByName(Services& services, const Form& form) {
   return services.accounts.FindByName(form.Text("username").value_or(""));
 }
 
-// A status may go down or stay for any account; only a privileged account may raise its own.
+// A status may go down or stay for any account; only a privileged account may raise its own. Privilege goes by
+// account id alone: a name can be taken by whoever registers it first, or after its owner deleted the profile.
 Reply UpdateStatus(Services& services, const Form& form) {
   const auto status = form.Integer("new_status", 0, kHighestStatus);
   if (!status) return Reply::BadRequest();
@@ -110,8 +111,7 @@ Reply UpdateStatus(Services& services, const Form& form) {
   if (!account) return Flag(false);
   // The build names privileged ids as the game's 32-bit ints: a larger id is none of them, not a wrapped one.
   const bool fits = account->id <= std::numeric_limits<int>::max();
-  const bool privileged = services.config.privileged.IsPrivilegedName(account->name) ||
-                          (fits && services.config.privileged.IsPrivilegedId(static_cast<int>(account->id)));
+  const bool privileged = fits && services.config.privileged.IsPrivilegedId(static_cast<int>(account->id));
   if (*status > account->status && !privileged) return Flag(false);
   return Flag(services.accounts.SetNumber(account->id, AccountStore::Number::kStatus, *status));
 }
