@@ -8,6 +8,9 @@
 #include "core/ui/lang_widgets.h"
 #include "garage/hub/garage.h"
 #include "online/pages/online_pages.h"
+#include "online/web/clan_record.h"
+#include "online/web/user_record.h"
+#include "platform/render/texture.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/raw_image.h"
@@ -299,6 +302,9 @@ void BuildAccountSettingsPage(World& world, Object& canvas, garage& hub, OnlineP
 void BuildAccountPages(World& world, Object& canvas, garage& hub) {
   auto* online = hub.object().GetComponent<OnlinePages>();
   if (!online) return;
+  RegisterUserRows(world);
+  hub.no_avatar = world.resources().Load<platform::Texture>(UserRecord::kDefaultPicture);
+  hub.no_clan_avatar = world.resources().Load<platform::Texture>(ClanRecord::kDefaultPicture);
   BuildAccountCreatePage(world, canvas, hub, *online);
   BuildLoginPage(world, canvas, hub);
   BuildOnlinePage(world, canvas, hub, *online);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -221,6 +222,10 @@ class garage : public platform::Component,
   platform::Text* AdViewsLeft = nullptr;
   platform::Text* lbReconnect = nullptr;
   platform::Object* btnBH = nullptr;  // the hidden map's button on the create-room page
+
+  // --- Default pictures of the web rows, set by the scene ---
+  std::shared_ptr<platform::Texture> no_avatar;       // a user without a picture of their own
+  std::shared_ptr<platform::Texture> no_clan_avatar;  // a clan without one
 
  private:
   void UpdateFade(float dt);

@@ -1,5 +1,6 @@
 #include "online/web/clan_record.h"
 
+#include "garage/hub/garage.h"
 #include "online/web/web_picture.h"
 #include "online/web/web_replies.h"
 #include "online/web/web_request.h"
@@ -67,14 +68,14 @@ void ClanRecord::Update() {
 
 void ClanRecord::SetDefaultTexture() {
   mode = ClanRecordMode::LoadingPictureById;
-  if (clanImage) clanImage->texture = ResourcePicture(world(), kDefaultPicture);
+  if (clanImage) clanImage->texture = DefaultPicture();
   RefreshImage();
   mode = ClanRecordMode::Loaded;
 }
 
 platform::Routine ClanRecord::DownloadPicture(int clan_id) {
   // The default picture stands until the clan's own replaces it, and stays when none comes.
-  if (clanImage) clanImage->texture = ResourcePicture(world(), kDefaultPicture);
+  if (clanImage) clanImage->texture = DefaultPicture();
   tex = NewPictureTexture(kPictureSize, false);
   const std::shared_ptr<platform::Texture> picture = tex;
   const std::shared_ptr<platform::HttpTransfer> transfer = SendGet(world(), ClanImageAddress(world(), clan_id));
@@ -83,6 +84,10 @@ platform::Routine ClanRecord::DownloadPicture(int clan_id) {
   if (LoadPicture(transfer->reply(), *picture) && clanImage) clanImage->texture = picture;
   RefreshImage();
   mode = ClanRecordMode::Loaded;
+}
+
+std::shared_ptr<platform::Texture> ClanRecord::DefaultPicture() {
+  return GarageDefaultPicture(world(), &garage::no_clan_avatar, kDefaultPicture);
 }
 
 void ClanRecord::RefreshImage() {

@@ -51,6 +51,7 @@ class ClanRecord : public platform::Component {
  private:
   platform::Routine GetInfo(int clan_id);
   platform::Routine DownloadPicture(int clan_id);
+  std::shared_ptr<platform::Texture> DefaultPicture();
   void RefreshImage();
 };
 

@@ -60,12 +60,18 @@ platform::Routine UserRecord::GetInfoById() {
   co_await arrived;
   const HttpReply& reply = transfer->reply();
   const std::optional<UserById> user = reply.ok ? ParseUserInfoReply(reply.body) : std::nullopt;
-  if (!user || user->username.empty()) {
+  if (!user) {
     mode = UserRecordMode::LoadingError;
     co_return;
   }
+  // A user without a name is no user: the row keeps only what the reply said and shows the error.
   username = user->username;
-  user_status = is_admin = user->status;
+  user_status = user->status;
+  if (username.empty()) {
+    mode = UserRecordMode::LoadingError;
+    co_return;
+  }
+  is_admin = user->status;
   banned = user->banned;
   user_image_id = user->has_image == 1 ? userid : 0;
   respect = user->respect;

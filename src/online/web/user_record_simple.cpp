@@ -1,5 +1,6 @@
 #include "online/web/user_record_simple.h"
 
+#include "garage/hub/garage.h"
 #include "online/web/user_record.h"
 #include "online/web/web_picture.h"
 #include "online/web/web_request.h"
@@ -28,7 +29,7 @@ void UserRecordSimple::FastLoad(const std::string& place, const std::string& use
 }
 
 void UserRecordSimple::SetDefaultTexture() {
-  if (imgUser) imgUser->texture = ResourcePicture(world(), UserRecord::kDefaultPicture);
+  if (imgUser) imgUser->texture = GarageDefaultPicture(world(), &garage::no_avatar, UserRecord::kDefaultPicture);
 }
 
 void UserRecordSimple::LoadUserImageTexture(int picture_id) { StartRoutine(DownloadPicture(picture_id)); }

@@ -1,6 +1,7 @@
 #include "online/web/web_picture.h"
 
 #include "core/ui/animated_sprite.h"
+#include "garage/hub/garage.h"
 #include "platform/log/log.h"
 #include "platform/render/texture.h"
 #include "platform/scene/object.h"
@@ -36,6 +37,14 @@ bool LoadPicture(const platform::HttpReply& reply, platform::Texture& texture) {
 
 std::shared_ptr<platform::Texture> ResourcePicture(platform::World& world, std::string_view path) {
   return world.resources().Load<platform::Texture>(path);
+}
+
+std::shared_ptr<platform::Texture> GarageDefaultPicture(platform::World& world,
+                                                        std::shared_ptr<platform::Texture> garage::*chosen,
+                                                        std::string_view path) {
+  const auto* hub = world.Find<garage>(garage::kObjectName);
+  if (hub && hub->*chosen) return hub->*chosen;
+  return ResourcePicture(world, path);
 }
 
 void FitAspect(platform::RawImage& image, const platform::Texture& texture) {
