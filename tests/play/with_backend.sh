@@ -19,7 +19,8 @@ work=$(mktemp -d)
 . "$(dirname "$0")/../../scripts/private-backend.sh"
 watcher=
 cleanup() {
-  [ -n "$watcher" ] && kill "$watcher" 2>/dev/null
+  # The watcher is gone already once the backend was stopped.
+  if [ -n "$watcher" ]; then kill "$watcher" 2>/dev/null || true; fi
   stop_private_backend
   rm -rf "$work"
 }
