@@ -3,10 +3,12 @@
 // (on the garage's own object, or set by the scene) and the account, leader and room side, which lives a layer
 // higher. Each is found by its interface; a scene without it skips the steps that use it.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "garage/hub/garage_mode.h"
+#include "platform/scene/routine.h"
 
 namespace talvyn {
 
@@ -67,6 +69,19 @@ class GarageOnline {
   virtual void SetServerRandomName() = 0;
   // The stars page: loads the account first when needed, then opens the page or explains the login.
   virtual void GoToStars() = 0;
+
+  // The account that the web backend made by itself last ("adduserauto"); an empty name before one.
+  struct NewAccount {
+    std::string username;
+    std::string password;
+    int id = 0;
+  };
+  virtual NewAccount AddedAccount() const = 0;
+  // Keeps a login on the device: the name among the settings, the password in the protected storage.
+  virtual void StoreLogin(const std::string& username, const std::string& password) = 0;
+  // Sets the respect of account `id` on the web backend; `finish` runs once the backend has taken it. The routine
+  // runs on the component that asks.
+  virtual platform::Routine SetUserRespect(int id, std::string password, int respect, std::function<void()> finish) = 0;
 };
 
 }  // namespace talvyn

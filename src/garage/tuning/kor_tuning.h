@@ -55,6 +55,9 @@ class KorTuning : public platform::Component {
                     float aspect);
   void ShowNeedMore(int price, const std::string& text, std::shared_ptr<platform::Texture> picture, float aspect);
   void HideNeedMore();
+  // The web backend made an account by itself: it becomes the garage's login, kept on the device, and gets
+  // `pval` as its respect.
+  void PCUserAdded();
   void PCValToNUAdded();
   void PCValToOldAdded() { PCValToNUAdded(); }
 
@@ -88,6 +91,7 @@ class KorTuning : public platform::Component {
   std::string ShaderParameter = "_Color";
   bool more = false;
   int needMorePrice = 0;  // stars
+  int pval = 0;           // the respect an account made by the backend starts with; set by the scene
 
   // --- Set on the scene object ---
   platform::Handle<garage> g;

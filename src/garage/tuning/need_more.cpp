@@ -1,5 +1,7 @@
 // The upgrade screen's "need more" window: it covers the part list and the markers while it offers something
-// for stars.
+// for stars. An account that the web backend made by itself closes it once its respect is set.
+
+#include <utility>
 
 #include "core/helpers/t4.h"
 #include "garage/hub/garage.h"
@@ -66,6 +68,19 @@ void KorTuning::HideNeedMore() {
   platform::SetActiveIfAny(panelCarbon, true);
   platform::SetActiveIfAny(wndNeedMore, false);
   LayOut();
+}
+
+void KorTuning::PCUserAdded() {
+  if (!g || !g->online) return;
+  GarageOnline::NewAccount added = g->online->AddedAccount();
+  if (added.username.empty()) return;  // the backend has made none
+  g->saved_username = added.username;
+  g->saved_password = added.password;
+  g->online->StoreLogin(added.username, added.password);
+  StartRoutine(
+      g->online->SetUserRespect(added.id, std::move(added.password), pval, [self = platform::Handle<KorTuning>(*this)] {
+        if (self) self->PCValToNUAdded();
+      }));
 }
 
 void KorTuning::PCValToNUAdded() {

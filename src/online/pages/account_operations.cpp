@@ -248,6 +248,14 @@ void OnlinePages::OpenHelp(std::string_view page) const {
   world().device().OpenUrl(address);
 }
 
+std::string OnlinePages::GetUniqueIdentifier() const {
+  const platform::Device& device = world().device();
+  std::string joined =
+      device.DeviceModel() + device.DeviceName() + device.GraphicsDeviceName() + device.DeviceUniqueIdentifier();
+  std::erase_if(joined, [](char c) { return c == '&' || c == ' '; });
+  return joined;
+}
+
 void OnlinePages::UpdateClanLast(int) {
   if (garage* g = hub()) g->SwitchMode(GarageMode::OnlineCheckHasClan);
 }

@@ -1,17 +1,14 @@
 // The leader page: the backend's leader board in pages of places, one row per place, and the player's own
 // place above them.
 #include <algorithm>
-#include <charconv>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "garage/hub/garage.h"
 #include "online/pages/online_pages.h"
 #include "online/web/kor_server.h"
 #include "online/web/user_record.h"
 #include "online/web/user_record_simple.h"
-#include "platform/log/log.h"
+#include "online/web/web_replies.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
@@ -23,42 +20,6 @@ namespace talvyn {
 namespace {
 
 constexpr float kLeaderRowStep = 48;  // canvas units from one place's row to the next
-
-// The pieces of `text` between `separator`s, the empty ones left out.
-std::vector<std::string> SplitDroppingEmpty(std::string_view text, std::string_view separator) {
-  std::vector<std::string> pieces;
-  std::size_t from = 0;
-  while (from <= text.size()) {
-    const std::size_t at = text.find(separator, from);
-    const std::size_t end = at == std::string_view::npos ? text.size() : at;
-    if (end > from) pieces.emplace_back(text.substr(from, end - from));
-    if (at == std::string_view::npos) break;
-    from = at + separator.size();
-  }
-  return pieces;
-}
-
-bool ReadInt(std::string_view text, int& value) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
-
-// One record of the "display" reply: place, user name, points, status, picture id.
-struct LeaderRecord {
-  std::string place, username, points;
-  int place_number = 0, is_admin = 0, picture_id = 0;
-};
-
-// A record with fewer fields, or a place, status or picture that is no number, is left out.
-bool ReadLeaderRecord(std::string_view text, LeaderRecord& record) {
-  const std::vector<std::string> fields = SplitDroppingEmpty(text, "|||");
-  if (fields.size() < 5) return false;
-  record.place = fields[0];
-  record.username = fields[1];
-  record.points = fields[2];
-  return ReadInt(fields[0], record.place_number) && record.place_number > 0 && ReadInt(fields[3], record.is_admin) &&
-         ReadInt(fields[4], record.picture_id);
-}
 
 std::string RowName(const std::string& place) { return place + ".Player"; }
 
@@ -92,15 +53,10 @@ void OnlinePages::WriteServerTextToLeaders() {
   const KorServer* client = server();
   if (client && ContentLeaders) {
     int last_place = 0;
-    for (const std::string& text : SplitDroppingEmpty(client->DisplayText, "&&&")) {
-      LeaderRecord record;
-      if (!ReadLeaderRecord(text, record)) {
-        platform::log::Warning("leaders: a record that is not place, name, points, status and picture is skipped");
-        continue;
-      }
-      last_place = std::max(last_place, record.place_number);
+    for (const LeaderRecord& record : ParseLeaderRecords(client->DisplayText)) {
+      last_place = std::max(last_place, record.placeNumber);
       if (ContentLeaders->transform().Find(RowName(record.place))) continue;  // that place is shown already
-      AddLeaderRecord(record.place, record.username, record.points, record.picture_id, record.is_admin);
+      AddLeaderRecord(record.place, record.username, record.points, record.image_id, record.is_admin);
     }
     for (UserRecordSimple* row : ContentLeaders->object().GetComponentsInChildren<UserRecordSimple>(true)) {
       row->SortSibling();

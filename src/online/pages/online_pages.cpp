@@ -146,4 +146,21 @@ void OnlinePages::GoToStars() {
   }
 }
 
+// --- The account that the web backend made by itself ---
+
+GarageOnline::NewAccount OnlinePages::AddedAccount() const {
+  const KorServer* client = server();
+  if (!client) return {};
+  return {client->new_user, client->new_pass, client->new_user_id};
+}
+
+void OnlinePages::StoreLogin(const std::string& username, const std::string& password) {
+  Tuser::StoreLogin(world(), username, password);
+}
+
+platform::Routine OnlinePages::SetUserRespect(int id, std::string password, int respect, std::function<void()> finish) {
+  if (KorServer* client = server())
+    co_await client->ieSetUserRespect(id, std::move(password), respect, std::move(finish));
+}
+
 }  // namespace talvyn

@@ -67,6 +67,9 @@ class OnlinePages : public platform::Component, public GarageOnline, public Acco
   void LoadRoomObjects() override {}  // room play comes with the rooms
   void SetServerRandomName() override {}
   void GoToStars() override;
+  NewAccount AddedAccount() const override;
+  void StoreLogin(const std::string& username, const std::string& password) override;
+  platform::Routine SetUserRespect(int id, std::string password, int respect, std::function<void()> finish) override;
 
   // --- Account operations (account_operations.cpp) ---
   void GetMaxIdAndGoAccCreate();
@@ -91,6 +94,8 @@ class OnlinePages : public platform::Component, public GarageOnline, public Acco
   void ShowUsernameHelp();
   void ShowClanNameHelp();
   void UpdateClanLast(int flag);
+  // The device's model, name, graphics device and identifier in one text, without "&" or " ".
+  std::string GetUniqueIdentifier() const;
   // Forgets the account on this device: both stored credentials and the record.
   void Unlogin();
   void AddedRoomOk() override {}  // the room list comes with the rooms

@@ -38,7 +38,9 @@ std::unique_ptr<Application> Application::Open(const ApplicationOptions& options
   app->world_ = std::make_unique<World>(options.world);
   World& world = *app->world_;
   if (app->window_) {
-    app->renderer_ = std::make_unique<GlRenderer>(*app->window_);
+    auto renderer = std::make_unique<GlRenderer>(*app->window_);
+    world.device().ReportGraphicsDeviceName(renderer->deviceName());
+    app->renderer_ = std::move(renderer);
     app->sdl_input_ = std::make_unique<SdlInput>(world.input());
     app->window_->SetEventObserver(
         [input = app->sdl_input_.get()](const void* event) { input->Handle(*static_cast<const SDL_Event*>(event)); });

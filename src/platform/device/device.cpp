@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "platform/device/data_folder.h"
+#include "platform/device/device_identity.h"
 #include "platform/device/network_reachability.h"
 #include "platform/device/system_memory.h"
 #include "platform/log/log.h"
@@ -26,6 +27,12 @@ LocalTime Device::Local() const {
 int Device::SystemMemoryMb() const { return platform::SystemMemoryMb(); }
 
 int Device::GraphicsMemoryMb() const { return graphics_memory_mb_ > 0 ? graphics_memory_mb_ : SystemMemoryMb(); }
+
+std::string Device::DeviceModel() const { return MachineModel(); }
+
+std::string Device::DeviceName() const { return MachineName(); }
+
+std::string Device::DeviceUniqueIdentifier() const { return MachineIdentifier(); }
 
 SystemLanguage Device::Language() const { return SystemLanguageFromEnvironment(); }
 

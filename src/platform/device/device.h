@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/build/build_settings.h"
 #include "platform/device/system_language.h"
@@ -38,6 +39,14 @@ class Device {
   int GraphicsMemoryMb() const;
   void ReportGraphicsMemoryMb(int megabytes) { graphics_memory_mb_ = megabytes; }
 
+  // Who the machine is, as the system and the renderer say (empty where they do not): the maker's model, the
+  // host name, the graphics device, and an identifier that stays the same from run to run.
+  std::string DeviceModel() const;
+  std::string DeviceName() const;
+  const std::string& GraphicsDeviceName() const { return graphics_device_name_; }
+  void ReportGraphicsDeviceName(std::string name) { graphics_device_name_ = std::move(name); }
+  std::string DeviceUniqueIdentifier() const;
+
   SystemLanguage Language() const;
   const std::string& Version() const { return version_; }
   const std::string& InstallerName() const { return installer_; }
@@ -66,6 +75,7 @@ class Device {
   ProgramStarter start_program_;
   WallClock clock_;
   int graphics_memory_mb_ = 0;
+  std::string graphics_device_name_;
   std::function<void()> quit_;
 };
 

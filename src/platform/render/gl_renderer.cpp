@@ -159,6 +159,7 @@ struct GlRenderer::State {
   float time = 0;  // s
   int quality = 4;
   // Of the driver:
+  std::string device_name;
   bool software = false;  // a CPU rasteriser: multisampling is dear
   int most_samples = 0;
   float most_anisotropy = 1;  // 1 where the driver cannot filter so
@@ -166,9 +167,9 @@ struct GlRenderer::State {
   explicit State(Window& w) : window(w) {
     window.MakeCurrent();
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    std::string name = renderer ? renderer : "";
-    software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
-               name.find("Software") != std::string::npos;
+    device_name = renderer ? renderer : "";
+    software = device_name.find("llvmpipe") != std::string::npos || device_name.find("softpipe") != std::string::npos ||
+               device_name.find("Software") != std::string::npos;
     glGetIntegerv(GL_MAX_SAMPLES, &most_samples);
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     if (extensions &&
@@ -319,6 +320,8 @@ void GlRenderer::State::DrawCube(Camera& camera, Texture& cube) {
 }
 
 GlRenderer::GlRenderer(Window& window) : state_(std::make_unique<State>(window)) {}
+
+const std::string& GlRenderer::deviceName() const { return state_->device_name; }
 
 GlRenderer::~GlRenderer() {
   state_->window.MakeCurrent();

@@ -2,6 +2,7 @@
 // Draws with OpenGL ES 3.0 into our own framebuffer, then shows it on the window. Render targets get a
 // framebuffer each. Shader variants are compiled on first use; one that fails is logged once and skipped.
 #include <memory>
+#include <string>
 
 #include "platform/render/renderer.h"
 
@@ -19,6 +20,8 @@ class GlRenderer : public Renderer {
   Texture ReadScreen() override;
   void ReadBack(Texture& target) override;
   const FrameStats& stats() const override;
+  // The graphics device, as the driver names it.
+  const std::string& deviceName() const;
 
  private:
   struct State;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/game/game_scope.h"
 #include "platform/scene/world.h"
 
@@ -10,6 +12,9 @@ namespace talvyn::testing {
 
 class GameTest : public ::testing::Test {
  protected:
+  GameTest() = default;
+  explicit GameTest(platform::WorldOptions options) : world(std::move(options)) {}
+
   platform::SettingsStore& settings() { return world.settings(); }
   platform::PlainSettingsStore& plainSettings() { return world.plainSettings(); }
 

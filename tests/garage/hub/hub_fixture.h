@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "core/helpers/game_fixture.h"
 #include "core/helpers/t4.h"
@@ -17,7 +18,8 @@ class HubTest : public GameTest {
  protected:
   static constexpr float kFrame = 1.0f / 60;  // s
 
-  HubTest() {
+  HubTest() : HubTest(platform::WorldOptions{}) {}
+  explicit HubTest(platform::WorldOptions options) : GameTest(std::move(options)) {
     for (std::string_view name : T4::CarNames) {
       world.resources().AddTemplate(std::string(name), [](platform::Object& root) {
         root.world().CreateObject("Upgradable", &root.transform());

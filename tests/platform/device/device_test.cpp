@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fstream>
+#include <string>
+
 #include "platform/device/data_folder.h"
+#include "platform/device/device_identity.h"
 #include "platform/device/system_language.h"
 #include "support/temp_folder.h"
 
@@ -37,6 +41,16 @@ TEST(DataFolder, FollowsTheDesktopRulesAndIsCreatedForTheUserOnly) {
   ASSERT_EQ(::stat(folder.c_str(), &status), 0);
   EXPECT_TRUE(S_ISDIR(status.st_mode));
   EXPECT_EQ(status.st_mode & 0777, 0700u);
+}
+
+TEST(MachineIdentifier, StaysTheSameAndIsNotTheSystemsOwnId) {
+  std::string system_id;
+  std::getline(std::ifstream("/etc/machine-id"), system_id);
+  if (system_id.empty()) GTEST_SKIP() << "this system keeps no machine id";
+  const std::string identifier = platform::MachineIdentifier();
+  EXPECT_EQ(identifier.size(), 32u);
+  EXPECT_EQ(platform::MachineIdentifier(), identifier);
+  EXPECT_EQ(identifier.find(system_id), std::string::npos);
 }
 
 }  // namespace
