@@ -13,53 +13,12 @@
 
 #include "backend_fixture.h"
 #include "support/temp_folder.h"
+#include "web_support/backend_process.h"
 
 namespace backend_test {
 namespace {
 
-class BackendProcess {
- public:
-  BackendProcess(const std::filesystem::path& data_dir, const std::filesystem::path& log_file) {
-    int out[2];
-    EXPECT_EQ(::pipe(out), 0);
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(out[1], STDOUT_FILENO);
-      const int log = ::open(log_file.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-      ::dup2(log, STDERR_FILENO);
-      ::execl(TALVYN_BACKEND_PROGRAM, TALVYN_BACKEND_PROGRAM, "--data-dir", data_dir.c_str(), "--port", "0",
-              static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(out[1]);
-    std::FILE* output = ::fdopen(out[0], "r");
-    char line[256] = {};
-    if (std::fgets(line, sizeof(line), output) != nullptr) first_line_ = line;
-    std::fclose(output);
-    const auto colon = first_line_.rfind(':');
-    if (colon != std::string::npos) port_ = std::atoi(first_line_.c_str() + colon + 1);
-  }
-  ~BackendProcess() {
-    if (pid_ > 0) Signal(SIGKILL);
-  }
-
-  // Sends the signal and waits for the end; the exit status, or 128 + the signal that ended it.
-  int Signal(int signal) {
-    ::kill(pid_, signal);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    pid_ = 0;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-
-  const std::string& first_line() const { return first_line_; }
-  int port() const { return port_; }
-
- private:
-  pid_t pid_ = 0;
-  std::string first_line_;
-  int port_ = 0;
-};
+using web_test::BackendProcess;
 
 bool FileHolds(const std::filesystem::path& file, const std::string& text) {
   return test_support::ReadText(file).find(text) != std::string::npos;

@@ -8,7 +8,6 @@
 #include "garage/hub/hub_fixture.h"
 #include "garage/tuning/kor_tuning.h"
 #include "online/pages/online_pages.h"
-#include "online/web/backend_process.h"
 #include "online/web/kor_server.h"
 #include "online/web/tuser.h"
 #include "online/web/user_record.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/graphics/raw_image.h"
 #include "platform/ui/widgets/input_field.h"
 #include "support/temp_folder.h"
+#include "web_support/backend_process.h"
 
 namespace talvyn::testing {
 namespace {

@@ -2,7 +2,6 @@
 // search lists over seeded rows, a certificate that is not the backend's, and a backend that dies.
 #include <gtest/gtest.h>
 
-#include "backend_process.h"
 #include "core/helpers/t4c.h"
 #include "online/web/clan_record.h"
 #include "online/web/paged_id_list.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/graphics/raw_image.h"
 #include "platform/ui/graphics/text.h"
 #include "web_fixture.h"
+#include "web_support/backend_process.h"
 
 namespace web_test {
 namespace {
