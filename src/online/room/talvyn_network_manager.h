@@ -1,0 +1,152 @@
+#pragma once
+// The game's room client, on the garage scene's object "TalvynNetworkManager" beside the TCP transport. It
+// connects the garage to a room server, announces the player's car, turns each room message into an action on
+// the room map's objects, runs the local copy of the room clock, keeps the room's players and takes the player
+// back into the garage when the room is left. When the game hosts a room it runs the room server's handling
+// (RoomServer) on the same manager. It also holds the web room list that the garage's room pages show.
+//
+// The work is split by concern: talvyn_network_manager.cpp (start, connection events, the player-creation
+// message, leaving), room_handlers.cpp (the room messages), room_players.cpp (the player lists), room_list.cpp
+// (the web room list).
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/helpers/room_run_mode.h"
+#include "online/room/lobby_utils.h"
+#include "platform/net/net_manager.h"
+#include "platform/scene/handle.h"
+#include "platform/scene/routine.h"
+#include "world/hud/hud_links.h"
+
+namespace platform {
+class Object;
+class Transform;
+}  // namespace platform
+
+namespace talvyn {
+
+class GameControl;
+class KorServer;
+class NetPhysic;
+class RoomServer;
+class UsersList;
+class garage;
+
+class TalvynNetworkManager : public platform::NetManager, public HudRoom, public RoomRunMode {
+ public:
+  static constexpr const char* kObjectName = "TalvynNetworkManager";
+  static constexpr float kServerShutdownDelay = 3;  // s between telling the clients and stopping
+
+  struct PlayerInfo {
+    std::string nick;
+    platform::Handle<platform::Object> go;  // the player's car
+    int connectionId = 0;
+  };
+  struct ImpulseCollisionWithOtherPlayer {
+    glm::vec3 impulse{0};
+    float last_collision_send_time = 0;  // s
+  };
+  struct ForceCollisionWithOtherPlayer {
+    glm::vec3 point{0}, force{0};
+    float last_collision_send_time = 0;  // s
+    int force_count = 0, point_count = 0;
+  };
+
+  TalvynNetworkManager();
+  ~TalvynNetworkManager() override;
+
+  void Update() override;
+
+  // --- The library manager's events ---
+  void OnStartManager() override;
+  void OnServerDisconnect(platform::NetConnection& connection) override;
+  void OnClientConnect() override;
+  void OnClientDisconnect() override;
+
+  // --- Connecting and announcing ---
+  void ConnectRoom(const std::string& address, std::uint16_t port);
+  void RegisterRoom();
+  void LoadRoomGame();
+  void LoadPlayerOnline();
+  platform::Transform* GetPositionForPlayerCreate();
+  void LoadRace();
+  void LoadRoomObjects();
+  void LoadDoors();
+  void LoadLocks();
+  // Starts this game as a room server (host: with its own client) on networkAddress and the transport's port.
+  // Empty when the port is open, else why not; then nothing has started.
+  std::optional<std::string> StartHosting(bool host);
+
+  // --- Sending for the map objects ---
+  void SendLockActionToServer(int lockId, int actionPos);
+  void MoveBonusSendToServer(int bonusNumber, int newPlace);
+  void MoveChickenSendToServer(int chickenId);
+  void SendMessageAsClient(const LobbyUtils::TalvynMessageToServer& msg);
+
+  // --- Player lists ---
+  std::string GetPlayerNameFromID(int id);
+  void AddUserToList(int id, platform::Object& usrObj);
+  void DeletePlayerFromCollisionsList(int id);
+  void AddNewPlayerToLists(platform::Object* usrObj, int id, int connectionId, const std::string& nick);
+  void UpdatePlayerConnectionId(platform::Object* usrObj, int id, int connectionId, const std::string& nick);
+  int GetConnectionCount();
+
+  // --- Leaving ---
+  void ExitRoom() override;
+  void DisconnectOnlineMap();
+  void StopHostOrServer();
+  void SendServerStoppingMessage();
+  void DeleteServerFromLists();
+  void DeleteAllAvatars();
+  void DeleteAllRacers();
+  void CameraOutWater();
+
+  // --- Hosting only ---
+  void SendServerTimeToAllClients();
+  void SendChickenPosition(std::uint8_t id, float x, float y, float z, float a);
+
+  // --- Web room list (room_list.cpp) ---
+  void RefreshRoomLabels(std::function<void()> doLast);
+  void WriteServerTextToRooms();
+  void AddRoom(int id, const std::string& address, int port, const std::string& room_name, int players, int max_players,
+               int map, const std::string& password, int rversion);
+
+  // --- Interfaces for the layers below ---
+  void SendMessageToServer(int messsageKind, int ClientId, const std::string& value) override;
+  bool IsServerOnly() const override { return mode() == platform::NetworkManagerMode::kServerOnly; }
+
+  // --- Fields ---
+  double roomTime = 0;  // s, the local copy of the room clock
+  std::string roomAdress;
+  int room_port = 0;
+  std::string roomName, roomPass, roomMap;
+  std::map<int, LobbyUtils::RoomInfo> rooms;  // the web room list by room id
+  std::vector<int> roomOrder;                 // the room ids in the order the reply listed them
+  KorServer* server = nullptr;                // the web backend client, from the scene
+  bool RefreshingRooms = false;
+  GameControl* gc = nullptr;
+  platform::Handle<platform::Transform> trp;  // the start point chosen for the player's car
+  std::string playerCar;
+  bool inRoom = false;
+  garage* _g = nullptr;
+  NetPhysic* carNetPhysic = nullptr;
+  std::map<int, PlayerInfo> players;
+  std::map<int, ImpulseCollisionWithOtherPlayer> impulse_collisions;
+  std::map<int, ForceCollisionWithOtherPlayer> force_collisions;
+  UsersList* usersList = nullptr;
+
+ private:
+  void RegisterRoomHandlers();
+  void UnregisterRoomHandlers();
+
+  std::unique_ptr<RoomServer> room_server_;  // the room server's handling while this game hosts
+};
+
+}  // namespace talvyn
