@@ -122,8 +122,6 @@ NetConnection* NetManager::serverConnection() const {
   return isClient() && engine_->serverPeer ? &engine_->serverPeer->connection : nullptr;
 }
 
-double NetManager::receivedBatchTime() const { return engine_->batchTimeStamp; }
-
 // --- Server side ---
 
 void NetManager::QueueToAll(const NetWriter& message) {

@@ -43,7 +43,9 @@ void NetManager::Engine::OpenLocalConnection() {
 }
 
 void NetManager::Engine::ConnectClient() {
+  ++clientGeneration;
   serverPeer = std::make_unique<NetPeer>(kLocalConnection, manager.networkAddress, maxFrameBytes());
+  serverPeer->connection.lastMessageTime = now();
   clientConnected = false;
   clientReady = false;
   lastPing = now();
@@ -97,9 +99,12 @@ void NetManager::Engine::Receive() {
     manager.OnClientConnect();
   }
   if (transport) {
+    const int generation = clientGeneration;
     for (TransportEvent& event : transport->TakeEvents(transport->receiveLimitPerFrame)) {
-      if (event.connection == kLocalConnection && manager.mode_ == NetworkManagerMode::kClientOnly) {
-        ReceiveClientEvent(event);
+      if (event.connection == kLocalConnection) {
+        // What a lost client's connection still had to say is not for a new one started meanwhile.
+        if (manager.mode_ == NetworkManagerMode::kClientOnly && generation == clientGeneration)
+          ReceiveClientEvent(event);
       } else if (event.connection != kLocalConnection && manager.isServer()) {
         ReceiveServerEvent(event);
       }
@@ -113,7 +118,15 @@ void NetManager::Engine::Receive() {
       if (serverPeer && isHost()) ReceiveBatch(*serverPeer, batch, false);
     }
   }
+  CheckServerSilence();
   RemoveClosedPeers();
+}
+
+// The server answers every keep-alive ping, so a client that hears nothing for long has lost it.
+void NetManager::Engine::CheckServerSilence() {
+  if (manager.mode_ != NetworkManagerMode::kClientOnly || !clientConnected || !serverPeer || !transport) return;
+  const double silent = now() - serverPeer->connection.lastMessageTime;
+  if (silent > transport->silenceTimeout) LoseClient(fmt::format("the server has been silent for {:.1f} s", silent));
 }
 
 void NetManager::Engine::ReceiveServerEvent(TransportEvent& event) {
@@ -142,7 +155,10 @@ void NetManager::Engine::ReceiveClientEvent(TransportEvent& event) {
   switch (event.kind) {
     case TransportEvent::Kind::kConnected:
       clientConnected = true;
-      if (serverPeer) serverPeer->connection.address = event.address;
+      if (serverPeer) {
+        serverPeer->connection.address = event.address;
+        serverPeer->connection.lastMessageTime = now();
+      }
       log::Info("connected to the server at {}", event.address);
       manager.OnClientConnect();
       break;
@@ -173,8 +189,6 @@ void NetManager::Engine::ReceiveBatch(NetPeer& peer, std::span<const std::byte> 
     BatchReader reader(batch);
     if (!std::isfinite(reader.timeStamp())) throw NetReadError("a batch stamped with a time that is not a number");
     NoteClock(peer, reader.timeStamp());
-    batchTimeStamp = reader.timeStamp();
-    batchSender = &peer.connection;
     while (!reader.atEnd()) {
       std::uint16_t id = 0;
       NetReader fields = reader.Next(id);
@@ -199,7 +213,6 @@ void NetManager::Engine::ReceiveBatch(NetPeer& peer, std::span<const std::byte> 
       log::Error("the host's own client cannot read its server: {}", e.what());
     }
   }
-  batchSender = nullptr;
 }
 
 void NetManager::Engine::LoseClient(const std::string& reason) {

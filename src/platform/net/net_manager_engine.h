@@ -70,7 +70,9 @@ class NetManager::Engine {
   std::unique_ptr<NetPeer> serverPeer;                        // a client's connection to its server
   bool clientConnected = false;
   bool clientReady = false;
-  bool hostConnectPending = false;  // a host's own client reports its connection at the next frame
+  bool hostConnectPending = false;
+  int clientGeneration =
+      0;  // counts the client's connection attempts  // a host's own client reports its connection at the next frame
   double lastPing = 0;
   double roundTripTime = 0;                                          // s, from the last ping's answer
   std::vector<std::vector<std::byte>> localToClient, localToServer;  // a host's in-memory connection
@@ -78,9 +80,6 @@ class NetManager::Engine {
   std::uint32_t nextNetId = 1;
   std::vector<std::string> spawnable;
   double startTime = 0;  // s of the world's real-time clock when the manager woke
-  // While a batch is handled: its time stamp (s on the sender's clock) and who sent it.
-  double batchTimeStamp = 0;
-  const NetConnection* batchSender = nullptr;
   // Peers that went during this frame's handling, kept until no handler can still refer to them.
   std::vector<std::unique_ptr<NetPeer>> retired;
 
@@ -93,6 +92,7 @@ class NetManager::Engine {
   void NoteClock(NetPeer& peer, double time_stamp);
   void WriteBatches();
   void RemoveClosedPeers();
+  void CheckServerSilence();
   void LoseClient(const std::string& reason);
 
   // Library handlers.
