@@ -73,7 +73,10 @@ void NetManager::Engine::CloseClient() {
 void NetManager::Engine::ShutDownQuietly() {
   for (auto* table : {&serverObjects, &clientObjects}) {
     for (auto& [net_id, identity] : *table) {
-      if (identity) identity->manager_ = nullptr;
+      if (identity) {
+        identity->manager_ = nullptr;
+        identity->owner_ = nullptr;
+      }
     }
     table->clear();
   }
@@ -231,16 +234,19 @@ void NetManager::Engine::Drop(NetPeer& peer, const std::string& reason) {
 }
 
 void NetManager::Engine::RemoveClosedPeers() {
-  for (auto it = peers.begin(); it != peers.end();) {
-    if (!it->second->closing) {
-      ++it;
-      continue;
-    }
-    NetPeer& gone = *retired.emplace_back(std::move(it->second));
-    it = peers.erase(it);
-    manager.OnServerDisconnect(gone.connection);
+  std::vector<NetConnectionId> gone;
+  for (const auto& [id, peer] : peers) {
+    if (peer->closing) gone.push_back(id);
+  }
+  // Each by itself: the game's handling of one may stop the whole server.
+  for (NetConnectionId id : gone) {
+    const auto found = peers.find(id);
+    if (found == peers.end()) continue;
+    NetPeer& peer = *retired.emplace_back(std::move(found->second));
+    peers.erase(found);
+    manager.OnServerDisconnect(peer.connection);
     for (auto& [net_id, identity] : serverObjects) {
-      if (identity && identity->owner_ == &gone.connection) identity->owner_ = nullptr;
+      if (identity && identity->owner_ == &peer.connection) identity->owner_ = nullptr;
     }
   }
 }

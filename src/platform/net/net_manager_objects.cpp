@@ -213,6 +213,7 @@ void NetManager::Engine::DestroyServerObjects() {
     NetIdentity* identity = handle.get();
     if (!identity) continue;
     identity->manager_ = nullptr;
+    identity->owner_ = nullptr;
     manager.world().Destroy(identity->object());
   }
 }
