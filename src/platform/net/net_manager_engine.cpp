@@ -24,13 +24,19 @@ NetManager::Engine::Engine(NetManager& owner) : manager(owner) {
 double NetManager::Engine::now() const { return manager.localTime(); }
 
 std::size_t NetManager::Engine::maxFrameBytes() const {
-  return transport ? transport->maxMessageSize : TcpTransport().maxMessageSize;
+  return transport ? transport->maxMessageSize : TcpTransport::kDefaultMaxMessageSize;
 }
 
 // --- Starting and stopping ---
 
+// The transport is the object's own; a game whose object has none gets one with the default settings.
+TcpTransport* NetManager::Engine::EnsureTransport() {
+  if (!manager.transport()) transport = &manager.object().AddComponent<TcpTransport>();
+  return transport.get();
+}
+
 std::optional<std::string> NetManager::Engine::Listen() {
-  if (!transport) return std::string("no transport");
+  EnsureTransport();
   return transport->ServerStart(manager.networkAddress);
 }
 
@@ -43,13 +49,14 @@ void NetManager::Engine::OpenLocalConnection() {
 }
 
 void NetManager::Engine::ConnectClient() {
+  EnsureTransport();
   ++clientGeneration;
   serverPeer = std::make_unique<NetPeer>(kLocalConnection, manager.networkAddress, maxFrameBytes());
   serverPeer->connection.lastMessageTime = now();
   clientConnected = false;
   clientReady = false;
   lastPing = now();
-  if (transport) transport->ClientConnect(manager.networkAddress);
+  transport->ClientConnect(manager.networkAddress);
 }
 
 void NetManager::Engine::CloseServer() {

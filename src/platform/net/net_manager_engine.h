@@ -45,6 +45,7 @@ class NetManager::Engine {
   void Send();
 
   // --- Starting and stopping ---
+  TcpTransport* EnsureTransport();
   std::optional<std::string> Listen();
   void OpenLocalConnection();
   void ConnectClient();
@@ -65,7 +66,7 @@ class NetManager::Engine {
   void SendClientCall(NetBehaviour& from, std::uint16_t function_id, const NetWriter& arguments);
 
   NetManager& manager;
-  Handle<TcpTransport> transport;
+  Handle<TcpTransport> transport;                             // the object's, found when first needed
   std::map<NetConnectionId, std::unique_ptr<NetPeer>> peers;  // the server's clients
   std::unique_ptr<NetPeer> serverPeer;                        // a client's connection to its server
   bool clientConnected = false;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -245,6 +246,28 @@ TEST(NetWireTest, AClientWithNoServerHearsSoOnceAndGoesOffline) {
   EXPECT_EQ(client.manager.clientDisconnects, 1);
   EXPECT_EQ(client.manager.clientConnects, 0);
   EXPECT_EQ(client.manager.mode(), NetworkManagerMode::kOffline);
+}
+
+int ThreadCount() {
+  int threads = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++threads;
+  return threads;
+}
+
+TEST(NetWireTest, StoppedGamesLeaveNoThreadBehind) {
+  const int before = ThreadCount();
+  {
+    NetGame server, client;
+    server.StartServer();
+    client.StartClient(server);
+    ASSERT_TRUE(PumpUntil({&server, &client}, [&] { return client.manager.clientConnected(); }));
+    EXPECT_GE(ThreadCount(), before + 2);  // each transport's sockets have a thread
+    client.manager.StopClient();
+    server.manager.StopServer();
+    EXPECT_EQ(ThreadCount(), before);
+    server.StartServer();  // and a game that ends while it runs takes its thread along
+  }
+  EXPECT_EQ(ThreadCount(), before);
 }
 
 }  // namespace
