@@ -135,6 +135,30 @@ TEST(NetWireTest, AClientsEarlyMessagesLeaveInOrderOnceItIsConnected) {
   EXPECT_EQ(client.manager.clientConnects, 1);
 }
 
+TEST(NetWireTest, AFrameHandlesNoMoreThanTheReceiveLimitAndTheRestWaits) {
+  NetGame server;
+  RegisterTestMessages(server.manager.codecs());
+  server.transport.receiveLimitPerFrame = 3;
+  int this_frame = 0, most_in_a_frame = 0, total = 0;
+  server.manager.RegisterServerHandler<LeaveRoom>([&](NetConnection&, const LeaveRoom&) {
+    most_in_a_frame = std::max(most_in_a_frame, ++this_frame);
+    ++total;
+  });
+  server.StartServer();
+  auto peer = RawSocket::Connect(server.transport.serverPort());
+  Bytes frames;
+  for (int i = 0; i < 10; ++i) {
+    const Bytes one = Frame(Batch({{0x5C, 0xDD, static_cast<std::uint8_t>(i), 0x00, 0x00, 0x00}}));
+    frames.insert(frames.end(), one.begin(), one.end());
+  }
+  peer->Send(frames);
+  ASSERT_TRUE(PumpUntil({&server}, [&] {
+    this_frame = 0;
+    return total == 10;
+  }));
+  EXPECT_EQ(most_in_a_frame, 3);
+}
+
 // A server with one well-behaved client, which must keep playing whatever the others do.
 struct ServerWithAClient : ::testing::Test {
   void SetUp() override {
