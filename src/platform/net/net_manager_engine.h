@@ -71,9 +71,8 @@ class NetManager::Engine {
   std::unique_ptr<NetPeer> serverPeer;                        // a client's connection to its server
   bool clientConnected = false;
   bool clientReady = false;
-  bool hostConnectPending = false;
-  int clientGeneration =
-      0;  // counts the client's connection attempts  // a host's own client reports its connection at the next frame
+  bool hostConnectPending = false;  // a host's own client reports its connection at the next frame
+  int clientGeneration = 0;         // counts the client's connection attempts
   double lastPing = 0;
   double roundTripTime = 0;                                          // s, from the last ping's answer
   std::vector<std::vector<std::byte>> localToClient, localToServer;  // a host's in-memory connection
@@ -118,7 +117,6 @@ class NetManager::Engine {
   void StopOnClient(NetIdentity& identity);
   void DestroyClientObjects();
   void DestroyServerObjects();
-  NetPeer* PeerOf(const NetConnection* connection);
 
   double now() const;
   bool isHost() const { return manager.mode_ == NetworkManagerMode::kHost; }
