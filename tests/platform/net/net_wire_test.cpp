@@ -272,6 +272,17 @@ TEST(NetWireTest, AClientWithNoServerHearsSoOnceAndGoesOffline) {
   EXPECT_EQ(client.manager.mode(), NetworkManagerMode::kOffline);
 }
 
+TEST(NetWireTest, AServerCannotListenOnAPortInUseAndStaysOffline) {
+  NetGame first, second;
+  first.StartServer();
+  second.transport.port = first.transport.serverPort();
+  const std::optional<std::string> failure = second.manager.StartServer();
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_NE(failure->find("cannot listen"), std::string::npos) << *failure;
+  EXPECT_EQ(second.manager.mode(), NetworkManagerMode::kOffline);
+  EXPECT_FALSE(second.transport.serverActive());
+}
+
 int ThreadCount() {
   int threads = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++threads;
