@@ -257,6 +257,18 @@ TEST(NetWireTest, AClientFedWhatCannotBeReadLeavesTheServer) {
   EXPECT_TRUE(PumpUntil({&client}, [&] { return !server->open(); }));
 }
 
+TEST(NetWireTest, AClientGivesUpAServerThatFallsSilent) {
+  test_support::RawListener listener;
+  NetGame client;
+  client.transport.silenceTimeout = 0.3;
+  client.StartClient(listener.port());
+  std::unique_ptr<RawSocket> server;
+  ASSERT_TRUE(PumpUntil({&client},
+                        [&] { return client.manager.clientConnected() && (server || (server = listener.Accept())); }));
+  ASSERT_TRUE(PumpUntil({&client}, [&] { return client.manager.clientDisconnects == 1; }));  // the server never speaks
+  EXPECT_EQ(client.manager.mode(), NetworkManagerMode::kOffline);
+}
+
 TEST(NetWireTest, AClientWithNoServerHearsSoOnceAndGoesOffline) {
   std::uint16_t port = 0;
   {
