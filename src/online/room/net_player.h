@@ -24,6 +24,7 @@
 #include "garage/paint/paint_links.h"
 #include "garage/parts/car_hosts.h"
 #include "online/room/lobby_utils.h"
+#include "online/room/room_player_links.h"
 #include "platform/net/net_behaviour.h"
 #include "platform/scene/handle.h"
 #include "vehicle/controller/driver_hooks.h"
@@ -51,7 +52,8 @@ class NetPlayer : public platform::NetBehaviour,
                   public NetworkedCarEngine,
                   public NetCarLook,
                   public NetworkedPaintCar,
-                  public MovingNetworkedCar {
+                  public MovingNetworkedCar,
+                  public RoomPlayerCar {
  public:
   // Wakes before the car's controller, wheels and parts, so that they wake as the copy they are.
   static constexpr int kExecutionOrder = -50;
@@ -168,7 +170,7 @@ class NetPlayer : public platform::NetBehaviour,
   static void NetPosToTransform(const NetPos& pose, platform::Transform& transform);
   static void NetPosToTransformLerp(const NetPos& pose, platform::Transform& transform, float v_lerp);
   // A push from the room: the car's NetPhysic takes it and leaves the car as it is.
-  void TargetApplyForce(int id, glm::vec3 point, glm::vec3 force);
+  void TargetApplyForce(int idTarget, glm::vec3 point, glm::vec3 force) override;
 
   // --- Commands (sent to the room server) and client calls (sent by it to every client) ---
   void CmdSetWheelsPos(int id, std::span<const NetPos> wheelsArray);
@@ -201,6 +203,8 @@ class NetPlayer : public platform::NetBehaviour,
   bool paintIsLocalPlayer() const override { return isLocalPlayer(); }
   void SetPaintSyncedString(std::string_view field, std::string value) override;
   glm::vec3 FrameDisplacement() const override { return frame_displacement_; }
+  int ownerId() const override { return id; }
+  std::string ownerNick() const override { return nick; }
 
   // --- Synced variables, in slot order ---
   int id = 0;  // the owner's user id
@@ -257,6 +261,8 @@ class NetPlayer : public platform::NetBehaviour,
   // Helpers of the hooks.
   Upgradable* Parts() const;
   platform::Object* LedPart() const;
+  // This client's user id, from the garage hub; 0 without one.
+  int AccountId() const;
   bool IsOwnCarById() const;
   bool IsHost() const;
   void ApplyPaint(PaintPartType kind, const std::string& text, platform::Object& under) const;

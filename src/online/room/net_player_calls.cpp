@@ -271,8 +271,7 @@ void NetPlayer::RpcGetPaintSettings(int ToClientId, int aboutClientId, int partT
 }
 
 void NetPlayer::ClientGetPaintSettings(int ToClientId, int aboutClientId, int partType, const std::string& settings) {
-  FindScene();
-  if (!_g || _g->AccountId() != ToClientId || aboutClientId != id) return;
+  if (AccountId() != ToClientId || aboutClientId != id) return;
   const std::optional<PaintPartType> kind = PartTypeFrom(partType);
   if (!kind) return;
   const std::string suffix = std::to_string(aboutClientId);
@@ -306,8 +305,9 @@ void NetPlayer::RpcInstallWheelsRemotely(const std::string& uws, bool spacers, i
   if (fitting) fitting->InstallWheels(*parts, set, spacers, true);
 }
 
-void NetPlayer::TargetApplyForce(int car_id, glm::vec3 point, glm::vec3 force) {
-  if (!world().Find("car_" + std::to_string(car_id))) return;
+void NetPlayer::TargetApplyForce(int idTarget, glm::vec3 point, glm::vec3 force) {
+  auto* list = world().Find<RoomPlayerList>("UsersList");
+  if (!list || !list->GetUserObject(idTarget)) return;
   if (auto* physic = GetComponent<NetPhysic>()) physic->AddForce(force, point);
 }
 

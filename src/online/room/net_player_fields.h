@@ -11,15 +11,14 @@
 #include <type_traits>
 #include <vector>
 
+#include "online/room/lobby_codecs.h"
 #include "online/room/lobby_utils.h"
 #include "platform/net/net_reader.h"
 #include "platform/net/net_writer.h"
 
 namespace talvyn::net_fields {
 
-inline constexpr std::size_t kNetPosBytes = 28;  // a position's 3 floats and a rotation's 4
-
-using Poses = std::optional<std::vector<NetPos>>;  // null on the wire is nullopt
+using Poses = NetPosArray;
 
 inline void Put(platform::NetWriter& out, int value) { out.WriteInt(value); }
 inline void Put(platform::NetWriter& out, std::uint32_t value) { out.WriteUInt(value); }
@@ -28,13 +27,7 @@ inline void Put(platform::NetWriter& out, float value) { out.WriteFloat(value); 
 inline void Put(platform::NetWriter& out, std::uint8_t value) { out.WriteByte(value); }
 inline void Put(platform::NetWriter& out, const std::string& value) { out.WriteString(value); }
 inline void Put(platform::NetWriter& out, glm::vec3 value) { out.WriteVector3(value); }
-inline void Put(platform::NetWriter& out, const Poses& poses) {
-  if (!poses) return out.WriteNullArray();
-  out.WriteArray<NetPos>(*poses, [](platform::NetWriter& w, const NetPos& pose) {
-    w.WriteVector3(pose.position);
-    w.WriteQuaternion(pose.rotation);
-  });
-}
+inline void Put(platform::NetWriter& out, const Poses& poses) { WriteNetPosArray(out, poses); }
 
 template <class T>
 T Take(platform::NetReader& in) {
@@ -54,12 +47,7 @@ T Take(platform::NetReader& in) {
     return in.ReadVector3();
   } else {
     static_assert(std::is_same_v<T, Poses>);
-    return in.ReadArray<NetPos>(kNetPosBytes, [](platform::NetReader& r) {
-      NetPos pose;
-      pose.position = r.ReadVector3();
-      pose.rotation = r.ReadQuaternion();
-      return pose;
-    });
+    return ReadNetPosArray(in);
   }
 }
 

@@ -34,6 +34,7 @@
 #include "vehicle/sound/sound_controller.h"
 #include "vehicle/wheel/wheel.h"
 #include "world/hud/control.h"
+#include "world/hud/hud_links.h"
 #include "world/level/game_control.h"
 
 namespace talvyn {
@@ -317,7 +318,15 @@ void NetPlayer::ApplyPlacement() {
   if (fitting) fitting->ApplySettings(*parts, et, front_sh, rear_sh);
 }
 
-bool NetPlayer::IsOwnCarById() const { return _g && _g->AccountId() == id; }
+int NetPlayer::AccountId() const {
+  const auto* account = world().Find<HudAccount>(garage::kObjectName);
+  return account ? account->AccountId() : 0;
+}
+
+bool NetPlayer::IsOwnCarById() const {
+  const auto* account = world().Find<HudAccount>(garage::kObjectName);
+  return account && account->AccountId() == id;
+}
 
 bool NetPlayer::IsHost() const {
   const platform::NetManager* net = manager();
@@ -331,6 +340,7 @@ void NetPlayer::InitAvatar() {
   netshadow = !IsOwnCarById();
   if (!netshadow) return;  // the own car carries no plate
   object().SetName(std::string(kCarPrefix) + std::to_string(id));
+  if (isServer() && !isClient()) return;  // a room server without a player of its own shows no plates
   const bool flat = T4::GetOption("ava2D", 0);
   platform::Object* plate = world().Instantiate(flat ? kPlate2D : kPlate3D);
   avatar = plate;
