@@ -24,6 +24,7 @@
 #include "garage/paint/paint_links.h"
 #include "garage/parts/car_hosts.h"
 #include "online/room/lobby_utils.h"
+#include "online/room/room_car.h"
 #include "online/room/room_player_links.h"
 #include "platform/net/net_behaviour.h"
 #include "platform/scene/handle.h"
@@ -32,6 +33,7 @@
 #include "vehicle/sound/networked_car_engine.h"
 
 namespace platform {
+class Collider;
 class Object;
 class Transform;
 }  // namespace platform
@@ -53,7 +55,8 @@ class NetPlayer : public platform::NetBehaviour,
                   public NetCarLook,
                   public NetworkedPaintCar,
                   public MovingNetworkedCar,
-                  public RoomPlayerCar {
+                  public RoomPlayerCar,
+                  public RoomCar {
  public:
   // Wakes before the car's controller, wheels and parts, so that they wake as the copy they are.
   static constexpr int kExecutionOrder = -50;
@@ -106,6 +109,8 @@ class NetPlayer : public platform::NetBehaviour,
   void Awake() override;
   void Start() override;
   void Update() override;
+  // The own car takes a race bonus it drives into.
+  void OnTriggerEnter(platform::Collider& other) override;
 
   // --- The networking library's callbacks ---
   void OnSerialize(platform::NetWriter& writer, bool initial_state) override;
@@ -203,6 +208,8 @@ class NetPlayer : public platform::NetBehaviour,
   bool paintIsLocalPlayer() const override { return isLocalPlayer(); }
   void SetPaintSyncedString(std::string_view field, std::string value) override;
   glm::vec3 FrameDisplacement() const override { return frame_displacement_; }
+  // The room server's copy takes its owner's values before it is spawned.
+  void TakePlayerCreation(const LobbyUtils::CreatePlayer& message) override;
   int ownerId() const override { return id; }
   std::string ownerNick() const override { return nick; }
 
@@ -253,6 +260,8 @@ class NetPlayer : public platform::NetBehaviour,
   void PoseWheels(std::size_t first, float t);
   void UpdateFrameDisplacement();
 
+  // A host's copy reads no state of its own: the hooks run for what differs from the template.
+  void RunSpawnHooks();
   // Stages of the engine's start and of binding.
   void RemoveOffline();
   void BindOwnCar();

@@ -20,11 +20,13 @@
 #include "online/room/net_physic.h"
 #include "online/room/net_player.h"
 #include "online/room/net_player_fields.h"
+#include "online/room/race_bonus_pickup.h"
 #include "online/room/talvyn_network_manager.h"
 #include "platform/log/log.h"
 #include "platform/net/net_body_sync.h"
 #include "platform/net/net_identity.h"
 #include "platform/net/net_manager.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
@@ -164,6 +166,22 @@ void NetPlayer::SetPaintSyncedString(std::string_view field, std::string value) 
     if (name == field) return (this->*setter)(std::move(value));
   }
   platform::log::Error("The networked car has no paint field {}", field);
+}
+
+void NetPlayer::TakePlayerCreation(const LobbyUtils::CreatePlayer& message) {
+  Networkid(message.id);
+  Networknick(message.nick);
+  Networkwheels_name(message.wheels_name);
+  Networkustring(message.upgrades);
+  Networkled_controller_mode(message.led_controlller_mode);
+  Networkpaint_rims_setup(message.paint_rims_setup);
+  Networkpaint_body_setup(message.paint_body_setup);
+  Networkpaint_chrome_setup(message.paint_chrome_setup);
+  Networkpaint_windows_setup(message.paint_windows_setup);
+  Networkpaint_shade1_setup(message.paint_shade_setup);
+  Networkpaint_shade2_setup(message.paint_shade2_setup);
+  Networkpaint_neon_setup(message.paint_neon_setup);
+  Networkpaint_racer_setup(message.paint_racer_setup);
 }
 
 // --- The state on the wire ---
@@ -367,7 +385,15 @@ void NetPlayer::FindScene() {
   if (!dt) dt = GetComponent<Drivetrain>();
 }
 
+void NetPlayer::RunSpawnHooks() {
+  Slots::ForEach([&](std::uint64_t bit, const auto& slot) {
+    using T = std::remove_cvref_t<decltype(this->*slot.field)>;
+    if (this->*slot.field != T{}) RunHook(bit, slot, T{});
+  });
+}
+
 void NetPlayer::OnStartClient() {
+  if (isServer()) RunSpawnHooks();
   FindScene();
   if (IsOwnCarById()) BindOwnCar();
   // The room connection turns gravity off while it loads the room; every car that arrives turns it on.
@@ -400,6 +426,14 @@ void NetPlayer::Start() {
   FindScene();
   ax = GetComponent<Axles>();
   online_game = true;
+}
+
+void NetPlayer::OnTriggerEnter(platform::Collider& other) {
+  if (!isLocalPlayer()) return;
+  platform::Object& touched = other.object();
+  if (!touched.CompareTag(RaceBonusPickup::kTag)) return;
+  auto* bonus = touched.GetComponent<RaceBonusPickup>();
+  if (bonus && !bonus->completed()) bonus->TakeBonus();
 }
 
 void NetPlayer::RemoveOffline() {
