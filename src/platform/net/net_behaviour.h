@@ -77,6 +77,8 @@ class NetBehaviour : public Component {
 
   // --- Calls ---
   virtual std::span<const NetCall> calls() const { return {}; }
+  // The row of calls() with this id, or null.
+  const NetCall* FindCall(std::uint16_t function_id) const;
   // Sends a command to the server. Not sent, with a warning, while the client is not connected and ready, or
   // when the call is owner only and this copy is not owned.
   void SendCommand(std::uint16_t function_id, const NetWriter& arguments);
@@ -97,8 +99,9 @@ class NetBehaviour : public Component {
 
   std::uint64_t dirty_bits_ = 0;
   std::uint64_t last_read_mask_ = 0;
-  double last_sync_time_ = 0;  // s of the manager's clock
-  int index_ = -1;             // among the object's networked components
+  double last_sync_time_ = 0;        // s of the manager's clock
+  int index_ = -1;                   // among the object's networked components
+  NetIdentity* identity_ = nullptr;  // set when the object is spawned
 };
 
 }  // namespace platform

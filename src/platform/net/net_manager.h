@@ -59,6 +59,8 @@ class NetManager : public Component {
   NetCodecs& codecs() { return codecs_; }
   // s since the manager started, unaffected by the game's time scale: the clock that stamps batches.
   double localTime() const;
+  // s a client's last keep-alive took to the server and back; 0 before the first answer.
+  double roundTripTime() const;
 
   // --- Starting and stopping ---
   // Listens on networkAddress and the transport's port. Empty when it listens, else why not (nothing starts).

@@ -67,7 +67,11 @@ class TcpTransport : public Component {
 
  private:
   class Link;  // the sockets and their thread
-  std::unique_ptr<Link> link_;
+  Link& EnsureLink();
+  void ReleaseLinkWhenIdle();
+
+  std::unique_ptr<Link> link_;  // while a client or a server uses it; its settings are read when it is made
+  bool client_in_use_ = false;
 };
 
 }  // namespace platform
