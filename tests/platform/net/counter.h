@@ -10,6 +10,7 @@
 #include "platform/net/message_id.h"
 #include "platform/net/net_behaviour.h"
 #include "platform/net/net_identity.h"
+#include "platform/scene/object.h"
 #include "platform/scene/resources.h"
 
 namespace platform::testing_net {
