@@ -26,8 +26,12 @@ class NetBodySync : public NetBehaviour {
 
   void OnSerialize(NetWriter& writer, bool initial_state) override;
   void OnDeserialize(NetReader& reader, bool initial_state) override;
+  void OnStartServer() override;
   void OnStartClient() override;
   void Update() override;
+
+  // This copy moves the body and sends it: the owner's, or the server's when no client owns the object.
+  bool isWriter() const;
 
   struct Snapshot {
     double remoteTime = 0;  // s on the sender's clock
@@ -38,7 +42,28 @@ class NetBodySync : public NetBehaviour {
   };
   const std::deque<Snapshot>& snapshots() const { return snapshots_; }
 
+  // The pose between the snapshots around `remote_time` (s on the sender's clock); the last one after it.
+  static Snapshot Interpolate(const std::deque<Snapshot>& snapshots, double remote_time);
+
  private:
+  static constexpr std::uint64_t kPoseBit = 0x1;
+
+  Snapshot Live() const;  // the body as it is now
+  void WriteSnapshot(NetWriter& writer) const;
+  void ApplyRole();
+  void ShowRemote();
+  double SenderClockOffset() const;  // s: the sender's clock minus ours
+
+  // The moment shown, s on the sender's clock. It runs with ours, a little faster or slower to close on the
+  // buffer's delay, and never past the newest snapshot, so that late snapshots slow the copy instead of making it
+  // jump.
+  double shown_ = 0;
+  double shown_at_ = 0;  // s of our clock when shown_ was last advanced
+  bool showing_ = false;
+  Rigidbody* body_ = nullptr;
+  bool role_applied_ = false;
+  bool applied_writer_ = false;
+  bool body_was_kinematic_ = false;
   std::deque<Snapshot> snapshots_;
 };
 

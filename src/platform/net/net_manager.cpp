@@ -118,6 +118,12 @@ NetIdentity* NetManager::FindSpawned(std::uint32_t net_id) const {
   return nullptr;
 }
 
+NetConnection* NetManager::serverConnection() const {
+  return isClient() && engine_->serverPeer ? &engine_->serverPeer->connection : nullptr;
+}
+
+double NetManager::receivedBatchTime() const { return engine_->batchTimeStamp; }
+
 // --- Server side ---
 
 void NetManager::QueueToAll(const NetWriter& message) {
