@@ -23,6 +23,7 @@
 #include "core/helpers/room_run_mode.h"
 #include "online/room/lobby_utils.h"
 #include "online/room/map_object_links.h"
+#include "online/room/room_lobby.h"
 #include "platform/net/net_manager.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/routine.h"
@@ -40,11 +41,17 @@ class GameControl;
 class KorServer;
 class NetPhysic;
 class RoomServer;
+class UsersList;
 class RoomPlayerCar;
-class RoomPlayerList;
 class garage;
 
-class TalvynNetworkManager : public platform::NetManager, public HudRoom, public RoomRunMode, public RoomClockHost {
+// RoomLobby: what the garage's room pages use of the manager (room_list.cpp holds its own part of it).
+// RoomClockHost: what the drag zones ask of a room this game hosts.
+class TalvynNetworkManager : public platform::NetManager,
+                             public HudRoom,
+                             public RoomRunMode,
+                             public RoomLobby,
+                             public RoomClockHost {
  public:
   static constexpr const char* kObjectName = "TalvynNetworkManager";
   static constexpr float kServerShutdownDelay = 3;  // s between telling the clients and stopping
@@ -81,18 +88,18 @@ class TalvynNetworkManager : public platform::NetManager, public HudRoom, public
   void OnClientDisconnect() override;
 
   // --- Connecting and announcing ---
-  void ConnectRoom(const std::string& address, std::uint16_t port);
-  void RegisterRoom();
+  void ConnectRoom(const std::string& address, std::uint16_t port) override;
+  void RegisterRoom() override;
   void LoadRoomGame();
   void LoadPlayerOnline();
   platform::Transform* GetPositionForPlayerCreate();
-  void LoadRace();
-  void LoadRoomObjects();
+  void LoadRace() override;
+  void LoadRoomObjects() override;
   void LoadDoors();
   void LoadLocks();
   // Starts this game as a room server (host: with its own client) on networkAddress and the transport's port.
   // Empty when the port is open, else why not; then nothing has started.
-  std::optional<std::string> StartHosting(bool host);
+  std::optional<std::string> StartHosting(bool host) override;
 
   // --- Sending for the map objects ---
   void SendLockActionToServer(int lockId, int actionPos);
@@ -123,10 +130,14 @@ class TalvynNetworkManager : public platform::NetManager, public HudRoom, public
   void SendChickenPosition(std::uint8_t id, float x, float y, float z, float a);
 
   // --- Web room list (room_list.cpp) ---
-  void RefreshRoomLabels(std::function<void()> doLast);
+  void RefreshRoomLabels(std::function<void()> doLast) override;
   void WriteServerTextToRooms();
   void AddRoom(int id, const std::string& address, int port, const std::string& room_name, int players, int max_players,
                int map, const std::string& password, int rversion);
+  std::vector<LobbyUtils::RoomInfo> ListedRooms() const override;
+  void ChooseRoom(const Choice& room) override;
+  Choice ChosenRoom() const override;
+  void PrepareHosting(const Choice& room) override;
 
   // --- Room message handlers (room_handlers.cpp), registered in this order while in a room ---
   void OnSetRoomTime(const LobbyUtils::SetRoomTime& msg);
@@ -170,7 +181,7 @@ class TalvynNetworkManager : public platform::NetManager, public HudRoom, public
   std::map<int, PlayerInfo> players;
   std::map<int, ImpulseCollisionWithOtherPlayer> impulse_collisions;
   std::map<int, ForceCollisionWithOtherPlayer> force_collisions;
-  platform::Handle<platform::Component> usersList;  // a RoomPlayerList, found on first use
+  platform::Handle<UsersList> usersList;  // found on first use
   // The map's chickens by id, filled once on the first position that arrives; a missing one stays empty.
   std::vector<platform::Handle<platform::Component>> chickens;
   platform::Handle<platform::Component> sball;         // a RoomBall, registered by the ball itself
@@ -182,7 +193,7 @@ class TalvynNetworkManager : public platform::NetManager, public HudRoom, public
   garage* Garage();
   GameControl* LevelControl();
   Control* Hud();
-  RoomPlayerList* PlayersList();
+  UsersList* PlayersList();
   int OwnUserId();
   // The own networked car (the level's car), once it has arrived.
   RoomPlayerCar* OwnCar();
