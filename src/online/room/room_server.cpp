@@ -22,13 +22,17 @@ constexpr std::size_t kLengthPrefixBytes = 3;
 
 RoomServer::RoomServer(platform::NetManager& manager, RoomServerSettings settings)
     : manager_(manager),
+      manager_alive_(&manager),
       settings_(std::move(settings)),
       state_(settings_.layout, manager.world().random()),
       own_clock_start_(manager.localTime()) {
   RegisterHandlers();
 }
 
-RoomServer::~RoomServer() { UnregisterHandlers(); }
+RoomServer::~RoomServer() {
+  // The manager may have gone first, with its handlers, when a world is torn down.
+  if (manager_alive_) UnregisterHandlers();
+}
 
 void RoomServer::RegisterHandlers() {
   // Each handler is a member; the manager holds them only while this server lives.

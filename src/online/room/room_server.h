@@ -127,6 +127,7 @@ class RoomServer {
   bool FitsOneFrame(std::size_t bytes) const;
 
   platform::NetManager& manager_;
+  platform::Handle<platform::NetManager> manager_alive_;
   RoomServerSettings settings_;
   RoomState state_;
   std::unique_ptr<RoomCritterMotion> motion_;
