@@ -210,6 +210,21 @@ TEST_F(RoomTest, ALeavingPlayersCarGoesAndTheOthersAreToldWho) {
   EXPECT_TRUE(RunUntil([&] { return staying.spawnedCount() == 2; }));
 }
 
+TEST_F(RoomTest, JoiningAndLeavingTwentyTimesLeavesNothingBehind) {
+  OpenRoom();
+  Player& staying = Join(1);
+  const std::size_t objects = server_world_->objectCount();
+  for (int i = 0; i < 20; ++i) {
+    Player& visitor = Join(100 + i % 2);  // the same two accounts again and again
+    ASSERT_FALSE(visitor.disconnected) << i;
+    visitor.net->StopClient();
+    ASSERT_TRUE(RunUntil([&] { return room().room()->playerCount() == 1; })) << i;
+  }
+  ASSERT_TRUE(RunUntil([&] { return server_world_->objectCount() == objects; }));
+  EXPECT_TRUE(RunUntil([&] { return staying.spawnedCount() == 1; }));
+  EXPECT_EQ(staying.inbox.leaves.size(), 20u);
+}
+
 TEST_F(RoomTest, EveryoneIsToldBeforeTheRoomStops) {
   OpenRoom();
   Player& player = Join(21);
