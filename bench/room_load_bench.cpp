@@ -104,10 +104,14 @@ class Bot : public platform::NetManager {
   double last_pose = 0, last_chat = 0;
 };
 
+// The bot's own car, once the room has spawned it. The bot drives it itself: the car's own frame, which would
+// send its poses a second time, stays off.
 talvyn::NetPlayer* OwnCar(platform::World& world, Bot& bot) {
   if (!bot.car) {
     for (talvyn::NetPlayer* car : world.FindObjectsOfType<talvyn::NetPlayer>()) {
-      if (car->manager() == &bot && car->isLocalPlayer()) bot.car = car;
+      if (car->manager() != &bot || !car->isLocalPlayer()) continue;
+      bot.car = car;
+      car->SetEnabled(false);
     }
   }
   return bot.car.get();
