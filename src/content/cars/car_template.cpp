@@ -21,6 +21,10 @@
 #include "content/sounds/car_sounds.h"
 #include "garage/parts/upgradable.h"
 #include "garage/wheels/kor_car_description.h"
+#include "online/room/net_physic.h"
+#include "online/room/net_player.h"
+#include "platform/net/net_body_sync.h"
+#include "platform/net/net_identity.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
@@ -354,6 +358,15 @@ void AddSounds(Object& root, const CarRow& row) {
 // The engine breathes at the car's "Intake", under the bonnet's edge, so a lorry or an off-roader wades
 // deeper than a saloon before it stalls. It is also the garage's intake point, and the one object a snorkel
 // moves up to its mouth. A car without that point breathes from an air box at the height of its waist.
+// Online the room spawns the car with these and the owner's copy sends its state and its body's motion;
+// offline the networked car takes them off again when it starts.
+void AddNetworking(Object& root, const CarRow& row) {
+  root.AddComponent<platform::NetIdentity>().assetName = row.name;
+  root.AddComponent<NetPlayer>().syncDirection = platform::SyncDirection::kClientToServer;
+  root.AddComponent<platform::NetBodySync>().syncDirection = platform::SyncDirection::kClientToServer;
+  root.AddComponent<NetPhysic>();
+}
+
 void AddIntake(Object& root, const CarRow& row, const CarLooks& looks, int layer) {
   if (looks.intake) {
     looks.intake->AddComponent<KorIntake>();
@@ -377,6 +390,13 @@ float WheelMountHeight(const CarRow& row, std::size_t axle) {
 void BuildCarTemplate(Object& root, const CarRow& row, const CarTemplateOptions& options) {
   const CarLayers layers = LayersOf(root.world());
   AddBody(root, row, layers.body);
+  if (!options.looks) {
+    Child(root, "Upgradable", {0, 0, 0}, layers.body).AddComponent<Upgradable>().default_wheels =
+        StockWheelSetName(row.name);
+    AddDescription(root, row);
+    AddNetworking(root, row);
+    return;
+  }
   auto& axles = root.AddComponent<Axles>();
   auto& dynamics = root.AddComponent<CarDynamics>();
   dynamics.inertiaFactor = row.inertia_factor;
@@ -410,20 +430,21 @@ void BuildCarTemplate(Object& root, const CarRow& row, const CarTemplateOptions&
                 CarSounds(EngineSoundOf(row)).overrun.clip);
   upgradable.GetComponent<Upgradable>()->default_wheels = StockWheelSetName(row.name);
   AddCarDecals(root, upgradable, row, looks);
+  AddNetworking(root, row);
 }
 
 void MakeCarSoundsAhead(std::string_view car_name) {
   if (const CarRow* row = FindCarRow(car_name)) MakeCarSoundsAhead(EngineSoundOf(*row));
 }
 
-void RegisterCarTemplates(platform::World& world) {
+void RegisterCarTemplates(platform::World& world, const CarTemplateOptions& options) {
   RegisterSurfaceMaterials(world);
   RegisterWheelSets(world);
   RegisterMirrorCamera(world);
   RegisterPartPictures(world);
   RegisterDecalPictures(world);
   for (const CarRow& row : CarRows()) {
-    world.resources().AddTemplate(row.name, [&row](Object& root) { BuildCarTemplate(root, row); });
+    world.resources().AddTemplate(row.name, [&row, options](Object& root) { BuildCarTemplate(root, row, options); });
   }
 }
 
