@@ -14,6 +14,7 @@
 #include "garage/paint/paint_setup.h"
 #include "garage/parts/upgradable.h"
 #include "garage/parts/upgrade.h"
+#include "online/room/avatar3d.h"
 #include "online/room/lobby_codecs.h"
 #include "online/room/net_player.h"
 #include "platform/net/net_identity.h"
@@ -49,7 +50,8 @@ class NetCarRoom : public ::testing::Test {
     for (NetGame* game : everyone()) {
       content::RegisterCarTemplates(game->world);
       content::RegisterRacer(game->world);
-      game->world.resources().AddTemplate("GUI/Avatar3D", [](platform::Object&) {});  // a plate, unseen here
+      game->world.resources().AddTemplate(Avatar3D::kTemplate,
+                                          [](platform::Object& root) { root.AddComponent<Avatar3D>(); });
       game->world.settings().SetBool("isOnline", true);
       RegisterLobbyCodecs(game->manager.codecs());
       game->manager.RegisterSpawnable(kCar);

@@ -15,7 +15,7 @@
 #include "garage/parts/upgradable.h"
 #include "garage/parts/upgrade.h"
 #include "garage/wheels/kor_car_description.h"
-#include "online/room/car_name_plate.h"
+#include "online/room/avatar3d.h"
 #include "online/room/net_physic.h"
 #include "online/room/net_player.h"
 #include "platform/log/log.h"
@@ -52,15 +52,6 @@ class Account : public platform::Component, public HudAccount {
   int id = 0;
 };
 
-// A name plate template that remembers whom it was made for.
-class Plate : public platform::Component, public CarNamePlate {
- public:
-  void InitAvatar(int player) override { id = player; }
-  void SetTextWithPlace(const std::string& text) override { place = text; }
-  int id = 0;
-  std::string place;
-};
-
 // The wheel sets fitted, in order, as the wheel fitting reports them.
 class FittedSets : public platform::log::Sink {
  public:
@@ -78,7 +69,7 @@ class NetCarTest : public ::testing::Test {
   NetCarTest() {
     content::RegisterCarTemplates(world);
     content::RegisterRacer(world);
-    world.resources().AddTemplate("GUI/Avatar3D", [](Object& root) { root.AddComponent<Plate>(); });
+    world.resources().AddTemplate(Avatar3D::kTemplate, [](Object& root) { root.AddComponent<Avatar3D>(); });
     T4::SetOnline(true);
   }
 
@@ -207,9 +198,8 @@ TEST_F(NetCarTest, PartsArriveOnOtherPlayersCopiesOnlyAndAreNeverTakenOff) {
   EXPECT_TRUE(theirs.netshadow);
   EXPECT_EQ(theirs.object().name(), "car_8");
   ASSERT_TRUE(theirs.avatar);
-  EXPECT_EQ(theirs.avatar->GetComponent<Plate>()->id, 8);
-  theirs.SetAvatarTextWithPlace("1. ");
-  EXPECT_EQ(theirs.avatar->GetComponent<Plate>()->place, "1. ");
+  EXPECT_EQ(theirs.avatar->name(), "avatar3d_8");
+  EXPECT_FALSE(mine.avatar);  // the own car carries no plate
 
   owner.Networkustring("," + second);  // a later text without the first part
   Deliver(owner, theirs, false);
