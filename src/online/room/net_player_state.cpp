@@ -418,7 +418,7 @@ void NetPlayer::BindOwnCar() {
   for (Wheel* wheel : object().GetComponentsInChildren<Wheel>(true)) wheel->netshadow = false;
   if (dt) dt->netshadow = false;
   if (auto* sound = GetComponent<SoundController>()) sound->netshadow = false;
-  if (_g && _g->co) _g->co->Activate(true);
+  if (_g) _g->ActivateControl(true);  // the HUD
   if (level) level->PrepareParams();
 }
 
