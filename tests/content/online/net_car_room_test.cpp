@@ -87,7 +87,8 @@ class NetCarRoom : public ::testing::Test {
   GameScope scope{b.world};  // the static helpers see the watching player's game
 };
 
-TEST_F(NetCarRoom, BSeesAsCarWithItsOwnersPartsLightsAndWheelPoses) {
+TEST_F(NetCarRoom, BSeesAsCarWithItsOwnersPartsPlacementLightsAndWheelPoses) {
+  a.world.settings().SetFloat("Uaz_et", 3);  // A's stored wheel offset: 3 cm
   platform::Object& probe = *b.world.Instantiate(kCar);
   const std::vector<Upgrade*> parts =
       probe.transform().Find("Upgradable")->object().GetComponentsInChildren<Upgrade>(true);
@@ -110,6 +111,10 @@ TEST_F(NetCarRoom, BSeesAsCarWithItsOwnersPartsLightsAndWheelPoses) {
   }
   ASSERT_NE(installed, nullptr);
   EXPECT_TRUE(installed->installed);
+
+  // The owner publishes its stored placement when its parts load.
+  ASSERT_TRUE(PumpUntil(everyone(), [&] { return copy.et == own.et && own.et > 0; }));
+  EXPECT_FLOAT_EQ(copy.et, 0.03f);
 
   // The owner's lights reach the copy through the state byte.
   own.GetComponent<AxisCarController>()->lightMode = 2;
