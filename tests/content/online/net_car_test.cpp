@@ -16,6 +16,7 @@
 #include "garage/parts/upgrade.h"
 #include "garage/wheels/kor_car_description.h"
 #include "online/room/avatar3d.h"
+#include "online/room/byte_utils.h"
 #include "online/room/net_physic.h"
 #include "online/room/net_player.h"
 #include "platform/log/log.h"
@@ -276,6 +277,30 @@ TEST_F(NetCarTest, ACopyEasesEachWheelToTheNewestPoseOverOneIntervalAndHoldsItWh
   Run(1);  // the next poses are late
   EXPECT_FLOAT_EQ(model.localPosition().y, 0.5f);
   EXPECT_NEAR(glm::degrees(glm::angle(model.localRotation())), 90, 0.5f);
+}
+
+TEST_F(NetCarTest, ACopysDriverGetsOutBesideTheCarAndFollowsHisSentPoseOnlyAfterHalfASecond) {
+  NetPlayer& owner = Car();
+  NetPlayer& copy = Car();
+  Run(kFrame);
+  owner.Networkbyte_state(ByteUtils::kPlayerOutBit);
+  Deliver(owner, copy, false);
+  Run(kFrame);
+  AxisCarController& controller = *copy.GetComponent<AxisCarController>();
+  ASSERT_TRUE(controller.racerOut);
+  ASSERT_TRUE(controller.tr_racer);
+  const glm::vec3 beside = controller.tr_racer->position();
+  EXPECT_LT(glm::distance(beside, controller.getPos0()), 0.01f);
+
+  std::vector<NetPos> poses(5);
+  poses[0] = {beside + glm::vec3(0, 0, 10), glm::quat(1, 0, 0, 0)};
+  poses[1] = {{0, 0, 1}, glm::quat(1, 0, 0, 0)};  // walking
+  copy.RpcSetWheelsPos(0, poses);
+  Run(0.4f);
+  EXPECT_LT(glm::distance(controller.tr_racer->position(), beside), 0.01f);  // still standing where he got out
+  Run(0.5f);
+  EXPECT_GT(glm::distance(controller.tr_racer->position(), beside), 1.0f);
+  EXPECT_LT(glm::distance(controller.tr_racer->position(), poses[0].position), 10);
 }
 
 TEST(CaliperTurn, FollowsTheSteeringNotTheSpinAndFacesOutOnTheLeft) {
