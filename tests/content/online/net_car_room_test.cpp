@@ -96,10 +96,13 @@ TEST_F(NetCarRoom, BSeesAsCarWithItsOwnersPartsPlacementLightsAndWheelPoses) {
   const std::string part = parts[0]->object().name();
   b.world.DestroyImmediate(probe);
 
-  SpawnA({.id = kIdA, .prefab_name = kCar, .upgrades = "," + part, .nick = "Ann"});
+  NetPlayer& relay = SpawnA({.id = kIdA, .prefab_name = kCar, .upgrades = "," + part, .nick = "Ann"});
   ASSERT_TRUE(PumpUntil(everyone(), [&] { return CarOf(a, kIdA) && CarOf(b, kIdA); }));
   NetPlayer& own = *CarOf(a, kIdA);
   NetPlayer& copy = *CarOf(b, kIdA);
+  // The room server keeps a copy of its own, which it does not drive.
+  EXPECT_TRUE(relay.GetComponent<AxisCarController>()->netshadow);
+  EXPECT_FALSE(relay.online_game);
   EXPECT_TRUE(own.isLocalPlayer());
   EXPECT_FALSE(own.netshadow);
   EXPECT_TRUE(own.online_game);
