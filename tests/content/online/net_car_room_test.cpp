@@ -44,18 +44,22 @@ NetPlayer* CarOf(NetGame& game, int id) {
   return car ? car->GetComponent<NetPlayer>() : nullptr;
 }
 
+// A game in a room: the cars, the driver on foot and the name plates it can make, online, speaking the room's
+// messages, taking the car as a spawn.
+void PrepareRoomGame(NetGame& game) {
+  content::RegisterCarTemplates(game.world);
+  content::RegisterRacer(game.world);
+  game.world.resources().AddTemplate(Avatar3D::kTemplate,
+                                     [](platform::Object& root) { root.AddComponent<Avatar3D>(); });
+  game.world.settings().SetBool("isOnline", true);
+  RegisterLobbyCodecs(game.manager.codecs());
+  game.manager.RegisterSpawnable(kCar);
+}
+
 class NetCarRoom : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (NetGame* game : everyone()) {
-      content::RegisterCarTemplates(game->world);
-      content::RegisterRacer(game->world);
-      game->world.resources().AddTemplate(Avatar3D::kTemplate,
-                                          [](platform::Object& root) { root.AddComponent<Avatar3D>(); });
-      game->world.settings().SetBool("isOnline", true);
-      RegisterLobbyCodecs(game->manager.codecs());
-      game->manager.RegisterSpawnable(kCar);
-    }
+    for (NetGame* game : everyone()) PrepareRoomGame(*game);
     a.world.CreateObject("garage").AddComponent<Account>().id = kIdA;
     b.world.CreateObject("garage").AddComponent<Account>().id = kIdB;
     server.StartServer();
@@ -159,6 +163,47 @@ TEST_F(NetCarRoom, AnOwnerMayAnswerForThePaintOfItsOwnCarOnly) {
   own.ServerSendPaintSettings(kIdB, kIdA, kind, red.ToJson());
   ASSERT_TRUE(PumpUntil(everyone(), [&] { return mine->ToSetup().color == red.color; }));
   EXPECT_EQ(theirs->ToSetup(), before);
+}
+
+// A game that hosts the room and drives in it too, and a player B who joins it.
+TEST(NetCarHostedRoom, TheHostSeesAJoinersCarAsItsOwnerMadeIt) {
+  NetGame host, b;
+  for (NetGame* game : {&host, &b}) PrepareRoomGame(*game);
+  host.world.CreateObject("garage").AddComponent<Account>().id = kIdA;
+  b.world.CreateObject("garage").AddComponent<Account>().id = kIdB;
+  GameScope scope{host.world};
+  host.StartHost();
+  ASSERT_TRUE(PumpUntil({&host}, [&] { return host.manager.clientConnected(); }));
+  host.manager.ClientReady();  // the hosting game plays too
+  b.StartClient(host);
+  ASSERT_TRUE(PumpUntil({&host, &b}, [&] { return b.manager.clientConnected(); }));
+  b.manager.ClientReady();
+  platform::NetConnection* joiner = nullptr;
+  ASSERT_TRUE(PumpUntil({&host, &b}, [&] {
+    for (platform::NetConnection* c : host.manager.connections()) {
+      if (c->id != 0 && c->isReady) joiner = c;
+    }
+    return joiner != nullptr;
+  }));
+
+  platform::Object& car = *host.world.Instantiate(kCar);
+  car.GetComponent<platform::NetIdentity>()->assetName = kCar;
+  const std::vector<Upgrade*> parts =
+      car.transform().Find("Upgradable")->object().GetComponentsInChildren<Upgrade>(true);
+  ASSERT_FALSE(parts.empty());
+  NetPlayer& hosted = *car.GetComponent<NetPlayer>();
+  hosted.TakePlayerCreation({.id = kIdB, .prefab_name = kCar, .upgrades = "," + parts[0]->object().name()});
+  host.manager.Spawn(car, joiner, true);
+  ASSERT_TRUE(PumpUntil({&host, &b}, [&] { return CarOf(b, kIdB) != nullptr; }));
+
+  // The host's copy reads no state of its own: its hooks ran when it started as a client.
+  EXPECT_EQ(car.name(), "car_" + std::to_string(kIdB));
+  EXPECT_TRUE(hosted.netshadow);
+  EXPECT_TRUE(parts[0]->installed);
+  ASSERT_TRUE(hosted.avatar);
+  // What B's own car writes reaches the host's copy through the host's server.
+  CarOf(b, kIdB)->GetComponent<AxisCarController>()->lightMode = 3;
+  ASSERT_TRUE(PumpUntil({&host, &b}, [&] { return hosted.state_light; }));
 }
 
 }  // namespace
