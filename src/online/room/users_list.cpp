@@ -12,9 +12,12 @@ void UsersList::CheckRoomPlayersGrid() {
   if (!PlayersList) PlayersList = world().Find(kGridName);
 }
 
-void UsersList::AddUser(int id, platform::Object* userObj) {
+void UsersList::AddUser(int id, platform::Object& userObj) {
   CheckRoomPlayersGrid();
   if (!PlayersList) return;
+  if (const auto earlier = users.find(id); earlier != users.end() && earlier->second) {
+    world().DestroyImmediate(earlier->second->object());
+  }
   platform::Object* row = world().Instantiate(recordPrefab, &PlayersList->transform());
   if (!row) return;
   row->SetName("roomplayer_" + std::to_string(id));
@@ -25,7 +28,7 @@ void UsersList::AddUser(int id, platform::Object* userObj) {
     record->RoomProgress = 0;
   }
   users[id] = record;
-  userObjs[id] = userObj;
+  userObjs[id] = &userObj;
   platform::RunLayout(*PlayersList);
   CheckRoomPlayersGrid();
 }
@@ -42,7 +45,7 @@ void UsersList::DeleteUser(int id) {
   userObjs.erase(id);
 }
 
-platform::Object* UsersList::GetUserObject(int id) const {
+platform::Object* UsersList::GetUserObject(int id) {
   const auto found = userObjs.find(id);
   return found == userObjs.end() ? nullptr : found->second.get();
 }

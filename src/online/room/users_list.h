@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "online/room/room_player_links.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 
@@ -17,16 +18,17 @@ namespace talvyn {
 
 class UserRecord;
 
-class UsersList : public platform::Component {
+class UsersList : public platform::Component, public RoomPlayerList {
  public:
   static constexpr const char* kObjectName = "UsersList";
   static constexpr const char* kGridName = "RoomPlayersGrid";
 
   void CheckRoomPlayersGrid();
-  void AddUser(int id, platform::Object* userObj);
-  void DeleteUser(int id);
-  platform::Object* GetUserObject(int id) const;
-  void Clear();
+  // A second call for an id replaces the first's row and car.
+  void AddUser(int id, platform::Object& userObj) override;
+  void DeleteUser(int id) override;
+  platform::Object* GetUserObject(int id) override;
+  void Clear() override;
 
   std::map<int, platform::Handle<UserRecord>> users;
   std::map<int, platform::Handle<platform::Object>> userObjs;
