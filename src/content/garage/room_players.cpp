@@ -213,7 +213,7 @@ Object& BuildPlayersPanel(World& world, Object& page) {
   Object& panel = kit::MakeRect(world, "RoomPlayersPanel", {page, {0, 0}, kPanel}).object();
   PinTo(panel, kPanel, {{0, 0.5f}, {0, 0}});
   auto& list = panel.AddComponent<RoomPlayersList>();
-  Object& background = kit::MakePanel(world, "Background", {panel, {0, 0}, kPanel}).object();
+  Object& background = kit::MakePanel(world, RoomPlayersList::kBackgroundName, {panel, {0, 0}, kPanel}).object();
   Say(world, "Caption", {background, {style::kPadding, kPanel.y - 48}, {kPanel.x - 2 * style::kPadding, 40}},
       style::kHeading, TextAnchor::kMiddleLeft, {"Players in the room", "Игроки в комнате"})
       .settings.fontStyle = platform::FontStyle::kBold;

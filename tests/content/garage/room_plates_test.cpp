@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "../roads/road_world_fixture.h"
+#include "core/helpers/t4.h"
 #include "garage/hub/garage.h"
 #include "online/pages/online_pages.h"
 #include "online/pages/room_entry.h"
 #include "online/room/avatar3d.h"
+#include "online/room/room_lobby.h"
+#include "online/room/room_players_list.h"
 #include "online/room/user_avatar.h"
 #include "online/room/users_list.h"
 #include "online/web/user_record.h"
@@ -87,6 +90,18 @@ TEST(RoomPlates, TheRoomPagesStandWithTheirRowTemplate) {
     EXPECT_NE(part, nullptr);
   }
   EXPECT_EQ(row->allPanels.size(), 2u);
+  // Turning the garage into the room replaces the scene's background, and only that.
+  T4::SetOnline(true);  // as the online page leaves it
+  auto* lobby = world.Find<RoomLobby>(OnlinePages::kRoomClientObject);
+  ASSERT_NE(lobby, nullptr);
+  lobby->ChooseRoom({"127.0.0.1", 7777, "Room", "", "polygon_online"});
+  pages->SwitchToOnlineRoom("polygon_online", true);
+  world.RunFrame(kFrame);
+  ASSERT_NE(world.Find("Background"), nullptr);
+  EXPECT_NE(world.Find("Background")->transform().Find("StartPos9"), nullptr);
+  platform::Object* panel = world.Find("RoomPlayersPanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_NE(panel->transform().Find(RoomPlayersList::kGridPath), nullptr);
   for (const std::string& map : pages->maps) {
     EXPECT_NE(pages->mapButtons->transform().Find("btn_" + map + "/sel_frame"), nullptr) << map;
   }
