@@ -25,6 +25,7 @@ class ServerProcess {
   int Signal(int signal);
 
   bool running() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
   const std::string& first_line() const { return first_line_; }
   int port() const { return port_; }
 

@@ -64,7 +64,6 @@ std::uint16_t DedicatedRoom::port() const {
 void DedicatedRoom::Stop() {
   if (stop_started_ || stopped_) return;
   stop_started_ = localTime();
-  stop_frame_ = world().time().frameCount;
   if (room_) room_->SendStopping();
   if (listing_) listing_->Withdraw();
 }
@@ -73,10 +72,11 @@ void DedicatedRoom::Update() {
   if (room_ && !stopped_) room_->Update();
   if (listing_ && !stop_started_) listing_->Update();
   if (!stop_started_ || stopped_) return;
-  // The notice leaves at the end of the frame that sent it; the delisting when its transfer is done.
+  // A client leaves on the notice by itself, which also tells that it has read it; one that stays is closed
+  // after the grace, by when the notice has long been written. The delisting is done when its transfer is.
   const bool delisted = !listing_ || world().http().inFlight() == 0;
-  const bool notice_sent = world().time().frameCount > stop_frame_;
-  if ((delisted && notice_sent) || localTime() - *stop_started_ > kStopGrace) FinishStopping();
+  const bool everyone_left = connections().empty();
+  if ((everyone_left && delisted) || localTime() - *stop_started_ > kStopGrace) FinishStopping();
 }
 
 void DedicatedRoom::FinishStopping() {

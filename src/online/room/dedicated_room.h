@@ -18,7 +18,7 @@ class RoomServer;
 
 class DedicatedRoom : public platform::NetManager {
  public:
-  static constexpr double kStopGrace = 3;  // s at most that the stop notice and the delisting may take
+  static constexpr double kStopGrace = 3;  // s at most that the players and the delisting take to go
 
   struct Settings {
     std::string map = "polygon_online";
@@ -38,7 +38,7 @@ class DedicatedRoom : public platform::NetManager {
   const std::string& roomName() const { return settings_.name; }
   RoomServer* room() const { return room_.get(); }
 
-  // Begins stopping; stopped() once the players have been told and the room has left the list.
+  // Begins stopping; stopped() once the players have been told and gone and the room has left the list.
   void Stop();
   bool stopped() const { return stopped_; }
 
@@ -53,7 +53,6 @@ class DedicatedRoom : public platform::NetManager {
   std::unique_ptr<RoomServer> room_;
   std::unique_ptr<RoomListing> listing_;
   std::optional<double> stop_started_;  // s of the manager's clock
-  std::uint64_t stop_frame_ = 0;        // the world's frame that sent the stop notice
   bool stopped_ = false;
 };
 

@@ -20,6 +20,7 @@
 #include "online/room/net_physic.h"
 #include "online/room/net_player.h"
 #include "online/room/net_player_fields.h"
+#include "online/room/users_list.h"
 #include "platform/log/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
@@ -306,7 +307,7 @@ void NetPlayer::RpcInstallWheelsRemotely(const std::string& uws, bool spacers, i
 }
 
 void NetPlayer::TargetApplyForce(int idTarget, glm::vec3 point, glm::vec3 force) {
-  auto* list = world().Find<RoomPlayerList>("UsersList");
+  auto* list = world().Find<UsersList>(UsersList::kObjectName);
   if (!list || !list->GetUserObject(idTarget)) return;
   if (auto* physic = GetComponent<NetPhysic>()) physic->AddForce(force, point);
 }

@@ -9,7 +9,7 @@
 namespace talvyn {
 
 inline constexpr std::array<std::string_view, 9> kRoomMaps = {
-    "mrw", "polygon_online", "myachkovo", "bridge", "smotra", "rs", "blackhole", "sochi", "kosa",
+    "mrw", "polygon_online", "myachkovo", "bridge", "smotra", "blackhole", "rs", "sochi", "kosa",
 };
 
 // The map's index in kRoomMaps, or nothing for a map that no room has.

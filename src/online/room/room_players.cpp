@@ -2,6 +2,7 @@
 // a hosted room (user id to nick, car and connection), which tells whom a leaving connection belonged to.
 #include "online/room/room_player_links.h"
 #include "online/room/talvyn_network_manager.h"
+#include "online/room/users_list.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr const char* kCarPrefix = "car_";
 constexpr const char* kRowPrefix = "roomplayer_";
-constexpr const char* kPlayersList = "UsersList";
 
 }  // namespace
 
@@ -21,15 +21,15 @@ std::string TalvynNetworkManager::GetPlayerNameFromID(int id) {
 }
 
 void TalvynNetworkManager::AddUserToList(int id, platform::Object& usrObj) {
-  RoomPlayerList* list = PlayersList();
-  if (list && !list->GetUserObject(id)) list->AddUser(id, usrObj);
+  UsersList* list = PlayersList();
+  if (list && !list->GetUserObject(id)) list->AddUser(id, &usrObj);
 }
 
 void TalvynNetworkManager::DeletePlayerFromCollisionsList(int id) {
   if (platform::Object* row = world().Find(kRowPrefix + std::to_string(id))) world().Destroy(*row);
   impulse_collisions.erase(id);
   force_collisions.erase(id);
-  if (RoomPlayerList* list = PlayersList()) list->DeleteUser(id);
+  if (UsersList* list = PlayersList()) list->DeleteUser(id);
 }
 
 void TalvynNetworkManager::AddNewPlayerToLists(platform::Object* usrObj, int id, int connectionId,
@@ -48,9 +48,9 @@ void TalvynNetworkManager::UpdatePlayerConnectionId(platform::Object* usrObj, in
 
 int TalvynNetworkManager::GetConnectionCount() { return isServer() ? static_cast<int>(connections().size()) : 0; }
 
-RoomPlayerList* TalvynNetworkManager::PlayersList() {
-  if (!usersList) usersList = dynamic_cast<platform::Component*>(world().Find<RoomPlayerList>(kPlayersList));
-  return dynamic_cast<RoomPlayerList*>(usersList.get());
+UsersList* TalvynNetworkManager::PlayersList() {
+  if (!usersList) usersList = world().Find<UsersList>(UsersList::kObjectName);
+  return usersList.get();
 }
 
 }  // namespace talvyn

@@ -70,7 +70,7 @@ void RoomServer::ClientConnected(platform::NetConnection& connection) {
 }
 
 void RoomServer::ClientLeft(platform::NetConnection& connection) {
-  std::erase(refused_, connection.id);
+  std::erase_if(refused_, [&](const RefusedConnection& refused) { return refused.connection == connection.id; });
   const auto found = players_.find(connection.id);
   if (found == players_.end()) return;
   const RoomPlayer player = std::move(found->second);

@@ -8,8 +8,8 @@
 // the connection's player, whatever the message claims, and are dropped from a connection that has none yet.
 // A connection creates one player: a second creation, a user id already in the room or not a user's, a car
 // the game does not know, a position that is not finite and a player beyond the room's size are refused (the
-// refused client is told why and disconnected). Room messages are taken from every connected client, ready
-// or not; nothing is relayed that would not fit in one frame.
+// refused client is told why, with the stop notice, and closed unless it leaves on it). Room messages are taken from
+// every connected client, ready or not; nothing is relayed that would not fit in one frame.
 //
 // Who may change a car is the library's business: a car's synced state is taken only from its owner, and so are
 // the commands that its call table marks owner only.
@@ -70,6 +70,7 @@ class RoomServer {
   static constexpr const char* kStoppingRU = "Сервер остановлен.";
   static constexpr double kClockResendInterval = 10;    // s between two clock notices to everyone
   static constexpr double kCritterSendInterval = 0.05;  // s: chickens and ball go out at most 20 times a second
+  static constexpr double kRefusalGrace = 1;  // s a refused client has to leave on the notice before it is closed
 
   // Why a player-creation message was refused.
   enum class Refusal { kNone, kAlreadyPlaying, kBadId, kIdTaken, kUnknownCar, kBadPosition, kFull };
@@ -130,11 +131,14 @@ class RoomServer {
   RoomState state_;
   std::unique_ptr<RoomCritterMotion> motion_;
   std::map<platform::NetConnectionId, RoomPlayer> players_;
-  std::vector<platform::NetConnectionId> refused_;  // told why; disconnected once the notice has left
-  std::uint64_t refused_frame_ = 0;                 // the world's frame of the last refusal
-  double own_clock_start_ = 0;                      // s of the manager's clock
-  double last_clock_sent_ = 0;                      // s of room time
-  double last_critters_sent_ = 0;                   // s of the manager's clock
+  struct RefusedConnection {
+    platform::NetConnectionId connection = 0;
+    double since = 0;  // s of the manager's clock
+  };
+  std::vector<RefusedConnection> refused_;  // told why; closed unless they leave first
+  double own_clock_start_ = 0;              // s of the manager's clock
+  double last_clock_sent_ = 0;              // s of room time
+  double last_critters_sent_ = 0;           // s of the manager's clock
 };
 
 }  // namespace talvyn

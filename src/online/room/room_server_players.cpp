@@ -101,14 +101,17 @@ void RoomServer::Refuse(platform::NetConnection& from, Refusal why) {
   const RefusalText text = TextOf(why);
   platform::log::Warning("room: connection {} refused: {}", from.id, text.english);
   manager_.SendToConnection(from.id, L::ServerStopping{.messageEN = text.english, .messageRU = text.russian});
-  refused_.push_back(from.id);
-  refused_frame_ = manager_.world().time().frameCount;
+  refused_.push_back({from.id, manager_.localTime()});
 }
 
 void RoomServer::DisconnectRefused() {
-  // The notice leaves at the end of the frame that refused; the connection goes in a later one.
-  if (refused_.empty() || manager_.world().time().frameCount <= refused_frame_) return;
-  for (platform::NetConnectionId id : std::exchange(refused_, {})) manager_.Disconnect(id);
+  // The game leaves on the notice by itself; a client that stays is closed once the notice has long gone out.
+  const double now = manager_.localTime();
+  std::erase_if(refused_, [&](const RefusedConnection& refused) {
+    if (now - refused.since < kRefusalGrace) return false;
+    manager_.Disconnect(refused.connection);
+    return true;
+  });
 }
 
 }  // namespace talvyn

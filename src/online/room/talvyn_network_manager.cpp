@@ -4,11 +4,14 @@
 
 #include "core/helpers/t4.h"
 #include "garage/hub/garage.h"
+#include "online/room/avatar3d.h"
 #include "online/room/lobby_codecs.h"
 #include "online/room/room_map_layout.h"
 #include "online/room/room_player_links.h"
 #include "online/room/room_server.h"
 #include "online/room/server_shutdown.h"
+#include "online/room/user_avatar.h"
+#include "online/room/users_list.h"
 #include "online/web/kor_server.h"
 #include "platform/log/log.h"
 #include "platform/net/tcp_transport.h"
@@ -212,7 +215,7 @@ void TalvynNetworkManager::DisconnectOnlineMap() {
   DeleteAllAvatars();
   DeleteAllRacers();
   CameraOutWater();
-  if (RoomPlayerList* list = PlayersList()) list->Clear();
+  if (UsersList* list = PlayersList()) list->Clear();
   players.clear();
   T4::SetOnline(false);
   for (const char* name : {kRaceObject, kBackground}) {
@@ -237,9 +240,9 @@ void TalvynNetworkManager::DisconnectOnlineMap() {
 }
 
 void TalvynNetworkManager::DeleteAllAvatars() {
-  for (RoomNamePlate* plate : world().FindObjectsOfType<RoomNamePlate>(true)) {
-    if (auto* component = dynamic_cast<platform::Component*>(plate)) world().Destroy(component->object());
-  }
+  platform::World& w = world();
+  for (UserAvatar* plate : w.FindObjectsOfType<UserAvatar>(true)) w.Destroy(plate->object());
+  for (Avatar3D* plate : w.FindObjectsOfType<Avatar3D>(true)) w.Destroy(plate->object());
 }
 
 void TalvynNetworkManager::DeleteAllRacers() {

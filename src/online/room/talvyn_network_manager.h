@@ -41,8 +41,8 @@ class GameControl;
 class KorServer;
 class NetPhysic;
 class RoomServer;
+class UsersList;
 class RoomPlayerCar;
-class RoomPlayerList;
 class garage;
 
 // RoomLobby: what the garage's room pages use of the manager (room_list.cpp holds its own part of it).
@@ -181,7 +181,7 @@ class TalvynNetworkManager : public platform::NetManager,
   std::map<int, PlayerInfo> players;
   std::map<int, ImpulseCollisionWithOtherPlayer> impulse_collisions;
   std::map<int, ForceCollisionWithOtherPlayer> force_collisions;
-  platform::Handle<platform::Component> usersList;  // a RoomPlayerList, found on first use
+  platform::Handle<UsersList> usersList;  // found on first use
   // The map's chickens by id, filled once on the first position that arrives; a missing one stays empty.
   std::vector<platform::Handle<platform::Component>> chickens;
   platform::Handle<platform::Component> sball;         // a RoomBall, registered by the ball itself
@@ -193,7 +193,7 @@ class TalvynNetworkManager : public platform::NetManager,
   garage* Garage();
   GameControl* LevelControl();
   Control* Hud();
-  RoomPlayerList* PlayersList();
+  UsersList* PlayersList();
   int OwnUserId();
   // The own networked car (the level's car), once it has arrived.
   RoomPlayerCar* OwnCar();

@@ -63,6 +63,13 @@ class TcpTransport : public Component {
   // Main thread: the events that arrived, oldest first, at most `max_data_frames` data frames among them.
   std::vector<TransportEvent> TakeEvents(int max_data_frames);
 
+  // --- Without sockets (replays, fuzzing) ---
+  // While detached no socket is opened: a client is connected at once (its event waits in the queue), a server
+  // listens on nothing, and what is sent goes nowhere. Only injected events arrive.
+  bool detached = false;
+  // Queues an event as if it had come from the network; handed out before anything that really came.
+  void Inject(TransportEvent event);
+
   void OnDestroy() override;
 
  private:
@@ -72,6 +79,8 @@ class TcpTransport : public Component {
 
   std::unique_ptr<Link> link_;  // while a client or a server uses it; its settings are read when it is made
   bool client_in_use_ = false;
+  bool detached_listening_ = false;
+  std::vector<TransportEvent> injected_;
 };
 
 }  // namespace platform
