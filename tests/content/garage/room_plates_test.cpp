@@ -35,7 +35,7 @@ TEST(RoomPlates, APlayerRowAndItsPlateFollowTheCarFacingTheCamera) {
   hub->SwitchMode(GarageMode::OnlineGame);  // room play shows the room's page
   platform::Object& car = world.CreateObject("car_7");
   car.transform().SetPosition({10, 0, 20});
-  users->AddUser(7, car);
+  users->AddUser(7, &car);
   auto* row = world.Find<UserRecord>("roomplayer_7");
   ASSERT_NE(row, nullptr);
   EXPECT_NE(row->imgUser, nullptr);
