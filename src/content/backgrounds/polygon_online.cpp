@@ -13,6 +13,8 @@
 #include "content/kit/mesh/primitives.h"
 #include "content/kit/mesh/upload.h"
 #include "content/kit/picture/canvas.h"
+#include "platform/render/material.h"
+#include "platform/render/shader.h"
 #include "platform/render/texture.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -171,6 +173,45 @@ kit::MeshData HillsMesh() {
   return std::move(s.mesh());
 }
 
+// The navigator's picture of the map: the square of ground it shows, x and z from -kNavigatorHalf to
+// +kNavigatorHalf, drawn from above with +x to the right and +z up.
+constexpr float kNavigatorHalf = 400;   // m
+constexpr int kNavigatorPicture = 512;  // px a side
+
+glm::vec2 NavigatorPlace(float x, float z) {
+  return {(x + kNavigatorHalf) / (2 * kNavigatorHalf), (z + kNavigatorHalf) / (2 * kNavigatorHalf)};
+}
+
+kit::Picture NavigatorPicture() {
+  kit::Picture picture(kNavigatorPicture, kNavigatorPicture);
+  auto px = [](float x, float z) { return NavigatorPlace(x, z) * static_cast<float>(kNavigatorPicture); };
+  kit::Fill(picture, kit::Solid({0.8f, 0.88f, 0.72f, 1}));
+  kit::Draw(picture, kit::Ring(px(0, 0), px(300, 0).x - px(0, 0).x, 40), kit::Solid({0.62f, 0.78f, 0.56f, 1}));
+  kit::Draw(picture, kit::RoundedRect(px(-kPadHalf, -kPadHalf), px(kPadHalf, kPadHalf), 4),
+            kit::Solid({0.62f, 0.63f, 0.66f, 1}));
+  kit::Draw(picture, kit::RoundedRect(px(-kStraightHalf, kStraightStart), px(kStraightHalf, kStraightEnd), 1),
+            kit::Solid({0.99f, 0.78f, 0.32f, 1}));
+  kit::Draw(picture, kit::RoundedRect(px(-kStraightHalf, kStraightStart - 1), px(kStraightHalf, kStraightStart + 1)),
+            kit::Solid({1, 1, 1, 1}));
+  kit::Draw(picture, kit::Ring(px(60, 20), px(18, 0).x - px(0, 0).x, 2), kit::Solid({1, 0.5f, 0.1f, 1}));
+  for (float z = -80; z <= 80; z += 16)
+    kit::Draw(picture, kit::Circle(px(-30, z), 1.5f), kit::Solid({1, 0.5f, 0.1f, 1}));
+  return picture;
+}
+
+// "ZeroRef" at the origin and "NavRef" at the far corner, their x and z scales the picture's coordinates there,
+// as the navigator reads them (v counted downwards, hence the sign).
+void NavigatorReferences(platform::Object& root) {
+  platform::World& world = root.world();
+  platform::Object& zero = world.CreateObject("ZeroRef", &root.transform());
+  const glm::vec2 at_origin = NavigatorPlace(0, 0);
+  zero.transform().SetLocalScale({at_origin.x, 1, -at_origin.y});
+  platform::Object& far = world.CreateObject("NavRef", &root.transform());
+  far.transform().SetLocalPosition({kNavigatorHalf, 0, kNavigatorHalf});
+  const glm::vec2 at_far = NavigatorPlace(kNavigatorHalf, kNavigatorHalf);
+  far.transform().SetLocalScale({at_far.x, 1, -at_far.y});
+}
+
 void StartPoints(platform::Object& root) {
   for (int i = 0; i < kStartPoints; ++i) {
     platform::Object& at = root.world().CreateObject("StartPos" + std::to_string(i), &root.transform());
@@ -209,6 +250,7 @@ void BuildPolygonOnline(platform::Object& root) {
   PlantTrees(root, kFirs, RingPlaces(90, 240, 280, 0, 360, 41));
   PlantTrees(root, kFirs, RingPlaces(60, 300, 360, 0, 360, 43));
   StartPoints(root);
+  NavigatorReferences(root);
 }
 
 Color PolygonOnlineReflection(glm::vec3 direction) {
@@ -220,6 +262,14 @@ void RegisterPolygonOnline(platform::World& world) {
   // The room's race object: the map's room games add their pieces to it.
   if (!resources.FindTemplate("Race/polygon_online/RaceFree")) {
     resources.AddTemplate("Race/polygon_online/RaceFree", [](platform::Object&) {});
+  }
+  if (!resources.HasAsset<platform::Material>("Materials/polygon_onlinenavi")) {
+    resources.AddAsset<platform::Material>("Materials/polygon_onlinenavi", [] {
+      std::string error;
+      auto material = std::make_shared<platform::Material>(platform::Shader::FromFile("unlit", &error));
+      material->SetMainTexture(kit::ToTexture(NavigatorPicture(), {.wrap = platform::WrapMode::kClamp}));
+      return material;
+    });
   }
   if (!resources.HasAsset<platform::Texture>("GUI/Maps/polygon_online")) {
     resources.AddAsset<platform::Texture>("GUI/Maps/polygon_online", [] {

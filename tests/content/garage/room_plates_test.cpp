@@ -14,6 +14,7 @@
 #include "online/room/user_avatar.h"
 #include "online/room/users_list.h"
 #include "online/web/user_record.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/object.h"
@@ -98,7 +99,11 @@ TEST(RoomPlates, TheRoomPagesStandWithTheirRowTemplate) {
   pages->SwitchToOnlineRoom("polygon_online", true);
   world.RunFrame(kFrame);
   ASSERT_NE(world.Find("Background"), nullptr);
-  EXPECT_NE(world.Find("Background")->transform().Find("StartPos9"), nullptr);
+  for (const char* part : {"StartPos0", "StartPos9", "ZeroRef", "NavRef"}) {
+    EXPECT_NE(world.Find("Background")->transform().Find(part), nullptr) << part;
+  }
+  EXPECT_TRUE(world.resources().HasAsset<platform::Material>("Materials/polygon_onlinenavi"));
+  EXPECT_NE(world.resources().FindTemplate("Race/polygon_online/RaceFree"), nullptr);
   platform::Object* panel = world.Find("RoomPlayersPanel");
   ASSERT_NE(panel, nullptr);
   EXPECT_NE(panel->transform().Find(RoomPlayersList::kGridPath), nullptr);
