@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <chrono>
 #include <stdexcept>
@@ -103,6 +104,22 @@ Bytes Frame(const Bytes& payload) {
   for (int shift = 24; shift >= 0; shift -= 8) frame.push_back(static_cast<std::uint8_t>(length >> shift));
   for (std::uint8_t b : payload) frame.push_back(b);
   return frame;
+}
+
+Bytes LittleEndian(std::uint64_t value, int byte_count) {
+  Bytes out;
+  for (int i = 0; i < byte_count; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+  return out;
+}
+
+Bytes FloatBytes(float value) { return LittleEndian(std::bit_cast<std::uint32_t>(value), 4); }
+
+Bytes DoubleBytes(double value) { return LittleEndian(std::bit_cast<std::uint64_t>(value), 8); }
+
+Bytes Joined(std::initializer_list<Bytes> parts) {
+  Bytes out;
+  for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
+  return out;
 }
 
 RawSocket::~RawSocket() { close(fd_); }

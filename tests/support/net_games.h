@@ -59,6 +59,11 @@ void PumpFrames(const std::vector<NetGame*>& games, int frames);
 Bytes Batch(std::initializer_list<Bytes> messages, double time_stamp = 0);
 // A frame: the 4-byte big-endian length and the payload.
 Bytes Frame(const Bytes& payload);
+// Field bytes, as a peer that writes its own messages puts them.
+Bytes LittleEndian(std::uint64_t value, int byte_count);
+Bytes FloatBytes(float value);
+Bytes DoubleBytes(double value);
+Bytes Joined(std::initializer_list<Bytes> parts);
 
 // A TCP peer that sends and reads raw bytes on loopback. It never blocks.
 class RawSocket {

@@ -21,9 +21,9 @@ constexpr double kSnapDistance = 1;      // s: further off than this, the moment
 bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 bool Finite(const NetBodySync::Snapshot& s) {
-  return Finite(s.position) && Finite(s.velocity) && Finite(s.angularVelocity) && std::isfinite(s.rotation.x) &&
-         std::isfinite(s.rotation.y) && std::isfinite(s.rotation.z) && std::isfinite(s.rotation.w) &&
-         glm::dot(s.rotation, s.rotation) > 0;
+  return std::isfinite(s.remoteTime) && Finite(s.position) && Finite(s.velocity) && Finite(s.angularVelocity) &&
+         std::isfinite(s.rotation.x) && std::isfinite(s.rotation.y) && std::isfinite(s.rotation.z) &&
+         std::isfinite(s.rotation.w) && glm::dot(s.rotation, s.rotation) > 0;
 }
 
 }  // namespace
@@ -49,8 +49,16 @@ NetBodySync::Snapshot NetBodySync::Live() const {
 }
 
 void NetBodySync::WriteSnapshot(NetWriter& writer) const {
-  // A copy that only shows the body passes on what it was last sent.
-  const Snapshot s = isWriter() || snapshots_.empty() ? Live() : snapshots_.back();
+  Snapshot s;
+  if (isWriter() || snapshots_.empty()) {
+    s = Live();
+    s.remoteTime = manager() ? manager()->localTime() : 0;
+  } else {
+    // A copy that only shows the body passes on what it was last sent, timed on its own clock.
+    s = snapshots_.back();
+    s.remoteTime -= SenderClockOffset();
+  }
+  writer.WriteDouble(s.remoteTime);
   writer.WriteVector3(s.position);
   writer.WriteQuaternion(s.rotation);
   writer.WriteVector3(s.velocity);
@@ -66,12 +74,11 @@ void NetBodySync::OnDeserialize(NetReader& reader, bool initial_state) {
   const std::uint64_t mask = initial_state ? kPoseBit : ReadDirtyMask(reader);
   if (!(mask & kPoseBit)) return;
   Snapshot s;
+  s.remoteTime = reader.ReadDouble();
   s.position = reader.ReadVector3();
   s.rotation = reader.ReadQuaternion();
   s.velocity = reader.ReadVector3();
   s.angularVelocity = reader.ReadVector3();
-  const NetManager* network = manager();
-  s.remoteTime = network ? network->receivedBatchTime() : 0;
   if (!Finite(s) || isWriter()) return;  // values that are not numbers are dropped, and a writer keeps its own
   s.rotation = glm::normalize(s.rotation);
   if (initial_state) {

@@ -1,8 +1,12 @@
 #pragma once
 // Keeps a networked rigid body in step: its owner sends the body's pose and velocities a number of times a
 // second, and every other copy, made kinematic, shows the body as it was a short buffer ago, interpolated between
-// the two snapshots around that moment (on the sender's clock, from the batch time stamps), so that other cars
-// move smoothly however the packets bunch. When snapshots stop coming the copy holds the last one.
+// the two snapshots around that moment, so that other cars move smoothly however the packets bunch. When
+// snapshots stop coming the copy holds the last one.
+//
+// A snapshot carries the time it was taken on its sender's clock. The server, passing on an owner's snapshots,
+// retimes them onto its own clock; each copy compares its sender's clock with its own through the offset that
+// the batch time stamps give, smoothed.
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -34,7 +38,7 @@ class NetBodySync : public NetBehaviour {
   bool isWriter() const;
 
   struct Snapshot {
-    double remoteTime = 0;  // s on the sender's clock
+    double remoteTime = 0;  // s on the sender's clock, when the snapshot was taken
     glm::vec3 position{0};
     glm::quat rotation{1, 0, 0, 0};
     glm::vec3 velocity{0};         // m/s

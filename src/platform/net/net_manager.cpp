@@ -14,8 +14,6 @@ NetManager::NetManager() : engine_(std::make_unique<Engine>(*this)) {}
 NetManager::~NetManager() = default;
 
 void NetManager::Awake() {
-  if (!object().GetComponent<TcpTransport>()) object().AddComponent<TcpTransport>();
-  engine_->transport = object().GetComponent<TcpTransport>();
   engine_->startTime = world().time().realtimeSinceStartup;
   world().AddStageHandler(FrameStage::kBegin, [self = Handle<NetManager>(this)] {
     if (self) self->engine_->Receive();
@@ -32,7 +30,10 @@ void NetManager::OnDestroy() {
   mode_ = NetworkManagerMode::kOffline;
 }
 
-TcpTransport* NetManager::transport() const { return engine_->transport.get(); }
+TcpTransport* NetManager::transport() const {
+  if (!engine_->transport) engine_->transport = object().GetComponent<TcpTransport>();
+  return engine_->transport.get();
+}
 
 double NetManager::localTime() const { return world().time().realtimeSinceStartup - engine_->startTime; }
 
@@ -121,8 +122,6 @@ NetIdentity* NetManager::FindSpawned(std::uint32_t net_id) const {
 NetConnection* NetManager::serverConnection() const {
   return isClient() && engine_->serverPeer ? &engine_->serverPeer->connection : nullptr;
 }
-
-double NetManager::receivedBatchTime() const { return engine_->batchTimeStamp; }
 
 // --- Server side ---
 

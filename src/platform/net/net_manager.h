@@ -96,8 +96,6 @@ class NetManager : public Component {
   NetIdentity* FindSpawned(std::uint32_t net_id) const;
   // A client's connection to its server (a host's too), or null.
   NetConnection* serverConnection() const;
-  // While a received message is handled: the time stamp of its batch, s on its sender's clock.
-  double receivedBatchTime() const;
 
   // --- Server side ---
   template <class T>

@@ -24,13 +24,19 @@ NetManager::Engine::Engine(NetManager& owner) : manager(owner) {
 double NetManager::Engine::now() const { return manager.localTime(); }
 
 std::size_t NetManager::Engine::maxFrameBytes() const {
-  return transport ? transport->maxMessageSize : TcpTransport().maxMessageSize;
+  return transport ? transport->maxMessageSize : TcpTransport::kDefaultMaxMessageSize;
 }
 
 // --- Starting and stopping ---
 
+// The transport is the object's own; a game whose object has none gets one with the default settings.
+TcpTransport* NetManager::Engine::EnsureTransport() {
+  if (!manager.transport()) transport = &manager.object().AddComponent<TcpTransport>();
+  return transport.get();
+}
+
 std::optional<std::string> NetManager::Engine::Listen() {
-  if (!transport) return std::string("no transport");
+  EnsureTransport();
   return transport->ServerStart(manager.networkAddress);
 }
 
@@ -43,11 +49,14 @@ void NetManager::Engine::OpenLocalConnection() {
 }
 
 void NetManager::Engine::ConnectClient() {
+  EnsureTransport();
+  ++clientGeneration;
   serverPeer = std::make_unique<NetPeer>(kLocalConnection, manager.networkAddress, maxFrameBytes());
+  serverPeer->connection.lastMessageTime = now();
   clientConnected = false;
   clientReady = false;
   lastPing = now();
-  if (transport) transport->ClientConnect(manager.networkAddress);
+  transport->ClientConnect(manager.networkAddress);
 }
 
 void NetManager::Engine::CloseServer() {
@@ -71,7 +80,10 @@ void NetManager::Engine::CloseClient() {
 void NetManager::Engine::ShutDownQuietly() {
   for (auto* table : {&serverObjects, &clientObjects}) {
     for (auto& [net_id, identity] : *table) {
-      if (identity) identity->manager_ = nullptr;
+      if (identity) {
+        identity->manager_ = nullptr;
+        identity->owner_ = nullptr;
+      }
     }
     table->clear();
   }
@@ -97,9 +109,12 @@ void NetManager::Engine::Receive() {
     manager.OnClientConnect();
   }
   if (transport) {
+    const int generation = clientGeneration;
     for (TransportEvent& event : transport->TakeEvents(transport->receiveLimitPerFrame)) {
-      if (event.connection == kLocalConnection && manager.mode_ == NetworkManagerMode::kClientOnly) {
-        ReceiveClientEvent(event);
+      if (event.connection == kLocalConnection) {
+        // What a lost client's connection still had to say is not for a new one started meanwhile.
+        if (manager.mode_ == NetworkManagerMode::kClientOnly && generation == clientGeneration)
+          ReceiveClientEvent(event);
       } else if (event.connection != kLocalConnection && manager.isServer()) {
         ReceiveServerEvent(event);
       }
@@ -113,7 +128,15 @@ void NetManager::Engine::Receive() {
       if (serverPeer && isHost()) ReceiveBatch(*serverPeer, batch, false);
     }
   }
+  CheckServerSilence();
   RemoveClosedPeers();
+}
+
+// The server answers every keep-alive ping, so a client that hears nothing for long has lost it.
+void NetManager::Engine::CheckServerSilence() {
+  if (manager.mode_ != NetworkManagerMode::kClientOnly || !clientConnected || !serverPeer || !transport) return;
+  const double silent = now() - serverPeer->connection.lastMessageTime;
+  if (silent > transport->silenceTimeout) LoseClient(fmt::format("the server has been silent for {:.1f} s", silent));
 }
 
 void NetManager::Engine::ReceiveServerEvent(TransportEvent& event) {
@@ -142,7 +165,10 @@ void NetManager::Engine::ReceiveClientEvent(TransportEvent& event) {
   switch (event.kind) {
     case TransportEvent::Kind::kConnected:
       clientConnected = true;
-      if (serverPeer) serverPeer->connection.address = event.address;
+      if (serverPeer) {
+        serverPeer->connection.address = event.address;
+        serverPeer->connection.lastMessageTime = now();
+      }
       log::Info("connected to the server at {}", event.address);
       manager.OnClientConnect();
       break;
@@ -173,8 +199,6 @@ void NetManager::Engine::ReceiveBatch(NetPeer& peer, std::span<const std::byte> 
     BatchReader reader(batch);
     if (!std::isfinite(reader.timeStamp())) throw NetReadError("a batch stamped with a time that is not a number");
     NoteClock(peer, reader.timeStamp());
-    batchTimeStamp = reader.timeStamp();
-    batchSender = &peer.connection;
     while (!reader.atEnd()) {
       std::uint16_t id = 0;
       NetReader fields = reader.Next(id);
@@ -199,7 +223,6 @@ void NetManager::Engine::ReceiveBatch(NetPeer& peer, std::span<const std::byte> 
       log::Error("the host's own client cannot read its server: {}", e.what());
     }
   }
-  batchSender = nullptr;
 }
 
 void NetManager::Engine::LoseClient(const std::string& reason) {
@@ -218,16 +241,19 @@ void NetManager::Engine::Drop(NetPeer& peer, const std::string& reason) {
 }
 
 void NetManager::Engine::RemoveClosedPeers() {
-  for (auto it = peers.begin(); it != peers.end();) {
-    if (!it->second->closing) {
-      ++it;
-      continue;
-    }
-    NetPeer& gone = *retired.emplace_back(std::move(it->second));
-    it = peers.erase(it);
-    manager.OnServerDisconnect(gone.connection);
+  std::vector<NetConnectionId> gone;
+  for (const auto& [id, peer] : peers) {
+    if (peer->closing) gone.push_back(id);
+  }
+  // Each by itself: the game's handling of one may stop the whole server.
+  for (NetConnectionId id : gone) {
+    const auto found = peers.find(id);
+    if (found == peers.end()) continue;
+    NetPeer& peer = *retired.emplace_back(std::move(found->second));
+    peers.erase(found);
+    manager.OnServerDisconnect(peer.connection);
     for (auto& [net_id, identity] : serverObjects) {
-      if (identity && identity->owner_ == &gone.connection) identity->owner_ = nullptr;
+      if (identity && identity->owner_ == &peer.connection) identity->owner_ = nullptr;
     }
   }
 }

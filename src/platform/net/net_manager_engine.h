@@ -45,6 +45,7 @@ class NetManager::Engine {
   void Send();
 
   // --- Starting and stopping ---
+  TcpTransport* EnsureTransport();
   std::optional<std::string> Listen();
   void OpenLocalConnection();
   void ConnectClient();
@@ -65,12 +66,13 @@ class NetManager::Engine {
   void SendClientCall(NetBehaviour& from, std::uint16_t function_id, const NetWriter& arguments);
 
   NetManager& manager;
-  Handle<TcpTransport> transport;
+  Handle<TcpTransport> transport;                             // the object's, found when first needed
   std::map<NetConnectionId, std::unique_ptr<NetPeer>> peers;  // the server's clients
   std::unique_ptr<NetPeer> serverPeer;                        // a client's connection to its server
   bool clientConnected = false;
   bool clientReady = false;
   bool hostConnectPending = false;  // a host's own client reports its connection at the next frame
+  int clientGeneration = 0;         // counts the client's connection attempts
   double lastPing = 0;
   double roundTripTime = 0;                                          // s, from the last ping's answer
   std::vector<std::vector<std::byte>> localToClient, localToServer;  // a host's in-memory connection
@@ -78,9 +80,6 @@ class NetManager::Engine {
   std::uint32_t nextNetId = 1;
   std::vector<std::string> spawnable;
   double startTime = 0;  // s of the world's real-time clock when the manager woke
-  // While a batch is handled: its time stamp (s on the sender's clock) and who sent it.
-  double batchTimeStamp = 0;
-  const NetConnection* batchSender = nullptr;
   // Peers that went during this frame's handling, kept until no handler can still refer to them.
   std::vector<std::unique_ptr<NetPeer>> retired;
 
@@ -93,6 +92,7 @@ class NetManager::Engine {
   void NoteClock(NetPeer& peer, double time_stamp);
   void WriteBatches();
   void RemoveClosedPeers();
+  void CheckServerSilence();
   void LoseClient(const std::string& reason);
 
   // Library handlers.
@@ -117,7 +117,6 @@ class NetManager::Engine {
   void StopOnClient(NetIdentity& identity);
   void DestroyClientObjects();
   void DestroyServerObjects();
-  NetPeer* PeerOf(const NetConnection* connection);
 
   double now() const;
   bool isHost() const { return manager.mode_ == NetworkManagerMode::kHost; }

@@ -67,6 +67,7 @@ void NetManager::Engine::Spawn(NetIdentity& identity, NetConnection* owner, bool
     log::Warning("{} is spawned already", identity.object().name());
     return;
   }
+  if (identity.assetName.empty()) identity.assetName = identity.object().name();  // an instance's template name
   identity.manager_ = &manager;
   identity.net_id_ = nextNetId++;
   identity.owner_ = owner;
@@ -212,6 +213,7 @@ void NetManager::Engine::DestroyServerObjects() {
     NetIdentity* identity = handle.get();
     if (!identity) continue;
     identity->manager_ = nullptr;
+    identity->owner_ = nullptr;
     manager.world().Destroy(identity->object());
   }
 }

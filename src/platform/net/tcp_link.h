@@ -25,11 +25,11 @@ namespace platform {
 // What a link needs from its transport's settings, copied when it starts so that the thread never reads the
 // component's fields.
 struct TcpLimits {
-  std::size_t maxMessageSize = 16384;          // bytes of one frame's payload
-  double silenceTimeout = 20;                  // s
-  double connectTimeout = 10;                  // s
-  std::size_t maxPendingWriteBytes = 1 << 20;  // bytes
-  int floodFramesPerSecond = 500;
+  std::size_t maxMessageSize = 0;        // bytes of one frame's payload
+  double silenceTimeout = 0;             // s
+  double connectTimeout = 0;             // s
+  std::size_t maxPendingWriteBytes = 0;  // bytes
+  int floodFramesPerSecond = 0;
 };
 
 class TcpTransport::Link {

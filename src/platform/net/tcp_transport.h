@@ -35,12 +35,14 @@ class TcpTransport : public Component {
   TcpTransport();
   ~TcpTransport() override;
 
+  static constexpr std::size_t kDefaultMaxMessageSize = 16384;  // bytes
+
   // --- Settings (the scene's, or these defaults) ---
   std::uint16_t port = 7777;
-  std::size_t maxMessageSize = 16384;          // bytes of one frame's payload
-  int receiveLimitPerFrame = 1000;             // frames handed over in one game frame
-  double silenceTimeout = 20;                  // s a server waits for anything from a client
-  double connectTimeout = 10;                  // s a client waits for the server to accept
+  std::size_t maxMessageSize = kDefaultMaxMessageSize;  // bytes of one frame's payload
+  int receiveLimitPerFrame = 1000;                      // frames handed over in one game frame
+  double silenceTimeout = 20;  // s a server waits for anything from a client, and a client from its server
+  double connectTimeout = 10;  // s a client waits for the server to accept
   std::size_t maxPendingWriteBytes = 1 << 20;  // queued for one peer and not yet written
   int floodFramesPerSecond = 500;              // frames from one client, averaged over a second
 

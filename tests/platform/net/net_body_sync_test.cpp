@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/net/net_identity.h"
+#include "platform/net/net_messages.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/object.h"
@@ -92,6 +94,49 @@ TEST_F(BodyRoom, AWatchedCopyFollowsSmoothlyAndHoldsWhenSnapshotsStop) {
   EXPECT_EQ(settled, snapshots.back().position);
   PumpFrames({&server, &watcher}, 60);
   EXPECT_EQ(watched.transform().position(), settled);
+}
+
+// A snapshot as an owner writes it, in a state update of the body (its only networked component).
+test_support::Bytes Snapshot(std::uint32_t net_id, double time, glm::vec3 position) {
+  using namespace test_support;
+  const Bytes one = FloatBytes(1), zero = FloatBytes(0);
+  Bytes values = Joined({DoubleBytes(time), FloatBytes(position.x), FloatBytes(position.y), FloatBytes(position.z),
+                         zero, zero, zero, one});
+  for (int i = 0; i < 6; ++i) values = Joined({values, zero});
+  const Bytes section = Joined({LittleEndian(1, 8), values});
+  return Joined({LittleEndian(net_messages::kLibraryMessages[3].id, 2),
+                 LittleEndian(net_id, 4),
+                 {0x00},
+                 {static_cast<std::uint8_t>(section.size())},
+                 section});
+}
+
+TEST(NetBodySyncTest, SnapshotsThatAreNotNumbersGoNoFurtherThanTheServer) {
+  NetGame server, watcher;
+  for (NetGame* game : {&server, &watcher}) AddBodyTemplate(game->world.resources());
+  watcher.manager.RegisterSpawnable(kBody);
+  server.StartServer();
+  auto owner = test_support::RawSocket::Connect(server.transport.serverPort());
+  watcher.StartClient(server);
+  ASSERT_TRUE(PumpUntil({&server, &watcher}, [&] { return watcher.manager.clientConnected(); }));
+  watcher.manager.ClientReady();
+  ASSERT_TRUE(PumpUntil({&server, &watcher}, [&] { return server.manager.connections().size() == 2; }));
+  NetConnection* owning = server.manager.connections()[0];
+  Object* car = server.world.Instantiate(kBody);
+  server.manager.Spawn(*car, owning, true);
+  const std::uint32_t id = car->GetComponent<NetIdentity>()->netId();
+  ASSERT_TRUE(PumpUntil({&server, &watcher}, [&] { return watcher.manager.FindSpawned(id) != nullptr; }));
+
+  const float nan = std::nanf("");
+  owner->Send(test_support::Frame(
+      test_support::Batch({Snapshot(id, 1.0, {3, 0, 0}), Snapshot(id, 2.0, {nan, 0, 0}), Snapshot(id, 2.5, {4, 0, 0}),
+                           Snapshot(id, std::numeric_limits<double>::infinity(), {5, 0, 0})})));
+  Object& watched = watcher.manager.FindSpawned(id)->object();
+  ASSERT_TRUE(PumpUntil({&server, &watcher}, [&] { return watched.transform().position().x == 4; }));
+  PumpFrames({&server, &watcher}, 30);
+  EXPECT_EQ(watched.transform().position(), glm::vec3(4, 0, 0));
+  for (const auto& s : car->GetComponent<NetBodySync>()->snapshots()) EXPECT_TRUE(std::isfinite(s.position.x));
+  EXPECT_TRUE(owner->open());
 }
 
 }  // namespace

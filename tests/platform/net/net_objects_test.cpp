@@ -42,16 +42,8 @@ struct Warnings : log::Sink {
   std::vector<std::string> lines;
 };
 
-Bytes Le(std::uint64_t value, int bytes) {
-  Bytes out;
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-  return out;
-}
-Bytes Cat(std::initializer_list<Bytes> parts) {
-  Bytes out;
-  for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
-  return out;
-}
+constexpr auto Le = test_support::LittleEndian;
+constexpr auto Cat = test_support::Joined;
 Bytes LibraryId(int index) { return Le(net_messages::kLibraryMessages[index].id, 2); }
 const Bytes kReady = LibraryId(0);
 Bytes StateUpdate(std::uint32_t net_id, std::uint64_t mask, int number) {

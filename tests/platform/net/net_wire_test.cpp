@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -134,6 +135,30 @@ TEST(NetWireTest, AClientsEarlyMessagesLeaveInOrderOnceItIsConnected) {
   EXPECT_EQ(client.manager.clientConnects, 1);
 }
 
+TEST(NetWireTest, AFrameHandlesNoMoreThanTheReceiveLimitAndTheRestWaits) {
+  NetGame server;
+  RegisterTestMessages(server.manager.codecs());
+  server.transport.receiveLimitPerFrame = 3;
+  int this_frame = 0, most_in_a_frame = 0, total = 0;
+  server.manager.RegisterServerHandler<LeaveRoom>([&](NetConnection&, const LeaveRoom&) {
+    most_in_a_frame = std::max(most_in_a_frame, ++this_frame);
+    ++total;
+  });
+  server.StartServer();
+  auto peer = RawSocket::Connect(server.transport.serverPort());
+  Bytes frames;
+  for (int i = 0; i < 10; ++i) {
+    const Bytes one = Frame(Batch({{0x5C, 0xDD, static_cast<std::uint8_t>(i), 0x00, 0x00, 0x00}}));
+    frames.insert(frames.end(), one.begin(), one.end());
+  }
+  peer->Send(frames);
+  ASSERT_TRUE(PumpUntil({&server}, [&] {
+    this_frame = 0;
+    return total == 10;
+  }));
+  EXPECT_EQ(most_in_a_frame, 3);
+}
+
 // A server with one well-behaved client, which must keep playing whatever the others do.
 struct ServerWithAClient : ::testing::Test {
   void SetUp() override {
@@ -245,6 +270,39 @@ TEST(NetWireTest, AClientWithNoServerHearsSoOnceAndGoesOffline) {
   EXPECT_EQ(client.manager.clientDisconnects, 1);
   EXPECT_EQ(client.manager.clientConnects, 0);
   EXPECT_EQ(client.manager.mode(), NetworkManagerMode::kOffline);
+}
+
+TEST(NetWireTest, AServerCannotListenOnAPortInUseAndStaysOffline) {
+  NetGame first, second;
+  first.StartServer();
+  second.transport.port = first.transport.serverPort();
+  const std::optional<std::string> failure = second.manager.StartServer();
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_NE(failure->find("cannot listen"), std::string::npos) << *failure;
+  EXPECT_EQ(second.manager.mode(), NetworkManagerMode::kOffline);
+  EXPECT_FALSE(second.transport.serverActive());
+}
+
+int ThreadCount() {
+  int threads = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++threads;
+  return threads;
+}
+
+TEST(NetWireTest, StoppedGamesLeaveNoThreadBehind) {
+  const int before = ThreadCount();
+  {
+    NetGame server, client;
+    server.StartServer();
+    client.StartClient(server);
+    ASSERT_TRUE(PumpUntil({&server, &client}, [&] { return client.manager.clientConnected(); }));
+    EXPECT_GE(ThreadCount(), before + 2);  // each transport's sockets have a thread
+    client.manager.StopClient();
+    server.manager.StopServer();
+    EXPECT_EQ(ThreadCount(), before);
+    server.StartServer();  // and a game that ends while it runs takes its thread along
+  }
+  EXPECT_EQ(ThreadCount(), before);
 }
 
 }  // namespace
