@@ -115,6 +115,7 @@ class NetPlayer : public platform::NetBehaviour,
   // --- The networking library's callbacks ---
   void OnSerialize(platform::NetWriter& writer, bool initial_state) override;
   void OnDeserialize(platform::NetReader& reader, bool initial_state) override;
+  void OnStartServer() override;
   void OnStartClient() override;
   void OnStartLocalPlayer() override;
   bool Weaved() const override { return true; }

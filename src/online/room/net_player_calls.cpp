@@ -284,7 +284,8 @@ void NetPlayer::ClientGetPaintSettings(int ToClientId, int aboutClientId, int pa
 void NetPlayer::RpcInstallLEDControllerModeRemotely(int lcm, int car_id) {
   if (isLocalPlayer() || car_id != id) return;
   platform::Object* part = LedPart();
-  if (auto* led = part ? part->GetComponent<LEDController>() : nullptr) led->UpdateModeRemotely(lcm);
+  auto* led = part ? part->GetComponent<LEDController>() : nullptr;
+  if (led && lcm >= 0 && lcm < static_cast<int>(led->modes.size())) led->UpdateModeRemotely(lcm);
 }
 
 void NetPlayer::RpcInstallSettingsRemotely(int version, float new_et, float new_front_sh, float new_rear_sh,

@@ -260,7 +260,9 @@ void NetPlayer::SetUpgrades(const std::string&, const std::string& newValue) {
 
 void NetPlayer::SetLedControllerMode(int, int newValue) {
   platform::Object* part = LedPart();
-  if (auto* led = part ? part->GetComponent<LEDController>() : nullptr) led->mode = newValue;
+  auto* led = part ? part->GetComponent<LEDController>() : nullptr;
+  // A program the car does not have is no change.
+  if (led && newValue >= 0 && newValue < static_cast<int>(led->modes.size())) led->mode = newValue;
 }
 
 void NetPlayer::SetRimsPaints(const std::string&, const std::string& text) {
@@ -420,12 +422,22 @@ void NetPlayer::OnStartLocalPlayer() {
   online_game = true;
 }
 
+void NetPlayer::OnStartServer() {
+  // A room server of its own only passes the cars on: none of them is driven or shown there.
+  if (isClient()) return;
+  netshadow = true;
+  if (ac) ac->netshadow = true;
+  for (Wheel* wheel : object().GetComponentsInChildren<Wheel>(true)) wheel->netshadow = true;
+}
+
 void NetPlayer::Start() {
   if (!ac) ac = GetComponent<AxisCarController>();
-  if (!T4::IsOnline()) return RemoveOffline();
+  // A car the library spawned is in a room even where the online flag is not set (the room program's own).
+  const bool spawned = isServer() || isClient();
+  if (!T4::IsOnline() && !spawned) return RemoveOffline();
   FindScene();
   ax = GetComponent<Axles>();
-  online_game = true;
+  online_game = !isServer() || isClient();
 }
 
 void NetPlayer::OnTriggerEnter(platform::Collider& other) {

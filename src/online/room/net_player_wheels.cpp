@@ -113,7 +113,10 @@ void NetPlayer::FollowDriver() {
   const float c = std::clamp(world().time().deltaTime * kDriverFollow, 0.0f, 1.0f);
   driver.SetPosition(driver.position() + (wheelsPos[0].position - driver.position()) * c);
   driver.SetRotation(platform::Nlerp(driver.rotation(), wheelsPos[0].rotation, c));
-  const int state = static_cast<int>(std::trunc(wheelsPos[1].position.z));
+  // A state the driver does not have leaves him as he is.
+  const float sent = std::trunc(wheelsPos[1].position.z);
+  if (!(sent >= 0 && sent <= static_cast<float>(RacerController::AnimationState::fmFall))) return;
+  const int state = static_cast<int>(sent);
   if (auto* racer = driver.object().GetComponent<RacerController>()) {
     racer->ChangeAnimationState(static_cast<RacerController::AnimationState>(state));
     if (racer->anim) racer->anim->SetInteger("state", state);
