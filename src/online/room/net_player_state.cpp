@@ -16,12 +16,13 @@
 #include "garage/paint/paint_setup.h"
 #include "garage/parts/upgradable.h"
 #include "garage/wheels/kor_car_description.h"
-#include "online/room/car_name_plate.h"
+#include "online/room/avatar3d.h"
 #include "online/room/net_physic.h"
 #include "online/room/net_player.h"
 #include "online/room/net_player_fields.h"
 #include "online/room/race_bonus_pickup.h"
 #include "online/room/talvyn_network_manager.h"
+#include "online/room/user_avatar.h"
 #include "platform/log/log.h"
 #include "platform/net/net_body_sync.h"
 #include "platform/net/net_identity.h"
@@ -46,8 +47,7 @@ namespace {
 constexpr std::string_view kPartsChild = "Upgradable";
 constexpr std::string_view kGameControl = "GameControl";
 constexpr std::string_view kCarPrefix = "car_";
-constexpr std::string_view kPlate2D = "GUI/UserAvatar";
-constexpr std::string_view kPlate3D = "GUI/Avatar3D";
+constexpr std::string_view kFlatPlates = "ava2D";  // the option: plates drawn on the screen, not over the car
 
 template <class T>
 using HookArg = std::conditional_t<std::is_same_v<T, std::string>, const std::string&, T>;
@@ -361,14 +361,22 @@ void NetPlayer::InitAvatar() {
   if (!netshadow) return;  // the own car carries no plate
   object().SetName(std::string(kCarPrefix) + std::to_string(id));
   if (isServer() && !isClient()) return;  // a room server without a player of its own shows no plates
-  const bool flat = T4::GetOption("ava2D", 0);
-  platform::Object* plate = world().Instantiate(flat ? kPlate2D : kPlate3D);
-  avatar = plate;
-  if (auto* namePlate = plate ? plate->GetComponent<CarNamePlate>() : nullptr) namePlate->InitAvatar(id);
+  if (T4::GetOption(kFlatPlates, 0)) {
+    avatar = world().Instantiate(UserAvatar::kTemplate);
+    if (auto* plate = avatar ? avatar->GetComponent<UserAvatar>() : nullptr) plate->InitAvatar(id);
+  } else {
+    avatar = world().Instantiate(Avatar3D::kTemplate);
+    if (auto* plate = avatar ? avatar->GetComponent<Avatar3D>() : nullptr) plate->InitAvatar(id);
+  }
 }
 
 void NetPlayer::SetAvatarTextWithPlace(const std::string& place) {
-  if (auto* namePlate = avatar ? avatar->GetComponent<CarNamePlate>() : nullptr) namePlate->SetTextWithPlace(place);
+  if (!avatar) return;
+  if (T4::GetOption(kFlatPlates, 0)) {
+    if (auto* plate = avatar->GetComponent<UserAvatar>()) plate->SetTextWithPlace(place);
+  } else if (auto* plate = avatar->GetComponent<Avatar3D>()) {
+    plate->SetTextWithPlace(place);
+  }
 }
 
 // --- Life on the network ---
@@ -410,7 +418,7 @@ void NetPlayer::BindOwnCar() {
   for (Wheel* wheel : object().GetComponentsInChildren<Wheel>(true)) wheel->netshadow = false;
   if (dt) dt->netshadow = false;
   if (auto* sound = GetComponent<SoundController>()) sound->netshadow = false;
-  if (_g && _g->co) _g->co->Activate(true);
+  if (_g) _g->ActivateControl(true);  // the HUD
   if (level) level->PrepareParams();
 }
 

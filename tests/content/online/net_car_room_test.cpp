@@ -14,6 +14,7 @@
 #include "garage/paint/paint_setup.h"
 #include "garage/parts/upgradable.h"
 #include "garage/parts/upgrade.h"
+#include "online/room/avatar3d.h"
 #include "online/room/lobby_codecs.h"
 #include "online/room/net_player.h"
 #include "platform/net/net_identity.h"
@@ -49,7 +50,8 @@ class NetCarRoom : public ::testing::Test {
     for (NetGame* game : everyone()) {
       content::RegisterCarTemplates(game->world);
       content::RegisterRacer(game->world);
-      game->world.resources().AddTemplate("GUI/Avatar3D", [](platform::Object&) {});  // a plate, unseen here
+      game->world.resources().AddTemplate(Avatar3D::kTemplate,
+                                          [](platform::Object& root) { root.AddComponent<Avatar3D>(); });
       game->world.settings().SetBool("isOnline", true);
       RegisterLobbyCodecs(game->manager.codecs());
       game->manager.RegisterSpawnable(kCar);
@@ -85,7 +87,8 @@ class NetCarRoom : public ::testing::Test {
   GameScope scope{b.world};  // the static helpers see the watching player's game
 };
 
-TEST_F(NetCarRoom, BSeesAsCarWithItsOwnersPartsLightsAndWheelPoses) {
+TEST_F(NetCarRoom, BSeesAsCarWithItsOwnersPartsPlacementLightsAndWheelPoses) {
+  a.world.settings().SetFloat("Uaz_et", 3);  // A's stored wheel offset: 3 cm
   platform::Object& probe = *b.world.Instantiate(kCar);
   const std::vector<Upgrade*> parts =
       probe.transform().Find("Upgradable")->object().GetComponentsInChildren<Upgrade>(true);
@@ -93,10 +96,13 @@ TEST_F(NetCarRoom, BSeesAsCarWithItsOwnersPartsLightsAndWheelPoses) {
   const std::string part = parts[0]->object().name();
   b.world.DestroyImmediate(probe);
 
-  SpawnA({.id = kIdA, .prefab_name = kCar, .upgrades = "," + part, .nick = "Ann"});
+  NetPlayer& relay = SpawnA({.id = kIdA, .prefab_name = kCar, .upgrades = "," + part, .nick = "Ann"});
   ASSERT_TRUE(PumpUntil(everyone(), [&] { return CarOf(a, kIdA) && CarOf(b, kIdA); }));
   NetPlayer& own = *CarOf(a, kIdA);
   NetPlayer& copy = *CarOf(b, kIdA);
+  // The room server keeps a copy of its own, which it does not drive.
+  EXPECT_TRUE(relay.GetComponent<AxisCarController>()->netshadow);
+  EXPECT_FALSE(relay.online_game);
   EXPECT_TRUE(own.isLocalPlayer());
   EXPECT_FALSE(own.netshadow);
   EXPECT_TRUE(own.online_game);
@@ -108,6 +114,10 @@ TEST_F(NetCarRoom, BSeesAsCarWithItsOwnersPartsLightsAndWheelPoses) {
   }
   ASSERT_NE(installed, nullptr);
   EXPECT_TRUE(installed->installed);
+
+  // The owner publishes its stored placement when its parts load.
+  ASSERT_TRUE(PumpUntil(everyone(), [&] { return copy.et == own.et && own.et > 0; }));
+  EXPECT_FLOAT_EQ(copy.et, 0.03f);
 
   // The owner's lights reach the copy through the state byte.
   own.GetComponent<AxisCarController>()->lightMode = 2;
