@@ -17,6 +17,7 @@
 #include "garage/parts/upgradable.h"
 #include "garage/wheels/kor_car_description.h"
 #include "online/room/avatar3d.h"
+#include "online/room/car_name_plate.h"
 #include "online/room/net_physic.h"
 #include "online/room/net_player.h"
 #include "online/room/net_player_fields.h"
@@ -361,22 +362,13 @@ void NetPlayer::InitAvatar() {
   if (!netshadow) return;  // the own car carries no plate
   object().SetName(std::string(kCarPrefix) + std::to_string(id));
   if (isServer() && !isClient()) return;  // a room server without a player of its own shows no plates
-  if (T4::GetOption(kFlatPlates, 0)) {
-    avatar = world().Instantiate(UserAvatar::kTemplate);
-    if (auto* plate = avatar ? avatar->GetComponent<UserAvatar>() : nullptr) plate->InitAvatar(id);
-  } else {
-    avatar = world().Instantiate(Avatar3D::kTemplate);
-    if (auto* plate = avatar ? avatar->GetComponent<Avatar3D>() : nullptr) plate->InitAvatar(id);
-  }
+  const bool flat = T4::GetOption(kFlatPlates, 0);
+  avatar = world().Instantiate(flat ? UserAvatar::kTemplate : Avatar3D::kTemplate);
+  if (auto* plate = avatar ? avatar->GetComponent<CarNamePlate>() : nullptr) plate->InitAvatar(id);
 }
 
 void NetPlayer::SetAvatarTextWithPlace(const std::string& place) {
-  if (!avatar) return;
-  if (T4::GetOption(kFlatPlates, 0)) {
-    if (auto* plate = avatar->GetComponent<UserAvatar>()) plate->SetTextWithPlace(place);
-  } else if (auto* plate = avatar->GetComponent<Avatar3D>()) {
-    plate->SetTextWithPlace(place);
-  }
+  if (auto* plate = avatar ? avatar->GetComponent<CarNamePlate>() : nullptr) plate->SetTextWithPlace(place);
 }
 
 // --- Life on the network ---
