@@ -30,6 +30,7 @@
 #include "platform/net/net_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/object.h"
+#include "platform/scene/resources.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 #include "vehicle/body/axles.h"
@@ -48,6 +49,7 @@ namespace {
 constexpr std::string_view kPartsChild = "Upgradable";
 constexpr std::string_view kGameControl = "GameControl";
 constexpr std::string_view kCarPrefix = "car_";
+constexpr std::string_view kWheelSetFolder = "Wheels/";
 constexpr std::string_view kFlatPlates = "ava2D";  // the option: plates drawn on the screen, not over the car
 
 template <class T>
@@ -231,8 +233,9 @@ void NetPlayer::SetUseSpacers(bool, bool newValue) {
   Upgradable* parts = Parts();
   if (!parts) return;
   parts->useSpacers = newValue ? 1 : 0;
-  // A wheel set not known yet is the car's own.
-  if (auto* fitting = parts->GetComponent<TuningEffects>()) fitting->InstallWheels(*parts, wheels_name, newValue, true);
+  // A wheel set not known yet, or one this game does not have, is the car's own.
+  const std::string set = KnownWheelSet(wheels_name) ? wheels_name : std::string();
+  if (auto* fitting = parts->GetComponent<TuningEffects>()) fitting->InstallWheels(*parts, set, newValue, true);
 }
 
 void NetPlayer::SetWheelsName(const std::string&, const std::string& newValue) {
@@ -241,6 +244,7 @@ void NetPlayer::SetWheelsName(const std::string&, const std::string& newValue) {
   if (!parts) return;
   if (parts->installed_wheel_name.size() <= 1) parts->installed_wheel_name.clear();
   const std::string set = newValue.size() > 1 ? newValue : DefaultWheels();
+  if (!KnownWheelSet(set)) return;
   if (auto* fitting = parts->GetComponent<TuningEffects>()) {
     fitting->InstallWheels(*parts, set, useSpacers, !isLocalPlayer());
   }
@@ -308,6 +312,11 @@ platform::Object* NetPlayer::LedPart() const {
   platform::Transform* holder = transform().Find(kPartsChild);
   platform::Transform* led = holder ? holder->Find(LEDController::kPartName) : nullptr;
   return led ? &led->object() : nullptr;
+}
+
+bool NetPlayer::KnownWheelSet(const std::string& name) const {
+  // A name of at most one character stands for the car's own set.
+  return name.size() <= 1 || world().resources().FindTemplate(std::string(kWheelSetFolder) + name) != nullptr;
 }
 
 std::string NetPlayer::DefaultWheels() const {

@@ -175,6 +175,15 @@ TEST_F(NetCarTest, ACopyFitsTheOwnSetForTheSpacersThenTheNamedSetAndNothingForRe
   }
   EXPECT_EQ(fitted.sets, (std::vector<std::string>{own}));
   EXPECT_EQ(Parts(copy).installed_wheel_name, "");
+
+  // A set this game does not have is not fitted (and logs no missing template).
+  fitted.sets.clear();
+  {
+    platform::log::ScopedSink listen(fitted);
+    owner.Networkwheels_name("from_a_newer_game");
+    Deliver(owner, copy, false);
+  }
+  EXPECT_TRUE(fitted.sets.empty());
 }
 
 TEST_F(NetCarTest, PartsArriveOnOtherPlayersCopiesOnlyAndAreNeverTakenOff) {
