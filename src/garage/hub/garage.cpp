@@ -113,7 +113,11 @@ void garage::ActivateControl(bool on) {
   if (!co) {
     if (platform::Object* hud = FindInactiveObject(Control::kObjectName)) co = hud->GetComponent<Control>();
   }
-  if (co) co->Activate(on);
+  if (!co) return;
+  // The scene keeps the HUD's object hidden until a room plays in the garage.
+  if (on) co->object().SetActive(true);
+  co->Activate(on);
+  if (!on) co->object().SetActive(false);
 }
 
 void garage::ActivateGameControl(bool on) {

@@ -74,7 +74,7 @@ void Avatar3D::UpdateAvatar() {
       IconScale(imgBackground ? imgBackground->transform().localScale().x : 1, std::max(w, 1), std::max(h, 1));
   if (imgUserIcon) imgUserIcon->transform().SetLocalScale(icon_scale);
 
-  username = row ? row->username : username;
+  username = PlateName(game, id, row ? row->username : username);
   if (text) text->SetText(username);
 
   user_status = row ? row->user_status : 0;

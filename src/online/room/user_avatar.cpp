@@ -68,7 +68,7 @@ void UserAvatar::UpdateAvatar() {
                            : game.resources().Load<platform::Texture>(kDefaultPicture);
     if (auto* aspect = imgUser->object().GetComponent<AutoAspectRatio>()) aspect->UpdateAspectRatio(0);
   }
-  if (row) user_name = row->username;
+  user_name = PlateName(game, id, row ? row->username : user_name);
   if (lbUsername) lbUsername->SetText(user_name);
   user_status = row ? row->user_status : 0;
   if (imgHalo) T4::SetImageFromStatus(*imgHalo, user_status);

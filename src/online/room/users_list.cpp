@@ -15,6 +15,9 @@ void UsersList::CheckRoomPlayersGrid() {
 void UsersList::AddUser(int id, platform::Object* userObj) {
   CheckRoomPlayersGrid();
   if (!PlayersList) return;
+  if (const auto earlier = users.find(id); earlier != users.end() && earlier->second) {
+    world().DestroyImmediate(earlier->second->object());
+  }
   platform::Object* row = world().Instantiate(recordPrefab, &PlayersList->transform());
   if (!row) return;
   row->SetName("roomplayer_" + std::to_string(id));
@@ -42,7 +45,7 @@ void UsersList::DeleteUser(int id) {
   userObjs.erase(id);
 }
 
-platform::Object* UsersList::GetUserObject(int id) const {
+platform::Object* UsersList::GetUserObject(int id) {
   const auto found = userObjs.find(id);
   return found == userObjs.end() ? nullptr : found->second.get();
 }

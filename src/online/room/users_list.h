@@ -23,9 +23,10 @@ class UsersList : public platform::Component {
   static constexpr const char* kGridName = "RoomPlayersGrid";
 
   void CheckRoomPlayersGrid();
+  // A second call for an id replaces the first's row and car.
   void AddUser(int id, platform::Object* userObj);
   void DeleteUser(int id);
-  platform::Object* GetUserObject(int id) const;
+  platform::Object* GetUserObject(int id);
   void Clear();
 
   std::map<int, platform::Handle<UserRecord>> users;

@@ -114,7 +114,7 @@ TEST_F(PlatesTest, FlatPlateGoesWhenItsCarIsGone) {
 TEST_F(PlatesTest, AddingAPlayerTwiceKeepsTheLaterCar) {
   world.resources().AddTemplate("Test/RoomPlayer",
                                 [](platform::Object& root) { root.AddComponent<UserRecord>().offlinemode = true; });
-  world.CreateObject(UsersList::kGridName);
+  platform::Object& grid = world.CreateObject(UsersList::kGridName);
   auto& list = world.CreateObject(UsersList::kObjectName).AddComponent<UsersList>();
   list.recordPrefab = "Test/RoomPlayer";
   platform::Object& first = world.CreateObject("car_5");
@@ -124,6 +124,7 @@ TEST_F(PlatesTest, AddingAPlayerTwiceKeepsTheLaterCar) {
   EXPECT_EQ(list.GetUserObject(5), &second);
   EXPECT_EQ(list.users.size(), 1u);
   EXPECT_NE(world.Find("roomplayer_5"), nullptr);
+  EXPECT_EQ(grid.transform().childCount(), 1);  // one row for the player
   EXPECT_EQ(list.GetUserObject(6), nullptr);
   list.Clear();
   EXPECT_EQ(list.GetUserObject(5), nullptr);
