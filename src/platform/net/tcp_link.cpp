@@ -14,6 +14,7 @@ using Clock = std::chrono::steady_clock;
 using asio::ip::tcp;
 
 constexpr std::size_t kFrameHeaderBytes = 4;
+constexpr double kLingerSeconds = 2;  // a closing connection's last writes may take this long
 constexpr NetConnectionId kClientConnection = 0;
 constexpr double kLongestWatchPeriod = 1;  // s between two looks at the clients' silence
 
@@ -92,7 +93,7 @@ class TcpTransport::Link::Session : public std::enable_shared_from_this<Session>
   }
 
   void Send(std::span<const std::byte> payload) {
-    if (closed_) return;
+    if (closed_ || closing_) return;
     const std::size_t pending = writing_.size() + queued_.size() + kFrameHeaderBytes + payload.size();
     if (defended_ && pending > link_.limits_.maxPendingWriteBytes)
       return Fail(fmt::format("does not read: {} bytes wait to be written", pending));
@@ -105,6 +106,20 @@ class TcpTransport::Link::Session : public std::enable_shared_from_this<Session>
     if (closed_ || !started_) return;
     const double silent = SecondsSince(last_heard_);
     if (silent > link_.limits_.silenceTimeout) Fail(fmt::format("silent for {:.1f} s", silent));
+  }
+
+  // Ends the session without a report once what is queued has been written, so that a last word (a stop notice)
+  // reaches the peer; a peer that does not take it within kLingerSeconds is cut off all the same.
+  void CloseAfterWrites() {
+    if (closed_ || closing_) return;
+    closing_ = true;
+    if (!write_in_flight_ && queued_.empty()) return CloseQuietly();
+    connect_timer_.expires_after(
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kLingerSeconds)));
+    connect_timer_.async_wait([self = shared_from_this()](const asio::error_code& error) {
+      if (!error) self->CloseQuietly();
+    });
+    if (!write_in_flight_) WriteQueued();
   }
 
   // Ends the session without a report.
@@ -127,7 +142,7 @@ class TcpTransport::Link::Session : public std::enable_shared_from_this<Session>
   void ReadHeader() {
     asio::async_read(
         socket_, asio::buffer(header_), [self = shared_from_this()](const asio::error_code& error, std::size_t) {
-          if (self->closed_) return;
+          if (self->closed_ || self->closing_) return;
           if (error) return self->Fail(error == asio::error::eof ? "closed by the peer" : error.message());
           const std::uint32_t length = ReadBigEndian(self->header_);
           if (length > self->link_.limits_.maxMessageSize)
@@ -142,7 +157,7 @@ class TcpTransport::Link::Session : public std::enable_shared_from_this<Session>
   void ReadPayload() {
     asio::async_read(socket_, asio::buffer(payload_),
                      [self = shared_from_this()](const asio::error_code& error, std::size_t) {
-                       if (self->closed_) return;
+                       if (self->closed_ || self->closing_) return;
                        if (error) return self->Fail(error == asio::error::eof ? "closed by the peer" : error.message());
                        self->Deliver();
                      });
@@ -174,9 +189,14 @@ class TcpTransport::Link::Session : public std::enable_shared_from_this<Session>
                       [self = shared_from_this()](const asio::error_code& error, std::size_t) {
                         self->write_in_flight_ = false;
                         if (self->closed_) return;
+                        if (error && self->closing_) return self->CloseQuietly();
                         if (error) return self->Fail(error.message());
                         self->writing_.clear();
-                        if (!self->queued_.empty()) self->WriteQueued();
+                        if (!self->queued_.empty()) {
+                          self->WriteQueued();
+                        } else if (self->closing_) {
+                          self->CloseQuietly();
+                        }
                       });
   }
 
@@ -188,6 +208,7 @@ class TcpTransport::Link::Session : public std::enable_shared_from_this<Session>
   bool connected_ = false;
   bool started_ = false;  // reading: connected or accepted
   bool closed_ = false;
+  bool closing_ = false;  // writes what is queued, then closes
   std::array<std::uint8_t, kFrameHeaderBytes> header_{};
   std::vector<std::byte> payload_;
   std::vector<std::byte> writing_, queued_;
@@ -200,7 +221,8 @@ TcpTransport::Link::Link(TcpLimits limits)
     : limits_(limits), work_(asio::make_work_guard(io_)), watch_timer_(io_), thread_([this] { io_.run(); }) {}
 
 TcpTransport::Link::~Link() {
-  // Everything is closed so that no work is left and the thread's run ends by itself.
+  // Everything is closed so that no work is left and the thread's run ends by itself. Connections that the game
+  // closed still write their last frames first, each for at most kLingerSeconds.
   asio::post(io_, [this] {
     stopping_ = true;
     listening_ = false;
@@ -306,7 +328,7 @@ void TcpTransport::Link::Close(NetConnectionId connection) {
   }
   asio::post(io_, [this, connection] {
     if (auto found = sessions_.find(connection); found != sessions_.end()) {
-      found->second->CloseQuietly();
+      found->second->CloseAfterWrites();  // the session lives on in its write's handler until the write is done
       sessions_.erase(found);
     }
     if (connection == kClientConnection) client_connected_ = false;
@@ -327,7 +349,7 @@ void TcpTransport::Link::StopListening() {
         ++it;
         continue;
       }
-      it->second->CloseQuietly();
+      it->second->CloseAfterWrites();
       it = sessions_.erase(it);
     }
     std::lock_guard lock(events_mutex_);

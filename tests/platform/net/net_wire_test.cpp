@@ -135,6 +135,31 @@ TEST(NetWireTest, AClientsEarlyMessagesLeaveInOrderOnceItIsConnected) {
   EXPECT_EQ(client.manager.clientConnects, 1);
 }
 
+// A server's last words (a stop notice) reach its clients although it closes the connections in the same frame:
+// the transport writes what is queued before it closes.
+TEST(NetWireTest, WhatAServerSendsJustBeforeItStopsStillArrives) {
+  NetGame server, client;
+  RegisterTestMessages(server.manager.codecs());
+  RegisterTestMessages(client.manager.codecs());
+  std::size_t blobs = 0;
+  int last = 0;
+  client.manager.RegisterClientHandler<Blob>([&](const Blob&) { ++blobs; });
+  client.manager.RegisterClientHandler<LeaveRoom>([&](const LeaveRoom& m) { last = m.playerId; });
+  server.StartServer();
+  client.StartClient(server);
+  ASSERT_TRUE(PumpUntil({&server, &client}, [&] { return server.manager.connections().size() == 1; }));
+
+  constexpr int kFullFrames = 40;  // more than one socket write can take at once
+  for (int i = 0; i < kFullFrames; ++i) server.manager.SendToAll(Blob{std::string(15000, 'x')});
+  server.manager.SendToAll(LeaveRoom{7});
+  server.Frame();               // the frame's sends leave...
+  server.manager.StopServer();  // ...and the server closes at once
+
+  ASSERT_TRUE(PumpUntil({&client}, [&] { return client.manager.clientDisconnects == 1; }));
+  EXPECT_EQ(blobs, std::size_t{kFullFrames});
+  EXPECT_EQ(last, 7);
+}
+
 TEST(NetWireTest, AFrameHandlesNoMoreThanTheReceiveLimitAndTheRestWaits) {
   NetGame server;
   RegisterTestMessages(server.manager.codecs());
