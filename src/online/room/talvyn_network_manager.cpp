@@ -221,6 +221,8 @@ void TalvynNetworkManager::DisconnectOnlineMap() {
   for (const char* name : {kRaceObject, kBackground}) {
     if (Object* left = w.Find(name)) w.Destroy(*left);
   }
+  // The chickens went with the map; the next room's are looked up afresh on its first position.
+  chickens.clear();
   if (RoomRace* race = CurrentRace()) race->ApplyLayersPhysic(false);
 
   garage* hub = Garage();

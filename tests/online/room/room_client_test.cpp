@@ -104,6 +104,27 @@ TEST_F(RoomClientTest, TheRoomsStopNoticeSendsAClientHomeWhereItsTextIsShown) {
   EXPECT_EQ(hub->ModalMessage_text_en, "Room closed");
 }
 
+class TestChicken : public platform::Component, public RoomChicken {
+ public:
+  std::vector<glm::vec3> places;
+  void LerpTo(glm::vec3, glm::vec3 position, float) override { places.push_back(position); }
+};
+
+TEST_F(RoomClientTest, TheChickensOfTheNextRoomWalkToo) {
+  MakeGarage();
+  auto chicken = [this] { return &world.CreateObject("chicken0").AddComponent<TestChicken>(); };
+  TestChicken* first = chicken();
+  client->OnChickenPosToClient({.id = 0, .x = 1, .y = 0, .z = 2, .a = 90});
+  EXPECT_EQ(first->places, (std::vector<glm::vec3>{{1, 0, 2}}));
+
+  world.Destroy(first->object());  // the room map goes when the room is left
+  client->DisconnectOnlineMap();
+  Frames(2);
+  TestChicken* next = chicken();
+  client->OnChickenPosToClient({.id = 0, .x = 3, .y = 0, .z = 4, .a = 0});
+  EXPECT_EQ(next->places, (std::vector<glm::vec3>{{3, 0, 4}}));
+}
+
 // --- Hosting ---
 
 // A drag zone whose phase clock turns over every kPhase seconds of room time, as the room's zones tell the
