@@ -9,7 +9,6 @@
 
 #include "core/ads/kor_ads.h"
 #include "core/helpers/t4.h"
-#include "core/helpers/t4c.h"
 #include "core/ui/ui_color_element.h"
 #include "garage/hub/garage.h"
 #include "online/pages/game_style_option.h"
@@ -17,7 +16,6 @@
 #include "online/pages/room_entry.h"
 #include "online/pages/server_names.h"
 #include "online/room/room_lobby.h"
-#include "online/web/kor_server.h"
 #include "platform/log/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
@@ -284,10 +282,13 @@ void OnlinePages::CreateRoom() {
     return;
   }
   ShowCreateRoomError(false);
-  if (KorServer* client = server()) {
-    client->AddRoomOnline(address, *port, room_name, kFirstPlayer, static_cast<std::uint8_t>(seats + kExtraSeats),
-                          map_index, password, T4C::Version());
-  }
+  rooms->KeepListed({.address = address,
+                     .port = *port,
+                     .name = room_name,
+                     .maxPlayers = static_cast<std::uint8_t>(seats + kExtraSeats),
+                     .map = map_index,
+                     .password = password},
+                    kFirstPlayer);
   rooms->RegisterRoom();
   g->DestroyPlayerCar();
   SwitchToOnlineRoom(map, true);

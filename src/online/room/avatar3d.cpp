@@ -92,6 +92,7 @@ void Avatar3D::UpdateAvatar() {
       imgHalo->transform().SetLocalScale({kHaloGrowth * icon_scale.x, kHaloGrowth, kHaloGrowth * icon_scale.z});
     }
     if (text) {
+      text->SetOutline(kOutlineWidth, colour);
       text->SetColor({1, 1, 1, 1});
       text->SetText(username);
       text->Refresh();

@@ -31,7 +31,7 @@ class Avatar3D : public platform::Component, public UserPlate, public CarNamePla
   static constexpr float kLift = 2;           // m above the followed object's origin, at plate size 0
   static constexpr float kIconFill = 0.9f;    // of the frame's width the picture takes
   static constexpr float kHaloGrowth = 1.1f;  // of the picture's scale the halo takes
-  static constexpr float kOutlineWidth = 3;
+  static constexpr int kOutlineWidth = 3;     // px at the plate's font size
 
   void LateUpdate() override;
 

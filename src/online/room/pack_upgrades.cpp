@@ -28,7 +28,9 @@ std::string PackUpgrades::BitArrayToStr(std::span<const bool> bits) {
 
 void PackUpgrades::Start() {
   const std::array<bool, kBitsPerByte> flags = {false, false, false, false, false, false, false, true};
-  platform::log::Info("PackUpgrades: {}", BitArrayToStr(flags));
+  std::string shown;
+  for (bool flag : flags) shown += flag ? '1' : '0';
+  platform::log::Info("PackUpgrades: {}", shown);
 }
 
 }  // namespace talvyn

@@ -1,6 +1,7 @@
 #pragma once
 // Packs a set of flags into bytes read as text: bit j of byte i is flag 8i + j, and flags beyond the last
-// whole byte are dropped; a byte beyond ASCII reads as '?'. Its start logs one packed set, to show the packing at work.
+// whole byte are dropped; a byte beyond ASCII reads as '?'. Its start logs a set of eight flags with the last
+// one on.
 
 #include <span>
 #include <string>

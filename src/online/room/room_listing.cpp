@@ -15,8 +15,8 @@ KorServer& FindOrMakeServer(platform::World& world) {
 
 }  // namespace
 
-RoomListing::RoomListing(platform::World& world, Room room)
-    : world_(world), server_(FindOrMakeServer(world)), room_(std::move(room)) {
+RoomListing::RoomListing(platform::World& world, Room room, int players)
+    : world_(world), server_(FindOrMakeServer(world)), room_(std::move(room)), players_(players) {
   Announce();
 }
 

@@ -27,7 +27,8 @@ class RoomListing {
     std::string password;
   };
 
-  RoomListing(platform::World& world, Room room);
+  // Announces the room at once with `players` in it.
+  RoomListing(platform::World& world, Room room, int players = 0);
 
   // The count changed; it is announced within kCoalesceInterval.
   void SetPlayers(int players);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "online/room/lobby_utils.h"
+#include "online/room/room_listing.h"
 
 namespace talvyn {
 
@@ -39,6 +40,9 @@ class RoomLobby {
   // Empty when the port is open, else why not; then nothing has started.
   virtual void PrepareHosting(const Choice& room) = 0;
   virtual std::optional<std::string> StartHosting(bool host) = 0;
+  // Once hosting: announces the room on the web room list with `players` in it, and keeps it listed with its
+  // current count until the room is left.
+  virtual void KeepListed(const RoomListing::Room& room, int players) = 0;
   // Right after joining or creating: the map's clocks follow the room clock.
   virtual void RegisterRoom() = 0;
   // The room map has become the garage's background: its race, and the status of its doors and locks.

@@ -55,6 +55,7 @@ void TalvynNetworkManager::OnStartManager() {
 void TalvynNetworkManager::Update() {
   roomTime += world().time().deltaTime;
   if (room_server_) room_server_->Update();
+  if (listing_) listing_->Update();
 }
 
 // --- Connecting and announcing ---
@@ -259,6 +260,7 @@ void TalvynNetworkManager::StopHostOrServer() {
   if (mode() == NetworkManagerMode::kServerOnly) StopServer();
   if (mode() == NetworkManagerMode::kHost) StopHost();
   room_server_.reset();
+  listing_.reset();
 }
 
 void TalvynNetworkManager::SendServerStoppingMessage() {
@@ -270,6 +272,7 @@ void TalvynNetworkManager::SendServerStoppingMessage() {
 }
 
 void TalvynNetworkManager::DeleteServerFromLists() {
+  listing_.reset();  // announces nothing more
   if (auto* web = world().Find<KorServer>(KorServer::kObjectName)) web->DelRoom(roomName);
 }
 
@@ -292,6 +295,16 @@ std::optional<std::string> TalvynNetworkManager::StartHosting(bool host) {
   }
   room_server_ = std::move(handling);
   return std::nullopt;
+}
+
+// The web list forgets a room whose host falls silent, so the room is announced again while it runs, and soon
+// after each change of its player count.
+void TalvynNetworkManager::KeepListed(const RoomListing::Room& room, int players) {
+  listing_ = std::make_unique<RoomListing>(world(), room, players);
+  if (!room_server_) return;
+  room_server_->onPlayersChanged = [this] {
+    if (listing_ && room_server_) listing_->SetPlayers(room_server_->playerCount());
+  };
 }
 
 void TalvynNetworkManager::OnServerConnect(platform::NetConnection& connection) {

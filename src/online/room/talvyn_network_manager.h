@@ -100,6 +100,7 @@ class TalvynNetworkManager : public platform::NetManager,
   // Starts this game as a room server (host: with its own client) on networkAddress and the transport's port.
   // Empty when the port is open, else why not; then nothing has started.
   std::optional<std::string> StartHosting(bool host) override;
+  void KeepListed(const RoomListing::Room& room, int players) override;
 
   // --- Sending for the map objects ---
   void SendLockActionToServer(int lockId, int actionPos);
@@ -207,6 +208,7 @@ class TalvynNetworkManager : public platform::NetManager,
   void ApplyPaintSetup(int ClientId, const std::string& setupJson);
 
   std::unique_ptr<RoomServer> room_server_;  // the room server's handling while this game hosts
+  std::unique_ptr<RoomListing> listing_;     // the hosted room's entry in the web room list
 };
 
 }  // namespace talvyn

@@ -120,6 +120,12 @@ void TextMesh::SetFontStyle(typeset::FontStyle style) {
   Changed();
 }
 
+void TextMesh::SetOutline(int pixels, Color color) {
+  outline_width_ = std::max(pixels, 0);
+  outline_color_ = color;
+  Changed();
+}
+
 Rect TextMesh::bounds() {
   Refresh();
   return bounds_;
@@ -152,7 +158,9 @@ void TextMesh::Rebuild() {
                                .anchor = LineAnchor(alignment_),
                                .wrap = false,
                                .richText = rich_text_,
-                               .lineSpacing = line_spacing_};
+                               .lineSpacing = line_spacing_,
+                               .outline = outline_width_,
+                               .outlineColor = outline_color_};
   const TypesetText laid = Typeset(text_, request);
   // The block's anchor point moves to the origin; layout pixels become metres.
   const glm::vec2 offset =

@@ -50,6 +50,11 @@ class TextMesh : public Component {
   void SetRichText(bool on);
   typeset::FontStyle fontStyle() const { return font_style_; }
   void SetFontStyle(typeset::FontStyle style);
+  // An edge drawn round every letter, `pixels` wide at the font size (0: none), in `color`; the text's colour
+  // tints it as it tints the letters.
+  int outlineWidth() const { return outline_width_; }
+  Color outlineColor() const { return outline_color_; }
+  void SetOutline(int pixels, Color color);
 
   // The block the shown lines take in the object's plane, m, lower left corner and size.
   Rect bounds();
@@ -77,6 +82,8 @@ class TextMesh : public Component {
   float line_spacing_ = 1;
   bool rich_text_ = true;
   typeset::FontStyle font_style_ = typeset::FontStyle::kRegular;
+  int outline_width_ = 0;  // px
+  Color outline_color_ = kBlack;
 
   bool dirty_ = true;
   std::shared_ptr<Mesh> mesh_;

@@ -59,6 +59,8 @@ TEST(RoomPlates, APlayerRowAndItsPlateFollowTheCarFacingTheCamera) {
   EXPECT_EQ(made->name(), "avatar3d_7");
   EXPECT_EQ(plate->text->text(), "bob");
   EXPECT_TRUE(plate->imgHalo->object().activeSelf());  // status 2 has a colour
+  EXPECT_EQ(plate->text->outlineWidth(), Avatar3D::kOutlineWidth);
+  EXPECT_EQ(plate->text->outlineColor(), T4::GetStatusColor(2));
   EXPECT_NEAR(plate->transform().position().y, 3, 1e-3f);
   const glm::vec3 to_camera = world.Find("Cam")->transform().position() - plate->transform().position();
   EXPECT_GT(glm::dot(glm::normalize(to_camera), plate->transform().forward()), 0.999f);

@@ -48,6 +48,10 @@ class FakeLobby : public platform::Component, public RoomLobby {
     calls.push_back(host ? "host" : "server");
     return refusal;
   }
+  void KeepListed(const RoomListing::Room& room, int players) override {
+    calls.push_back("list " + room.name + " on map " + std::to_string(room.map) + " with " + std::to_string(players) +
+                    " of " + std::to_string(room.maxPlayers));
+  }
   void RegisterRoom() override { calls.push_back("register"); }
   void LoadRace() override { calls.push_back("race"); }
   void LoadRoomObjects() override { calls.push_back("objects"); }
@@ -315,12 +319,12 @@ TEST_F(RoomPagesTest, AnOpenedRoomIsRegisteredAndTheGarageBecomesIt) {
   pages->inputServerName->SetText("Night run");
   pages->inputIpAddress->SetText("127.0.0.1");
   pages->inputPort->SetText("7777");
-  requests = 0;
+  settings().SetInt("playerscount", 6);
   hub->ButonClick("create_room");
   Run(0.1f);
-  EXPECT_EQ(requests, 1);  // the announcement
-  EXPECT_EQ(lobby->calls, (std::vector<std::string>{"prepare Night run polygon_online 127.0.0.1:7777", "host",
-                                                    "register", "race", "objects"}));
+  EXPECT_EQ(lobby->calls,
+            (std::vector<std::string>{"prepare Night run polygon_online 127.0.0.1:7777", "host",
+                                      "list Night run on map 1 with 1 of 8", "register", "race", "objects"}));
   EXPECT_FALSE(pages->CreateRoomError->activeSelf());
   EXPECT_EQ(hub->mode, GarageMode::OnlineGame);
   EXPECT_EQ(hub->online_map_name, "polygon_online");

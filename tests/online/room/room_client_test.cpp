@@ -4,7 +4,9 @@
 
 #include "garage/paint/paint.h"
 #include "online/room/room_client_fixture.h"
+#include "online/room/room_listing.h"
 #include "online/room/server_shutdown.h"
+#include "platform/http/http_client.h"
 #include "platform/net/net_identity.h"
 #include "platform/physics/physics.h"
 
@@ -191,6 +193,26 @@ TEST_F(HostedRoomTest, TheHostIgnoresItsOwnStopNoticeTellsTheOthersAndClosesThre
   EXPECT_EQ(client->mode(), platform::NetworkManagerMode::kOffline);
   EXPECT_EQ(hub->mode, GarageMode::Menu);
   EXPECT_EQ(world.FindObjectOfType<ServerShutdown>(), nullptr) << "its work done, it goes";
+}
+
+TEST_F(HostedRoomTest, AHostedRoomIsAnnouncedAgainWhileItRunsAndNoMoreOnceItIsLeft) {
+  int requests = 0;
+  // Every web request is counted and never answered.
+  world.SetHttp(platform::OpenNullHttpClient([&requests](std::function<void()>) { ++requests; }));
+  Host();
+  client->KeepListed({.address = "127.0.0.1", .port = 7777, .name = "Night run", .maxPlayers = 4, .map = 1}, 1);
+  Frames(5);
+  const int announced = requests;
+  EXPECT_GE(announced, 1);
+  const auto seconds = [](double s) { return static_cast<int>(s / kFrame) + 1; };
+  Frames(seconds(RoomListing::kRefreshInterval + 1));
+  EXPECT_GT(requests, announced) << "the web list forgets a room whose host falls silent";
+
+  client->ExitRoom();
+  Frames(seconds(TalvynNetworkManager::kServerShutdownDelay + 0.5));
+  const int closed = requests;
+  Frames(seconds(RoomListing::kRefreshInterval + 1));
+  EXPECT_EQ(requests, closed) << "a room that was left is not listed again";
 }
 
 TEST_F(HostedRoomTest, ALeavingPlayerIsKnownByTheIdHisCarCameWith) {

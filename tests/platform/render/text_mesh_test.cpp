@@ -88,6 +88,21 @@ TEST(TextMesh, LineBreaksAlignmentAndColourTagsShapeTheMesh) {
   EXPECT_GT(label.mesh()->vertexCount(), 4 * (8 + 1 + 1));  // the tags show as typed
 }
 
+TEST(TextMesh, AnOutlineIsAnEdgeUnderEveryLetterInItsColour) {
+  World world;
+  TextMesh& label = AddText(world, "bob");
+  const Color green{0, 1, 0, 1};
+  label.SetOutline(3, green);
+  const Mesh& mesh = *label.mesh();
+  // The three edges come first, so that the letters are drawn over them.
+  ASSERT_EQ(mesh.vertexCount(), 4 * (3 + 3));
+  const auto& colors = mesh.colors();
+  EXPECT_TRUE(std::all_of(colors.begin(), colors.begin() + 4 * 3, [&](const Color& c) { return c == green; }));
+  EXPECT_TRUE(std::all_of(colors.begin() + 4 * 3, colors.end(), [](const Color& c) { return c == kWhite; }));
+  label.SetOutline(0, green);
+  EXPECT_EQ(label.mesh()->vertexCount(), 4 * 3);
+}
+
 TEST(TextMesh, AnEmptyTextDrawsNothing) {
   World world;
   TextMesh& label = AddText(world, "");
