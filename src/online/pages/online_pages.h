@@ -129,7 +129,8 @@ class OnlinePages : public platform::Component, public GarageOnline, public Acco
   const std::string& MapName(int index) const;
   // The game carries this room map (its race object, which every room map comes with).
   bool RoomMapInGame(const std::string& map) const;
-  RoomLobby* lobby() const;
+  // The room client (TalvynNetworkManager), looked up each time: the garage scene may be between rooms.
+  RoomLobby* VNManager() const;
 
   // --- Leader page (leader_page.cpp) ---
   void RefreshLeaders();

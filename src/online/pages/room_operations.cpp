@@ -79,7 +79,7 @@ std::optional<int> PortOf(std::string_view text) {
 
 }  // namespace
 
-RoomLobby* OnlinePages::lobby() const { return world().Find<RoomLobby>(kRoomClientObject); }
+RoomLobby* OnlinePages::VNManager() const { return world().Find<RoomLobby>(kRoomClientObject); }
 
 const std::string& OnlinePages::MapName(int index) const {
   static const std::string kNone;
@@ -150,7 +150,7 @@ void OnlinePages::RoomCommand(std::string_view command) {
 // The attempt counts as the last update whether or not it is answered, so that a failed one is tried again
 // after the same period.
 void OnlinePages::RefreshRoomList() {
-  RoomLobby* rooms = lobby();
+  RoomLobby* rooms = VNManager();
   if (!rooms) return;
   roomListUpdateLastTime = static_cast<float>(world().time().time);
   rooms->RefreshRoomLabels(Later(&OnlinePages::UpdateRoomListView));
@@ -158,7 +158,7 @@ void OnlinePages::RefreshRoomList() {
 
 void OnlinePages::UpdateRoomListView() {
   roomListUpdateLastTime = static_cast<float>(world().time().time);
-  RoomLobby* rooms = lobby();
+  RoomLobby* rooms = VNManager();
   if (!RoomListContent || !rooms) return;
   platform::Transform& content = RoomListContent->transform();
   while (content.childCount() > 0) world().DestroyImmediate(content.child(content.childCount() - 1).object());
@@ -257,7 +257,7 @@ void OnlinePages::SetServerRandomName() {
 // The room opens its port first and is announced only once it listens, so that the list never shows a room
 // that nobody can reach; a room that cannot open says so and leaves the garage as it is.
 void OnlinePages::CreateRoom() {
-  RoomLobby* rooms = lobby();
+  RoomLobby* rooms = VNManager();
   garage* g = hub();
   if (!rooms || !g) return;
   platform::SettingsStore& settings = world().settings();
@@ -300,7 +300,7 @@ void OnlinePages::AddedRoomOk() { platform::log::Info("AddedRoomOk"); }
 
 void OnlinePages::ConnectSelectedRoom() {
   garage* g = hub();
-  RoomLobby* rooms = lobby();
+  RoomLobby* rooms = VNManager();
   if (!g || !rooms) return;
   if (userId() <= 0) {
     g->HideUpgradesAndPrepareCamToAnotherMode();
@@ -317,7 +317,7 @@ void OnlinePages::ConnectSelectedRoom() {
 }
 
 void OnlinePages::ConnectLockedRoom() {
-  RoomLobby* rooms = lobby();
+  RoomLobby* rooms = VNManager();
   if (!rooms) return;
   if (TextOf(inputLockedPassword) != rooms->ChosenRoom().password) {
     platform::SetActiveIfAny(lbWrongPassword, true);
@@ -332,7 +332,7 @@ void OnlinePages::CloseSelectedRoom() {
 }
 
 void OnlinePages::JoinChosenRoom() {
-  RoomLobby* rooms = lobby();
+  RoomLobby* rooms = VNManager();
   if (!rooms) return;
   const RoomLobby::Choice chosen = rooms->ChosenRoom();
   rooms->ConnectRoom(chosen.address, static_cast<std::uint16_t>(chosen.port));
@@ -355,11 +355,11 @@ void OnlinePages::SwitchToOnlineRoom(const std::string& mapname, bool saveCar) {
 }
 
 void OnlinePages::LoadRace() {
-  if (RoomLobby* rooms = lobby()) rooms->LoadRace();
+  if (RoomLobby* rooms = VNManager()) rooms->LoadRace();
 }
 
 void OnlinePages::LoadRoomObjects() {
-  if (RoomLobby* rooms = lobby()) rooms->LoadRoomObjects();
+  if (RoomLobby* rooms = VNManager()) rooms->LoadRoomObjects();
 }
 
 }  // namespace talvyn
