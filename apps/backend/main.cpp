@@ -1,34 +1,15 @@
 // talvyn-backend: the game's web backend on one port, until SIGTERM or SIGINT.
 
 #include <CLI/CLI.hpp>
-#include <signal.h>
 
 #include <cstdio>
 #include <exception>
 #include <thread>
 
 #include "backend/backend.h"
+#include "platform/app/stop_signals.h"
 #include "platform/build/build_settings.h"
 #include "platform/log/log.h"
-
-namespace {
-
-// Blocks the stop signals in this thread and every thread started after it; WaitForStop then takes them.
-sigset_t BlockStopSignals() {
-  sigset_t signals;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGTERM);
-  sigaddset(&signals, SIGINT);
-  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-  return signals;
-}
-
-void WaitForStop(const sigset_t& signals) {
-  int received = 0;
-  sigwait(&signals, &received);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"The game's web backend: accounts, pictures, leader board, clans and room list over HTTPS"};
@@ -46,7 +27,7 @@ int main(int argc, char** argv) {
   key->needs(cert);
   CLI11_PARSE(app, argc, argv);
 
-  const sigset_t stop_signals = BlockStopSignals();
+  const sigset_t stop_signals = platform::BlockStopSignals();
   try {
     backend::BackendConfig config = backend::ConfigFromBuild(platform::LoadBuildSettings(), data_dir);
     config.port = options.port;
@@ -58,7 +39,7 @@ int main(int argc, char** argv) {
     std::printf("listening on %s:%d\n", server.config().bind_address.c_str(), port);
     std::fflush(stdout);
     std::thread serving([&] { server.Serve(); });
-    WaitForStop(stop_signals);
+    platform::WaitForStop(stop_signals);
     server.Stop();
     serving.join();
     platform::log::Info("stopped");

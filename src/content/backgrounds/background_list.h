@@ -1,6 +1,6 @@
 #pragma once
-// The garage's five backgrounds: how each is built under its root object (which already carries its
-// `Background`), and what its paint reflections show in each direction seen from the car.
+// The garage's backgrounds (the hall, four places and a room map): how each is built under its root object (which
+// already carries its `Background`), and what its paint reflections show in each direction seen from the car.
 
 #include <glm/glm.hpp>
 
@@ -11,7 +11,8 @@
 
 namespace platform {
 class Object;
-}
+class World;
+}  // namespace platform
 
 namespace talvyn::content::backgrounds {
 
@@ -32,13 +33,18 @@ void BuildSochi(platform::Object& root);
 platform::Color SochiReflection(glm::vec3 direction);
 void BuildKosa(platform::Object& root);
 platform::Color KosaReflection(glm::vec3 direction);
+// The room test ground; its race object and its picture in the room list come with it.
+void BuildPolygonOnline(platform::Object& root);
+platform::Color PolygonOnlineReflection(glm::vec3 direction);
+void RegisterPolygonOnline(platform::World& world);
 
-inline constexpr std::array<BackgroundKind, 5> kBackgroundKinds = {{
+inline constexpr std::array<BackgroundKind, 6> kBackgroundKinds = {{
     {"magadan_garage", BuildMagadanGarage, MagadanGarageReflection},
     {"rs", BuildRs, RsReflection},
     {"smotra", BuildSmotra, SmotraReflection},
     {"sochi", BuildSochi, SochiReflection},
     {"kosa", BuildKosa, KosaReflection},
+    {"polygon_online", BuildPolygonOnline, PolygonOnlineReflection},
 }};
 
 }  // namespace talvyn::content::backgrounds

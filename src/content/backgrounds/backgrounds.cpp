@@ -26,6 +26,7 @@ void RegisterBackgrounds(platform::World& world) {
   // Of the backgrounds only "sochi" has a matte reflection of its own; matte paint elsewhere takes a highway's.
   resources.AddAsset<platform::Texture>(
       "Cubemaps/sochi_low", [] { return backgrounds::PaintReflection(backgrounds::SochiReflection, true); });
+  backgrounds::RegisterPolygonOnline(world);
   backgrounds::RegisterSceneReflections(world);
   world.resources().AddScene(kBackgroundsSceneName, BuildBackgroundsScene);
 }

@@ -21,6 +21,10 @@
 #include "content/sounds/car_sounds.h"
 #include "garage/parts/upgradable.h"
 #include "garage/wheels/kor_car_description.h"
+#include "online/room/net_physic.h"
+#include "online/room/net_player.h"
+#include "platform/net/net_body_sync.h"
+#include "platform/net/net_identity.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
@@ -354,6 +358,15 @@ void AddSounds(Object& root, const CarRow& row) {
 // The engine breathes at the car's "Intake", under the bonnet's edge, so a lorry or an off-roader wades
 // deeper than a saloon before it stalls. It is also the garage's intake point, and the one object a snorkel
 // moves up to its mouth. A car without that point breathes from an air box at the height of its waist.
+// Online the room spawns the car with these and the owner's copy sends its state and its body's motion;
+// offline the networked car takes them off again when it starts.
+void AddNetworking(Object& root, const CarRow& row) {
+  root.AddComponent<platform::NetIdentity>().assetName = row.name;
+  root.AddComponent<NetPlayer>().syncDirection = platform::SyncDirection::kClientToServer;
+  root.AddComponent<platform::NetBodySync>().syncDirection = platform::SyncDirection::kClientToServer;
+  root.AddComponent<NetPhysic>();
+}
+
 void AddIntake(Object& root, const CarRow& row, const CarLooks& looks, int layer) {
   if (looks.intake) {
     looks.intake->AddComponent<KorIntake>();
@@ -410,6 +423,7 @@ void BuildCarTemplate(Object& root, const CarRow& row, const CarTemplateOptions&
                 CarSounds(EngineSoundOf(row)).overrun.clip);
   upgradable.GetComponent<Upgradable>()->default_wheels = StockWheelSetName(row.name);
   AddCarDecals(root, upgradable, row, looks);
+  AddNetworking(root, row);
 }
 
 void MakeCarSoundsAhead(std::string_view car_name) {

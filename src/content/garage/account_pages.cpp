@@ -183,9 +183,9 @@ struct Entry {
   Words words;
   kit::ButtonKind kind = kit::ButtonKind::kPlain;
 };
-// The rooms' button comes with the room list's page.
 constexpr Entry kOnlineEntries[] = {
-    {"LeadersButton", "leaders", {"Leaders", "Лидеры"}, kit::ButtonKind::kMain},
+    {"RoomsButton", "showservers", {"Rooms", "Комнаты"}, kit::ButtonKind::kMain},
+    {"LeadersButton", "leaders", {"Leaders", "Лидеры"}},
     {"StarsButton", "gotostars", {"Get stars", "Получить звёзды"}},
     {"CarsButton", "cars", {"Car", "Машина"}},
     {"AccountButton", "account", {"Account", "Аккаунт"}},

@@ -28,6 +28,10 @@ void BuildNoticePages(platform::World& world, platform::Object& canvas, garage& 
 void BuildTuningPages(platform::World& world, platform::Object& canvas, garage& hub);
 // The account pages, the online page and the leader page, for a hub with its online side beside it.
 void BuildAccountPages(platform::World& world, platform::Object& canvas, garage& hub);
+// The room list, the create-room page and the locked room's password page.
+void BuildRoomPages(platform::World& world, platform::Object& canvas, garage& hub);
+// Room play: the room's player panel, the name plates' templates and the list of the room's players.
+void BuildRoomPlayPage(platform::World& world, platform::Object& canvas, garage& hub);
 
 inline void BuildGaragePages(platform::World& world, platform::Object& canvas, garage& hub) {
   BuildMenuPage(world, canvas, hub);
@@ -37,6 +41,8 @@ inline void BuildGaragePages(platform::World& world, platform::Object& canvas, g
   BuildNoticePages(world, canvas, hub);
   BuildTuningPages(world, canvas, hub);
   BuildAccountPages(world, canvas, hub);
+  BuildRoomPages(world, canvas, hub);
+  BuildRoomPlayPage(world, canvas, hub);
   BuildHeader(world, canvas, hub);  // last, so that it draws over the pages
 }
 

@@ -4,6 +4,7 @@
 #include "content/garage/web_pictures.h"
 #include "content/hud/hud_canvas.h"
 #include "content/kit/sound/effect_sounds.h"
+#include "content/scenes/room_client.h"
 #include "content/scenes/scene_core.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sound_clips.h"
@@ -93,6 +94,7 @@ void BuildGarageScene(World& world) {
   Object& hub_object = world.CreateObject(garage::kObjectName);
   hub_object.AddComponent<OnlinePages>();  // the account and leader pages beside the hub
   auto& hub = hub_object.AddComponent<garage>();
+  AddRoomClient(world, hub);
   // The pages hang under "UI Root", which the screen thumbnail hides for a frame.
   Object& pages = world.CreateObject("UI Root", &canvas.transform());
   platform::RectTransform& whole = platform::RectTransform::Of(pages);

@@ -1,8 +1,11 @@
 #include "garage/effects/tuning_effects.h"
 
+#include "core/helpers/t4.h"
+#include "garage/parts/car_hosts.h"
 #include "garage/parts/upgradable.h"
 #include "garage/parts/upgrade.h"
 #include "platform/scene/object.h"
+#include "platform/scene/transform.h"
 
 namespace talvyn {
 
@@ -28,7 +31,14 @@ void TuningEffects::RevertEffects(Upgradable&, platform::Object& part, Upgrade& 
 
 WheelSets& TuningEffects::Wheels(Upgradable& car) {
   Effects();  // the car's own values are taken before the wheels move
-  if (!wheels_) wheels_ = std::make_unique<WheelSets>(object());
+  if (!wheels_) {
+    wheels_ = std::make_unique<WheelSets>(object());
+    // Online, the own car's placement goes to the other players' copies with its synced state.
+    wheels_->publishPlacement = [this](float et, float front_sh, float rear_sh) {
+      auto* net = T4::IsOnline() ? transform().root().object().GetComponent<NetCarLook>() : nullptr;
+      if (net && net->IsLocalPlayer()) net->SetPlacement(et, front_sh, rear_sh);
+    };
+  }
   Keep(car);
   return *wheels_;
 }

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/component.h"
-
 namespace talvyn {
 
-// The car's presence in an online room, on the car's root.
-class NetworkedPaintCar : public platform::Component {
+// The car's presence in an online room, on the car's root. A plain interface, so that the networked car can
+// be a networked component and this at once.
+class NetworkedPaintCar {
  public:
+  virtual ~NetworkedPaintCar() = default;
   // This copy stands for another player's car.
   virtual bool paintNetshadow() const = 0;
   virtual bool paintIsLocalPlayer() const = 0;

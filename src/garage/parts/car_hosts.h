@@ -29,6 +29,8 @@ class NetCarLook {
   // The synced installed-parts string and wheel set name.
   virtual void SetUpgradeString(const std::string& ustring) = 0;
   virtual void SetWheelsName(const std::string& wheels_name) = 0;
+  // The synced wheel offset and ride heights (m), once the stored placement is loaded.
+  virtual void SetPlacement(float et, float front_sh, float rear_sh) = 0;
 };
 
 }  // namespace talvyn

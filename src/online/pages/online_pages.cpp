@@ -96,12 +96,19 @@ void OnlinePages::OnlinePageShown(GarageMode mode) {
         RefreshLeaders();
       }
       break;
-    default:  // the room pages come with the rooms
+    default:
+      ShowRoomPage(mode);
       break;
   }
 }
 
-void OnlinePages::OnlineUpdate(GarageMode) {}
+// The shown room list renews itself while the account is loaded.
+void OnlinePages::OnlineUpdate(GarageMode mode) {
+  if (mode != GarageMode::OnlineServers) return;
+  platform::SetActiveIfAny(btnConnect, userId() > 0);
+  const auto now = static_cast<float>(world().time().time);
+  if (userId() > 0 && now > kRoomListWarmUp && now - roomListUpdateLastTime > kRoomListPeriod) RefreshRoomList();
+}
 
 void OnlinePages::ShowOwnRow() {
   if (userRecord) user().ShowToUserRecord(*userRecord);
@@ -131,6 +138,8 @@ void OnlinePages::OnlineCommand(std::string_view command) {
     Unlogin();
   } else if (command == "DeleteProfileNow") {
     if (client) client->DeleteUserData(g->saved_username, g->saved_password);
+  } else {
+    RoomCommand(command);
   }
 }
 

@@ -4,15 +4,18 @@
 // logging out and the stars page's login check) and the leader page. The hub hands over the commands and
 // pages that belong here through GarageOnline; the web backend client calls back into the operations below
 // when its replies arrive. The work is split by concern: account_operations.cpp (creation, login, settings,
-// deletion), leader_page.cpp (the leader board), online_pages.cpp (the hub's interface).
+// deletion), leader_page.cpp (the leader board), room_operations.cpp (the room list, creating, joining and
+// entering a room), online_pages.cpp (the hub's interface).
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "garage/hub/garage_links.h"
+#include "online/room/lobby_utils.h"
 #include "online/web/account_pages.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
@@ -29,7 +32,9 @@ class Text;
 namespace talvyn {
 
 class garage;
+class GameStyleOption;
 class KorServer;
+class RoomLobby;
 class LeadersList;
 class Tuser;
 class UserRecord;
@@ -63,9 +68,9 @@ class OnlinePages : public platform::Component, public GarageOnline, public Acco
   void OnlineUpdate(GarageMode mode) override;
   void OnlineCommand(std::string_view command) override;
   void GetMaxId() override;
-  void LoadRace() override {}         // room play comes with the rooms
-  void LoadRoomObjects() override {}  // room play comes with the rooms
-  void SetServerRandomName() override {}
+  void LoadRace() override;
+  void LoadRoomObjects() override;
+  void SetServerRandomName() override;
   void GoToStars() override;
   NewAccount AddedAccount() const override;
   void StoreLogin(const std::string& username, const std::string& password) override;
@@ -98,7 +103,31 @@ class OnlinePages : public platform::Component, public GarageOnline, public Acco
   std::string GetUniqueIdentifier() const;
   // Forgets the account on this device: both stored credentials and the record.
   void Unlogin();
-  void AddedRoomOk() override {}  // the room list comes with the rooms
+
+  // --- Rooms (room_operations.cpp) ---
+  static constexpr const char* kRoomClientObject = "TalvynNetworkManager";
+  static constexpr float kRoomListPeriod = 10;  // s between two refreshes of the shown room list
+  static constexpr float kRoomListWarmUp = 3;   // s of game time before the first periodic refresh
+  static constexpr int kExtraSeats = 2;         // a new room's seats: the stored "playerscount" and these
+  static constexpr int kLapsStyle = 3;          // the game style that is raced in laps
+  void AddedRoomOk() override;
+  void RefreshRoomList();
+  void UpdateRoomListView();
+  void AddRoomRecord(const LobbyUtils::RoomInfo& newRoom);
+  void GrayButton(bool isGray);
+  void TryGoCreateRoom();
+  void ShowOnlineMapButtonSelection();
+  void CheckAvialableGameStyleForMap();
+  void UpdateGameStyleOptions();
+  void ShowCreateRoomError(bool show);
+  void CreateRoom();
+  void ConnectSelectedRoom();
+  void ConnectLockedRoom();
+  void CloseSelectedRoom();
+  void SwitchToOnlineRoom(const std::string& mapname, bool saveCar);
+  // The map of a room's map index, the index held to the list.
+  const std::string& MapName(int index) const;
+  RoomLobby* lobby() const;
 
   // --- Leader page (leader_page.cpp) ---
   void RefreshLeaders();
@@ -142,6 +171,28 @@ class OnlinePages : public platform::Component, public GarageOnline, public Acco
   bool RefreshingLeaders = false;              // a leader request is in flight
   bool loadedLeaders = false;                  // the page has asked during this garage visit
 
+  // --- Room pages, set by the scene ---
+  std::vector<std::string> maps;                    // online maps; a room's map is an index into it
+  std::vector<GameStyleOption*> gameStyleOptions;   // the create-room page's styles, by style number
+  platform::Object* lbLaps = nullptr;               // the laps field, for the laps style only
+  platform::Object* btnConnect = nullptr;           // the room list's Connect button
+  bool cant_connect = true;                         // Connect is grey: no room is chosen
+  platform::Object* RoomListContent = nullptr;      // the parent of the room rows
+  std::string RoomListEntryPrefab;                  // the template of one room row
+  std::vector<platform::Text*> txtPlayersOnline;    // the players of all listed rooms
+  float roomListUpdateLastTime = -kRoomListPeriod;  // s, game clock: the last refresh
+  platform::InputField* inputServerName = nullptr;
+  platform::InputField* inputRoomPassword = nullptr;
+  platform::InputField* inputIpAddress = nullptr;  // where a created room is reached
+  platform::InputField* inputPort = nullptr;
+  platform::Object* CreateRoomError = nullptr;  // the room could not be opened
+  platform::Object* mapButtons = nullptr;       // the parent of the "btn_" + map buttons
+  // The locked-room page: the room's name and where its password is typed.
+  platform::Text* txtLockedRoom = nullptr;
+  std::string lockedRoom;
+  platform::InputField* inputLockedPassword = nullptr;
+  platform::Object* lbWrongPassword = nullptr;  // the typed password was not the room's
+
  private:
   void OpenAccountCreate();
   void OpenLogin();
@@ -152,6 +203,9 @@ class OnlinePages : public platform::Component, public GarageOnline, public Acco
   void Message(std::string en, std::string ru, std::function<void()> doLast = nullptr);
   const std::string& lang() const;
   void OpenHelp(std::string_view page) const;  // a help page of the game's web site
+  void JoinChosenRoom();
+  void ShowRoomPage(GarageMode mode);
+  void RoomCommand(std::string_view command);
   // Runs the operation later, when a reply arrives, unless this component is gone by then.
   std::function<void()> Later(void (OnlinePages::*operation)());
 

@@ -11,15 +11,19 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/helpers/room_run_mode.h"
 #include "online/room/lobby_utils.h"
+#include "online/room/map_object_links.h"
+#include "online/room/room_lobby.h"
 #include "platform/net/net_manager.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/routine.h"
@@ -32,17 +36,29 @@ class Transform;
 
 namespace talvyn {
 
+class Control;
 class GameControl;
 class KorServer;
 class NetPhysic;
 class RoomServer;
 class UsersList;
+class RoomPlayerCar;
 class garage;
 
-class TalvynNetworkManager : public platform::NetManager, public HudRoom, public RoomRunMode {
+// RoomLobby: what the garage's room pages use of the manager (room_list.cpp holds its own part of it).
+// RoomClockHost: what the drag zones ask of a room this game hosts.
+class TalvynNetworkManager : public platform::NetManager,
+                             public HudRoom,
+                             public RoomRunMode,
+                             public RoomLobby,
+                             public RoomClockHost {
  public:
   static constexpr const char* kObjectName = "TalvynNetworkManager";
   static constexpr float kServerShutdownDelay = 3;  // s between telling the clients and stopping
+  static constexpr int kStartPoints = 10;           // "StartPos0" .. "StartPos9" on every room map
+  static constexpr int kChickens = 3;               // "chicken0" .. "chicken2"
+  static constexpr double kRaceLightsOff = 5;       // s from a race's (re)load until its start lights go dark
+  static constexpr int kPlayersBeyondChoice = 2;    // a hosted room takes the stored "playerscount" plus this
 
   struct PlayerInfo {
     std::string nick;
@@ -66,23 +82,24 @@ class TalvynNetworkManager : public platform::NetManager, public HudRoom, public
 
   // --- The library manager's events ---
   void OnStartManager() override;
+  void OnServerConnect(platform::NetConnection& connection) override;
   void OnServerDisconnect(platform::NetConnection& connection) override;
   void OnClientConnect() override;
   void OnClientDisconnect() override;
 
   // --- Connecting and announcing ---
-  void ConnectRoom(const std::string& address, std::uint16_t port);
-  void RegisterRoom();
+  void ConnectRoom(const std::string& address, std::uint16_t port) override;
+  void RegisterRoom() override;
   void LoadRoomGame();
   void LoadPlayerOnline();
   platform::Transform* GetPositionForPlayerCreate();
-  void LoadRace();
-  void LoadRoomObjects();
+  void LoadRace() override;
+  void LoadRoomObjects() override;
   void LoadDoors();
   void LoadLocks();
   // Starts this game as a room server (host: with its own client) on networkAddress and the transport's port.
   // Empty when the port is open, else why not; then nothing has started.
-  std::optional<std::string> StartHosting(bool host);
+  std::optional<std::string> StartHosting(bool host) override;
 
   // --- Sending for the map objects ---
   void SendLockActionToServer(int lockId, int actionPos);
@@ -113,14 +130,38 @@ class TalvynNetworkManager : public platform::NetManager, public HudRoom, public
   void SendChickenPosition(std::uint8_t id, float x, float y, float z, float a);
 
   // --- Web room list (room_list.cpp) ---
-  void RefreshRoomLabels(std::function<void()> doLast);
+  void RefreshRoomLabels(std::function<void()> doLast) override;
   void WriteServerTextToRooms();
   void AddRoom(int id, const std::string& address, int port, const std::string& room_name, int players, int max_players,
                int map, const std::string& password, int rversion);
+  std::vector<LobbyUtils::RoomInfo> ListedRooms() const override;
+  void ChooseRoom(const Choice& room) override;
+  Choice ChosenRoom() const override;
+  void PrepareHosting(const Choice& room) override;
 
-  // --- Interfaces for the layers below ---
+  // --- Room message handlers (room_handlers.cpp), registered in this order while in a room ---
+  void OnSetRoomTime(const LobbyUtils::SetRoomTime& msg);
+  void OnPlayerGetBonusToClients(const LobbyUtils::PlayerGetBonusToClients& msg);
+  void OnPlayerHitImpulse(const LobbyUtils::HitImpulse& msg);
+  void OnPlayerHitForce(const LobbyUtils::HitForce& msg);
+  void OnPlayerLeaveRoom(const LobbyUtils::PlayerLeaveRoom& msg);
+  void OnServerStopping(const LobbyUtils::ServerStopping& msg);
+  void OnMessageToClient(const LobbyUtils::TalvynMessageToClient& msg);
+  void OnClientGetAllBonusPos(const LobbyUtils::AllBonusPos& msg);
+  void OnLockActionToClient(const LobbyUtils::LockActionToClient& msg);
+  void OnLockGetStatusToClient(const LobbyUtils::LockGetStatusToClient& msg);
+  void OnDoorGetStatusToClient(const LobbyUtils::DoorGetStatusToClient& msg);
+  void OnChickenPosToClient(const LobbyUtils::ChickenPosToClient& msg);
+  void OnBallPosToClient(const LobbyUtils::BallPosToClient& msg);
+  void OnPlayerHitChicken(const LobbyUtils::PlayerHitChicken& msg);
+  void FillChickens();
+  // The room's ball makes itself known here when it starts.
+  void RegisterBall(platform::Component& ball);
+
+  // --- Interfaces for the layers below and beside ---
   void SendMessageToServer(int messsageKind, int ClientId, const std::string& value) override;
   bool IsServerOnly() const override { return mode() == platform::NetworkManagerMode::kServerOnly; }
+  bool hostingRoom() const override { return isServer(); }
 
   // --- Fields ---
   double roomTime = 0;  // s, the local copy of the room clock
@@ -140,11 +181,30 @@ class TalvynNetworkManager : public platform::NetManager, public HudRoom, public
   std::map<int, PlayerInfo> players;
   std::map<int, ImpulseCollisionWithOtherPlayer> impulse_collisions;
   std::map<int, ForceCollisionWithOtherPlayer> force_collisions;
-  UsersList* usersList = nullptr;
+  platform::Handle<UsersList> usersList;  // found on first use
+  // The map's chickens by id, filled once on the first position that arrives; a missing one stays empty.
+  std::vector<platform::Handle<platform::Component>> chickens;
+  platform::Handle<platform::Component> sball;         // a RoomBall, registered by the ball itself
+  platform::Handle<platform::Component> audioManager;  // a RoomAudio, found on first use
 
  private:
   void RegisterRoomHandlers();
   void UnregisterRoomHandlers();
+  garage* Garage();
+  GameControl* LevelControl();
+  Control* Hud();
+  UsersList* PlayersList();
+  int OwnUserId();
+  // The own networked car (the level's car), once it has arrived.
+  RoomPlayerCar* OwnCar();
+  RoomRace* CurrentRace();  // the race component of "RaceFree"
+  // The user id that the own networked car carries (0 before it has arrived).
+  int OwnCarId();
+  // Each of the drag zones the map has.
+  void ForEachDragzone(const std::function<void(RoomDragzone&)>& visit);
+  void DestroyPlayerObjects(int id);
+  void SendPaintSetups(int ClientId, const std::string& partTypeText);
+  void ApplyPaintSetup(int ClientId, const std::string& setupJson);
 
   std::unique_ptr<RoomServer> room_server_;  // the room server's handling while this game hosts
 };

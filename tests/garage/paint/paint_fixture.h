@@ -16,7 +16,7 @@
 
 namespace talvyn::testing {
 
-class TestNetCar : public NetworkedPaintCar {
+class TestNetCar : public platform::Component, public NetworkedPaintCar {
  public:
   bool shadow = false, local = true;
   std::map<std::string, std::string> published;

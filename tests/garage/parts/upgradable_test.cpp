@@ -248,6 +248,7 @@ class NetCar : public platform::Component, public NetCarLook {
   void SetUseSpacers(int value) override { use_spacers = value; }
   void SetUpgradeString(const std::string& text) override { ustring = text; }
   void SetWheelsName(const std::string& name) override { wheels = name; }
+  void SetPlacement(float, float, float) override {}
   bool local = true;
   int use_spacers = -1;
   std::string ustring = "unset", wheels = "unset";

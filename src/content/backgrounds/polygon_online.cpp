@@ -1,0 +1,197 @@
+// "polygon_online": the room test ground. A wide asphalt pad with a painted straight for drag starts down its
+// middle and a cone slalom beside it, kerbs and concrete blocks round its edge, floodlights and trees beyond.
+// Ten start points stand in two rows at the head of the straight, far enough apart for cars to spawn clear of
+// one another.
+#include <array>
+#include <string>
+
+#include "content/backgrounds/background_list.h"
+#include "content/backgrounds/background_pictures.h"
+#include "content/backgrounds/outdoors.h"
+#include "content/backgrounds/scenery.h"
+#include "content/game/surface_materials.h"
+#include "content/kit/mesh/primitives.h"
+#include "content/kit/mesh/upload.h"
+#include "content/kit/picture/canvas.h"
+#include "platform/render/texture.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+
+namespace talvyn::content::backgrounds {
+namespace {
+
+using platform::Color;
+
+constexpr std::string_view kLook = "day_clear";
+constexpr float kPadHalf = 160;         // m, half the asphalt pad's side
+constexpr float kStraightHalf = 7.5f;   // m, half the painted straight's width
+constexpr float kStraightStart = -120;  // m, z of the start line
+constexpr float kStraightEnd = 140;     // m, z of the far line
+constexpr int kStartPoints = 10;
+constexpr float kStartSpacingX = 5;  // m between cars side by side
+constexpr float kStartSpacingZ = 9;  // m between the two rows
+
+enum Slot {
+  kAsphaltTop,
+  kPaint,
+  kCone,
+  kConcrete,
+  kKerbRed,
+  kKerbWhite,
+  kMast,
+  kLampGlow,
+  kTrunk,
+  kLeaves,
+  kGrass,
+  kSlots
+};
+
+const std::array<Skyline, 2> kSkylines = {{
+    {.from = 0, .to = 360, .low = 6, .high = 14, .colour = {0.3f, 0.45f, 0.28f, 1}, .seed = 31},
+    {.from = 0, .to = 360, .low = 10, .high = 30, .colour = {0.5f, 0.58f, 0.68f, 1}, .seed = 32},
+}};
+
+std::vector<Finish> Finishes(platform::World& world) {
+  std::vector<Finish> f(kSlots);
+  f[kAsphaltTop] = {
+      .colour = {1, 1, 1, 1}, .gloss = 0.1f, .picture = BackgroundPicture(world, "paddock"), .tiling = {1, 1}};
+  f[kPaint] = {.colour = {0.95f, 0.95f, 0.92f, 1}, .gloss = 0.2f};
+  f[kCone] = {.colour = {1, 0.45f, 0.1f, 1}, .gloss = 0.3f};
+  f[kConcrete] = {.colour = {0.72f, 0.72f, 0.7f, 1}};
+  f[kKerbRed] = {.colour = {0.8f, 0.12f, 0.1f, 1}};
+  f[kKerbWhite] = {.colour = {0.95f, 0.95f, 0.95f, 1}};
+  f[kMast] = {.colour = {0.55f, 0.57f, 0.6f, 1}, .gloss = 0.4f};
+  f[kLampGlow] = {.colour = {1, 1, 0.95f, 1}, .glow = {0.6f, 0.6f, 0.55f, 1}};
+  f[kTrunk] = {.colour = {0.45f, 0.35f, 0.25f, 1}};
+  f[kLeaves] = {.colour = {0.25f, 0.45f, 0.2f, 1}};
+  f[kGrass] = {.colour = {1, 1, 1, 1}, .picture = BackgroundPicture(world, "grass")};
+  return f;
+}
+
+// The straight's edge lines, the start and far lines, and the dashes of its centre.
+void Straight(Scenery& s) {
+  constexpr float kLine = 0.25f;  // m
+  const float length = kStraightEnd - kStraightStart;
+  const float middle = (kStraightEnd + kStraightStart) / 2;
+  for (float x : {-kStraightHalf, kStraightHalf}) s.Box(kPaint, {kLine, 0.01f, length}, {x, 0.005f, middle});
+  for (float z : {kStraightStart, kStraightEnd}) s.Box(kPaint, {2 * kStraightHalf, 0.01f, 0.6f}, {0, 0.005f, z});
+  for (float z = kStraightStart + 6; z < kStraightEnd - 3; z += 12)
+    s.Box(kPaint, {kLine, 0.01f, 4}, {0, 0.005f, z + 2});
+  // The start grid's boxes, one per start point.
+  for (int i = 0; i < kStartPoints; ++i) {
+    const float x = (static_cast<float>(i % 5) - 2) * kStartSpacingX;
+    const float z = kStraightStart + 6 + static_cast<float>(i / 5) * kStartSpacingZ;
+    s.Box(kPaint, {2.6f, 0.01f, 0.15f}, {x, 0.006f, z + 2.6f});
+  }
+}
+
+// Cones for a slalom on the left of the straight and a ring of them to turn round on the right.
+void Cones(Scenery& s) {
+  const kit::MeshData cone = kit::Cone(0.18f, 0.7f, 12);
+  for (float z = -80; z <= 80; z += 16)
+    s.Add(kCone, cone, Placed({-30 + (static_cast<int>(z) / 16 % 2 == 0 ? 0.f : 3.f), 0, z}));
+  constexpr int kRing = 24;
+  for (int i = 0; i < kRing; ++i) {
+    const float a = glm::two_pi<float>() * static_cast<float>(i) / kRing;
+    s.Add(kCone, cone, Placed({60 + 18 * std::cos(a), 0, 20 + 18 * std::sin(a)}));
+  }
+}
+
+// Kerbs round the pad, concrete blocks at its corners and floodlight masts along two sides.
+void Edges(Scenery& s) {
+  constexpr float kKerb = 2;  // m of one kerb stone
+  for (float t = -kPadHalf; t < kPadHalf; t += kKerb) {
+    const int slot = static_cast<int>((t + kPadHalf) / kKerb) % 2 == 0 ? kKerbRed : kKerbWhite;
+    const float c = t + kKerb / 2;
+    s.Box(slot, {kKerb, 0.12f, 0.8f}, {c, 0.06f, -kPadHalf});
+    s.Box(slot, {kKerb, 0.12f, 0.8f}, {c, 0.06f, kPadHalf});
+    s.Box(slot, {0.8f, 0.12f, kKerb}, {-kPadHalf, 0.06f, c});
+    s.Box(slot, {0.8f, 0.12f, kKerb}, {kPadHalf, 0.06f, c});
+  }
+  for (float x : {-kPadHalf + 6, kPadHalf - 6}) {
+    for (float z : {-kPadHalf + 6, kPadHalf - 6}) {
+      for (int k = 0; k < 3; ++k) s.Box(kConcrete, {3, 0.9f, 1}, {x, 0.45f, z + (static_cast<float>(k) - 1) * 1.2f});
+    }
+  }
+  for (float z = -kPadHalf + 20; z <= kPadHalf - 20; z += 50) {
+    for (float x : {-kPadHalf - 4, kPadHalf + 4}) {
+      s.Post(kMast, 0.2f, 14, {x, 0, z}, 10);
+      s.Box(kMast, {2.4f, 0.3f, 0.6f}, {x, 14.1f, z});
+      s.Box(kLampGlow, {2.2f, 0.12f, 0.5f}, {x, 13.9f, z});
+    }
+  }
+  s.Add(kGrass, Ground({3000, 3000}, -0.03f, 25));
+  s.Add(kAsphaltTop, Ground({2 * kPadHalf, 2 * kPadHalf}, 0, 8));
+}
+
+kit::MeshData GroundMesh() {
+  Scenery s;
+  Edges(s);
+  Straight(s);
+  Cones(s);
+  return std::move(s.mesh());
+}
+
+kit::MeshData HillsMesh() {
+  Scenery s;
+  s.Add(0, Ridge(kSkylines[0], 500, {0.22f, 0.35f, 0.2f, 1}));
+  s.Add(0, Ridge(kSkylines[1], 1200, {0.45f, 0.52f, 0.6f, 1}));
+  return std::move(s.mesh());
+}
+
+void StartPoints(platform::Object& root) {
+  for (int i = 0; i < kStartPoints; ++i) {
+    platform::Object& at = root.world().CreateObject("StartPos" + std::to_string(i), &root.transform());
+    const float x = (static_cast<float>(i % 5) - 2) * kStartSpacingX;
+    const float z = kStraightStart + 4 + static_cast<float>(i / 5) * kStartSpacingZ;
+    at.transform().SetLocalPosition({x, 0.6f, z});  // facing +z, down the straight
+  }
+}
+
+// The room list's picture of the map: the pad from above, its straight and the ring of cones.
+kit::Picture MapPicture() {
+  constexpr int kW = 256, kH = 144;
+  kit::Picture picture(kW, kH);
+  kit::Fill(picture, kit::Solid({0.32f, 0.5f, 0.28f, 1}));
+  kit::Draw(picture, kit::RoundedRect({40, 6}, {216, 138}, 6), kit::Solid({0.36f, 0.37f, 0.4f, 1}));
+  kit::Draw(picture, kit::RoundedRect({120, 16}, {136, 128}, 0), kit::Solid({0.3f, 0.31f, 0.34f, 1}));
+  for (float x : {120.0f, 135.0f})
+    kit::Draw(picture, kit::RoundedRect({x, 16}, {x + 1.5f, 128}), kit::Solid({1, 1, 1, 1}));
+  kit::Draw(picture, kit::RoundedRect({118, 24}, {138, 26}), kit::Solid({1, 1, 1, 1}));
+  kit::Draw(picture, kit::Ring({176, 82}, 18, 2.5f), kit::Solid({1, 0.5f, 0.1f, 1}));
+  for (int i = 0; i < 6; ++i) {
+    kit::Draw(picture, kit::Circle({90.0f + (i % 2) * 5, 30.0f + i * 16}, 2.2f), kit::Solid({1, 0.5f, 0.1f, 1}));
+  }
+  return picture;
+}
+
+}  // namespace
+
+void BuildPolygonOnline(platform::Object& root) {
+  OpenAir(root, kLook, 3000);
+  AddScenery(root, "Ground", "Backgrounds/polygon_online/Meshes/ground", GroundMesh, Finishes(root.world()));
+  AddScenery(root, "Hills", "Backgrounds/polygon_online/Meshes/hills", HillsMesh, {RidgeFinish()}, false);
+  AddCarGround(root, kPadHalf + 40, kAsphalt);
+  StartPoints(root);
+}
+
+Color PolygonOnlineReflection(glm::vec3 direction) {
+  return OpenReflection(kLook, kSkylines, {0.4f, 0.41f, 0.43f, 1}, direction);
+}
+
+void RegisterPolygonOnline(platform::World& world) {
+  platform::Resources& resources = world.resources();
+  // The room's race object: the map's room games add their pieces to it.
+  if (!resources.FindTemplate("Race/polygon_online/RaceFree")) {
+    resources.AddTemplate("Race/polygon_online/RaceFree", [](platform::Object&) {});
+  }
+  if (!resources.HasAsset<platform::Texture>("GUI/Maps/polygon_online")) {
+    resources.AddAsset<platform::Texture>("GUI/Maps/polygon_online", [] {
+      return kit::ToTexture(
+          MapPicture(),
+          {.mipmaps = true, .filter = platform::FilterMode::kTrilinear, .wrap = platform::WrapMode::kClamp});
+    });
+  }
+}
+
+}  // namespace talvyn::content::backgrounds

@@ -1,0 +1,48 @@
+#include "online/room/room_listing.h"
+
+#include "core/helpers/t4c.h"
+#include "online/web/kor_server.h"
+#include "platform/scene/world.h"
+
+namespace talvyn {
+
+namespace {
+
+KorServer& FindOrMakeServer(platform::World& world) {
+  if (KorServer* found = world.Find<KorServer>(KorServer::kObjectName)) return *found;
+  return world.CreateObject(KorServer::kObjectName).AddComponent<KorServer>();
+}
+
+}  // namespace
+
+RoomListing::RoomListing(platform::World& world, Room room)
+    : world_(world), server_(FindOrMakeServer(world)), room_(std::move(room)) {
+  Announce();
+}
+
+void RoomListing::SetPlayers(int players) {
+  if (players == players_) return;
+  players_ = players;
+  changed_ = true;
+}
+
+void RoomListing::Update() {
+  if (withdrawn_) return;
+  const double since = world_.time().unscaledTime - last_announced_;
+  if ((changed_ && since >= kCoalesceInterval) || since >= kRefreshInterval) Announce();
+}
+
+void RoomListing::Withdraw() {
+  if (withdrawn_) return;
+  withdrawn_ = true;
+  server_.DelRoom(room_.name);
+}
+
+void RoomListing::Announce() {
+  changed_ = false;
+  last_announced_ = world_.time().unscaledTime;
+  server_.AddRoomOnline(room_.address, room_.port, room_.name, players_, room_.maxPlayers, room_.map, room_.password,
+                        T4C::Version());
+}
+
+}  // namespace talvyn

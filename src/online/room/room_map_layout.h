@@ -1,0 +1,18 @@
+#pragma once
+// Reads what a room server needs to know of a map from the map's templates: the bonus places of its race
+// ("Race/" + map + "/RaceFree", children "Places/Place0", "Place1" ...). A map without them gives an empty
+// layout.
+
+#include <string_view>
+
+#include "online/room/room_state.h"
+
+namespace platform {
+class World;
+}
+
+namespace talvyn {
+
+RoomMapLayout LoadRoomMapLayout(platform::World& world, std::string_view map);
+
+}  // namespace talvyn

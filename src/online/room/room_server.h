@@ -1,0 +1,144 @@
+#pragma once
+// The room server's handling of a room: it answers and relays the room messages of the clients, spawns each
+// player's car from the player-creation message, keeps the room clock and the state of the map's objects, and
+// tells the others when a player leaves. It runs on a NetManager in server or host mode, the dedicated room
+// program's and the game's own when it hosts; the manager calls it at the points below.
+//
+// The server trusts no client. A sender is known by its connection: chat lines and lock actions carry the id of
+// the connection's player, whatever the message claims, and are dropped from a connection that has none yet.
+// A connection creates one player: a second creation, a user id already in the room or not a user's, a car
+// the game does not know, a position that is not finite and a player beyond the room's size are refused (the
+// refused client is told why, with the stop notice, and closed unless it leaves on it). Room messages are taken from
+// every connected client, ready or not; nothing is relayed that would not fit in one frame.
+//
+// Who may change a car is the library's business: a car's synced state is taken only from its owner, and so are
+// the commands that its call table marks owner only.
+//
+// For the manager that runs it:
+//   RegisterLobbyCodecs(manager.codecs());     // once, before the server starts
+//   RoomServer room(manager, settings);        // registers its server handlers
+//   each frame: room.Update();
+//   OnServerConnect(c): room.ClientConnected(c);
+//   OnServerDisconnect(c): room.ClientLeft(c), which also removes the player's car and sends PlayerLeaveRoom
+//   to the others (so the manager sends no second notice);
+//   before stopping: room.SendStopping(), then at least one more frame so that it leaves.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "online/room/lobby_utils.h"
+#include "online/room/room_state.h"
+#include "platform/net/net_connection.h"
+#include "platform/scene/handle.h"
+
+namespace platform {
+class NetManager;
+class NetWriter;
+class Object;
+}  // namespace platform
+
+namespace talvyn {
+
+struct RoomServerSettings {
+  int maxPlayers = 10;
+  RoomMapLayout layout;
+  // The room clock in seconds; empty: the server keeps its own, from zero when it starts. A hosting game passes
+  // its manager's copy, which its drag zones follow.
+  std::function<double()> roomClock;
+  // Whether the car template of this name may be spawned; empty: the game's cars (T4::CarNames) whose
+  // template the world has.
+  std::function<bool(std::string_view)> isKnownCar;
+};
+
+// One player of the room.
+struct RoomPlayer {
+  platform::NetConnectionId connection = 0;
+  int id = 0;  // user id
+  std::string nick;
+  std::string car;                               // the car template's name
+  platform::Handle<platform::Object> carObject;  // the server's copy, "car_" + id
+};
+
+class RoomServer {
+ public:
+  static constexpr const char* kStoppingEN = "The server is stopped.";
+  static constexpr const char* kStoppingRU = "Сервер остановлен.";
+  static constexpr double kClockResendInterval = 10;    // s between two clock notices to everyone
+  static constexpr double kCritterSendInterval = 0.05;  // s: chickens and ball go out at most 20 times a second
+  static constexpr double kRefusalGrace = 1;  // s a refused client has to leave on the notice before it is closed
+
+  // Why a player-creation message was refused.
+  enum class Refusal { kNone, kAlreadyPlaying, kBadId, kIdTaken, kUnknownCar, kBadPosition, kFull };
+
+  RoomServer(platform::NetManager& manager, RoomServerSettings settings);
+  ~RoomServer();
+  RoomServer(const RoomServer&) = delete;
+  RoomServer& operator=(const RoomServer&) = delete;
+
+  // --- For the manager ---
+  void Update();
+  void ClientConnected(platform::NetConnection& connection);
+  void ClientLeft(platform::NetConnection& connection);
+  void SendStopping();
+
+  // --- The room ---
+  double roomTime() const;
+  int playerCount() const { return static_cast<int>(players_.size()); }
+  int maxPlayers() const { return settings_.maxPlayers; }
+  const RoomPlayer* FindPlayer(platform::NetConnectionId connection) const;
+  std::vector<RoomPlayer> Players() const;
+  RoomState& state() { return state_; }
+  void SetCritterMotion(std::unique_ptr<RoomCritterMotion> motion) { motion_ = std::move(motion); }
+
+  // A player came or went (the dedicated room re-announces its count).
+  std::function<void()> onPlayersChanged;
+  // A player's car stands in the room (a hosting game fills its own player registry from it).
+  std::function<void(const RoomPlayer&)> onPlayerJoined;
+
+ private:
+  void RegisterHandlers();
+  void UnregisterHandlers();
+
+  // --- Players (room_server_players.cpp) ---
+  void OnCreatePlayer(platform::NetConnection& from, const LobbyUtils::CreatePlayer& message);
+  Refusal Judge(const platform::NetConnection& from, const LobbyUtils::CreatePlayer& message) const;
+  bool IsKnownCar(std::string_view name) const;
+  platform::Object* MakeCar(const LobbyUtils::CreatePlayer& message);
+  void Refuse(platform::NetConnection& from, Refusal why);
+  void DisconnectRefused();
+
+  // --- Room messages (room_server_messages.cpp) ---
+  void OnDoorStatus(platform::NetConnection& from, const LobbyUtils::DoorGetStatusToServer& message);
+  void OnLockStatus(platform::NetConnection& from, const LobbyUtils::LockGetStatusToServer& message);
+  void OnLockAction(platform::NetConnection& from, const LobbyUtils::LockActionToServer& message);
+  void OnNeedAllBonusPos(platform::NetConnection& from, const LobbyUtils::PlayerNeedAllBonusPos& message);
+  void OnGetBonus(platform::NetConnection& from, const LobbyUtils::PlayerGetBonusToServer& message);
+  void OnGetChicken(platform::NetConnection& from, const LobbyUtils::PlayerGetChickenToServer& message);
+  void OnMessageToServer(platform::NetConnection& from, const LobbyUtils::TalvynMessageToServer& message);
+  void SendCritters(platform::NetConnectionId to);
+  void SendCritterMoves();
+  void SendClock();
+  // Whether a message of `bytes` fits in one frame with a batch's header.
+  bool FitsOneFrame(std::size_t bytes) const;
+
+  platform::NetManager& manager_;
+  RoomServerSettings settings_;
+  RoomState state_;
+  std::unique_ptr<RoomCritterMotion> motion_;
+  std::map<platform::NetConnectionId, RoomPlayer> players_;
+  struct RefusedConnection {
+    platform::NetConnectionId connection = 0;
+    double since = 0;  // s of the manager's clock
+  };
+  std::vector<RefusedConnection> refused_;  // told why; closed unless they leave first
+  double own_clock_start_ = 0;              // s of the manager's clock
+  double last_clock_sent_ = 0;              // s of room time
+  double last_critters_sent_ = 0;           // s of the manager's clock
+};
+
+}  // namespace talvyn

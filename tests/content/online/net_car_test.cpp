@@ -1,0 +1,318 @@
+// The networked car on the game's real car templates: its state on the wire, the hooks that make another
+// player's copy look like the owner's car, the wheel poses, and the car driven offline.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/cars/car_template.h"
+#include "content/people/racer_figure.h"
+#include "core/game/game_scope.h"
+#include "core/helpers/t4.h"
+#include "garage/led/led_controller.h"
+#include "garage/parts/upgradable.h"
+#include "garage/parts/upgrade.h"
+#include "garage/wheels/kor_car_description.h"
+#include "online/room/car_name_plate.h"
+#include "online/room/net_physic.h"
+#include "online/room/net_player.h"
+#include "platform/log/log.h"
+#include "platform/net/net_body_sync.h"
+#include "platform/net/net_identity.h"
+#include "platform/net/net_reader.h"
+#include "platform/net/net_writer.h"
+#include "platform/scene/object.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
+#include "vehicle/body/axles.h"
+#include "vehicle/controller/axis_car_controller.h"
+#include "vehicle/wheel/wheel.h"
+#include "world/hud/hud_links.h"
+
+namespace talvyn {
+namespace {
+
+using platform::Object;
+
+constexpr const char* kCar = "Uaz";
+constexpr float kFrame = 0.02f;  // s
+
+std::vector<std::uint8_t> Bytes(const platform::NetWriter& out) {
+  std::vector<std::uint8_t> bytes;
+  for (std::byte b : out.bytes()) bytes.push_back(static_cast<std::uint8_t>(b));
+  return bytes;
+}
+
+// The garage hub as the car asks it: whose device this is.
+class Account : public platform::Component, public HudAccount {
+ public:
+  int AccountId() const override { return id; }
+  int id = 0;
+};
+
+// A name plate template that remembers whom it was made for.
+class Plate : public platform::Component, public CarNamePlate {
+ public:
+  void InitAvatar(int player) override { id = player; }
+  void SetTextWithPlace(const std::string& text) override { place = text; }
+  int id = 0;
+  std::string place;
+};
+
+// The wheel sets fitted, in order, as the wheel fitting reports them.
+class FittedSets : public platform::log::Sink {
+ public:
+  void Receive(platform::log::Level, std::string_view line) override {
+    constexpr std::string_view kMark = "InstallWheels</color>";
+    if (const auto at = line.find(kMark); at != std::string_view::npos) {
+      sets.emplace_back(line.substr(at + kMark.size()));
+    }
+  }
+  std::vector<std::string> sets;
+};
+
+class NetCarTest : public ::testing::Test {
+ protected:
+  NetCarTest() {
+    content::RegisterCarTemplates(world);
+    content::RegisterRacer(world);
+    world.resources().AddTemplate("GUI/Avatar3D", [](Object& root) { root.AddComponent<Plate>(); });
+    T4::SetOnline(true);
+  }
+
+  // A car as the library makes it on a client, before its state arrives.
+  NetPlayer& Car() {
+    Object* car = world.Instantiate(kCar);
+    return *car->GetComponent<NetPlayer>();
+  }
+  // Hands `from`'s state to `to` as a state update would: in full, or the changes since the last send.
+  static void Deliver(NetPlayer& from, NetPlayer& to, bool initial) {
+    platform::NetWriter out;
+    from.OnSerialize(out, initial);
+    from.ClearAllDirtyBits();
+    platform::NetReader in(out.bytes());
+    to.OnDeserialize(in, initial);
+    EXPECT_TRUE(in.atEnd());
+  }
+  void Run(float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += kFrame) world.RunFrame(kFrame);
+  }
+  static Upgradable& Parts(NetPlayer& car) {
+    return *car.transform().Find("Upgradable")->object().GetComponent<Upgradable>();
+  }
+  static std::vector<Upgrade*> PartList(NetPlayer& car) {
+    return Parts(car).object().GetComponentsInChildren<Upgrade>(true);
+  }
+
+  platform::World world{{.fixedDeltaTime = kFrame}};
+  GameScope scope{world};
+};
+
+TEST_F(NetCarTest, AStateByteAloneIsItsMaskAndTheByte) {
+  NetPlayer& car = Car();
+  car.ClearAllDirtyBits();
+  car.Networkbyte_state(0xC8);
+  car.Networkbyte_state(0xC8);  // the same value again marks nothing more
+  EXPECT_EQ(car.syncVarDirtyBits(), NetPlayer::kByteStateBit);
+  platform::NetWriter out;
+  car.OnSerialize(out, false);
+  EXPECT_EQ(Bytes(out), (std::vector<std::uint8_t>{0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC8}));
+}
+
+TEST_F(NetCarTest, TheFullStateCarriesAllEighteenInSlotOrder) {
+  NetPlayer& car = Car();
+  car.Networkid(42);
+  car.Networknick("Ann");
+  car.NetworkuseSpacers(true);
+  car.Networkwheels_name("w");
+  car.Networkustring(",p");
+  car.Networkled_controller_mode(3);
+  const std::string paints[] = {"rims", "body", "chrome", "windows", "shade1", "shade2", "neon", "racer"};
+  for (const std::string& kind : paints) car.SetPaintSyncedString("paint_" + kind + "_setup", kind);
+  car.SetPlacement(0.01f, 0.02f, 0.03f);
+  car.Networkbyte_state(0x20);
+
+  platform::NetWriter out;
+  car.OnSerialize(out, true);
+  platform::NetReader in(out.bytes());
+  EXPECT_EQ(in.ReadInt(), 42);
+  EXPECT_EQ(in.ReadString(), "Ann");
+  EXPECT_TRUE(in.ReadBool());
+  EXPECT_EQ(in.ReadString(), "w");
+  EXPECT_EQ(in.ReadString(), ",p");
+  EXPECT_EQ(in.ReadInt(), 3);
+  for (const std::string& kind : paints) EXPECT_EQ(in.ReadString(), kind);
+  EXPECT_FLOAT_EQ(in.ReadFloat(), 0.01f);
+  EXPECT_FLOAT_EQ(in.ReadFloat(), 0.02f);
+  EXPECT_FLOAT_EQ(in.ReadFloat(), 0.03f);
+  EXPECT_EQ(in.ReadByte(), 0x20);
+  EXPECT_TRUE(in.atEnd());
+}
+
+TEST_F(NetCarTest, ACopyFitsTheOwnSetForTheSpacersThenTheNamedSetAndNothingForRepeats) {
+  NetPlayer& owner = Car();
+  NetPlayer& copy = Car();
+  const std::string own = copy.GetComponent<KorCarDescription>()->default_wheels;
+  owner.NetworkuseSpacers(true);
+  owner.Networkwheels_name("mesh12");
+  FittedSets fitted;
+  {
+    platform::log::ScopedSink listen(fitted);
+    Deliver(owner, copy, true);
+  }
+  // The spacers' hook runs first and sees no wheel set yet: the car's own.
+  EXPECT_EQ(fitted.sets, (std::vector<std::string>{"", "mesh12"}));
+  EXPECT_EQ(Parts(copy).useSpacers, 1);
+
+  fitted.sets.clear();
+  {
+    platform::log::ScopedSink listen(fitted);
+    owner.SetSyncVarDirtyBit(NetPlayer::kUseSpacersBit | NetPlayer::kWheelsNameBit);
+    Deliver(owner, copy, false);  // the same values again
+  }
+  EXPECT_TRUE(fitted.sets.empty());
+
+  // A name of one character is the car's own set; the parts' record of the fitted set is cleared.
+  Parts(copy).installed_wheel_name = "b";
+  {
+    platform::log::ScopedSink listen(fitted);
+    owner.Networkwheels_name("x");
+    Deliver(owner, copy, false);
+  }
+  EXPECT_EQ(fitted.sets, (std::vector<std::string>{own}));
+  EXPECT_EQ(Parts(copy).installed_wheel_name, "");
+}
+
+TEST_F(NetCarTest, PartsArriveOnOtherPlayersCopiesOnlyAndAreNeverTakenOff) {
+  world.CreateObject("garage").AddComponent<Account>().id = 7;
+  NetPlayer& owner = Car();
+  NetPlayer& mine = Car();    // this device's own car
+  NetPlayer& theirs = Car();  // another player's
+  const std::vector<Upgrade*> parts = PartList(theirs);
+  ASSERT_GE(parts.size(), 2u);
+  const std::string first = parts[0]->object().name(), second = parts[1]->object().name();
+
+  owner.Networkid(7);
+  owner.Networkustring("," + first);
+  Deliver(owner, mine, true);
+  EXPECT_FALSE(PartList(mine)[0]->installed);
+  EXPECT_FALSE(mine.netshadow);
+  EXPECT_EQ(mine.object().name(), "car_7");
+
+  owner.Networkid(8);
+  Deliver(owner, theirs, true);
+  EXPECT_TRUE(parts[0]->installed);
+  EXPECT_TRUE(theirs.netshadow);
+  EXPECT_EQ(theirs.object().name(), "car_8");
+  ASSERT_TRUE(theirs.avatar);
+  EXPECT_EQ(theirs.avatar->GetComponent<Plate>()->id, 8);
+  theirs.SetAvatarTextWithPlace("1. ");
+  EXPECT_EQ(theirs.avatar->GetComponent<Plate>()->place, "1. ");
+
+  owner.Networkustring("," + second);  // a later text without the first part
+  Deliver(owner, theirs, false);
+  EXPECT_TRUE(parts[0]->installed);
+  EXPECT_TRUE(parts[1]->installed);
+}
+
+TEST_F(NetCarTest, TheLedProgramChangesOnlyACarWithTheLedPart) {
+  NetPlayer& owner = Car();
+  NetPlayer& with = Car();
+  NetPlayer& without = Car();
+  platform::Transform* holder = without.transform().Find("Upgradable");
+  if (platform::Transform* led = holder->Find(LEDController::kPartName)) world.DestroyImmediate(led->object());
+  platform::Transform* led = with.transform().Find("Upgradable")->Find(LEDController::kPartName);
+  ASSERT_NE(led, nullptr) << kCar << " takes the LED part";
+
+  owner.Networkled_controller_mode(2);
+  Deliver(owner, with, true);
+  Deliver(owner, without, true);
+  EXPECT_EQ(led->object().GetComponent<LEDController>()->mode, 2);
+  EXPECT_EQ(holder->Find(LEDController::kPartName), nullptr);
+  EXPECT_TRUE(without.object().GetComponentsInChildren<LEDController>(true).empty());
+}
+
+TEST_F(NetCarTest, PlacementThatIsNotANumberIsDropped) {
+  NetPlayer& owner = Car();
+  NetPlayer& copy = Car();
+  owner.SetPlacement(0.02f, NAN, INFINITY);
+  Deliver(owner, copy, true);
+  EXPECT_FLOAT_EQ(copy.et, 0.02f);
+  EXPECT_EQ(copy.front_sh, 0);
+  EXPECT_EQ(copy.rear_sh, 0);
+}
+
+TEST_F(NetCarTest, WithTheDriverOutTheOwnerSendsHimInPlaceOfTheFrontWheels) {
+  NetPlayer& car = Car();
+  Run(kFrame);
+  car.netshadow = false;  // the own car, as binding leaves it
+  AxisCarController& controller = *car.GetComponent<AxisCarController>();
+  controller.ShowRacer(true);
+  ASSERT_TRUE(controller.tr_racer);
+  Run(0.3f);  // past one send interval
+
+  ASSERT_EQ(car.wheels.size(), 4u);
+  ASSERT_EQ(car.wheelsPos.size(), 5u);
+  const platform::Transform& driver = *controller.tr_racer;
+  EXPECT_LT(glm::distance(car.wheelsPos[0].position, driver.position()), 0.05f);
+  EXPECT_EQ(car.wheelsPos[1].rotation, glm::quat(1, 0, 0, 0));
+  EXPECT_EQ(car.wheelsPos[1].position.x, 0);
+  for (std::size_t k = 2; k < 4; ++k) {
+    EXPECT_EQ(car.wheelsPos[k].position, car.wheels[k]->wheelOnlinePos) << k;
+  }
+  EXPECT_EQ(car.wheelsPos[4].position, glm::vec3(0));
+  EXPECT_EQ(car.wheelsPos[4].rotation, glm::quat(0, 0, 0, 0));
+}
+
+TEST_F(NetCarTest, ACopyEasesEachWheelToTheNewestPoseOverOneIntervalAndHoldsItWhenLate) {
+  NetPlayer& copy = Car();
+  Run(kFrame);
+  ASSERT_TRUE(copy.netshadow && copy.online_game);
+  auto poses = [](glm::vec3 at, float spin_degrees) {
+    const glm::quat spin = glm::angleAxis(glm::radians(spin_degrees), glm::vec3(1, 0, 0));
+    return std::vector<NetPos>(5, NetPos{at, spin});
+  };
+  copy.RpcSetWheelsPos(0, poses({0, 0.3f, 0}, 0));
+  Run(0.26f);
+  copy.RpcSetWheelsPos(0, poses({0, 0.5f, 0}, 90));
+  const platform::Transform& model = *copy.wheels[0]->modelTransform;
+  Run(0.12f);
+  EXPECT_NEAR(model.localPosition().y, 0.4f, 0.01f);  // half way, a frame either side
+  EXPECT_NEAR(glm::degrees(glm::angle(model.localRotation())), 45, 5);
+  Run(0.14f);
+  EXPECT_FLOAT_EQ(model.localPosition().y, 0.5f);
+  Run(1);  // the next poses are late
+  EXPECT_FLOAT_EQ(model.localPosition().y, 0.5f);
+  EXPECT_NEAR(glm::degrees(glm::angle(model.localRotation())), 90, 0.5f);
+}
+
+TEST(CaliperTurn, FollowsTheSteeringNotTheSpinAndFacesOutOnTheLeft) {
+  for (float steer : {0.0f, 20.0f, -35.0f}) {
+    for (float spin : {0.0f, 75.0f, 160.0f}) {
+      const glm::quat steering = glm::angleAxis(glm::radians(steer), glm::vec3(0, 1, 0));
+      const glm::quat wheel = steering * glm::angleAxis(glm::radians(spin), glm::vec3(1, 0, 0));
+      const glm::quat right = NetPlayer::yRotation(1, wheel);
+      const glm::quat left = NetPlayer::yRotation(-1, wheel);
+      const glm::quat half_turn = glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0));
+      EXPECT_NEAR(std::abs(glm::dot(right, steering)), 1, 1e-5f) << steer << " " << spin;
+      EXPECT_NEAR(std::abs(glm::dot(left, steering * half_turn)), 1, 1e-5f) << steer << " " << spin;
+    }
+  }
+}
+
+TEST_F(NetCarTest, OfflineTheCarDropsItsNetworkPartsAndDrivesAsBefore) {
+  T4::SetOnline(false);
+  Object& car = *world.Instantiate(kCar);
+  ASSERT_NE(car.GetComponent<NetPlayer>(), nullptr);
+  Run(2 * kFrame);
+  EXPECT_EQ(car.GetComponent<NetPlayer>(), nullptr);
+  EXPECT_EQ(car.GetComponent<platform::NetIdentity>(), nullptr);
+  EXPECT_EQ(car.GetComponent<platform::NetBodySync>(), nullptr);
+  EXPECT_FALSE(car.GetComponent<AxisCarController>()->netshadow);
+  for (Wheel* wheel : car.GetComponentsInChildren<Wheel>()) EXPECT_FALSE(wheel->netshadow);
+}
+
+}  // namespace
+}  // namespace talvyn

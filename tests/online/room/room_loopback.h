@@ -1,0 +1,87 @@
+#pragma once
+// A room on loopback for the room server's tests: the room program's manager in a world of its own, and players,
+// each a client of the networking library in its own world, that keep every room message the room sends them.
+// Both sides know one small networked car template, "Uaz", whose server copy writes down what it was given.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "online/room/dedicated_room.h"
+#include "online/room/lobby_utils.h"
+#include "online/room/room_car.h"
+#include "platform/net/net_manager.h"
+#include "platform/scene/component.h"
+#include "platform/scene/world.h"
+
+namespace room_test {
+
+using L = talvyn::LobbyUtils;
+
+inline constexpr const char* kCar = "Uaz";
+
+// The server copy of the test car: what the player-creation message gave it.
+class RecordingCar : public platform::Component, public talvyn::RoomCar {
+ public:
+  void TakePlayerCreation(const L::CreatePlayer& message) override { taken = message; }
+  L::CreatePlayer taken;
+};
+
+// Every room message a player received, by type.
+struct Inbox {
+  std::vector<L::SetRoomTime> times;
+  std::vector<L::PlayerGetBonusToClients> bonuses;
+  std::vector<L::AllBonusPos> bonusPlaces;
+  std::vector<L::PlayerHitChicken> caughtChickens;
+  std::vector<L::ChickenPosToClient> chickens;
+  std::vector<L::BallPosToClient> balls;
+  std::vector<L::DoorGetStatusToClient> doors;
+  std::vector<L::LockGetStatusToClient> locks;
+  std::vector<L::LockActionToClient> lockActions;
+  std::vector<L::PlayerLeaveRoom> leaves;
+  std::vector<L::ServerStopping> stops;
+  std::vector<L::TalvynMessageToClient> messages;
+  std::vector<L::HitForce> forces;
+  std::vector<L::HitImpulse> impulses;
+};
+
+struct Player {
+  std::unique_ptr<platform::World> world;
+  platform::NetManager* net = nullptr;
+  Inbox inbox;
+  bool disconnected = false;
+
+  // The networked objects this player has been sent (cars).
+  std::size_t spawnedCount() const;
+};
+
+// A player-creation message for user `id` in the test car.
+L::CreatePlayer Creation(int id, std::string nick = "Driver");
+
+class RoomTest : public ::testing::Test {
+ protected:
+  RoomTest();
+  ~RoomTest() override;
+
+  // The room, on map "polygon_online". With bonus places, the map's race stands its pickups on them.
+  void OpenRoom(int max_players = 10, std::vector<glm::vec3> bonus_places = {});
+  talvyn::DedicatedRoom& room() { return *room_; }
+  // A player whose connection is up and ready; with an id, it has created its player too.
+  Player& Join(int id = 0);
+  // Frames of every world until `done` holds; false after a generous while.
+  bool RunUntil(const std::function<bool()>& done);
+  // Until everything the room had sent the player before now has arrived (and, for FenceAll, every player).
+  // Call it after the other player's messages it should have seen were sent.
+  void Fence(Player& player);
+  void FenceAll();
+
+  std::unique_ptr<platform::World> server_world_;
+  talvyn::DedicatedRoom* room_ = nullptr;
+  std::vector<std::unique_ptr<Player>> players_;
+  int next_marker_ = -1000000;  // door ids that no map has, for fences
+};
+
+}  // namespace room_test

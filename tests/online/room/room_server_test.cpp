@@ -1,0 +1,212 @@
+// The room server's answers and relays, with real players on loopback.
+#include "online/room/room_server.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "online/room/room_loopback.h"
+#include "platform/scene/object.h"
+
+namespace room_test {
+namespace {
+
+using ToServer = L::MessageToServerKind;
+using ToClient = L::MessageToClientKind;
+
+L::TalvynMessageToServer Chat(int claimed_id, std::string text) {
+  return {.messsageKind = static_cast<int>(ToServer::ClientSendChatMessageToServer),
+          .ClientId = claimed_id,
+          .value = std::move(text)};
+}
+
+TEST_F(RoomTest, APlayersCarIsSpawnedEverywhereWithItsOwnersValues) {
+  OpenRoom();
+  Player& first = Join(41);
+  L::CreatePlayer creation = Creation(42, "Вера");
+  creation.wheels_name = "w7";
+  creation.paint_body_setup = R"({"color":"FF0000FF"})";
+  Player& second = Join();
+  second.net->SendToServer(creation);
+  ASSERT_TRUE(RunUntil([&] { return first.spawnedCount() == 2 && second.spawnedCount() == 2; }));
+
+  platform::Object* car = server_world_->Find("car_42");
+  ASSERT_NE(car, nullptr);
+  const L::CreatePlayer& taken = car->GetComponent<RecordingCar>()->taken;
+  EXPECT_EQ(taken.id, 42);
+  EXPECT_EQ(taken.nick, "Вера");
+  EXPECT_EQ(taken.wheels_name, "w7");
+  EXPECT_EQ(taken.paint_body_setup, creation.paint_body_setup);
+  EXPECT_EQ(room().room()->playerCount(), 2);
+}
+
+TEST_F(RoomTest, StatusAnswersGoToTheAskerAndLockActionsCarryTheSendersOwnId) {
+  OpenRoom();
+  Player& worker = Join(7);
+  Player& other = Join(8);
+  Player& late = Join();  // no player yet: status requests come before the player is made
+
+  // The worker claims to be player 8; the relay names it by its own car.
+  worker.net->SendToServer(L::LockActionToServer{.lockId = 301, .actionPos = 2, .playerId = 8});
+  Fence(worker);  // handled before the late player asks
+  late.net->SendToServer(L::LockGetStatusToServer{.lockId = 301, .playerId = 9});
+  late.net->SendToServer(L::LockGetStatusToServer{.lockId = 302, .playerId = 9});
+  late.net->SendToServer(L::DoorGetStatusToServer{.doorId = 808, .playerId = 9});
+  late.net->SendToServer(L::LockActionToServer{.lockId = 302, .actionPos = 1, .playerId = 9});  // no player: dropped
+  FenceAll();
+
+  for (Player* player : {&worker, &other}) {
+    ASSERT_EQ(player->inbox.lockActions.size(), 1u);
+    EXPECT_EQ(player->inbox.lockActions[0].lockId, 301);
+    EXPECT_EQ(player->inbox.lockActions[0].actionPos, 2);
+    EXPECT_EQ(player->inbox.lockActions[0].excludePlayerId, 7);
+    EXPECT_TRUE(player->inbox.locks.empty());
+    EXPECT_TRUE(player->inbox.doors.empty());
+  }
+  ASSERT_EQ(late.inbox.locks.size(), 2u);
+  EXPECT_EQ(late.inbox.locks[0].actionPos, 2);  // the step the worker left it at
+  EXPECT_EQ(late.inbox.locks[0].playerId, 9);
+  EXPECT_EQ(late.inbox.locks[1].actionPos, 0);  // never worked
+  ASSERT_EQ(late.inbox.doors.size(), 1u);
+  EXPECT_EQ(late.inbox.doors[0].doorId, 808);
+  EXPECT_FALSE(late.inbox.doors[0].isOpened);
+}
+
+TEST_F(RoomTest, BonusPickupsStandOnTheMapsPlacesAndMoveForEverybody) {
+  const std::vector<glm::vec3> places = {{10, 0, 0}, {20, 0, 0}, {30, 0, 0}, {40, 0, 0}};
+  OpenRoom(10, places);
+  Player& taker = Join(1);
+  Player& other = Join(2);
+
+  taker.net->SendToServer(L::PlayerNeedAllBonusPos{.idTarget = 1});
+  taker.net->SendToServer(L::PlayerGetBonusToServer{.bonusNumber = 2, .newBonusPos = 3});
+  taker.net->SendToServer(L::PlayerGetBonusToServer{.bonusNumber = 4, .newBonusPos = 0});  // no such pickup
+  taker.net->SendToServer(L::PlayerGetBonusToServer{.bonusNumber = 1, .newBonusPos = 4});  // no such place
+  Fence(taker);
+  other.net->SendToServer(L::PlayerNeedAllBonusPos{.idTarget = 2});
+  FenceAll();
+
+  ASSERT_EQ(taker.inbox.bonusPlaces.size(), 1u);
+  const L::AllBonusPos first = taker.inbox.bonusPlaces[0];
+  for (glm::vec3 at : {first.pos1, first.pos2, first.pos3}) {
+    EXPECT_NE(std::find(places.begin(), places.end(), at), places.end());
+  }
+  EXPECT_NE(first.pos1, first.pos2);
+  EXPECT_NE(first.pos2, first.pos3);
+  EXPECT_NE(first.pos1, first.pos3);
+  for (Player* player : {&taker, &other}) {  // the taker too moves its pickup only now
+    ASSERT_EQ(player->inbox.bonuses.size(), 1u);
+    EXPECT_EQ(player->inbox.bonuses[0].bonusNumber, 2);
+    EXPECT_EQ(player->inbox.bonuses[0].newBonusPos, 3);
+  }
+  ASSERT_EQ(other.inbox.bonusPlaces.size(), 1u);
+  EXPECT_EQ(other.inbox.bonusPlaces[0].pos2, places[3]);
+  EXPECT_EQ(other.inbox.bonusPlaces[0].pos1, first.pos1);
+}
+
+TEST_F(RoomTest, ChatLinesGoToEveryoneUnderTheSendersOwnId) {
+  OpenRoom();
+  Player& speaker = Join(5);
+  Player& listener = Join(6);
+  Player& newcomer = Join();
+
+  speaker.net->SendToServer(Chat(6, "привет"));  // claims to be the listener
+  newcomer.net->SendToServer(Chat(99, "before my car"));
+  speaker.net->SendToServer(L::TalvynMessageToServer{
+      .messsageKind = static_cast<int>(ToServer::ClientSendPaintSettings), .ClientId = 6, .value = "{}"});
+  FenceAll();
+
+  for (Player* player : {&speaker, &listener, &newcomer}) {
+    ASSERT_EQ(player->inbox.messages.size(), 1u);
+    EXPECT_EQ(player->inbox.messages[0].messsageKind, static_cast<int>(ToClient::RetranslateClientChatMessage));
+    EXPECT_EQ(player->inbox.messages[0].ClientId, 5);
+    EXPECT_EQ(player->inbox.messages[0].value, "привет");
+  }
+}
+
+TEST_F(RoomTest, PlayerCreationsThatNoClientMayMakeAreRefused) {
+  const struct {
+    const char* what;
+    L::CreatePlayer creation;
+    const char* told;
+  } cases[] = {
+      {"an id already in the room", Creation(1), "You are already in this room."},
+      {"no user's id", Creation(0), "Log in to play online."},
+      {"a car the game does not have",
+       [] {
+         L::CreatePlayer c = Creation(3);
+         c.prefab_name = "Spaceship";
+         return c;
+       }(),
+       "The room cannot take this car."},
+      {"a car template the game has but is no car",
+       [] {
+         L::CreatePlayer c = Creation(3);
+         c.prefab_name = "Race/polygon_online/RaceFree";
+         return c;
+       }(),
+       "The room cannot take this car."},
+      {"a position that is not finite",
+       [] {
+         L::CreatePlayer c = Creation(3);
+         c.pos.y = std::numeric_limits<float>::quiet_NaN();
+         return c;
+       }(),
+       "The room cannot take this car."},
+      {"one player beyond the room's size", Creation(3), "The room is full."},
+  };
+  OpenRoom(2, {{0, 0, 0}});
+  Player& first = Join(1);
+  Join(2);
+  for (const auto& c : cases) {
+    Player& refused = Join();
+    refused.net->SendToServer(c.creation);
+    ASSERT_TRUE(RunUntil([&] { return refused.disconnected; })) << c.what;
+    ASSERT_EQ(refused.inbox.stops.size(), 1u) << c.what;
+    EXPECT_EQ(refused.inbox.stops[0].messageEN, c.told) << c.what;
+    EXPECT_EQ(refused.spawnedCount(), 0u) << c.what;
+  }
+  // A second creation on a connection that has its player changes nothing.
+  first.net->SendToServer(Creation(4));
+  FenceAll();
+  EXPECT_FALSE(first.disconnected);
+  EXPECT_EQ(room().room()->playerCount(), 2);
+  EXPECT_EQ(first.spawnedCount(), 2u);
+  EXPECT_EQ(server_world_->Find("car_4"), nullptr);
+}
+
+TEST_F(RoomTest, ALeavingPlayersCarGoesAndTheOthersAreToldWho) {
+  OpenRoom();
+  Player& staying = Join(11);
+  Player& leaving = Join(12);
+  ASSERT_TRUE(RunUntil([&] { return staying.spawnedCount() == 2; }));
+
+  leaving.net->StopClient();
+  ASSERT_TRUE(RunUntil([&] { return !staying.inbox.leaves.empty(); }));
+  EXPECT_EQ(staying.inbox.leaves[0].playerId, 12);
+  EXPECT_TRUE(RunUntil([&] { return staying.spawnedCount() == 1; }));
+  EXPECT_EQ(room().room()->playerCount(), 1);
+  EXPECT_TRUE(RunUntil([&] { return server_world_->Find("car_12") == nullptr; }));
+
+  // The same id may come back once it has gone.
+  Player& back = Join(12);
+  EXPECT_FALSE(back.disconnected);
+  EXPECT_TRUE(RunUntil([&] { return staying.spawnedCount() == 2; }));
+}
+
+TEST_F(RoomTest, EveryoneIsToldBeforeTheRoomStops) {
+  OpenRoom();
+  Player& player = Join(21);
+  Player& watcher = Join();
+  room().Stop();
+  ASSERT_TRUE(RunUntil([&] { return room().stopped(); }));
+  for (Player* p : {&player, &watcher}) {
+    ASSERT_TRUE(RunUntil([&] { return !p->inbox.stops.empty(); }));
+    EXPECT_EQ(p->inbox.stops[0].messageEN, "The server is stopped.");
+    EXPECT_EQ(p->inbox.stops[0].messageRU, "Сервер остановлен.");
+  }
+}
+
+}  // namespace
+}  // namespace room_test
