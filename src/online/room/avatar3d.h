@@ -10,7 +10,6 @@
 #include <string>
 
 #include "online/room/car_name_plate.h"
-#include "online/room/room_player_links.h"
 #include "online/web/user_plate.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
@@ -23,7 +22,7 @@ class Transform;
 
 namespace talvyn {
 
-class Avatar3D : public platform::Component, public UserPlate, public RoomNamePlate, public CarNamePlate {
+class Avatar3D : public platform::Component, public UserPlate, public CarNamePlate {
  public:
   static constexpr const char* kTemplate = "GUI/Avatar3D";
   static constexpr const char* kPictureMaterial = "GUI/Textures/no_avatar3D";

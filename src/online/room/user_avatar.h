@@ -9,7 +9,6 @@
 #include <string>
 
 #include "online/room/car_name_plate.h"
-#include "online/room/room_player_links.h"
 #include "online/web/user_plate.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
@@ -25,7 +24,7 @@ class Transform;
 
 namespace talvyn {
 
-class UserAvatar : public platform::Component, public UserPlate, public RoomNamePlate, public CarNamePlate {
+class UserAvatar : public platform::Component, public UserPlate, public CarNamePlate {
  public:
   static constexpr const char* kTemplate = "GUI/UserAvatar";
   static constexpr const char* kDefaultPicture = "GUI/Textures/no_avatar";

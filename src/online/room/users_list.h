@@ -6,7 +6,6 @@
 #include <map>
 #include <string>
 
-#include "online/room/room_player_links.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 
@@ -18,17 +17,17 @@ namespace talvyn {
 
 class UserRecord;
 
-class UsersList : public platform::Component, public RoomPlayerList {
+class UsersList : public platform::Component {
  public:
   static constexpr const char* kObjectName = "UsersList";
   static constexpr const char* kGridName = "RoomPlayersGrid";
 
   void CheckRoomPlayersGrid();
   // A second call for an id replaces the first's row and car.
-  void AddUser(int id, platform::Object& userObj) override;
-  void DeleteUser(int id) override;
-  platform::Object* GetUserObject(int id) override;
-  void Clear() override;
+  void AddUser(int id, platform::Object& userObj);
+  void DeleteUser(int id);
+  platform::Object* GetUserObject(int id);
+  void Clear();
 
   std::map<int, platform::Handle<UserRecord>> users;
   std::map<int, platform::Handle<platform::Object>> userObjs;
