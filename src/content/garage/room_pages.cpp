@@ -18,6 +18,7 @@
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/raw_image.h"
 #include "platform/ui/graphics/text.h"
+#include "platform/ui/layout/layout_element.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/input_field.h"
@@ -70,6 +71,10 @@ void BuildRoomRow(Object& root) {
   World& world = root.world();
   auto& rect = platform::RectTransform::Of(root);
   rect.SetSizeDelta(kRoomRow);
+  // The list's column sizes its rows: without a preferred size of its own a row would be laid out flat.
+  auto& element = root.AddComponent<platform::LayoutElement>();
+  element.preferredWidth = kRoomRow.x;
+  element.preferredHeight = kRoomRow.y;
   auto& entry = root.AddComponent<RoomEntry>();
   entry.background = &root.AddComponent<platform::Image>();
   entry.btnConnectRoom = &root.AddComponent<platform::Button>();
