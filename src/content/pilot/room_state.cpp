@@ -1,6 +1,7 @@
 #include "content/pilot/room_state.h"
 
 #include "core/helpers/t4.h"
+#include "garage/hub/garage.h"
 #include "garage/paint/paint.h"
 #include "garage/wheels/kor_car_description.h"
 #include "online/room/avatar3d.h"
@@ -24,7 +25,7 @@ namespace {
 nlohmann::json BodyColor(NetPlayer& car) {
   for (Paint* paint : car.object().GetComponentsInChildren<Paint>()) {
     if (paint->partType != PaintPartType::ptBody) continue;
-    return T4::ColorToHex(platform::ToColor32(paint->MaterialGetColor("_Color")));
+    return T4::ColorToHex(platform::ToColor32(paint->GetActiveColor()));
   }
   return nullptr;
 }
@@ -50,6 +51,7 @@ nlohmann::json CarJson(NetPlayer& car) {
           {"wheels", car.wheels_name},
           {"parts", car.ustring},
           {"body_color", BodyColor(car)},
+          {"paint_body", car.paint_body_setup},
           {"rpm", car.state_rpm()},
           {"throttle", car.state_throttle()},
           {"driver_out", car.playerOut},
@@ -80,7 +82,11 @@ nlohmann::json RoomState(platform::World& world) {
   for (NetPlayer* car : world.FindObjectsOfType<NetPlayer>()) {
     cars[car->nick.empty() ? car->object().name() : car->nick] = CarJson(*car);
   }
-  return {{"in_room", client && client->inRoom}, {"cars", std::move(cars)}, {"chat", ChatLines(world)}};
+  const auto* hub = world.Find<garage>(garage::kObjectName);
+  return {{"in_room", client && client->inRoom},
+          {"account_id", hub ? hub->AccountId() : 0},
+          {"cars", std::move(cars)},
+          {"chat", ChatLines(world)}};
 }
 
 }  // namespace talvyn::pilot

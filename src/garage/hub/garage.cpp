@@ -113,7 +113,12 @@ void garage::ActivateControl(bool on) {
   if (!co) {
     if (platform::Object* hud = FindInactiveObject(Control::kObjectName)) co = hud->GetComponent<Control>();
   }
-  if (co) co->Activate(on);
+  if (!co) return;
+  // The garage keeps its HUD's object hidden while no room plays in it; the HUD's own switch only moves the
+  // elements on and off the screen.
+  if (on) co->object().SetActive(true);
+  co->Activate(on);
+  if (!on) co->object().SetActive(false);
 }
 
 void garage::ActivateGameControl(bool on) {
