@@ -42,16 +42,19 @@ nlohmann::json PlateText(const NetPlayer& car) {
 
 nlohmann::json CarJson(NetPlayer& car) {
   const glm::vec3 at = car.transform().position();
+  constexpr float kKmhPerMetrePerSecond = 3.6f;
+  const float frame = car.world().time().deltaTime;
+  const float speed = frame > 0 ? glm::length(car.FrameDisplacement()) / frame * kKmhPerMetrePerSecond : 0;
   const auto* description = car.GetComponent<KorCarDescription>();
   return {{"id", car.id},
           {"nick", car.nick},
           {"own", car.isLocalPlayer()},
           {"template", description ? description->car_name : std::string()},
           {"position", {at.x, at.y, at.z}},
+          {"speed_kmh", speed},
           {"wheels", car.wheels_name},
           {"parts", car.ustring},
           {"body_color", BodyColor(car)},
-          {"paint_body", car.paint_body_setup},
           {"rpm", car.state_rpm()},
           {"throttle", car.state_throttle()},
           {"driver_out", car.playerOut},
@@ -83,7 +86,12 @@ nlohmann::json RoomState(platform::World& world) {
     cars[car->nick.empty() ? car->object().name() : car->nick] = CarJson(*car);
   }
   const auto* hub = world.Find<garage>(garage::kObjectName);
+  nlohmann::json listed = nlohmann::json::array();
+  if (client) {
+    for (const LobbyUtils::RoomInfo& room : client->ListedRooms()) listed.push_back(room.roomName);
+  }
   return {{"in_room", client && client->inRoom},
+          {"list", std::move(listed)},
           {"account_id", hub ? hub->AccountId() : 0},
           {"cars", std::move(cars)},
           {"chat", ChatLines(world)}};

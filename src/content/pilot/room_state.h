@@ -15,10 +15,11 @@ namespace talvyn::pilot {
 // Other players' cars in the scene.
 std::size_t RemoteCarCount(platform::World& world);
 
-// `in_room`; `cars`, keyed by the owner's name (the car's object name until the owner is known), each with
-// `id`, `nick`, `own`, `template`, `position`, `wheels`, `parts`, `body_color` (RRGGBBAA of the body's paint),
-// `rpm`, `throttle`, `driver_out` and `plate` (the name plate's text, null without one); `chat`, the lines
-// the HUD shows.
+// `in_room`; `list`, the names of the rooms the web room list holds; `account_id`, the garage's account;
+// `cars`, keyed by the owner's name (the car's object name until the owner is known), each with `id`,
+// `nick`, `own`, `template`, `position`, `speed_kmh` (as it moved in the last frame), `wheels`, `parts`,
+// `body_color` (RRGGBBAA of the body's paint), `rpm` and `throttle` (the engine state it sounds by),
+// `driver_out` and `plate` (the name plate's text, null without one); `chat`, the lines the HUD shows.
 nlohmann::json RoomState(platform::World& world);
 
 }  // namespace talvyn::pilot
