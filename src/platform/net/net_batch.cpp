@@ -10,12 +10,6 @@ namespace {
 
 constexpr std::size_t kMessageIdBytes = 2;
 
-std::size_t VarUIntBytes(std::uint64_t value) {
-  NetWriter prefix;
-  prefix.WriteVarUInt(value);
-  return prefix.size();
-}
-
 }  // namespace
 
 void Batcher::Begin(double now) {
@@ -24,7 +18,7 @@ void Batcher::Begin(double now) {
 }
 
 bool Batcher::Add(std::span<const std::byte> message, double now) {
-  const std::size_t framed = VarUIntBytes(message.size()) + message.size();
+  const std::size_t framed = NetWriter::VarUIntSize(message.size()) + message.size();
   if (kBatchTimeStampBytes + framed > max_frame_bytes_) {
     const unsigned id = message.size() >= kMessageIdBytes
                             ? static_cast<unsigned>(message[0]) | (static_cast<unsigned>(message[1]) << 8)

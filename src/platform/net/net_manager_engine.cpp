@@ -128,15 +128,7 @@ void NetManager::Engine::Receive() {
       if (serverPeer && isHost()) ReceiveBatch(*serverPeer, batch, false);
     }
   }
-  CheckServerSilence();
   RemoveClosedPeers();
-}
-
-// The server answers every keep-alive ping, so a client that hears nothing for long has lost it.
-void NetManager::Engine::CheckServerSilence() {
-  if (manager.mode_ != NetworkManagerMode::kClientOnly || !clientConnected || !serverPeer || !transport) return;
-  const double silent = now() - serverPeer->connection.lastMessageTime;
-  if (silent > transport->silenceTimeout) LoseClient(fmt::format("the server has been silent for {:.1f} s", silent));
 }
 
 void NetManager::Engine::ReceiveServerEvent(TransportEvent& event) {

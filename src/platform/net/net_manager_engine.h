@@ -92,7 +92,6 @@ class NetManager::Engine {
   void NoteClock(NetPeer& peer, double time_stamp);
   void WriteBatches();
   void RemoveClosedPeers();
-  void CheckServerSilence();
   void LoseClient(const std::string& reason);
 
   // Library handlers.

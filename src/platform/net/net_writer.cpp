@@ -16,6 +16,13 @@ constexpr std::uint64_t kThreeByteMax = 67823;
 constexpr std::uint8_t kSixteenBitMarker = 249;
 constexpr std::uint8_t kFirstWideMarker = 250;  // then 3 bytes; each marker above it one byte more
 
+// The bytes after the marker of a value above the three-byte band.
+int WideByteCount(std::uint64_t value) {
+  int byte_count = 3;
+  while (byte_count < 8 && value >= (std::uint64_t{1} << (8 * byte_count))) ++byte_count;
+  return byte_count;
+}
+
 }  // namespace
 
 void NetWriter::WriteLittleEndian(std::uint64_t value, int byte_count) {
@@ -46,6 +53,13 @@ void NetWriter::WriteString(std::string_view utf8) {
   WriteBytes(std::as_bytes(std::span(utf8.data(), utf8.size())));
 }
 
+std::size_t NetWriter::VarUIntSize(std::uint64_t value) {
+  if (value <= kOneByteMax) return 1;
+  if (value <= kTwoByteMax) return 2;
+  if (value <= kThreeByteMax) return 3;
+  return 1 + static_cast<std::size_t>(WideByteCount(value));
+}
+
 void NetWriter::WriteVarUInt(std::uint64_t value) {
   if (value <= kOneByteMax) {
     WriteByte(static_cast<std::uint8_t>(value));
@@ -57,8 +71,7 @@ void NetWriter::WriteVarUInt(std::uint64_t value) {
     WriteByte(kSixteenBitMarker);
     WriteUShort(static_cast<std::uint16_t>(value - (kTwoByteMax + 1)));
   } else {
-    int byte_count = 3;
-    while (byte_count < 8 && value >= (std::uint64_t{1} << (8 * byte_count))) ++byte_count;
+    const int byte_count = WideByteCount(value);
     WriteByte(static_cast<std::uint8_t>(kFirstWideMarker + byte_count - 3));
     WriteLittleEndian(value, byte_count);
   }

@@ -39,6 +39,8 @@ class NetWriter {
   void WriteNullString() { WriteUShort(0); }
   // The variable-length unsigned integer that prefixes each message of a batch.
   void WriteVarUInt(std::uint64_t value);
+  // The bytes WriteVarUInt takes for `value`.
+  static std::size_t VarUIntSize(std::uint64_t value);
   void WriteBytes(std::span<const std::byte> bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
   // An array: its count, then each element through `write_one`.
   template <class T, class WriteOne>

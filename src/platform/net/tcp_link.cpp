@@ -51,6 +51,7 @@ class TcpTransport::Link::Session : public std::enable_shared_from_this<Session>
   bool closed() const { return closed_; }
 
   void Start() {
+    started_ = true;
     last_heard_ = Clock::now();
     last_refill_ = last_heard_;
     tokens_ = link_.limits_.floodFramesPerSecond;
@@ -85,6 +86,7 @@ class TcpTransport::Link::Session : public std::enable_shared_from_this<Session>
                                                   .connection = self->id_,
                                                   .address = AddressOf(self->socket_)});
                                 self->Start();
+                                self->link_.Watch();
                               });
         });
   }
@@ -100,8 +102,9 @@ class TcpTransport::Link::Session : public std::enable_shared_from_this<Session>
 
   // Fails the session if it has been silent for too long.
   void CheckSilence() {
+    if (closed_ || !started_) return;
     const double silent = SecondsSince(last_heard_);
-    if (!closed_ && silent > link_.limits_.silenceTimeout) Fail(fmt::format("silent for {:.1f} s", silent));
+    if (silent > link_.limits_.silenceTimeout) Fail(fmt::format("silent for {:.1f} s", silent));
   }
 
   // Ends the session without a report.
@@ -183,6 +186,7 @@ class TcpTransport::Link::Session : public std::enable_shared_from_this<Session>
   NetConnectionId id_;
   bool defended_;
   bool connected_ = false;
+  bool started_ = false;  // reading: connected or accepted
   bool closed_ = false;
   std::array<std::uint8_t, kFrameHeaderBytes> header_{};
   std::vector<std::byte> payload_;
@@ -196,7 +200,10 @@ TcpTransport::Link::Link(TcpLimits limits)
     : limits_(limits), work_(asio::make_work_guard(io_)), watch_timer_(io_), thread_([this] { io_.run(); }) {}
 
 TcpTransport::Link::~Link() {
+  // Everything is closed so that no work is left and the thread's run ends by itself.
   asio::post(io_, [this] {
+    stopping_ = true;
+    listening_ = false;
     asio::error_code ignored;
     if (acceptor_) acceptor_->close(ignored);
     watch_timer_.cancel();
@@ -253,7 +260,7 @@ std::optional<std::string> TcpTransport::Link::Listen(const std::string& bind_ad
 void TcpTransport::Link::Accept() {
   auto session = std::make_shared<Session>(*this, next_id_, true);
   acceptor_->async_accept(session->socket(), [this, session](const asio::error_code& error) {
-    if (!listening_ || !acceptor_ || !acceptor_->is_open()) return;
+    if (stopping_ || !listening_ || !acceptor_ || !acceptor_->is_open()) return;
     if (!error) {
       ++next_id_;
       asio::error_code ignored;
@@ -268,16 +275,19 @@ void TcpTransport::Link::Accept() {
   });
 }
 
+// Looks at every session's silence now and then, while there is a server or a client to watch.
 void TcpTransport::Link::Watch() {
+  if (watching_ || stopping_) return;
+  watching_ = true;
   const double period = std::clamp(limits_.silenceTimeout / 4, 0.01, kLongestWatchPeriod);
   watch_timer_.expires_after(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period)));
   watch_timer_.async_wait([this](const asio::error_code& error) {
-    if (error || !listening_) return;
-    std::vector<std::shared_ptr<Session>> server_sessions;
-    for (auto& [id, session] : sessions_)
-      if (id != kClientConnection) server_sessions.push_back(session);
-    for (auto& session : server_sessions) session->CheckSilence();
-    Watch();
+    watching_ = false;
+    if (error) return;
+    std::vector<std::shared_ptr<Session>> watched;  // held: a silent session leaves the map
+    for (auto& [id, session] : sessions_) watched.push_back(session);
+    for (auto& session : watched) session->CheckSilence();
+    if (listening_ || sessions_.contains(kClientConnection)) Watch();
   });
 }
 
@@ -312,7 +322,6 @@ void TcpTransport::Link::StopListening() {
     asio::error_code ignored;
     if (acceptor_) acceptor_->close(ignored);
     acceptor_.reset();
-    watch_timer_.cancel();
     for (auto it = sessions_.begin(); it != sessions_.end();) {
       if (it->first == kClientConnection) {
         ++it;

@@ -66,6 +66,8 @@ class TcpTransport::Link {
   asio::executor_work_guard<asio::io_context::executor_type> work_;
   std::optional<asio::ip::tcp::acceptor> acceptor_;
   asio::steady_timer watch_timer_;
+  bool watching_ = false;
+  bool stopping_ = false;                                         // the link is going: nothing new starts
   std::map<NetConnectionId, std::shared_ptr<Session>> sessions_;  // thread only
   NetConnectionId next_id_ = 1;
 

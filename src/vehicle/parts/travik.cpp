@@ -116,7 +116,7 @@ void Travik::MakeRoot(platform::World& world) {
 void Travik::MakeBody(platform::World& world, platform::Object& root) {
   platform::Transform& car = root.transform();
   if (!car.Find("Body")) {
-    const auto paint = Painted(platform::Color(0.62f, 0.64f, 0.68f, 1));
+    const auto paint = Painted(platform::Color{0.62f, 0.64f, 0.68f, 1});
     bodyDown = Shape(world, "Body", car, platform::Cube(), paint, glm::vec3(0), kLowerBox);
     bodyUp = Shape(world, "Body", car, platform::Cube(), paint, kUpperBoxAt, kUpperBox);
   }
@@ -129,7 +129,7 @@ void Travik::MakeBody(platform::World& world, platform::Object& root) {
 
 void Travik::MakeWheels(platform::World& world, platform::Object& root) {
   const int wheelLayer = world.physics().NameToLayer("Wheel");
-  const auto rubber = Painted(platform::Color(0.08f, 0.08f, 0.09f, 1));
+  const auto rubber = Painted(platform::Color{0.08f, 0.08f, 0.09f, 1});
   for (const WheelPlace& place : kWheels) {
     platform::Transform* existing = root.transform().Find(place.wheel);
     platform::Object& holder = existing ? existing->object() : world.CreateObject(place.wheel, &root.transform());

@@ -257,6 +257,18 @@ TEST(NetWireTest, AClientFedWhatCannotBeReadLeavesTheServer) {
   EXPECT_TRUE(PumpUntil({&client}, [&] { return !server->open(); }));
 }
 
+TEST(NetWireTest, AClientGivesUpAServerThatFallsSilent) {
+  test_support::RawListener listener;
+  NetGame client;
+  client.transport.silenceTimeout = 0.3;
+  client.StartClient(listener.port());
+  std::unique_ptr<RawSocket> server;
+  ASSERT_TRUE(PumpUntil({&client},
+                        [&] { return client.manager.clientConnected() && (server || (server = listener.Accept())); }));
+  ASSERT_TRUE(PumpUntil({&client}, [&] { return client.manager.clientDisconnects == 1; }));  // the server never speaks
+  EXPECT_EQ(client.manager.mode(), NetworkManagerMode::kOffline);
+}
+
 TEST(NetWireTest, AClientWithNoServerHearsSoOnceAndGoesOffline) {
   std::uint16_t port = 0;
   {
@@ -270,6 +282,17 @@ TEST(NetWireTest, AClientWithNoServerHearsSoOnceAndGoesOffline) {
   EXPECT_EQ(client.manager.clientDisconnects, 1);
   EXPECT_EQ(client.manager.clientConnects, 0);
   EXPECT_EQ(client.manager.mode(), NetworkManagerMode::kOffline);
+}
+
+TEST(NetWireTest, AServerCannotListenOnAPortInUseAndStaysOffline) {
+  NetGame first, second;
+  first.StartServer();
+  second.transport.port = first.transport.serverPort();
+  const std::optional<std::string> failure = second.manager.StartServer();
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_NE(failure->find("cannot listen"), std::string::npos) << *failure;
+  EXPECT_EQ(second.manager.mode(), NetworkManagerMode::kOffline);
+  EXPECT_FALSE(second.transport.serverActive());
 }
 
 int ThreadCount() {

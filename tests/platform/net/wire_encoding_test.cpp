@@ -45,6 +45,7 @@ TEST(WireEncodingTest, LengthPrefixesAtTheEdgesOfEachBand) {
     NetWriter writer;
     writer.WriteVarUInt(c.value);
     EXPECT_EQ(Bytes(writer), c.bytes) << c.value;
+    EXPECT_EQ(NetWriter::VarUIntSize(c.value), c.bytes.size()) << c.value;
     NetReader reader(writer.bytes());
     EXPECT_EQ(reader.ReadVarUInt(), c.value);
     EXPECT_TRUE(reader.atEnd());
