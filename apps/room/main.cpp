@@ -9,8 +9,10 @@
 #include <iostream>
 #include <thread>
 
+#include "content/cars/car_template.h"
 #include "content/game/game_content.h"
 #include "core/game/game_scope.h"
+#include "core/helpers/t4.h"
 #include "online/room/dedicated_room.h"
 #include "platform/app/application.h"
 #include "platform/app/stop_signals.h"
@@ -53,6 +55,9 @@ int main(int argc, char** argv) {
   platform::World& world = app->world();
   const talvyn::GameScope game_scope(world);
   talvyn::content::RegisterGame(world);
+  // The room draws, plays and drives none of the cars: it keeps them without their looks.
+  talvyn::content::RegisterCarTemplates(world, {.looks = false});
+  talvyn::T4::SetOnline(true);  // the cars it spawns are online cars: they keep their network parts
   world.SetTargetFrameRate(kFramesPerSecond);
 
   platform::Object& server_object = world.CreateObject("RoomServer");

@@ -390,6 +390,13 @@ float WheelMountHeight(const CarRow& row, std::size_t axle) {
 void BuildCarTemplate(Object& root, const CarRow& row, const CarTemplateOptions& options) {
   const CarLayers layers = LayersOf(root.world());
   AddBody(root, row, layers.body);
+  if (!options.looks) {
+    Child(root, "Upgradable", {0, 0, 0}, layers.body).AddComponent<Upgradable>().default_wheels =
+        StockWheelSetName(row.name);
+    AddDescription(root, row);
+    AddNetworking(root, row);
+    return;
+  }
   auto& axles = root.AddComponent<Axles>();
   auto& dynamics = root.AddComponent<CarDynamics>();
   dynamics.inertiaFactor = row.inertia_factor;
@@ -430,14 +437,14 @@ void MakeCarSoundsAhead(std::string_view car_name) {
   if (const CarRow* row = FindCarRow(car_name)) MakeCarSoundsAhead(EngineSoundOf(*row));
 }
 
-void RegisterCarTemplates(platform::World& world) {
+void RegisterCarTemplates(platform::World& world, const CarTemplateOptions& options) {
   RegisterSurfaceMaterials(world);
   RegisterWheelSets(world);
   RegisterMirrorCamera(world);
   RegisterPartPictures(world);
   RegisterDecalPictures(world);
   for (const CarRow& row : CarRows()) {
-    world.resources().AddTemplate(row.name, [&row](Object& root) { BuildCarTemplate(root, row); });
+    world.resources().AddTemplate(row.name, [&row, options](Object& root) { BuildCarTemplate(root, row, options); });
   }
 }
 

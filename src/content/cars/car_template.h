@@ -29,6 +29,10 @@ inline constexpr int kWheelLayerFallback = kWheelLayer;
 struct CarTemplateOptions {
   // Adds the player's controller to the root; a plain AxisCarController unless a test drives the car itself.
   std::function<AxisCarController&(platform::Object& root)> add_controller;
+  // False: the car as a room server keeps it, which draws, plays and drives nothing: its body, its description,
+  // its parts' place and its network parts (the same as every player's copy has), and none of its looks,
+  // sounds, wheels or drivetrain.
+  bool looks = true;
 };
 
 // The car's frame, in which the rows give their measures, has its origin on the road midway between the front
@@ -40,7 +44,7 @@ void BuildCarTemplate(platform::Object& root, const CarRow& row, const CarTempla
 void MakeCarSoundsAhead(std::string_view car_name);
 
 // One template per row of the cars table, each under the car's name.
-void RegisterCarTemplates(platform::World& world);
+void RegisterCarTemplates(platform::World& world, const CarTemplateOptions& options = {});
 
 // Where the wheel object of an axle hangs (m above the road): the wheel's centre at full compression, so that
 // the spring's static sag and the tyre's deflection bring the tyre's centre to its radius above the road.

@@ -1,5 +1,6 @@
 #include "online/room/room_server.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/log/log.h"
@@ -22,13 +23,17 @@ constexpr std::size_t kLengthPrefixBytes = 3;
 
 RoomServer::RoomServer(platform::NetManager& manager, RoomServerSettings settings)
     : manager_(manager),
+      manager_alive_(&manager),
       settings_(std::move(settings)),
       state_(settings_.layout, manager.world().random()),
       own_clock_start_(manager.localTime()) {
   RegisterHandlers();
 }
 
-RoomServer::~RoomServer() { UnregisterHandlers(); }
+RoomServer::~RoomServer() {
+  // The manager may have gone first, with its handlers, when a world is torn down.
+  if (manager_alive_) UnregisterHandlers();
+}
 
 void RoomServer::RegisterHandlers() {
   // Each handler is a member; the manager holds them only while this server lives.
@@ -70,6 +75,7 @@ void RoomServer::ClientConnected(platform::NetConnection& connection) {
 }
 
 void RoomServer::ClientLeft(platform::NetConnection& connection) {
+  relays_.erase(connection.id);
   std::erase_if(refused_, [&](const RefusedConnection& refused) { return refused.connection == connection.id; });
   const auto found = players_.find(connection.id);
   if (found == players_.end()) return;
@@ -105,6 +111,16 @@ std::vector<RoomPlayer> RoomServer::Players() const {
 void RoomServer::SendClock() {
   last_clock_sent_ = roomTime();
   manager_.SendToAll(L::SetRoomTime{.roomTime = last_clock_sent_});
+}
+
+bool RoomServer::MayRelay(const platform::NetConnection& from) {
+  const double now = manager_.localTime();
+  RelayAllowance& allowance = relays_.try_emplace(from.id, RelayAllowance{.since = now}).first->second;
+  allowance.left = std::min(kRelayBurst, allowance.left + (now - allowance.since) * kRelaysPerSecond);
+  allowance.since = now;
+  if (allowance.left < 1) return false;
+  allowance.left -= 1;
+  return true;
 }
 
 bool RoomServer::FitsOneFrame(std::size_t bytes) const {

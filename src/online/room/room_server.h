@@ -71,6 +71,11 @@ class RoomServer {
   static constexpr double kClockResendInterval = 10;    // s between two clock notices to everyone
   static constexpr double kCritterSendInterval = 0.05;  // s: chickens and ball go out at most 20 times a second
   static constexpr double kRefusalGrace = 1;  // s a refused client has to leave on the notice before it is closed
+  // What one client may have relayed to everyone (chat lines, lock actions, bonus and chicken catches): a player
+  // needs a few a second at most, and without a bound one client's flood, copied to every other, would make the
+  // room drop the honest players as too slow to read.
+  static constexpr double kRelaysPerSecond = 10;
+  static constexpr double kRelayBurst = 20;
 
   // Why a player-creation message was refused.
   enum class Refusal { kNone, kAlreadyPlaying, kBadId, kIdTaken, kUnknownCar, kBadPosition, kFull };
@@ -125,8 +130,11 @@ class RoomServer {
   void SendClock();
   // Whether a message of `bytes` fits in one frame with a batch's header.
   bool FitsOneFrame(std::size_t bytes) const;
+  // Takes one relay from the sender's allowance; false, and the message is dropped, when none is left.
+  bool MayRelay(const platform::NetConnection& from);
 
   platform::NetManager& manager_;
+  platform::Handle<platform::NetManager> manager_alive_;
   RoomServerSettings settings_;
   RoomState state_;
   std::unique_ptr<RoomCritterMotion> motion_;
@@ -136,9 +144,14 @@ class RoomServer {
     double since = 0;  // s of the manager's clock
   };
   std::vector<RefusedConnection> refused_;  // told why; closed unless they leave first
-  double own_clock_start_ = 0;              // s of the manager's clock
-  double last_clock_sent_ = 0;              // s of room time
-  double last_critters_sent_ = 0;           // s of the manager's clock
+  struct RelayAllowance {
+    double left = kRelayBurst;
+    double since = 0;  // s of the manager's clock at the last take
+  };
+  std::map<platform::NetConnectionId, RelayAllowance> relays_;
+  double own_clock_start_ = 0;     // s of the manager's clock
+  double last_clock_sent_ = 0;     // s of room time
+  double last_critters_sent_ = 0;  // s of the manager's clock
 };
 
 }  // namespace talvyn

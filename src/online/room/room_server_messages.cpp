@@ -30,7 +30,7 @@ void RoomServer::OnLockStatus(platform::NetConnection& from, const L::LockGetSta
 
 void RoomServer::OnLockAction(platform::NetConnection& from, const L::LockActionToServer& message) {
   const RoomPlayer* player = FindPlayer(from.id);
-  if (player == nullptr || !state_.WorkLock(message.lockId, message.actionPos)) return;
+  if (player == nullptr || !MayRelay(from) || !state_.WorkLock(message.lockId, message.actionPos)) return;
   // The worker's own client has run the lock already: it skips the relay by its car's id.
   manager_.SendToAll(
       L::LockActionToClient{.lockId = message.lockId, .actionPos = message.actionPos, .excludePlayerId = player->id});
@@ -41,16 +41,16 @@ void RoomServer::OnNeedAllBonusPos(platform::NetConnection& from, const L::Playe
   if (state_.knowsBonusPlaces()) manager_.SendToConnection(from.id, state_.BonusPositions());
 }
 
-void RoomServer::OnGetBonus(platform::NetConnection&, const L::PlayerGetBonusToServer& message) {
-  if (!state_.MoveBonus(message.bonusNumber, message.newBonusPos)) return;
+void RoomServer::OnGetBonus(platform::NetConnection& from, const L::PlayerGetBonusToServer& message) {
+  if (!MayRelay(from) || !state_.MoveBonus(message.bonusNumber, message.newBonusPos)) return;
   // The taker too moves its pickup only on this.
   manager_.SendToAll(
       L::PlayerGetBonusToClients{.bonusNumber = message.bonusNumber, .newBonusPos = message.newBonusPos});
 }
 
-void RoomServer::OnGetChicken(platform::NetConnection&, const L::PlayerGetChickenToServer& message) {
+void RoomServer::OnGetChicken(platform::NetConnection& from, const L::PlayerGetChickenToServer& message) {
   const std::optional<RoomCritter> chicken = state_.Chicken(message.chickenId);
-  if (!chicken) return;
+  if (!chicken || !MayRelay(from)) return;
   manager_.SendToAll(L::PlayerHitChicken{.pos = chicken->position});
   if (motion_) motion_->ChickenCaught(message.chickenId, state_);
 }
@@ -60,7 +60,7 @@ void RoomServer::OnMessageToServer(platform::NetConnection& from, const L::Talvy
   // carries their paint. The other kinds are not the game's.
   if (message.messsageKind != static_cast<int>(ToServer::ClientSendChatMessageToServer)) return;
   const RoomPlayer* player = FindPlayer(from.id);
-  if (player == nullptr) return;
+  if (player == nullptr || !MayRelay(from)) return;
   const L::TalvynMessageToClient line{.messsageKind = static_cast<int>(ToClient::RetranslateClientChatMessage),
                                       .ClientId = player->id,
                                       .value = message.value};

@@ -126,7 +126,7 @@ class TalvynNetworkManager : public platform::NetManager,
   void CameraOutWater();
 
   // --- Hosting only ---
-  void SendServerTimeToAllClients();
+  void SendServerTimeToAllClients() override;
   void SendChickenPosition(std::uint8_t id, float x, float y, float z, float a);
 
   // --- Web room list (room_list.cpp) ---

@@ -125,6 +125,21 @@ TEST_F(RoomTest, ChatLinesGoToEveryoneUnderTheSendersOwnId) {
   }
 }
 
+TEST_F(RoomTest, OneClientsFloodIsNotCopiedToEveryone) {
+  OpenRoom();
+  Player& flooder = Join(5);
+  Player& listener = Join(6);
+  constexpr int kSent = 200;
+  for (int i = 0; i < kSent; ++i) flooder.net->SendToServer(Chat(5, "spam " + std::to_string(i)));
+  FenceAll();
+  // The first lines pass, as a player's few would; the rest of the flood goes no further.
+  ASSERT_GE(listener.inbox.messages.size(), static_cast<std::size_t>(talvyn::RoomServer::kRelayBurst));
+  EXPECT_LT(listener.inbox.messages.size(), static_cast<std::size_t>(kSent) / 2);
+  EXPECT_EQ(listener.inbox.messages[0].value, "spam 0");
+  EXPECT_FALSE(listener.disconnected);
+  EXPECT_FALSE(flooder.disconnected);
+}
+
 TEST_F(RoomTest, PlayerCreationsThatNoClientMayMakeAreRefused) {
   const struct {
     const char* what;
@@ -193,6 +208,21 @@ TEST_F(RoomTest, ALeavingPlayersCarGoesAndTheOthersAreToldWho) {
   Player& back = Join(12);
   EXPECT_FALSE(back.disconnected);
   EXPECT_TRUE(RunUntil([&] { return staying.spawnedCount() == 2; }));
+}
+
+TEST_F(RoomTest, JoiningAndLeavingTwentyTimesLeavesNothingBehind) {
+  OpenRoom();
+  Player& staying = Join(1);
+  const std::size_t objects = server_world_->objectCount();
+  for (int i = 0; i < 20; ++i) {
+    Player& visitor = Join(100 + i % 2);  // the same two accounts again and again
+    ASSERT_FALSE(visitor.disconnected) << i;
+    visitor.net->StopClient();
+    ASSERT_TRUE(RunUntil([&] { return room().room()->playerCount() == 1; })) << i;
+  }
+  ASSERT_TRUE(RunUntil([&] { return server_world_->objectCount() == objects; }));
+  EXPECT_TRUE(RunUntil([&] { return staying.spawnedCount() == 1; }));
+  EXPECT_EQ(staying.inbox.leaves.size(), 20u);
 }
 
 TEST_F(RoomTest, EveryoneIsToldBeforeTheRoomStops) {

@@ -1,0 +1,64 @@
+// The room's side of the fuzzed frames: a server runs the room server's handling with the room messages'
+// codecs, so that the frames reach every answer and relay, a player's creation and the spawn of its car included;
+// a client reads every room message into handlers that keep nothing.
+#include <memory>
+
+#include "fuzz_setup.h"
+#include "online/room/lobby_codecs.h"
+#include "online/room/lobby_utils.h"
+#include "online/room/room_server.h"
+#include "platform/net/net_identity.h"
+#include "platform/scene/component.h"
+#include "platform/scene/object.h"
+
+namespace fuzzing {
+
+namespace {
+
+using L = talvyn::LobbyUtils;
+
+constexpr const char* kCar = "Uaz";  // one of the game's cars, as a bare networked template
+
+// Runs a room server on the fuzzed game's manager for as long as the game lives.
+class FuzzedRoom : public platform::Component {
+ public:
+  void Update() override { room->Update(); }
+  std::unique_ptr<talvyn::RoomServer> room;
+};
+
+template <class T>
+void Ignore(platform::NetManager& manager) {
+  manager.RegisterClientHandler<T>([](const T&) {});
+}
+
+void SetUpRoom(FuzzGame& game) {
+  talvyn::RegisterLobbyCodecs(game.manager.codecs());
+  game.world.resources().AddTemplate(kCar, [](platform::Object& root) { root.AddComponent<platform::NetIdentity>(); });
+  if (game.server) {
+    auto& host = game.world.CreateObject("Room").AddComponent<FuzzedRoom>();
+    host.room = std::make_unique<talvyn::RoomServer>(
+        game.manager, talvyn::RoomServerSettings{.maxPlayers = 4, .layout = {.bonusPlaces = {{1, 0, 0}, {2, 0, 0}}}});
+    return;
+  }
+  game.manager.RegisterSpawnable(kCar);
+  Ignore<L::SetRoomTime>(game.manager);
+  Ignore<L::PlayerGetBonusToClients>(game.manager);
+  Ignore<L::AllBonusPos>(game.manager);
+  Ignore<L::PlayerHitChicken>(game.manager);
+  Ignore<L::ChickenPosToClient>(game.manager);
+  Ignore<L::BallPosToClient>(game.manager);
+  Ignore<L::DoorGetStatusToClient>(game.manager);
+  Ignore<L::LockGetStatusToClient>(game.manager);
+  Ignore<L::LockActionToClient>(game.manager);
+  Ignore<L::PlayerLeaveRoom>(game.manager);
+  Ignore<L::ServerStopping>(game.manager);
+  Ignore<L::TalvynMessageToClient>(game.manager);
+  Ignore<L::HitForce>(game.manager);
+  Ignore<L::HitImpulse>(game.manager);
+}
+
+const FuzzSetupRegistration kRoom(&SetUpRoom);
+
+}  // namespace
+
+}  // namespace fuzzing
