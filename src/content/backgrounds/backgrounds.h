@@ -16,6 +16,7 @@ namespace talvyn::content {
 inline constexpr const char* kBackgroundsSceneName = "backgrounds";
 // The stored int that picks the background the scene "backgrounds" shows: its place in T4::backgrounds.
 inline constexpr const char* kShownBackgroundKey = "ShownBackground";
+inline constexpr const char* kShownBackgroundNameKey = "ShownBackgroundName";
 
 std::string BackgroundTemplatePath(std::string_view name);
 

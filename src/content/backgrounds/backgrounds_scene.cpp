@@ -62,7 +62,9 @@ class BackgroundViewer : public platform::Component {
 void BuildBackgroundsScene(platform::World& world) {
   const int count = static_cast<int>(T4::backgrounds.size());
   const int shown = std::clamp(world.settings().GetInt(kShownBackgroundKey, 0), 0, count - 1);
-  const std::string_view name = T4::backgrounds[static_cast<std::size_t>(shown)];
+  // A background by name, such as a room map, that is not among the garage's own.
+  const std::string name =
+      world.settings().GetString(kShownBackgroundNameKey, T4::backgrounds[static_cast<std::size_t>(shown)]);
   if (platform::Object* background = world.Instantiate(BackgroundTemplatePath(name))) {
     background->SetName("Background");
   }
@@ -77,7 +79,7 @@ void BuildBackgroundsScene(platform::World& world) {
   viewer.yaw = static_cast<float>(world.settings().GetInt("ShownAngle", 30));
   viewer.car = car;
   viewer.style = world.settings().GetString("ShownPaint", "");
-  viewer.reflection = world.resources().Load<platform::Texture>("Cubemaps/" + std::string(name));
+  viewer.reflection = world.resources().Load<platform::Texture>("Cubemaps/" + name);
   viewer.Place();
 }
 

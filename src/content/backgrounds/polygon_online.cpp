@@ -13,6 +13,8 @@
 #include "content/kit/mesh/primitives.h"
 #include "content/kit/mesh/upload.h"
 #include "content/kit/picture/canvas.h"
+#include "platform/render/material.h"
+#include "platform/render/shader.h"
 #include "platform/render/texture.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -40,8 +42,10 @@ enum Slot {
   kKerbWhite,
   kMast,
   kLampGlow,
-  kTrunk,
-  kLeaves,
+  kTyre,
+  kContainerBlue,
+  kContainerRed,
+  kGlass,
   kGrass,
   kSlots
 };
@@ -62,8 +66,10 @@ std::vector<Finish> Finishes(platform::World& world) {
   f[kKerbWhite] = {.colour = {0.95f, 0.95f, 0.95f, 1}};
   f[kMast] = {.colour = {0.55f, 0.57f, 0.6f, 1}, .gloss = 0.4f};
   f[kLampGlow] = {.colour = {1, 1, 0.95f, 1}, .glow = {0.6f, 0.6f, 0.55f, 1}};
-  f[kTrunk] = {.colour = {0.45f, 0.35f, 0.25f, 1}};
-  f[kLeaves] = {.colour = {0.25f, 0.45f, 0.2f, 1}};
+  f[kTyre] = {.colour = {0.08f, 0.08f, 0.09f, 1}, .gloss = 0.15f};
+  f[kContainerBlue] = {.colour = {0.16f, 0.3f, 0.55f, 1}, .gloss = 0.2f};
+  f[kContainerRed] = {.colour = {0.6f, 0.16f, 0.12f, 1}, .gloss = 0.2f};
+  f[kGlass] = {.colour = {0.25f, 0.35f, 0.45f, 1}, .gloss = 0.8f, .shininess = 100};
   f[kGrass] = {.colour = {1, 1, 1, 1}, .picture = BackgroundPicture(world, "grass")};
   return f;
 }
@@ -124,11 +130,39 @@ void Edges(Scenery& s) {
   s.Add(kAsphaltTop, Ground({2 * kPadHalf, 2 * kPadHalf}, 0, 8));
 }
 
+// The start gantry over the straight's start line, the timing tower beside it, tyre stacks at the run-off and
+// a row of containers behind the start grid.
+void Paddock(Scenery& s) {
+  constexpr float kGantry = 6.5f;  // m high
+  for (float x : {-kStraightHalf - 1.5f, kStraightHalf + 1.5f})
+    s.Post(kMast, 0.25f, kGantry, {x, 0, kStraightStart}, 12);
+  s.Box(kMast, {2 * kStraightHalf + 3.5f, 0.9f, 0.5f}, {0, kGantry - 0.2f, kStraightStart});
+  for (int i = 0; i < 5; ++i) {
+    s.Box(kLampGlow, {0.6f, 0.6f, 0.1f}, {(static_cast<float>(i) - 2) * 1.2f, kGantry - 0.2f, kStraightStart + 0.3f});
+  }
+  // The tower: two storeys with a glazed top.
+  s.Box(kConcrete, {6, 6, 6}, {-kStraightHalf - 14, 3, kStraightStart + 10});
+  s.Box(kGlass, {6.4f, 2.4f, 6.4f}, {-kStraightHalf - 14, 7.2f, kStraightStart + 10});
+  s.Box(kConcrete, {7, 0.4f, 7}, {-kStraightHalf - 14, 8.6f, kStraightStart + 10});
+  const kit::MeshData tyre = kit::Cylinder(0.33f, 0.22f, 14);
+  for (int stack = 0; stack < 8; ++stack) {
+    const float x = (static_cast<float>(stack) - 3.5f) * 3.2f;
+    for (int layer = 0; layer < 3; ++layer) {
+      s.Add(kTyre, tyre, Placed({x, 0.11f + 0.23f * static_cast<float>(layer), kStraightEnd + 14}));
+    }
+  }
+  for (int i = 0; i < 4; ++i) {
+    s.Box(i % 2 == 0 ? kContainerBlue : kContainerRed, {12, 2.6f, 2.4f},
+          {-24 + 13 * static_cast<float>(i), 1.3f, kStraightStart - 16}, i == 3 ? 8 : 0);
+  }
+}
+
 kit::MeshData GroundMesh() {
   Scenery s;
   Edges(s);
   Straight(s);
   Cones(s);
+  Paddock(s);
   return std::move(s.mesh());
 }
 
@@ -137,6 +171,45 @@ kit::MeshData HillsMesh() {
   s.Add(0, Ridge(kSkylines[0], 500, {0.22f, 0.35f, 0.2f, 1}));
   s.Add(0, Ridge(kSkylines[1], 1200, {0.45f, 0.52f, 0.6f, 1}));
   return std::move(s.mesh());
+}
+
+// The navigator's picture of the map: the square of ground it shows, x and z from -kNavigatorHalf to
+// +kNavigatorHalf, drawn from above with +x to the right and +z up.
+constexpr float kNavigatorHalf = 400;   // m
+constexpr int kNavigatorPicture = 512;  // px a side
+
+glm::vec2 NavigatorPlace(float x, float z) {
+  return {(x + kNavigatorHalf) / (2 * kNavigatorHalf), (z + kNavigatorHalf) / (2 * kNavigatorHalf)};
+}
+
+kit::Picture NavigatorPicture() {
+  kit::Picture picture(kNavigatorPicture, kNavigatorPicture);
+  auto px = [](float x, float z) { return NavigatorPlace(x, z) * static_cast<float>(kNavigatorPicture); };
+  kit::Fill(picture, kit::Solid({0.8f, 0.88f, 0.72f, 1}));
+  kit::Draw(picture, kit::Ring(px(0, 0), px(300, 0).x - px(0, 0).x, 40), kit::Solid({0.62f, 0.78f, 0.56f, 1}));
+  kit::Draw(picture, kit::RoundedRect(px(-kPadHalf, -kPadHalf), px(kPadHalf, kPadHalf), 4),
+            kit::Solid({0.62f, 0.63f, 0.66f, 1}));
+  kit::Draw(picture, kit::RoundedRect(px(-kStraightHalf, kStraightStart), px(kStraightHalf, kStraightEnd), 1),
+            kit::Solid({0.99f, 0.78f, 0.32f, 1}));
+  kit::Draw(picture, kit::RoundedRect(px(-kStraightHalf, kStraightStart - 1), px(kStraightHalf, kStraightStart + 1)),
+            kit::Solid({1, 1, 1, 1}));
+  kit::Draw(picture, kit::Ring(px(60, 20), px(18, 0).x - px(0, 0).x, 2), kit::Solid({1, 0.5f, 0.1f, 1}));
+  for (float z = -80; z <= 80; z += 16)
+    kit::Draw(picture, kit::Circle(px(-30, z), 1.5f), kit::Solid({1, 0.5f, 0.1f, 1}));
+  return picture;
+}
+
+// "ZeroRef" at the origin and "NavRef" at the far corner, their x and z scales the picture's coordinates there,
+// as the navigator reads them (v counted downwards, hence the sign).
+void NavigatorReferences(platform::Object& root) {
+  platform::World& world = root.world();
+  platform::Object& zero = world.CreateObject("ZeroRef", &root.transform());
+  const glm::vec2 at_origin = NavigatorPlace(0, 0);
+  zero.transform().SetLocalScale({at_origin.x, 1, -at_origin.y});
+  platform::Object& far = world.CreateObject("NavRef", &root.transform());
+  far.transform().SetLocalPosition({kNavigatorHalf, 0, kNavigatorHalf});
+  const glm::vec2 at_far = NavigatorPlace(kNavigatorHalf, kNavigatorHalf);
+  far.transform().SetLocalScale({at_far.x, 1, -at_far.y});
 }
 
 void StartPoints(platform::Object& root) {
@@ -172,7 +245,12 @@ void BuildPolygonOnline(platform::Object& root) {
   AddScenery(root, "Ground", "Backgrounds/polygon_online/Meshes/ground", GroundMesh, Finishes(root.world()));
   AddScenery(root, "Hills", "Backgrounds/polygon_online/Meshes/hills", HillsMesh, {RidgeFinish()}, false);
   AddCarGround(root, kPadHalf + 40, kAsphalt);
+  // Firs round the pad, beyond its floodlights.
+  constexpr std::string_view kFirs[] = {"fir1", "fir3", "fir5", "fir7", "fir2"};
+  PlantTrees(root, kFirs, RingPlaces(90, 240, 280, 0, 360, 41));
+  PlantTrees(root, kFirs, RingPlaces(60, 300, 360, 0, 360, 43));
   StartPoints(root);
+  NavigatorReferences(root);
 }
 
 Color PolygonOnlineReflection(glm::vec3 direction) {
@@ -184,6 +262,14 @@ void RegisterPolygonOnline(platform::World& world) {
   // The room's race object: the map's room games add their pieces to it.
   if (!resources.FindTemplate("Race/polygon_online/RaceFree")) {
     resources.AddTemplate("Race/polygon_online/RaceFree", [](platform::Object&) {});
+  }
+  if (!resources.HasAsset<platform::Material>("Materials/polygon_onlinenavi")) {
+    resources.AddAsset<platform::Material>("Materials/polygon_onlinenavi", [] {
+      std::string error;
+      auto material = std::make_shared<platform::Material>(platform::Shader::FromFile("unlit", &error));
+      material->SetMainTexture(kit::ToTexture(NavigatorPicture(), {.wrap = platform::WrapMode::kClamp}));
+      return material;
+    });
   }
   if (!resources.HasAsset<platform::Texture>("GUI/Maps/polygon_online")) {
     resources.AddAsset<platform::Texture>("GUI/Maps/polygon_online", [] {

@@ -6,15 +6,19 @@
 
 #include "content/garage/garage_pages.h"
 #include "content/garage/page_kit.h"
+#include "content/kit/mesh/upload.h"
+#include "content/kit/picture/canvas.h"
 #include "core/ui/lang_widgets.h"
 #include "garage/hub/garage.h"
 #include "online/pages/game_style_option.h"
 #include "online/pages/online_pages.h"
 #include "online/pages/room_entry.h"
 #include "online/pages/server_names.h"
+#include "platform/render/texture.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/storage/settings_store.h"
+#include "platform/ui/graphics/canvas_group.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/raw_image.h"
 #include "platform/ui/graphics/text.h"
@@ -35,6 +39,7 @@ using platform::World;
 using platform::typeset::TextAnchor;
 
 constexpr const char* kRoomRowTemplate = "GUI/RoomEntry";
+constexpr const char* kLockPicture = "GUI/Textures/room_lock";
 constexpr glm::vec2 kRoomRow{720, 80};     // canvas units of one room row
 constexpr glm::vec2 kMapPicture{112, 63};  // 16:9, inside the row
 constexpr float kColumnCard = 448;         // each of the create page's two cards; both fit a 4:3 screen
@@ -67,14 +72,25 @@ platform::InputField& Field(World& world, Object& card, const char* name, glm::v
 
 // --- One room row ---
 
+// A padlock in the accent colour: a rounded body with a keyhole under a closed shackle.
+kit::Picture LockPicture() {
+  constexpr int kW = 48, kH = 56;
+  kit::Picture picture(kW, kH);
+  const kit::Paint accent = kit::Solid(style::kAccent);
+  kit::Draw(picture, kit::Ring({kW / 2.0f, 36}, 13, 5), accent);
+  kit::Draw(picture, kit::RoundedRect({4, 2}, {kW - 4.0f, 34}, 6), accent);
+  kit::Draw(picture, kit::Circle({kW / 2.0f, 20}, 4.5f), kit::Solid({0.1f, 0.12f, 0.16f, 1}));
+  kit::Draw(picture, kit::RoundedRect({kW / 2.0f - 2, 9}, {kW / 2.0f + 2, 19}), kit::Solid({0.1f, 0.12f, 0.16f, 1}));
+  return picture;
+}
+
 void BuildRoomRow(Object& root) {
   World& world = root.world();
   auto& rect = platform::RectTransform::Of(root);
   rect.SetSizeDelta(kRoomRow);
-  // The list's column sizes its rows: without a preferred size of its own a row would be laid out flat.
-  auto& element = root.AddComponent<platform::LayoutElement>();
-  element.preferredWidth = kRoomRow.x;
-  element.preferredHeight = kRoomRow.y;
+  auto& size = root.AddComponent<platform::LayoutElement>();
+  size.preferredWidth = kRoomRow.x;
+  size.preferredHeight = kRoomRow.y;
   auto& entry = root.AddComponent<RoomEntry>();
   entry.background = &root.AddComponent<platform::Image>();
   entry.btnConnectRoom = &root.AddComponent<platform::Button>();
@@ -100,12 +116,18 @@ void BuildRoomRow(Object& root) {
   entry.lbVersion = &kit::MakeLabel(world, "lbVersion", {room, {right_x - 260, 8}, {kRight + 260, 32}}, style::kCaption,
                                     TextAnchor::kUpperRight, style::kMuted);
   entry.lbVersion->settings.richText = true;
-  // The lock mark: a closed shackle over a body, beside the players.
-  Object& lock = kit::MakeRect(world, "locked", {room, {right_x + 20, kRoomRow.y / 2 + 6}, {22, 26}}).object();
-  entry.iconLock = &kit::MakePanel(world, "iconLock", {lock, {0, 0}, {22, 16}});
-  entry.iconLock->color = style::kAccent;
-  kit::MakePanel(world, "Shackle", {lock, {5, 12}, {12, 14}}).color = style::kAccent;
-  entry.locked = &lock;
+  // The lock mark, before the players.
+  auto& lock = kit::MakeRect(world, "locked", {room, {right_x + 24, kRoomRow.y / 2 + 4}, {24, 28}})
+                   .object()
+                   .AddComponent<platform::RawImage>();
+  lock.texture = world.resources().Load<platform::Texture>(kLockPicture);
+  entry.iconLock = &lock;
+  entry.locked = &lock.object();
+  // A dark edge keeps the white texts readable on the chosen row's pale colour.
+  for (platform::Text* label : {entry.lblRoomName, entry.lbMap, entry.lblRoomPlayers, entry.lbVersion}) {
+    label->settings.outlineWidth = 1.5f;
+    label->settings.outlineColor = {0.05f, 0.06f, 0.08f, 0.85f};
+  }
   entry.allPanels.push_back(&room.transform());
 
   Object& info = kit::MakeRect(world, RoomEntry::kInfoPanel, {root, {0, 0}, kRoomRow}).object();
@@ -148,6 +170,7 @@ void BuildServersPage(World& world, Object& canvas, garage& hub, OnlinePages& on
   Object& connect = MenuKey(world, "ConnectButton", {card, {style::kPadding, style::kPadding}, key}, "connect_room",
                             {"Connect", "Войти"}, kit::ButtonKind::kMain)
                         .object();
+  connect.AddComponent<platform::CanvasGroup>();  // faint while no room is chosen
   online.btnConnect = &connect;
   MenuKey(world, "CreateRoomButton", {card, {style::kPadding + third + style::kGap, style::kPadding}, key},
           "go_create_room", {"Create room", "Создать комнату"});
@@ -163,16 +186,18 @@ struct MapKey {
 };
 // In the order of the map numbers that the buttons store.
 constexpr MapKey kMapKeys[] = {
-    {"mrw", {"Moscow Raceway", "Moscow Raceway"}},
+    {"mrw", {"Raceway", "Raceway"}},
     {"polygon_online", {"Polygon", "Полигон"}},
     {"myachkovo", {"Myachkovo", "Мячково"}},
     {"bridge", {"Crimean Bridge", "Крымский мост"}},
-    {"smotra", {"University Sq.", "Университетская"}},
+    {"smotra", {"University Sq.", "Площадь МГУ"}},
     {"blackhole", {"Black hole", "Чёрная дыра"}},
     {"rs", {"Red Square", "Красная пл."}},
     {"sochi", {"Sochi", "Сочи"}},
     {"kosa", {"Bugaz spit", "Бугазская коса"}},
 };
+// The grid shows the hidden map last, so that its empty place ends the grid rather than opening a gap in it.
+constexpr int kGridOrder[] = {0, 1, 2, 3, 4, 6, 7, 8, 5};
 constexpr Words kStyles[] = {{"Free ride", "Свободно"}, {"Drag", "Драг"}, {"Bonuses", "Бонусы"}, {"Laps", "Круги"}};
 
 void BuildMapButtons(World& world, Object& card, garage& hub, OnlinePages& online, glm::vec2 at, glm::vec2 size) {
@@ -181,15 +206,20 @@ void BuildMapButtons(World& world, Object& card, garage& hub, OnlinePages& onlin
   const float width = (size.x - 2 * style::kStep) / 3;
   const float height = (size.y - 2 * style::kStep) / 3;
   int index = 0;
-  for (const MapKey& key : kMapKeys) {
+  for (int number : kGridOrder) {
+    const MapKey& key = kMapKeys[number];
     const int column = index % 3, row = index / 3;
     const glm::vec2 spot{column * (width + style::kStep), size.y - (row + 1) * height - row * style::kStep};
     platform::Button& button = MenuKey(world, std::string("btn_") + key.map, {grid, spot, {width, height}},
                                        std::string("map:") + key.map, key.words);
-    if (auto* label = button.object().GetComponentInChildren<platform::Text>(true))
+    if (auto* label = button.object().GetComponentInChildren<platform::Text>(true)) {
       label->settings.fontSize = style::kCaption;
-    // The chosen map's frame turns red; the others stay white and faint.
-    platform::Image& frame = kit::MakePanel(world, "sel_frame", {button.object(), {0, 0}, {width, 4}});
+      label->settings.wrap = true;  // a long name takes two short lines
+    }
+    // The bar under the label: red under the chosen map, white under the others.
+    auto& frame = kit::MakeRect(world, "sel_frame", {button.object(), {style::kGap, 4}, {width - 2 * style::kGap, 3}})
+                      .object()
+                      .AddComponent<platform::Image>();
     frame.raycastTarget = false;
     if (std::string_view(key.map) == "blackhole") {
       hub.btnBH = &button.object();  // shown once its name is typed as the room's
@@ -270,7 +300,7 @@ void BuildCreateRoomPage(World& world, Object& canvas, garage& hub, OnlinePages&
                       {{0, 1}, {kMargin + kColumnCard + style::kGap, -kBelowHeader}});
   float gy = height - style::kPadding - 44;
   Heading(world, game, {style::kPadding, gy}, inner, {"Map and game", "Карта и игра"});
-  constexpr float kGrid = 184;
+  constexpr float kGrid = 216;
   gy -= kGrid + style::kStep;
   BuildMapButtons(world, game, hub, online, {style::kPadding, gy}, {inner, kGrid});
   gy -= style::kTouch + style::kStep;
@@ -343,6 +373,13 @@ void BuildRoomPages(World& world, Object& canvas, garage& hub) {
   auto* online = hub.object().GetComponent<OnlinePages>();
   if (!online) return;
   platform::Resources& resources = world.resources();
+  if (!resources.HasAsset<platform::Texture>(kLockPicture)) {
+    resources.AddAsset<platform::Texture>(kLockPicture, [] {
+      return kit::ToTexture(
+          LockPicture(),
+          {.mipmaps = true, .filter = platform::FilterMode::kTrilinear, .wrap = platform::WrapMode::kClamp});
+    });
+  }
   if (!resources.FindTemplate(kRoomRowTemplate)) resources.AddTemplate(kRoomRowTemplate, BuildRoomRow);
   online->maps.clear();
   for (const MapKey& key : kMapKeys) online->maps.emplace_back(key.map);

@@ -10,6 +10,8 @@
 #include "content/garage/page_kit.h"
 #include "content/garage/web_pictures.h"
 #include "content/kit/mesh/upload.h"
+#include "content/kit/picture/canvas.h"
+#include "content/kit/picture/picture.h"
 #include "core/ui/lang_widgets.h"
 #include "garage/hub/garage.h"
 #include "online/room/avatar3d.h"
@@ -43,13 +45,14 @@ using platform::World;
 using platform::typeset::TextAnchor;
 
 constexpr const char* kRoomPlayerTemplate = "GUI/RoomPlayer";
-constexpr float kPlateWidth = 2.6f;       // m, the 3D plate at size 1
-constexpr float kPlateHeight = 0.8f;      // m
-constexpr float kFrame = 0.66f;           // m, the picture's frame
+constexpr float kPlateWidth = 2.2f;       // m, the 3D plate at size 1
+constexpr float kPlateHeight = 0.7f;      // m
+constexpr float kFrame = 0.58f;           // m, the picture's frame
 constexpr glm::vec2 kFlatPlate{220, 56};  // canvas units of the flat plate at full size
 constexpr glm::vec2 kPanel{360, 420};     // canvas units of the room player panel
-const platform::Color kPlateBack{0.08f, 0.1f, 0.14f, 1};
-const platform::Color kFrameColour{0.24f, 0.28f, 0.36f, 1};
+// The card's and the frame's own shades, in their pictures: a status colour set on them only tints them.
+constexpr platform::Color32 kPlateBack{20, 26, 36, 255};
+constexpr platform::Color32 kFrameShade{62, 72, 92, 255};
 
 // A unit square in the object's xz plane, its front towards +y: the plate turns it to face the camera, and its
 // local scale's x and z are the picture's width and height.
@@ -60,6 +63,14 @@ std::shared_ptr<platform::Mesh> FlatSquare() {
   mesh->SetTriangles({0, 1, 2, 0, 2, 3});
   mesh->RecalculateNormals();
   return mesh;
+}
+
+// An unlit material whose picture is one flat shade, under a white colour.
+std::shared_ptr<platform::Material> Shaded(World& world, platform::Color32 shade) {
+  auto material = std::make_shared<platform::Material>(SharedShader(world, "unlit"));
+  material->SetColor({1, 1, 1, 1});
+  material->SetMainTexture(kit::ToTexture(kit::Picture(4, 4, shade)));
+  return material;
 }
 
 std::shared_ptr<platform::Material> Unlit(World& world, platform::Color colour) {
@@ -88,8 +99,8 @@ void BuildAvatar3D(Object& root) {
   const std::shared_ptr<platform::Mesh> square = FlatSquare();
   const float icon_x = -kPlateWidth / 2 + kPlateHeight / 2;
   plate.background = &Part(world, "background", face, platform::Quad(kPlateWidth, kPlateHeight),
-                           Unlit(world, kPlateBack), {0, 0, 0.03f});
-  plate.imgBackground = &Part(world, "imgBackground", face, square, Unlit(world, kFrameColour), {icon_x, 0, 0.02f});
+                           Shaded(world, kPlateBack), {0, 0, 0.03f});
+  plate.imgBackground = &Part(world, "imgBackground", face, square, Shaded(world, kFrameShade), {icon_x, 0, 0.02f});
   plate.imgHalo = &Part(world, "imgHalo", face, square, Unlit(world, {1, 1, 1, 1}), {icon_x, 0, 0.01f});
   plate.imgUserIcon = &Part(world, "imgUserIcon", face, square,
                             world.resources().Load<platform::Material>(Avatar3D::kPictureMaterial), {icon_x, 0, 0});
@@ -103,7 +114,7 @@ void BuildAvatar3D(Object& root) {
   name.transform().SetLocalPosition({icon_x + kFrame / 2 + 0.12f, 0, -0.01f});
   auto& text = name.AddComponent<platform::TextMesh>();
   text.SetAnchor(TextAnchor::kMiddleLeft);
-  text.SetCharacterSize(0.045f);
+  text.SetCharacterSize(0.15f);
   text.SetFontSize(64);
   text.SetFontStyle(platform::typeset::FontStyle::kBold);
   plate.text = &text;
@@ -166,13 +177,29 @@ void BuildRoomPlayerRow(Object& root) {
   row.outline = &name;
 }
 
+// The 3D plate's picture of a player without one of their own: a head and shoulders on a square, opaque all
+// over, since the plate's materials draw no transparency.
+kit::Picture NoAvatar3D() {
+  constexpr int kSize = 128;
+  kit::Picture picture(kSize, kSize, {52, 66, 92, 255});
+  const kit::Paint figure = kit::Solid({0.86f, 0.9f, 0.95f, 1});
+  kit::Draw(picture, kit::Circle({kSize / 2.0f, kSize * 0.62f}, kSize * 0.17f), figure);
+  kit::Draw(picture,
+            kit::Intersect(kit::Circle({kSize / 2.0f, kSize * 0.08f}, kSize * 0.36f),
+                           kit::RoundedRect({0, 0}, {kSize, kSize})),
+            figure);
+  return picture;
+}
+
 void RegisterRoomPlates(World& world) {
   RegisterWebPictures(world);
   platform::Resources& resources = world.resources();
   if (!resources.HasAsset<platform::Material>(Avatar3D::kPictureMaterial)) {
     resources.AddAsset<platform::Material>(Avatar3D::kPictureMaterial, [&world] {
       auto material = Unlit(world, {1, 1, 1, 1});
-      material->SetMainTexture(world.resources().Load<platform::Texture>(UserRecord::kDefaultPicture));
+      material->SetMainTexture(kit::ToTexture(
+          NoAvatar3D(),
+          {.mipmaps = true, .filter = platform::FilterMode::kTrilinear, .wrap = platform::WrapMode::kClamp}));
       return material;
     });
   }
@@ -182,11 +209,11 @@ void RegisterRoomPlates(World& world) {
 }
 
 // The panel on the left edge: a caption, the players' rows, and a tab that slides it in and out.
-void BuildPlayersPanel(World& world, Object& page) {
+Object& BuildPlayersPanel(World& world, Object& page) {
   Object& panel = kit::MakeRect(world, "RoomPlayersPanel", {page, {0, 0}, kPanel}).object();
   PinTo(panel, kPanel, {{0, 0.5f}, {0, 0}});
   auto& list = panel.AddComponent<RoomPlayersList>();
-  Object& background = kit::MakePanel(world, "Background", {panel, {0, 0}, kPanel}).object();
+  Object& background = kit::MakePanel(world, RoomPlayersList::kBackgroundName, {panel, {0, 0}, kPanel}).object();
   Say(world, "Caption", {background, {style::kPadding, kPanel.y - 48}, {kPanel.x - 2 * style::kPadding, 40}},
       style::kHeading, TextAnchor::kMiddleLeft, {"Players in the room", "Игроки в комнате"})
       .settings.fontStyle = platform::FontStyle::kBold;
@@ -227,6 +254,7 @@ void BuildPlayersPanel(World& world, Object& page) {
     target->Toggle();
     place_tab(target->hidden);
   });
+  return grid;
 }
 
 }  // namespace
@@ -235,9 +263,10 @@ void BuildRoomPlayPage(World& world, Object& canvas, garage& hub) {
   RegisterRoomPlates(world);
   Object& page = PageRoot(world, canvas, "trOnlineGame");
   hub.pages[GaragePages::trOnlineGame] = &page;
-  BuildPlayersPanel(world, page);
+  Object& grid = BuildPlayersPanel(world, page);
   auto& users = world.CreateObject(UsersList::kObjectName).AddComponent<UsersList>();
   users.recordPrefab = kRoomPlayerTemplate;
+  users.PlayersList = &grid;  // on the room page, which is hidden until room play
 }
 
 }  // namespace talvyn::content::garage_pages

@@ -114,8 +114,7 @@ void garage::ActivateControl(bool on) {
     if (platform::Object* hud = FindInactiveObject(Control::kObjectName)) co = hud->GetComponent<Control>();
   }
   if (!co) return;
-  // The garage keeps its HUD's object hidden while no room plays in it; the HUD's own switch only moves the
-  // elements on and off the screen.
+  // The scene keeps the HUD's object hidden until a room plays in the garage.
   if (on) co->object().SetActive(true);
   co->Activate(on);
   if (!on) co->object().SetActive(false);

@@ -67,7 +67,7 @@ class RoomEntry : public platform::Component {
   platform::Text* lbVersion = nullptr;
   platform::Object* locked = nullptr;  // the lock mark
   platform::RawImage* iconMap = nullptr;
-  platform::Image* iconLock = nullptr;
+  platform::RawImage* iconLock = nullptr;
   platform::Image* imgVip = nullptr;
   platform::Button* btnConnectRoom = nullptr;
   platform::Image* background = nullptr;  // the row's own image, which shows the selection

@@ -23,6 +23,7 @@
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 #include "platform/storage/settings_store.h"
+#include "platform/ui/graphics/canvas_group.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/text.h"
 #include "platform/ui/widgets/button.h"
@@ -60,6 +61,14 @@ constexpr std::array<MapButton, 9> kMapButtons = {{
 }};
 constexpr platform::Color kFrameShown{1, 0, 0, 1};
 constexpr platform::Color kFrameHidden{1, 1, 1, 1};
+constexpr float kGreyAlpha = 0.45f;  // of a Connect button with no room chosen
+
+// The game-style table spells two maps otherwise than the room list and the backgrounds do.
+std::string_view StyleTableName(std::string_view map) {
+  if (map == "polygon_online") return "polygon";
+  if (map == "rs") return "red_square";
+  return map;
+}
 
 std::string TextOf(const platform::InputField* field) { return field ? field->text() : std::string(); }
 
@@ -174,6 +183,7 @@ void OnlinePages::GrayButton(bool isGray) {
   cant_connect = isGray;
   if (!btnConnect) return;
   if (auto* key = btnConnect->GetComponent<platform::Button>()) key->SetInteractable(!isGray);
+  if (auto* group = btnConnect->GetComponent<platform::CanvasGroup>()) group->alpha = isGray ? kGreyAlpha : 1;
   for (UIColorElement* element : btnConnect->GetComponentsInChildren<UIColorElement>(true)) {
     element->isGray = isGray;
     element->UpdateColor();
@@ -199,7 +209,7 @@ void OnlinePages::ShowOnlineMapButtonSelection() {
 }
 
 void OnlinePages::CheckAvialableGameStyleForMap() {
-  const std::string& map = MapName(world().settings().GetInt(kMapKey, 0));
+  const std::string_view map = StyleTableName(MapName(world().settings().GetInt(kMapKey, 0)));
   for (std::size_t i = 0; i < gameStyleOptions.size(); ++i) {
     if (gameStyleOptions[i]) gameStyleOptions[i]->SetEnabled(T4::IsPlayStyleForMapAvialable(map, static_cast<int>(i)));
   }

@@ -279,6 +279,8 @@ class NetPlayer : public platform::NetBehaviour,
   void ApplyPaintKind(PaintPartType kind, const std::string& text);
   void ApplyPlacement();
   std::string DefaultWheels() const;
+  // Whether this game has the wheel set a peer names; a set it lacks is not fitted.
+  bool KnownWheelSet(const std::string& name) const;
 
   float state_rpm_ = 0;  // rpm, smoothed; the sound of a copy's engine
   bool state_throttle_ = false;

@@ -301,7 +301,7 @@ void NetPlayer::RpcInstallWheelsRemotely(const std::string& uws, bool spacers, i
   if (isLocalPlayer()) return;
   const std::string set = uws.size() > 1 ? uws : DefaultWheels();
   platform::log::Trace("{} fits {}", object().name(), set);
-  if (car_id != id) return;
+  if (car_id != id || !KnownWheelSet(set)) return;
   Upgradable* parts = Parts();
   auto* fitting = parts ? parts->GetComponent<TuningEffects>() : nullptr;
   if (fitting) fitting->InstallWheels(*parts, set, spacers, true);

@@ -16,18 +16,21 @@
 #include "garage/paint/paint_setup.h"
 #include "garage/parts/upgradable.h"
 #include "garage/wheels/kor_car_description.h"
+#include "online/room/avatar3d.h"
 #include "online/room/car_name_plate.h"
 #include "online/room/net_physic.h"
 #include "online/room/net_player.h"
 #include "online/room/net_player_fields.h"
 #include "online/room/race_bonus_pickup.h"
 #include "online/room/talvyn_network_manager.h"
+#include "online/room/user_avatar.h"
 #include "platform/log/log.h"
 #include "platform/net/net_body_sync.h"
 #include "platform/net/net_identity.h"
 #include "platform/net/net_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/object.h"
+#include "platform/scene/resources.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 #include "vehicle/body/axles.h"
@@ -46,8 +49,8 @@ namespace {
 constexpr std::string_view kPartsChild = "Upgradable";
 constexpr std::string_view kGameControl = "GameControl";
 constexpr std::string_view kCarPrefix = "car_";
-constexpr std::string_view kPlate2D = "GUI/UserAvatar";
-constexpr std::string_view kPlate3D = "GUI/Avatar3D";
+constexpr std::string_view kWheelSetFolder = "Wheels/";
+constexpr std::string_view kFlatPlates = "ava2D";  // the option: plates drawn on the screen, not over the car
 
 template <class T>
 using HookArg = std::conditional_t<std::is_same_v<T, std::string>, const std::string&, T>;
@@ -230,8 +233,9 @@ void NetPlayer::SetUseSpacers(bool, bool newValue) {
   Upgradable* parts = Parts();
   if (!parts) return;
   parts->useSpacers = newValue ? 1 : 0;
-  // A wheel set not known yet is the car's own.
-  if (auto* fitting = parts->GetComponent<TuningEffects>()) fitting->InstallWheels(*parts, wheels_name, newValue, true);
+  // A wheel set not known yet, or one this game does not have, is the car's own.
+  const std::string set = KnownWheelSet(wheels_name) ? wheels_name : std::string();
+  if (auto* fitting = parts->GetComponent<TuningEffects>()) fitting->InstallWheels(*parts, set, newValue, true);
 }
 
 void NetPlayer::SetWheelsName(const std::string&, const std::string& newValue) {
@@ -240,6 +244,7 @@ void NetPlayer::SetWheelsName(const std::string&, const std::string& newValue) {
   if (!parts) return;
   if (parts->installed_wheel_name.size() <= 1) parts->installed_wheel_name.clear();
   const std::string set = newValue.size() > 1 ? newValue : DefaultWheels();
+  if (!KnownWheelSet(set)) return;
   if (auto* fitting = parts->GetComponent<TuningEffects>()) {
     fitting->InstallWheels(*parts, set, useSpacers, !isLocalPlayer());
   }
@@ -309,6 +314,11 @@ platform::Object* NetPlayer::LedPart() const {
   return led ? &led->object() : nullptr;
 }
 
+bool NetPlayer::KnownWheelSet(const std::string& name) const {
+  // A name of at most one character stands for the car's own set.
+  return name.size() <= 1 || world().resources().FindTemplate(std::string(kWheelSetFolder) + name) != nullptr;
+}
+
 std::string NetPlayer::DefaultWheels() const {
   const auto* description = GetComponent<KorCarDescription>();
   return description ? description->default_wheels : std::string();
@@ -361,14 +371,13 @@ void NetPlayer::InitAvatar() {
   if (!netshadow) return;  // the own car carries no plate
   object().SetName(std::string(kCarPrefix) + std::to_string(id));
   if (isServer() && !isClient()) return;  // a room server without a player of its own shows no plates
-  const bool flat = T4::GetOption("ava2D", 0);
-  platform::Object* plate = world().Instantiate(flat ? kPlate2D : kPlate3D);
-  avatar = plate;
-  if (auto* namePlate = plate ? plate->GetComponent<CarNamePlate>() : nullptr) namePlate->InitAvatar(id);
+  const bool flat = T4::GetOption(kFlatPlates, 0);
+  avatar = world().Instantiate(flat ? UserAvatar::kTemplate : Avatar3D::kTemplate);
+  if (auto* plate = avatar ? avatar->GetComponent<CarNamePlate>() : nullptr) plate->InitAvatar(id);
 }
 
 void NetPlayer::SetAvatarTextWithPlace(const std::string& place) {
-  if (auto* namePlate = avatar ? avatar->GetComponent<CarNamePlate>() : nullptr) namePlate->SetTextWithPlace(place);
+  if (auto* plate = avatar ? avatar->GetComponent<CarNamePlate>() : nullptr) plate->SetTextWithPlace(place);
 }
 
 // --- Life on the network ---
@@ -410,7 +419,7 @@ void NetPlayer::BindOwnCar() {
   for (Wheel* wheel : object().GetComponentsInChildren<Wheel>(true)) wheel->netshadow = false;
   if (dt) dt->netshadow = false;
   if (auto* sound = GetComponent<SoundController>()) sound->netshadow = false;
-  if (_g && _g->co) _g->co->Activate(true);
+  if (_g) _g->ActivateControl(true);  // the HUD
   if (level) level->PrepareParams();
 }
 

@@ -22,7 +22,7 @@ std::string TalvynNetworkManager::GetPlayerNameFromID(int id) {
 
 void TalvynNetworkManager::AddUserToList(int id, platform::Object& usrObj) {
   UsersList* list = PlayersList();
-  if (list && !list->GetUserObject(id)) list->AddUser(id, usrObj);
+  if (list && !list->GetUserObject(id)) list->AddUser(id, &usrObj);
 }
 
 void TalvynNetworkManager::DeletePlayerFromCollisionsList(int id) {

@@ -10,10 +10,10 @@
 namespace talvyn {
 
 void RoomPlayersList::Activate() {
-  if (platform::Transform* panel = transform().Find("Background"))
+  if (platform::Transform* panel = transform().Find(kBackgroundName))
     background = panel->object().GetComponent<platform::Image>();
   if (T4::GetOption("hideList", 1)) HideMe();
-  if (platform::Transform* grid = transform().Find("Background/Scroll View/Viewport/RoomPlayersGrid")) {
+  if (platform::Transform* grid = transform().Find(kGridPath)) {
     PlayersGrid = &grid->object();
   }
 }

@@ -12,7 +12,7 @@ void UsersList::CheckRoomPlayersGrid() {
   if (!PlayersList) PlayersList = world().Find(kGridName);
 }
 
-void UsersList::AddUser(int id, platform::Object& userObj) {
+void UsersList::AddUser(int id, platform::Object* userObj) {
   CheckRoomPlayersGrid();
   if (!PlayersList) return;
   if (const auto earlier = users.find(id); earlier != users.end() && earlier->second) {
@@ -28,7 +28,7 @@ void UsersList::AddUser(int id, platform::Object& userObj) {
     record->RoomProgress = 0;
   }
   users[id] = record;
-  userObjs[id] = &userObj;
+  userObjs[id] = userObj;
   platform::RunLayout(*PlayersList);
   CheckRoomPlayersGrid();
 }

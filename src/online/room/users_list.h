@@ -24,7 +24,7 @@ class UsersList : public platform::Component {
 
   void CheckRoomPlayersGrid();
   // A second call for an id replaces the first's row and car.
-  void AddUser(int id, platform::Object& userObj);
+  void AddUser(int id, platform::Object* userObj);
   void DeleteUser(int id);
   platform::Object* GetUserObject(int id);
   void Clear();

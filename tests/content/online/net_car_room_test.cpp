@@ -14,6 +14,7 @@
 #include "garage/paint/paint_setup.h"
 #include "garage/parts/upgradable.h"
 #include "garage/parts/upgrade.h"
+#include "online/room/avatar3d.h"
 #include "online/room/lobby_codecs.h"
 #include "online/room/net_player.h"
 #include "platform/net/net_identity.h"
@@ -43,17 +44,22 @@ NetPlayer* CarOf(NetGame& game, int id) {
   return car ? car->GetComponent<NetPlayer>() : nullptr;
 }
 
+// A game in a room: the cars, the driver on foot and the name plates it can make, online, speaking the room's
+// messages, taking the car as a spawn.
+void PrepareRoomGame(NetGame& game) {
+  content::RegisterCarTemplates(game.world);
+  content::RegisterRacer(game.world);
+  game.world.resources().AddTemplate(Avatar3D::kTemplate,
+                                     [](platform::Object& root) { root.AddComponent<Avatar3D>(); });
+  game.world.settings().SetBool("isOnline", true);
+  RegisterLobbyCodecs(game.manager.codecs());
+  game.manager.RegisterSpawnable(kCar);
+}
+
 class NetCarRoom : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (NetGame* game : everyone()) {
-      content::RegisterCarTemplates(game->world);
-      content::RegisterRacer(game->world);
-      game->world.resources().AddTemplate("GUI/Avatar3D", [](platform::Object&) {});  // a plate, unseen here
-      game->world.settings().SetBool("isOnline", true);
-      RegisterLobbyCodecs(game->manager.codecs());
-      game->manager.RegisterSpawnable(kCar);
-    }
+    for (NetGame* game : everyone()) PrepareRoomGame(*game);
     a.world.CreateObject("garage").AddComponent<Account>().id = kIdA;
     b.world.CreateObject("garage").AddComponent<Account>().id = kIdB;
     server.StartServer();
@@ -85,7 +91,8 @@ class NetCarRoom : public ::testing::Test {
   GameScope scope{b.world};  // the static helpers see the watching player's game
 };
 
-TEST_F(NetCarRoom, BSeesAsCarWithItsOwnersPartsLightsAndWheelPoses) {
+TEST_F(NetCarRoom, BSeesAsCarWithItsOwnersPartsPlacementLightsAndWheelPoses) {
+  a.world.settings().SetFloat("Uaz_et", 3);  // A's stored wheel offset: 3 cm
   platform::Object& probe = *b.world.Instantiate(kCar);
   const std::vector<Upgrade*> parts =
       probe.transform().Find("Upgradable")->object().GetComponentsInChildren<Upgrade>(true);
@@ -93,10 +100,13 @@ TEST_F(NetCarRoom, BSeesAsCarWithItsOwnersPartsLightsAndWheelPoses) {
   const std::string part = parts[0]->object().name();
   b.world.DestroyImmediate(probe);
 
-  SpawnA({.id = kIdA, .prefab_name = kCar, .upgrades = "," + part, .nick = "Ann"});
+  NetPlayer& relay = SpawnA({.id = kIdA, .prefab_name = kCar, .upgrades = "," + part, .nick = "Ann"});
   ASSERT_TRUE(PumpUntil(everyone(), [&] { return CarOf(a, kIdA) && CarOf(b, kIdA); }));
   NetPlayer& own = *CarOf(a, kIdA);
   NetPlayer& copy = *CarOf(b, kIdA);
+  // The room server keeps a copy of its own, which it does not drive.
+  EXPECT_TRUE(relay.GetComponent<AxisCarController>()->netshadow);
+  EXPECT_FALSE(relay.online_game);
   EXPECT_TRUE(own.isLocalPlayer());
   EXPECT_FALSE(own.netshadow);
   EXPECT_TRUE(own.online_game);
@@ -108,6 +118,10 @@ TEST_F(NetCarRoom, BSeesAsCarWithItsOwnersPartsLightsAndWheelPoses) {
   }
   ASSERT_NE(installed, nullptr);
   EXPECT_TRUE(installed->installed);
+
+  // The owner publishes its stored placement when its parts load.
+  ASSERT_TRUE(PumpUntil(everyone(), [&] { return copy.et == own.et && own.et > 0; }));
+  EXPECT_FLOAT_EQ(copy.et, 0.03f);
 
   // The owner's lights reach the copy through the state byte.
   own.GetComponent<AxisCarController>()->lightMode = 2;
@@ -149,6 +163,47 @@ TEST_F(NetCarRoom, AnOwnerMayAnswerForThePaintOfItsOwnCarOnly) {
   own.ServerSendPaintSettings(kIdB, kIdA, kind, red.ToJson());
   ASSERT_TRUE(PumpUntil(everyone(), [&] { return mine->ToSetup().color == red.color; }));
   EXPECT_EQ(theirs->ToSetup(), before);
+}
+
+// A game that hosts the room and drives in it too, and a player B who joins it.
+TEST(NetCarHostedRoom, TheHostSeesAJoinersCarAsItsOwnerMadeIt) {
+  NetGame host, b;
+  for (NetGame* game : {&host, &b}) PrepareRoomGame(*game);
+  host.world.CreateObject("garage").AddComponent<Account>().id = kIdA;
+  b.world.CreateObject("garage").AddComponent<Account>().id = kIdB;
+  GameScope scope{host.world};
+  host.StartHost();
+  ASSERT_TRUE(PumpUntil({&host}, [&] { return host.manager.clientConnected(); }));
+  host.manager.ClientReady();  // the hosting game plays too
+  b.StartClient(host);
+  ASSERT_TRUE(PumpUntil({&host, &b}, [&] { return b.manager.clientConnected(); }));
+  b.manager.ClientReady();
+  platform::NetConnection* joiner = nullptr;
+  ASSERT_TRUE(PumpUntil({&host, &b}, [&] {
+    for (platform::NetConnection* c : host.manager.connections()) {
+      if (c->id != 0 && c->isReady) joiner = c;
+    }
+    return joiner != nullptr;
+  }));
+
+  platform::Object& car = *host.world.Instantiate(kCar);
+  car.GetComponent<platform::NetIdentity>()->assetName = kCar;
+  const std::vector<Upgrade*> parts =
+      car.transform().Find("Upgradable")->object().GetComponentsInChildren<Upgrade>(true);
+  ASSERT_FALSE(parts.empty());
+  NetPlayer& hosted = *car.GetComponent<NetPlayer>();
+  hosted.TakePlayerCreation({.id = kIdB, .prefab_name = kCar, .upgrades = "," + parts[0]->object().name()});
+  host.manager.Spawn(car, joiner, true);
+  ASSERT_TRUE(PumpUntil({&host, &b}, [&] { return CarOf(b, kIdB) != nullptr; }));
+
+  // The host's copy reads no state of its own: its hooks ran when it started as a client.
+  EXPECT_EQ(car.name(), "car_" + std::to_string(kIdB));
+  EXPECT_TRUE(hosted.netshadow);
+  EXPECT_TRUE(parts[0]->installed);
+  ASSERT_TRUE(hosted.avatar);
+  // What B's own car writes reaches the host's copy through the host's server.
+  CarOf(b, kIdB)->GetComponent<AxisCarController>()->lightMode = 3;
+  ASSERT_TRUE(PumpUntil({&host, &b}, [&] { return hosted.state_light; }));
 }
 
 }  // namespace

@@ -15,7 +15,8 @@
 #include "garage/parts/upgradable.h"
 #include "garage/parts/upgrade.h"
 #include "garage/wheels/kor_car_description.h"
-#include "online/room/car_name_plate.h"
+#include "online/room/avatar3d.h"
+#include "online/room/byte_utils.h"
 #include "online/room/net_physic.h"
 #include "online/room/net_player.h"
 #include "platform/log/log.h"
@@ -52,15 +53,6 @@ class Account : public platform::Component, public HudAccount {
   int id = 0;
 };
 
-// A name plate template that remembers whom it was made for.
-class Plate : public platform::Component, public CarNamePlate {
- public:
-  void InitAvatar(int player) override { id = player; }
-  void SetTextWithPlace(const std::string& text) override { place = text; }
-  int id = 0;
-  std::string place;
-};
-
 // The wheel sets fitted, in order, as the wheel fitting reports them.
 class FittedSets : public platform::log::Sink {
  public:
@@ -78,7 +70,7 @@ class NetCarTest : public ::testing::Test {
   NetCarTest() {
     content::RegisterCarTemplates(world);
     content::RegisterRacer(world);
-    world.resources().AddTemplate("GUI/Avatar3D", [](Object& root) { root.AddComponent<Plate>(); });
+    world.resources().AddTemplate(Avatar3D::kTemplate, [](Object& root) { root.AddComponent<Avatar3D>(); });
     T4::SetOnline(true);
   }
 
@@ -183,6 +175,15 @@ TEST_F(NetCarTest, ACopyFitsTheOwnSetForTheSpacersThenTheNamedSetAndNothingForRe
   }
   EXPECT_EQ(fitted.sets, (std::vector<std::string>{own}));
   EXPECT_EQ(Parts(copy).installed_wheel_name, "");
+
+  // A set this game does not have is not fitted (and logs no missing template).
+  fitted.sets.clear();
+  {
+    platform::log::ScopedSink listen(fitted);
+    owner.Networkwheels_name("from_a_newer_game");
+    Deliver(owner, copy, false);
+  }
+  EXPECT_TRUE(fitted.sets.empty());
 }
 
 TEST_F(NetCarTest, PartsArriveOnOtherPlayersCopiesOnlyAndAreNeverTakenOff) {
@@ -207,9 +208,8 @@ TEST_F(NetCarTest, PartsArriveOnOtherPlayersCopiesOnlyAndAreNeverTakenOff) {
   EXPECT_TRUE(theirs.netshadow);
   EXPECT_EQ(theirs.object().name(), "car_8");
   ASSERT_TRUE(theirs.avatar);
-  EXPECT_EQ(theirs.avatar->GetComponent<Plate>()->id, 8);
-  theirs.SetAvatarTextWithPlace("1. ");
-  EXPECT_EQ(theirs.avatar->GetComponent<Plate>()->place, "1. ");
+  EXPECT_EQ(theirs.avatar->name(), "avatar3d_8");
+  EXPECT_FALSE(mine.avatar);  // the own car carries no plate
 
   owner.Networkustring("," + second);  // a later text without the first part
   Deliver(owner, theirs, false);
@@ -286,6 +286,30 @@ TEST_F(NetCarTest, ACopyEasesEachWheelToTheNewestPoseOverOneIntervalAndHoldsItWh
   Run(1);  // the next poses are late
   EXPECT_FLOAT_EQ(model.localPosition().y, 0.5f);
   EXPECT_NEAR(glm::degrees(glm::angle(model.localRotation())), 90, 0.5f);
+}
+
+TEST_F(NetCarTest, ACopysDriverGetsOutBesideTheCarAndFollowsHisSentPoseOnlyAfterHalfASecond) {
+  NetPlayer& owner = Car();
+  NetPlayer& copy = Car();
+  Run(kFrame);
+  owner.Networkbyte_state(ByteUtils::kPlayerOutBit);
+  Deliver(owner, copy, false);
+  Run(kFrame);
+  AxisCarController& controller = *copy.GetComponent<AxisCarController>();
+  ASSERT_TRUE(controller.racerOut);
+  ASSERT_TRUE(controller.tr_racer);
+  const glm::vec3 beside = controller.tr_racer->position();
+  EXPECT_LT(glm::distance(beside, controller.getPos0()), 0.01f);
+
+  std::vector<NetPos> poses(5);
+  poses[0] = {beside + glm::vec3(0, 0, 10), glm::quat(1, 0, 0, 0)};
+  poses[1] = {{0, 0, 1}, glm::quat(1, 0, 0, 0)};  // walking
+  copy.RpcSetWheelsPos(0, poses);
+  Run(0.4f);
+  EXPECT_LT(glm::distance(controller.tr_racer->position(), beside), 0.01f);  // still standing where he got out
+  Run(0.5f);
+  EXPECT_GT(glm::distance(controller.tr_racer->position(), beside), 1.0f);
+  EXPECT_LT(glm::distance(controller.tr_racer->position(), poses[0].position), 10);
 }
 
 TEST(CaliperTurn, FollowsTheSteeringNotTheSpinAndFacesOutOnTheLeft) {

@@ -213,12 +213,13 @@ TEST_F(RoomPagesTest, StyleFollowsTheMapToTheLastOfferedOne) {
     int stored_after;
     bool laps;
   };
-  // sochi offers 0 and 3, smotra 0 and 1; polygon_online none under that name.
+  // sochi offers 0 and 3, smotra 0 and 1, polygon_online (the style table's "polygon") 1 and 2, an unknown map
+  // none.
   const Step steps[] = {
       {"map:sochi", 1, 3, true},
       {"map:sochi", 0, 0, false},
       {"map:smotra", 3, 1, false},
-      {"map:polygon_online", 0, 1, false},
+      {"map:polygon_online", 0, 2, false},
   };
   for (const Step& step : steps) {
     settings().SetInt("gamestyle", step.stored_before);
@@ -226,6 +227,11 @@ TEST_F(RoomPagesTest, StyleFollowsTheMapToTheLastOfferedOne) {
     EXPECT_EQ(settings().GetInt("gamestyle", -1), step.stored_after) << step.command << " from " << step.stored_before;
     EXPECT_EQ(pages->lbLaps->activeSelf(), step.laps) << step.command;
   }
+  pages->maps[0] = "nowhere";
+  settings().SetInt("CreateOnlineMap", 0);
+  settings().SetInt("gamestyle", 0);
+  pages->CheckAvialableGameStyleForMap();
+  EXPECT_EQ(settings().GetInt("gamestyle", -1), 1);
   // A style the map does not offer cannot be picked; an offered one turns green.
   hub->ButonClick("map:sochi");
   pages->gameStyleOptions[2]->OnClick();

@@ -119,8 +119,8 @@ TEST_F(PlatesTest, AddingAPlayerTwiceKeepsTheLaterCar) {
   list.recordPrefab = "Test/RoomPlayer";
   platform::Object& first = world.CreateObject("car_5");
   platform::Object& second = world.CreateObject("car_5b");
-  list.AddUser(5, first);
-  list.AddUser(5, second);
+  list.AddUser(5, &first);
+  list.AddUser(5, &second);
   EXPECT_EQ(list.GetUserObject(5), &second);
   EXPECT_EQ(list.users.size(), 1u);
   EXPECT_NE(world.Find("roomplayer_5"), nullptr);
