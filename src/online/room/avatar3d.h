@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "online/room/car_name_plate.h"
 #include "online/web/user_plate.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
@@ -22,7 +21,7 @@ class Transform;
 
 namespace talvyn {
 
-class Avatar3D : public platform::Component, public UserPlate, public CarNamePlate {
+class Avatar3D : public platform::Component, public UserPlate {
  public:
   static constexpr const char* kTemplate = "GUI/Avatar3D";
   static constexpr const char* kPictureMaterial = "GUI/Textures/no_avatar3D";
@@ -35,9 +34,9 @@ class Avatar3D : public platform::Component, public UserPlate, public CarNamePla
 
   void LateUpdate() override;
 
-  void InitAvatar(int id) override;
+  void InitAvatar(int id);
   void UpdateAvatar();
-  void SetTextWithPlace(const std::string& place) override;
+  void SetTextWithPlace(const std::string& place);
   void UpdateUserImage(const std::shared_ptr<platform::Texture>&) {}
 
   // UserPlate: the row that the plate registered with.

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "online/room/car_name_plate.h"
 #include "online/web/user_plate.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
@@ -24,7 +23,7 @@ class Transform;
 
 namespace talvyn {
 
-class UserAvatar : public platform::Component, public UserPlate, public CarNamePlate {
+class UserAvatar : public platform::Component, public UserPlate {
  public:
   static constexpr const char* kTemplate = "GUI/UserAvatar";
   static constexpr const char* kDefaultPicture = "GUI/Textures/no_avatar";
@@ -34,9 +33,9 @@ class UserAvatar : public platform::Component, public UserPlate, public CarNameP
 
   void LateUpdate() override;
 
-  void InitAvatar(int id) override;
+  void InitAvatar(int id);
   void UpdateAvatar();
-  void SetTextWithPlace(const std::string& place) override;
+  void SetTextWithPlace(const std::string& place);
 
   // UserPlate.
   void UpdateAvatar(const UserRecord& row) override;
