@@ -44,7 +44,8 @@ constexpr glm::vec2 kRoomRow{720, 80};     // canvas units of one room row
 constexpr glm::vec2 kMapPicture{112, 63};  // 16:9, inside the row
 constexpr float kColumnCard = 448;         // each of the create page's two cards; both fit a 4:3 screen
 constexpr float kFieldCaption = 136;
-constexpr int kMaxExtraSeats = 30;  // the seats slider: 2 to 32 players
+constexpr float kUnavailableMap = 0.35f;  // alpha of a map button whose room map is not in the game yet
+constexpr int kMaxExtraSeats = 30;        // the seats slider: 2 to 32 players
 constexpr const char* kDefaultPort = "7777";
 constexpr const char* kDefaultAddress = "0.0.0.0";
 const platform::Color kWarning{1.0f, 0.55f, 0.5f, 1};
@@ -221,6 +222,11 @@ void BuildMapButtons(World& world, Object& card, garage& hub, OnlinePages& onlin
                       .object()
                       .AddComponent<platform::Image>();
     frame.raycastTarget = false;
+    // A map whose room the game does not carry yet stays in its place, faint, and takes no tap.
+    if (!online.RoomMapInGame(key.map)) {
+      button.SetInteractable(false);
+      button.object().AddComponent<platform::CanvasGroup>().alpha = kUnavailableMap;
+    }
     if (std::string_view(key.map) == "blackhole") {
       hub.btnBH = &button.object();  // shown once its name is typed as the room's
       button.object().SetActive(false);

@@ -12,6 +12,7 @@
 #include "content/kit/mesh/upload.h"
 #include "content/kit/picture/canvas.h"
 #include "content/kit/picture/picture.h"
+#include "core/ui/animated_sprite.h"
 #include "core/ui/lang_widgets.h"
 #include "garage/hub/garage.h"
 #include "online/room/avatar3d.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/raw_image.h"
 #include "platform/ui/graphics/text.h"
+#include "platform/ui/layout/fitters.h"
 #include "platform/ui/layout/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets/button.h"
@@ -129,8 +131,11 @@ void BuildUserAvatar(Object& root) {
   auto& plate = root.AddComponent<UserAvatar>();
   constexpr float kSide = 40;
   constexpr float kHalo = 3;
-  auto picture_at = [&](const char* name, glm::vec2 at, float side, const char* texture) -> platform::RawImage& {
-    auto& image = kit::MakeRect(world, name, {root, at, glm::vec2(side)}).object().AddComponent<platform::RawImage>();
+  auto picture_at = [&](const char* name, glm::vec2 at, float side, const char* texture,
+                        Object* parent = nullptr) -> platform::RawImage& {
+    auto& image = kit::MakeRect(world, name, {parent ? *parent : root, at, glm::vec2(side)})
+                      .object()
+                      .AddComponent<platform::RawImage>();
     image.texture = world.resources().Load<platform::Texture>(texture);
     image.raycastTarget = false;
     return image;
@@ -139,7 +144,12 @@ void BuildUserAvatar(Object& root) {
   plate.imgHalo =
       &picture_at("imgHalo", {x - kHalo, kFlatPlate.y - kSide - kHalo}, kSide + 2 * kHalo, UserRecord::kHaloPicture);
   plate.imgHalo->object().SetActive(false);
-  plate.imgUser = &picture_at("imgUser", {x, kFlatPlate.y - kSide}, kSide, UserAvatar::kDefaultPicture);
+  // The picture keeps its proportions inside its square.
+  Object& slot = kit::MakeRect(world, "PictureSlot", {root, {x, kFlatPlate.y - kSide}, glm::vec2(kSide)}).object();
+  plate.imgUser = &picture_at("imgUser", {0, 0}, kSide, UserAvatar::kDefaultPicture, &slot);
+  plate.imgUser->object().AddComponent<platform::AspectRatioFitter>().aspectMode =
+      platform::AspectRatioFitter::Mode::kFitInParent;
+  plate.imgUser->object().AddComponent<AutoAspectRatio>();
   plate.lbUsername = &kit::MakeLabel(world, "lbUsername", {root, {0, -30}, {kFlatPlate.x, 28}}, style::kBody,
                                      TextAnchor::kMiddleCenter);
   plate.lbUsername->settings.fontStyle = platform::FontStyle::kBold;

@@ -127,6 +127,8 @@ class OnlinePages : public platform::Component, public GarageOnline, public Acco
   void SwitchToOnlineRoom(const std::string& mapname, bool saveCar);
   // The map of a room's map index, the index held to the list.
   const std::string& MapName(int index) const;
+  // The game carries this room map (its race object, which every room map comes with).
+  bool RoomMapInGame(const std::string& map) const;
   RoomLobby* lobby() const;
 
   // --- Leader page (leader_page.cpp) ---
@@ -204,6 +206,7 @@ class OnlinePages : public platform::Component, public GarageOnline, public Acco
   const std::string& lang() const;
   void OpenHelp(std::string_view page) const;  // a help page of the game's web site
   void JoinChosenRoom();
+  void ChoosePlayableMap();
   void ShowRoomPage(GarageMode mode);
   void RoomCommand(std::string_view command);
   // Runs the operation later, when a reply arrives, unless this component is gone by then.

@@ -89,12 +89,29 @@ const std::string& OnlinePages::MapName(int index) const {
   return maps[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(maps.size()) - 1))];
 }
 
+bool OnlinePages::RoomMapInGame(const std::string& map) const {
+  return world().resources().FindTemplate("Race/" + map + "/RaceFree") != nullptr;
+}
+
+// A stored choice of a map the game does not carry yet moves to the first one it does.
+void OnlinePages::ChoosePlayableMap() {
+  platform::SettingsStore& settings = world().settings();
+  if (RoomMapInGame(MapName(settings.GetInt(kMapKey, 0)))) return;
+  for (std::size_t i = 0; i < maps.size(); ++i) {
+    if (RoomMapInGame(maps[i])) {
+      settings.SetInt(kMapKey, static_cast<int>(i));
+      return;
+    }
+  }
+}
+
 void OnlinePages::ShowRoomPage(GarageMode mode) {
   switch (mode) {
     case GarageMode::OnlineServers:
       RefreshRoomList();
       break;
     case GarageMode::OnlineCreateRoom:
+      ChoosePlayableMap();
       ShowOnlineMapButtonSelection();
       ShowCreateRoomError(false);
       SetServerRandomName();
@@ -256,7 +273,7 @@ void OnlinePages::CreateRoom() {
   }
   const std::string address = TextOf(inputIpAddress);
   const std::optional<int> port = PortOf(TextOf(inputPort));
-  if (address.empty() || !port) {
+  if (address.empty() || !port || !RoomMapInGame(map)) {
     ShowCreateRoomError(true);
     return;
   }

@@ -89,6 +89,7 @@ class RoomPagesTest : public HubTest {
       entry.lbVersion = label("lbVersion");
     });
     world.resources().AddTemplate("Backgrounds/polygon_online/Background", [](platform::Object&) {});
+    world.resources().AddTemplate("Race/polygon_online/RaceFree", [](platform::Object&) {});
     lobby = &world.CreateObject(OnlinePages::kRoomClientObject).AddComponent<FakeLobby>();
     // Every web request is counted and fails in transit.
     world.SetHttp(platform::OpenNullHttpClient([this](std::function<void()>) { ++requests; }));
@@ -276,6 +277,7 @@ TEST_F(RoomPagesTest, ARoomThatCannotOpenShowsTheErrorAndKeepsTheGarage) {
     std::vector<std::string> calls;
   };
   const Case cases[] = {
+      {"7777 on a map not in the game", std::nullopt, {}},
       {"seventy", std::nullopt, {}},
       {"70000", std::nullopt, {}},
       {"7777", "address in use", {"prepare Night run polygon_online 127.0.0.1:7777", "server"}},
@@ -283,7 +285,9 @@ TEST_F(RoomPagesTest, ARoomThatCannotOpenShowsTheErrorAndKeepsTheGarage) {
   for (const Case& c : cases) {
     lobby->calls.clear();
     lobby->refusal = c.refusal;
-    pages->inputPort->SetText(c.port);
+    const bool elsewhere = std::string_view(c.port).find(' ') != std::string_view::npos;
+    settings().SetInt("CreateOnlineMap", elsewhere ? 7 : 1);
+    pages->inputPort->SetText(elsewhere ? "7777" : c.port);
     pages->CreateRoomError->SetActive(false);
     requests = 0;
     hub->ButonClick("create_room");
@@ -294,6 +298,14 @@ TEST_F(RoomPagesTest, ARoomThatCannotOpenShowsTheErrorAndKeepsTheGarage) {
     EXPECT_EQ(hub->mode, GarageMode::Menu) << c.port;
     EXPECT_NE(hub->car.get(), nullptr) << c.port;
   }
+}
+
+TEST_F(RoomPagesTest, TheCreatePageOpensOnAMapTheGameCarries) {
+  settings().SetInt("CreateOnlineMap", 7);  // sochi: no room map yet
+  hub->ButonClick("go_create_room");
+  Run(1);
+  EXPECT_EQ(hub->mode, GarageMode::OnlineCreateRoom);
+  EXPECT_EQ(settings().GetInt("CreateOnlineMap", -1), 1);
 }
 
 TEST_F(RoomPagesTest, AnOpenedRoomIsRegisteredAndTheGarageBecomesIt) {
