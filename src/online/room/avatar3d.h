@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "online/room/car_name_plate.h"
 #include "online/web/user_plate.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
@@ -21,7 +22,7 @@ class Transform;
 
 namespace talvyn {
 
-class Avatar3D : public platform::Component, public UserPlate {
+class Avatar3D : public platform::Component, public UserPlate, public CarNamePlate {
  public:
   static constexpr const char* kTemplate = "GUI/Avatar3D";
   static constexpr const char* kPictureMaterial = "GUI/Textures/no_avatar3D";
@@ -34,9 +35,9 @@ class Avatar3D : public platform::Component, public UserPlate {
 
   void LateUpdate() override;
 
-  void InitAvatar(int id);
+  void InitAvatar(int id) override;
   void UpdateAvatar();
-  void SetTextWithPlace(const std::string& place);
+  void SetTextWithPlace(const std::string& place) override;
   void UpdateUserImage(const std::shared_ptr<platform::Texture>&) {}
 
   // UserPlate: the row that the plate registered with.

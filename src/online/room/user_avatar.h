@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "online/room/car_name_plate.h"
 #include "online/web/user_plate.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
@@ -23,7 +24,7 @@ class Transform;
 
 namespace talvyn {
 
-class UserAvatar : public platform::Component, public UserPlate {
+class UserAvatar : public platform::Component, public UserPlate, public CarNamePlate {
  public:
   static constexpr const char* kTemplate = "GUI/UserAvatar";
   static constexpr const char* kDefaultPicture = "GUI/Textures/no_avatar";
@@ -33,9 +34,9 @@ class UserAvatar : public platform::Component, public UserPlate {
 
   void LateUpdate() override;
 
-  void InitAvatar(int id);
+  void InitAvatar(int id) override;
   void UpdateAvatar();
-  void SetTextWithPlace(const std::string& place);
+  void SetTextWithPlace(const std::string& place) override;
 
   // UserPlate.
   void UpdateAvatar(const UserRecord& row) override;
