@@ -73,6 +73,7 @@ void BuildMenuPage(World& world, Object& canvas, garage& hub) {
 void BuildHeader(World& world, Object& canvas, garage& hub) {
   constexpr glm::vec2 kBar{480, kHeaderHeight};
   Object& bar = Card(world, "TitleBar", canvas, kBar, {{0, 1}, {kMargin, -kMargin}});
+  hub.pages.header = &bar;
   platform::Text& title = Say(world, "Title", {bar, {style::kPadding, 0}, {200, kBar.y}}, style::kTitle,
                               TextAnchor::kMiddleLeft, {"Garage", "Гараж"});
   title.settings.fontStyle = platform::FontStyle::kBold;

@@ -11,12 +11,14 @@
 #include "content/game/game_content.h"
 #include "content/pilot/on_foot_state.h"
 #include "content/pilot/player_car.h"
+#include "content/pilot/room_state.h"
 #include "content/pilot/state_check.h"
 #include "content/scenes/scenes.h"
 #include "core/ui/fader_ui.h"
 #include "core/ui/menu_button.h"
 #include "garage/hub/garage.h"
 #include "platform/app/application.h"
+#include "platform/device/system_memory.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/math/number_parse.h"
@@ -140,6 +142,8 @@ Pilot::Handler Pilot::HandlerOf(const std::string& verb) {
       {"expect-page", &Pilot::ExpectPage},
       {"expect-text", &Pilot::ExpectText},
       {"expect-state", &Pilot::ExpectState},
+      {"expect-state-real", &Pilot::ExpectStateReal},
+      {"mark", &Pilot::Mark},
   };
   return kHandlers.at(verb);  // the script's grammar knows only these verbs
 }
@@ -386,17 +390,36 @@ platform::Json Pilot::StateJson() {
           {"on_foot", DriverOnFoot(world)},
           {"driver", OnFootState(world)},
           {"traffic", world.FindObjectsOfType<talvyn::KorTrafficCar>().size()},
-          {"remote_cars", 0},
+          {"remote_cars", RemoteCarCount(world)},
+          {"room", RoomState(world)},
           {"texts", platform::UiSystem::Of(world).VisibleTexts()},
           {"store", StoreAsJson(world.settings().ToJson())},
           {"plain_store", StoreAsJson(world.plainSettings().ToJson())},
-          {"errors", errors_->lines}};
+          {"errors", errors_->lines},
+          {"objects", world.objectCount()},
+          {"memory_kb", platform::ResidentMemoryKb()},
+          {"since_mark", SinceMark()}};
+}
+
+platform::Json Pilot::SinceMark() {
+  if (!mark_) return nullptr;
+  return {{"objects", static_cast<long>(app_.world().objectCount()) - mark_->objects},
+          {"memory_kb", platform::ResidentMemoryKb() - mark_->memory_kb}};
+}
+
+void Pilot::Mark(const Step& /*step*/) {
+  mark_ = Baseline{static_cast<long>(app_.world().objectCount()), platform::ResidentMemoryKb()};
 }
 
 void Pilot::State(const Step& /*step*/) { out_ << platform::DumpJson(StateJson()) << std::endl; }
 
 // With a number of seconds the game plays on until the value holds, failing when it has not by then.
-void Pilot::ExpectState(const Step& step) {
+void Pilot::ExpectState(const Step& step) { AwaitState(step, &Pilot::Frames); }
+
+// The same, with the frames paced by the wall clock: what a server is to answer arrives in real time.
+void Pilot::ExpectStateReal(const Step& step) { AwaitState(step, &Pilot::RealFrames); }
+
+void Pilot::AwaitState(const Step& step, void (Pilot::*frames)(double seconds)) {
   const double within = step.arguments.size() > 3 ? Seconds(step.arguments[3]) : 0;
   if (within > kLongestStateWait) throw StepFailure("waits of more than ten minutes are not run");
   for (double waited = 0;; waited += kFrameSeconds) {
@@ -404,7 +427,7 @@ void Pilot::ExpectState(const Step& step) {
         StateMismatch(StateJson(), step.arguments[0], step.arguments[1], step.arguments[2]);
     if (!mismatch) return;
     if (waited >= within) throw StepFailure(*mismatch);
-    Frames(kFrameSeconds);
+    (this->*frames)(kFrameSeconds);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,8 +65,13 @@ class Pilot {
   void ExpectPage(const Step& step);
   void ExpectText(const Step& step);
   void ExpectState(const Step& step);
+  void ExpectStateReal(const Step& step);
+  void AwaitState(const Step& step, void (Pilot::*frames)(double seconds));
+  void Mark(const Step& step);
 
   nlohmann::json StateJson();
+  // How far the scene's objects and the process's memory have moved since `mark`; null before one.
+  nlohmann::json SinceMark();
   void Frames(double seconds);
   void RealFrames(double seconds);
   platform::Object& VisibleInterfaceObject(const std::string& path);
@@ -79,6 +85,11 @@ class Pilot {
   std::ostream& out_;
   std::unique_ptr<ErrorLines> errors_;
   std::vector<std::string> held_fingers_;  // the path each finger was put down on, by finger number
+  struct Baseline {
+    long objects = 0;
+    long memory_kb = 0;
+  };
+  std::optional<Baseline> mark_;
 };
 
 }  // namespace talvyn::pilot

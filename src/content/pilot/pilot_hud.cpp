@@ -5,9 +5,12 @@
 #include "content/pilot/hud_kinds.h"
 #include "content/pilot/pilot.h"
 #include "platform/app/application.h"
+#include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/events/event_system.h"
 #include "platform/ui/events/pointer_driver.h"
+#include "platform/ui/graphics/graphic.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "world/hud/control_event_handler.h"
 
@@ -31,6 +34,16 @@ std::optional<glm::vec2> OpenMovingPoint(platform::World& world) {
   return point;
 }
 
+// Why a HUD element cannot be tapped: where it is, and what lies over its centre.
+std::string WhatHides(platform::Object& element) {
+  platform::World& world = element.world();
+  const glm::vec2 centre = platform::RectTransform::Of(element).ScreenRect().center();
+  const platform::Graphic* top = platform::UiSystem::Of(world).events().Raycast(centre);
+  return "off the screen or covered (its centre " + std::to_string(static_cast<int>(centre.x)) + ", " +
+         std::to_string(static_cast<int>(centre.y)) + " shows " +
+         (top ? top->object().name() : std::string("nothing")) + ")";
+}
+
 }  // namespace
 
 platform::Object& Pilot::VisibleHudElement(const std::string& kind_name) {
@@ -47,7 +60,7 @@ void Pilot::HudPress(const Step& step) {
   const bool whole_screen = element.GetComponent<ControlEventHandler>()->eType == ceType::ceManControl;
   const std::optional<glm::vec2> point =
       whole_screen ? OpenMovingPoint(app_.world()) : platform::PointerDriver(app_.world()).ReachablePoint(element);
-  if (!point) throw std::runtime_error("the HUD's " + step.arguments[0] + " is off the screen or covered");
+  if (!point) throw std::runtime_error("the HUD's " + step.arguments[0] + " is " + WhatHides(element));
   PutFingerDown(*point, HeldName(step.arguments[0]));
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstddef>
 
 namespace talvyn::pilot {
 
@@ -16,15 +18,23 @@ struct Grammar {
 };
 
 constexpr std::array kGrammar = {
-    Grammar{"store", 2, 2, true},        Grammar{"plain-store", 2, 2, true},   Grammar{"start", 0, 1, false},
-    Grammar{"wait", 1, 1, false},        Grammar{"wait-real", 1, 1, false},    Grammar{"click", 1, 1, true},
-    Grammar{"tap", 1, 1, false},         Grammar{"press", 1, 1, false},        Grammar{"release", 1, 1, false},
-    Grammar{"drag", 3, 3, false},        Grammar{"hud-press", 1, 1, false},    Grammar{"hud-release", 1, 1, false},
-    Grammar{"key-down", 1, 1, false},    Grammar{"key-up", 1, 1, false},       Grammar{"type", 1, 1, true},
-    Grammar{"follow-road", 2, 2, false}, Grammar{"shot", 1, 1, false},         Grammar{"measure", 1, 1, false},
-    Grammar{"state", 0, 0, false},       Grammar{"expect-scene", 1, 1, false}, Grammar{"expect-page", 1, 1, false},
-    Grammar{"expect-text", 1, 1, true},  Grammar{"expect-state", 3, 4, false},
+    Grammar{"store", 2, 2, true},         Grammar{"plain-store", 2, 2, true},
+    Grammar{"start", 0, 1, false},        Grammar{"wait", 1, 1, false},
+    Grammar{"wait-real", 1, 1, false},    Grammar{"click", 1, 1, true},
+    Grammar{"tap", 1, 1, false},          Grammar{"press", 1, 1, false},
+    Grammar{"release", 1, 1, false},      Grammar{"drag", 3, 3, false},
+    Grammar{"hud-press", 1, 1, false},    Grammar{"hud-release", 1, 1, false},
+    Grammar{"key-down", 1, 1, false},     Grammar{"key-up", 1, 1, false},
+    Grammar{"type", 1, 1, true},          Grammar{"follow-road", 2, 2, false},
+    Grammar{"shot", 1, 1, false},         Grammar{"measure", 1, 1, false},
+    Grammar{"state", 0, 0, false},        Grammar{"expect-scene", 1, 1, false},
+    Grammar{"expect-page", 1, 1, false},  Grammar{"expect-text", 1, 1, true},
+    Grammar{"expect-state", 3, 4, false}, Grammar{"expect-state-real", 4, 4, false},
+    Grammar{"mark", 0, 0, false},         Grammar{"repeat", 1, 1, false},
+    Grammar{"end-repeat", 0, 0, false},
 };
+
+constexpr int kMostRepeats = 1000;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -80,20 +90,61 @@ std::optional<ScriptError> ParseLine(std::string_view line, int number, std::vec
   return std::nullopt;
 }
 
+// A `repeat N` block, once its `end-repeat` is read, stands in the steps N times over.
+struct OpenRepeat {
+  int line;
+  std::size_t first_step;
+  int times;
+};
+
+std::optional<ScriptError> OpenBlock(std::vector<Step>& steps, std::vector<OpenRepeat>& open) {
+  const Step step = std::move(steps.back());
+  steps.pop_back();
+  int times = 0;
+  const std::string& count = step.arguments[0];
+  const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), times);
+  if (error != std::errc() || end != count.data() + count.size() || times < 1 || times > kMostRepeats) {
+    return ScriptError{step.line, "\"" + count + "\" is not a number of times from 1 to 1000"};
+  }
+  open.push_back({step.line, steps.size(), times});
+  return std::nullopt;
+}
+
+std::optional<ScriptError> CloseBlock(std::vector<Step>& steps, std::vector<OpenRepeat>& open) {
+  const int line = steps.back().line;
+  steps.pop_back();
+  if (open.empty()) return ScriptError{line, "\"end-repeat\" without its \"repeat\""};
+  const OpenRepeat block = open.back();
+  open.pop_back();
+  const std::vector<Step> body(steps.begin() + static_cast<std::ptrdiff_t>(block.first_step), steps.end());
+  for (int i = 1; i < block.times; ++i) steps.insert(steps.end(), body.begin(), body.end());
+  return std::nullopt;
+}
+
 }  // namespace
 
 ParsedScript ParseScript(std::string_view text) {
   ParsedScript parsed;
+  std::vector<OpenRepeat> open;
   int number = 0;
   while (!text.empty()) {
     const std::size_t end = std::min(text.find('\n'), text.size());
     ++number;
-    if (auto error = ParseLine(text.substr(0, end), number, parsed.steps)) {
+    const std::size_t before = parsed.steps.size();
+    std::optional<ScriptError> error = ParseLine(text.substr(0, end), number, parsed.steps);
+    if (!error && parsed.steps.size() > before) {
+      if (parsed.steps.back().verb == "repeat")
+        error = OpenBlock(parsed.steps, open);
+      else if (parsed.steps.back().verb == "end-repeat")
+        error = CloseBlock(parsed.steps, open);
+    }
+    if (error) {
       parsed.error = std::move(error);
       return parsed;
     }
     text.remove_prefix(std::min(end + 1, text.size()));
   }
+  if (!open.empty()) parsed.error = ScriptError{open.back().line, "\"repeat\" without its \"end-repeat\""};
   return parsed;
 }
 

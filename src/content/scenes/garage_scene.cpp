@@ -83,13 +83,13 @@ void BuildGarageScene(World& world) {
   RegisterWebPictures(world);
   Object& canvas = BuildSceneCore(world);
   world.CreateObject(KorServer::kObjectName).AddComponent<KorServer>();  // kept across scenes from the first visit
-  AddDragArea(world, canvas);
   AddCamera(world);
   AddSounds(world);
   world.CreateObject("KorExp").AddComponent<KorExp>();
   world.CreateObject(AdBonus::kObjectName).AddComponent<AdBonus>();
   Control& hud = PlaceHud(world, canvas);  // room play switches it on
   hud.object().SetActive(false);
+  AddDragArea(world, canvas);  // below the HUD too, which would otherwise not be touched in a room
 
   Object& hub_object = world.CreateObject(garage::kObjectName);
   hub_object.AddComponent<OnlinePages>();  // the account and leader pages beside the hub

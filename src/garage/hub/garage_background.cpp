@@ -19,6 +19,8 @@ namespace {
 constexpr float kFieldOfView = 60;          // degrees
 constexpr glm::vec3 kGravity{0, -9.8f, 0};  // m/s²
 constexpr const char* kBackgroundObject = "Background";
+// The map's background is found at the scene's root: the room's player panel has a "Background" of its own.
+constexpr const char* kBackgroundAtRoot = "/Background";
 
 void SetFieldOfView(platform::World& world) {
   if (platform::Camera* eye = platform::RenderScene::Of(world).mainCamera()) eye->fieldOfView = kFieldOfView;
@@ -32,7 +34,7 @@ void garage::LoadBackground(std::string name) {
   if (auto* messages = game.Find<MessageSystem>("MessageSystem")) messages->Hide();
   if (platform::Object* old = active_background.get()) game.DestroyImmediate(*old);
   active_background.reset();
-  if (platform::Object* stray = game.Find(kBackgroundObject)) game.DestroyImmediate(*stray);
+  if (platform::Object* stray = game.Find(kBackgroundAtRoot)) game.DestroyImmediate(*stray);
   if (name == "random") {
     name = T4::backgrounds[static_cast<std::size_t>(game.random().Range(0, static_cast<int>(T4::backgrounds.size())))];
   }

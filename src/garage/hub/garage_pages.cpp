@@ -235,6 +235,7 @@ void garage::SetGUIConfig(const GaragePages::Flags& flags) {
       page->SetActive(flags[i]);
     }
   }
+  if (pages.header) pages.header->SetActive(!flags[Root::trOnlineGame]);
   if (flags[Root::trModalMessage] && lbModalMessageText) {
     if (lang == "EN") lbModalMessageText->SetText(ModalMessage_text_en);
     if (lang == "RU") lbModalMessageText->SetText(ModalMessage_text_ru);

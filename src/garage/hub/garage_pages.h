@@ -53,6 +53,8 @@ struct GaragePages {
 
   std::array<platform::Object*, kRootCount> roots{};  // set by the scene; a missing root is skipped
   UIPageHidden* PageHidden = nullptr;
+  // The title bar with the balances, over every page but the room's, whose touch controls lie under it.
+  platform::Object* header = nullptr;
 
   platform::Object*& operator[](Root root) { return roots[root]; }
   // The root object's name in the scene ("trGUIMainMenu").

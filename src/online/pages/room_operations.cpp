@@ -347,7 +347,7 @@ void OnlinePages::SwitchToOnlineRoom(const std::string& mapname, bool saveCar) {
   g->SwitchMode(GarageMode::OnlineGame);
   if (auto* physics = world().Find<TalvynPhysics>("TalvynPhysics")) physics->Init();
   if (!saveCar) g->DestroyPlayerCar();
-  if (platform::Object* background = world().Find("Background")) world().DestroyImmediate(*background);
+  if (platform::Object* background = world().Find("/Background")) world().DestroyImmediate(*background);
   g->LoadBackground(mapname);
   g->online_map_name = mapname;
   g->ActivateGameControl(true);

@@ -36,7 +36,8 @@ constexpr const char* kStartPointPrefix = "StartPos";
 constexpr const char* kDefaultCar = "Uaz";
 constexpr const char* kRaceObject = "RaceFree";
 constexpr const char* kRaceLights = "RaceLights";
-constexpr const char* kBackground = "Background";
+// At the scene's root: the room's player panel has a "Background" of its own.
+constexpr const char* kBackground = "/Background";
 constexpr const char* kCamera = "Cam";
 constexpr const char* kStopTextEn = "The server is stopped.";
 constexpr const char* kStopTextRu = "Сервер остановлен.";

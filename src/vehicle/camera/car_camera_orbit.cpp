@@ -70,7 +70,7 @@ void CarCamera::AwakeWithBackground() {
   camMode = CameraMode::InsideCar;
   garage_start_time = Now();
   platform::Camera* lens = GetComponent<platform::Camera>();
-  const BackgroundView* background = world().Find<BackgroundView>("Background");
+  const BackgroundView* background = world().Find<BackgroundView>("/Background");
   if (lens && background) lens->farClipPlane = background->far_view_distance();
 }
 

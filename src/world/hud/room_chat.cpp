@@ -20,6 +20,7 @@ void Control::ChatEnter() {
   lastChatEnterTime = GameSeconds();
   platform::World& w = world();
   auto* room = w.Find<HudRoom>("TalvynNetworkManager");
+  if (!_g) _g = dynamic_cast<platform::Component*>(w.Find<HudAccount>("garage"));  // found on first use
   auto* account = dynamic_cast<HudAccount*>(_g.get());
   if (!room || !account) return;
   room->SendMessageToServer(HudRoom::kClientSendChatMessageToServer, account->AccountId(),

@@ -246,7 +246,7 @@ glm::vec3 Sky::UvNearestVertexToWorld(glm::vec2 uv) const {
 }
 
 void Sky::BackgroundLoaded() {
-  platform::Object* found = world().Find("Background");
+  platform::Object* found = world().Find("/Background");  // the map's, not a panel's
   const Background* background = found ? found->GetComponent<Background>() : nullptr;
   if (!background) {
     ConstantAmbient = platform::kWhite;

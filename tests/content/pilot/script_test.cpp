@@ -36,12 +36,32 @@ TEST(PilotScript, BadLinesNameTheirNumber) {
     const char* script;
     int line;
   };
-  for (const Case& c :
-       {Case{"wait 1\nfly 3\n", 2}, Case{"drag a 1\n", 1}, Case{"state\n\nstate now\n", 3}, Case{"shot\n", 1}}) {
+  for (const Case& c : {Case{"wait 1\nfly 3\n", 2}, Case{"drag a 1\n", 1}, Case{"state\n\nstate now\n", 3},
+                        Case{"shot\n", 1}, Case{"repeat 2\nstate\n", 1}, Case{"state\nend-repeat\n", 2},
+                        Case{"repeat 0\nend-repeat\n", 1}, Case{"repeat two\nend-repeat\n", 1}}) {
     const auto parsed = ParseScript(c.script);
     ASSERT_TRUE(parsed.error) << c.script;
     EXPECT_EQ(parsed.error->line, c.line) << c.script;
   }
+}
+
+// Blocks repeat their steps in order, nested ones inside each round of the outer, with their own lines.
+TEST(PilotScript, RepeatedBlocks) {
+  const auto parsed = ParseScript(
+      "mark\n"
+      "repeat 2\n"
+      "  click connect_room\n"
+      "  repeat 2\n"
+      "    wait 1\n"
+      "  end-repeat\n"
+      "end-repeat\n"
+      "state\n");
+  ASSERT_FALSE(parsed.error);
+  std::vector<std::pair<std::string, int>> steps;
+  for (const auto& step : parsed.steps) steps.emplace_back(step.verb, step.line);
+  using Seen = std::pair<std::string, int>;
+  EXPECT_THAT(steps, ElementsAre(Seen{"mark", 1}, Seen{"click", 3}, Seen{"wait", 5}, Seen{"wait", 5}, Seen{"click", 3},
+                                 Seen{"wait", 5}, Seen{"wait", 5}, Seen{"state", 8}));
 }
 
 }  // namespace
