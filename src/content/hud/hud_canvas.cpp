@@ -5,6 +5,7 @@
 #include "content/hud/hud_scene.h"
 #include "content/hud/hud_schemes.h"
 #include "content/scenes/ui_build.h"
+#include "core/ui/lang_widgets.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/text.h"
@@ -107,8 +108,17 @@ void AddChatParts(World& world, Control& hud, Object& chat) {
                      .object();
   platform::Text& typed =
       PlaceLabel(world, "Text", line, {kGap, 0}, {kLine.x - 2 * kGap, kLine.y}, 22, platform::TextAnchor::kMiddleLeft);
+  // Until something is typed the strip says what it is for.
+  platform::Text& hint = PlaceLabel(world, "Placeholder", line, {kGap, 0}, {kLine.x - 2 * kGap, kLine.y}, 22,
+                                    platform::TextAnchor::kMiddleLeft);
+  hint.color = {1, 1, 1, 0.45f};
+  auto& hint_words = hint.object().AddComponent<talvyn::LangLabel>();
+  hint_words.EN = "Message to the room";
+  hint_words.RU = "Сообщение в комнату";
+  hint.SetText(hint_words.EN);
   auto& field = line.AddComponent<platform::InputField>();
   field.textComponent = typed;
+  field.placeholder = hint;
   field.characterLimit = 120;
   hud.input = field;
   platform::Handle<Control> owner = hud;
