@@ -48,7 +48,8 @@ void Paint::Load(bool setNew) {
     netshadow = !car->paintIsLocalPlayer();
   }
   if (netshadow) return;
-  if (wasSaved() || setNew) {
+  const bool chosen = wasSaved() || setNew;
+  if (chosen) {
     LoadStored();
   } else {
     LoadFromMesh();
@@ -56,7 +57,10 @@ void Paint::Load(bool setNew) {
   }
   loaded = true;
   PaintMesh();
-  if (online) SetToNetPlayerSyncVar();
+  // A record names its material, so the model's own look travels only when it is one of the paint materials. Any
+  // other is on every copy already, and a record could not carry it: the others would see the car black.
+  const bool carried = chosen || (material && NewBodyMaterial(object().world(), material->name()));
+  if (online && carried) SetToNetPlayerSyncVar();
 }
 
 void Paint::LoadStored() {

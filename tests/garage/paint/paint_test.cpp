@@ -198,6 +198,16 @@ TEST_F(PaintTest, OnlineTheOwnCarPublishesAndOtherPlayersCopiesWaitForRecords) {
   ASSERT_TRUE(net.published.contains("paint_body_setup"));
   EXPECT_EQ(PaintSetup::FromJson(net.published["paint_body_setup"])->material_name, "Metallic1");
 
+  // A model whose own material is none of the paint materials publishes nothing: no record could carry it.
+  Car plain = MakeCar(PaintPartType::ptBody, "Metallic1", false);
+  auto model = std::make_shared<platform::Material>(*plain.mesh->sharedMaterials()[0]);
+  model->SetName("UazModelPaint");
+  plain.mesh->SetSharedMaterials({model});
+  auto& plain_net = plain.root->AddComponent<TestNetCar>();
+  AddPaint(plain, PaintPartType::ptBody);
+  EXPECT_TRUE(plain.paint->loaded);
+  EXPECT_TRUE(plain_net.published.empty());
+
   Car windows = MakeCar(PaintPartType::ptWindows, "Glass10", false);
   auto& windows_net = windows.root->AddComponent<TestNetCar>();
   AddPaint(windows, PaintPartType::ptWindows);
