@@ -31,6 +31,12 @@ function(talvyn_layer_tests name)
     add_executable(${name}-tests ${sources} ${CMAKE_CURRENT_SOURCE_DIR}/support/leak_checker_options.cpp)
     target_link_libraries(${name}-tests PRIVATE ${name} test_support ${ARGN})
     target_precompile_headers(${name}-tests PRIVATE ${TALVYN_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
-    gtest_discover_tests(${name}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    # The platform's tests include the sockets' defences, whose timing a fully loaded machine can upset: they run
+    # alone.
+    set(alone)
+    if(name STREQUAL "platform")
+      set(alone PROPERTIES RUN_SERIAL TRUE)
+    endif()
+    gtest_discover_tests(${name}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${alone})
   endif()
 endfunction()
