@@ -33,7 +33,6 @@ using platform::NetworkManagerMode;
 using platform::Object;
 
 constexpr const char* kStartPointPrefix = "StartPos";
-constexpr const char* kDefaultCar = "Uaz";
 constexpr const char* kRaceObject = "RaceFree";
 constexpr const char* kRaceLights = "RaceLights";
 // At the scene's root: the room's player panel has a "Background" of its own.
@@ -96,7 +95,7 @@ void TalvynNetworkManager::LoadRoomGame() {
 void TalvynNetworkManager::LoadPlayerOnline() {
   platform::log::Info("TalvynNetworkManager: announcing the player's car");
   trp = GetPositionForPlayerCreate();
-  playerCar = world().settings().GetString("CarName", kDefaultCar);
+  playerCar = world().settings().GetString("CarName", GameControl::kDefaultCar);
   LobbyUtils::CreatePlayer player;
   player.id = OwnUserId();
   player.pos = trp ? trp->position() : glm::vec3(0);
