@@ -19,6 +19,10 @@ namespace talvyn::content::backgrounds {
 struct BackgroundKind {
   std::string_view name;
   void (*build)(platform::Object& root);
+  // A room map's solid parts alone: everything that a car, the ball or a chicken can touch, named and placed as
+  // `build` makes them (which builds them too). The room server's copy of the map is made of these and the race
+  // object. Empty for a background that is no room map.
+  void (*ground)(platform::Object& root);
   // What a shiny car at the origin mirrors along a direction (sky, walls, ground), as lit by day.
   platform::Color (*reflection)(glm::vec3 direction);
 };
@@ -35,16 +39,17 @@ void BuildKosa(platform::Object& root);
 platform::Color KosaReflection(glm::vec3 direction);
 // The room test ground; its race object and its picture in the room list come with it.
 void BuildPolygonOnline(platform::Object& root);
+void BuildPolygonOnlineGround(platform::Object& root);
 platform::Color PolygonOnlineReflection(glm::vec3 direction);
 void RegisterPolygonOnline(platform::World& world);
 
 inline constexpr std::array<BackgroundKind, 6> kBackgroundKinds = {{
-    {"magadan_garage", BuildMagadanGarage, MagadanGarageReflection},
-    {"rs", BuildRs, RsReflection},
-    {"smotra", BuildSmotra, SmotraReflection},
-    {"sochi", BuildSochi, SochiReflection},
-    {"kosa", BuildKosa, KosaReflection},
-    {"polygon_online", BuildPolygonOnline, PolygonOnlineReflection},
+    {"magadan_garage", BuildMagadanGarage, nullptr, MagadanGarageReflection},
+    {"rs", BuildRs, nullptr, RsReflection},
+    {"smotra", BuildSmotra, nullptr, SmotraReflection},
+    {"sochi", BuildSochi, nullptr, SochiReflection},
+    {"kosa", BuildKosa, nullptr, KosaReflection},
+    {"polygon_online", BuildPolygonOnline, BuildPolygonOnlineGround, PolygonOnlineReflection},
 }};
 
 }  // namespace talvyn::content::backgrounds

@@ -11,6 +11,7 @@
 #include "content/backgrounds/scenery.h"
 #include "content/game/surface_materials.h"
 #include "content/kit/mesh/primitives.h"
+#include "content/room_games/room_games.h"
 #include "content/kit/mesh/upload.h"
 #include "content/kit/picture/canvas.h"
 #include "platform/render/material.h"
@@ -238,13 +239,18 @@ kit::Picture MapPicture() {
   return picture;
 }
 
+// Where the room games stand on the pad.
+room_games::RoomGames RoomGames() { return {}; }
+
 }  // namespace
 
+void BuildPolygonOnlineGround(platform::Object& root) { AddCarGround(root, kPadHalf + 40, kAsphalt); }
+
 void BuildPolygonOnline(platform::Object& root) {
+  BuildPolygonOnlineGround(root);
   OpenAir(root, kLook, 3000);
   AddScenery(root, "Ground", "Backgrounds/polygon_online/Meshes/ground", GroundMesh, Finishes(root.world()));
   AddScenery(root, "Hills", "Backgrounds/polygon_online/Meshes/hills", HillsMesh, {RidgeFinish()}, false);
-  AddCarGround(root, kPadHalf + 40, kAsphalt);
   // Firs round the pad, beyond its floodlights.
   constexpr std::string_view kFirs[] = {"fir1", "fir3", "fir5", "fir7", "fir2"};
   PlantTrees(root, kFirs, RingPlaces(90, 240, 280, 0, 360, 41));
@@ -259,10 +265,7 @@ Color PolygonOnlineReflection(glm::vec3 direction) {
 
 void RegisterPolygonOnline(platform::World& world) {
   platform::Resources& resources = world.resources();
-  // The room's race object: the map's room games add their pieces to it.
-  if (!resources.FindTemplate("Race/polygon_online/RaceFree")) {
-    resources.AddTemplate("Race/polygon_online/RaceFree", [](platform::Object&) {});
-  }
+  room_games::RegisterRaceFree(world, "polygon_online", RoomGames());
   if (!resources.HasAsset<platform::Material>("Materials/polygon_onlinenavi")) {
     resources.AddAsset<platform::Material>("Materials/polygon_onlinenavi", [] {
       std::string error;

@@ -10,6 +10,8 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
+
 namespace talvyn {
 
 // The race component of "RaceFree", kept as GameControl.race.
@@ -86,14 +88,20 @@ class RoomAudio {
   virtual void PlaySoundById(glm::vec3 position, int sound) = 0;
 };
 
-// What a drag zone asks of the room while this game hosts it, on "TalvynNetworkManager".
+// The room as the map's objects see it, on the object "TalvynNetworkManager": the game's room client, or the
+// stand-in that the room server gives its own copy of the map.
 class RoomClockHost {
  public:
   virtual ~RoomClockHost() = default;
-  // This game runs the room (server only or host): the zones tell the clients when they change phase.
+  // The room clock, s since the room opened, as the drag zones read it.
+  virtual double roomClock() const = 0;
+  // This program runs the room (server only or host): the zones tell the clients when they change phase, and the
+  // master chickens send where they are.
   virtual bool hostingRoom() const = 0;
   // Sends the room clock to every client.
   virtual void SendServerTimeToAllClients() = 0;
+  // Sends where master chicken `id` is (m) and its heading (degrees about the vertical) to every client.
+  virtual void SendChickenPosition(std::uint8_t id, float x, float y, float z, float a) = 0;
 };
 
 }  // namespace talvyn

@@ -46,7 +46,7 @@ class RoomPlayerCar;
 class garage;
 
 // RoomLobby: what the garage's room pages use of the manager (room_list.cpp holds its own part of it).
-// RoomClockHost: what the drag zones ask of a room this game hosts.
+// RoomClockHost: the room clock and the hosting calls that the map objects use.
 class TalvynNetworkManager : public platform::NetManager,
                              public HudRoom,
                              public RoomRunMode,
@@ -128,7 +128,7 @@ class TalvynNetworkManager : public platform::NetManager,
 
   // --- Hosting only ---
   void SendServerTimeToAllClients() override;
-  void SendChickenPosition(std::uint8_t id, float x, float y, float z, float a);
+  void SendChickenPosition(std::uint8_t id, float x, float y, float z, float a) override;
 
   // --- Web room list (room_list.cpp) ---
   void RefreshRoomLabels(std::function<void()> doLast) override;
@@ -163,6 +163,7 @@ class TalvynNetworkManager : public platform::NetManager,
   void SendMessageToServer(int messsageKind, int ClientId, const std::string& value) override;
   bool IsServerOnly() const override { return mode() == platform::NetworkManagerMode::kServerOnly; }
   bool hostingRoom() const override { return isServer(); }
+  double roomClock() const override { return roomTime; }
 
   // --- Fields ---
   double roomTime = 0;  // s, the local copy of the room clock

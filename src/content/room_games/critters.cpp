@@ -1,0 +1,8 @@
+#include "content/room_games/room_games.h"
+
+namespace talvyn::content::room_games {
+
+void AddChickens(platform::Object&, std::span<const glm::vec3>) {}
+void AddBall(platform::Object&, glm::vec3) {}
+
+}  // namespace talvyn::content::room_games
