@@ -30,7 +30,9 @@ struct BackgroundKind {
 void BuildMagadanGarage(platform::Object& root);
 platform::Color MagadanGarageReflection(glm::vec3 direction);
 void BuildRs(platform::Object& root);
+void BuildRsGround(platform::Object& root);
 platform::Color RsReflection(glm::vec3 direction);
+void RegisterRs(platform::World& world);
 void BuildSmotra(platform::Object& root);
 platform::Color SmotraReflection(glm::vec3 direction);
 void BuildSochi(platform::Object& root);
@@ -45,7 +47,7 @@ void RegisterPolygonOnline(platform::World& world);
 
 inline constexpr std::array<BackgroundKind, 6> kBackgroundKinds = {{
     {"magadan_garage", BuildMagadanGarage, nullptr, MagadanGarageReflection},
-    {"rs", BuildRs, nullptr, RsReflection},
+    {"rs", BuildRs, BuildRsGround, RsReflection},
     {"smotra", BuildSmotra, nullptr, SmotraReflection},
     {"sochi", BuildSochi, nullptr, SochiReflection},
     {"kosa", BuildKosa, nullptr, KosaReflection},
