@@ -34,7 +34,9 @@ void BuildRsGround(platform::Object& root);
 platform::Color RsReflection(glm::vec3 direction);
 void RegisterRs(platform::World& world);
 void BuildSmotra(platform::Object& root);
+void BuildSmotraGround(platform::Object& root);
 platform::Color SmotraReflection(glm::vec3 direction);
+void RegisterSmotra(platform::World& world);
 void BuildSochi(platform::Object& root);
 platform::Color SochiReflection(glm::vec3 direction);
 void BuildKosa(platform::Object& root);
@@ -48,7 +50,7 @@ void RegisterPolygonOnline(platform::World& world);
 inline constexpr std::array<BackgroundKind, 6> kBackgroundKinds = {{
     {"magadan_garage", BuildMagadanGarage, nullptr, MagadanGarageReflection},
     {"rs", BuildRs, BuildRsGround, RsReflection},
-    {"smotra", BuildSmotra, nullptr, SmotraReflection},
+    {"smotra", BuildSmotra, BuildSmotraGround, SmotraReflection},
     {"sochi", BuildSochi, nullptr, SochiReflection},
     {"kosa", BuildKosa, nullptr, KosaReflection},
     {"polygon_online", BuildPolygonOnline, BuildPolygonOnlineGround, PolygonOnlineReflection},

@@ -47,10 +47,11 @@ void LampStandard(Scenery& s, int post, int glow, glm::vec3 base) {
 
 void House(Scenery& s, const HouseBlock& b) {
   const glm::vec2 size = b.max - b.min, middle = (b.max + b.min) / 2.0f;
-  s.Facade(b.facade, {size.x, b.height, size.y}, {middle.x, b.height / 2, middle.y}, {b.bay, b.storey});
-  s.Box(b.cornice, {size.x + 0.6f, 0.5f, size.y + 0.6f}, {middle.x, b.height + 0.25f, middle.y});
-  s.Box(b.cornice, {size.x + 0.2f, 0.6f, size.y + 0.2f}, {middle.x, 0.3f, middle.y});
-  s.Box(b.roof, {size.x - 1.5f, 1.6f, size.y - 1.5f}, {middle.x, b.height + 1.3f, middle.y});
+  const float y = b.base;
+  s.Facade(b.facade, {size.x, b.height, size.y}, {middle.x, y + b.height / 2, middle.y}, {b.bay, b.storey});
+  s.Box(b.cornice, {size.x + 0.6f, 0.5f, size.y + 0.6f}, {middle.x, y + b.height + 0.25f, middle.y});
+  s.Box(b.cornice, {size.x + 0.2f, 0.6f, size.y + 0.2f}, {middle.x, y + 0.3f, middle.y});
+  s.Box(b.roof, {size.x - 1.5f, 1.6f, size.y - 1.5f}, {middle.x, y + b.height + 1.3f, middle.y});
 }
 
 }  // namespace talvyn::content::backgrounds

@@ -30,6 +30,7 @@ struct HouseBlock {
   float height = 16;
   int facade = 0, cornice = 0, roof = 0;
   float bay = 4, storey = 4;  // m
+  float base = 0;             // m: the ground it stands on
 };
 void House(Scenery& s, const HouseBlock& block);
 

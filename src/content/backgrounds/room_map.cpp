@@ -5,6 +5,7 @@
 
 #include "content/game/layers.h"
 #include "content/kit/mesh/upload.h"
+#include "content/kit/picture/canvas.h"
 #include "platform/math/rotation.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/material.h"
@@ -17,6 +18,11 @@ namespace talvyn::content::backgrounds {
 
 // Cars are dropped onto their start points from this high, so that their wheels settle on the ground.
 constexpr float kStartDrop = 0.6f;  // m
+
+SolidBox SolidBetween(glm::vec2 min, glm::vec2 max, float height, float base) {
+  const glm::vec2 middle = (min + max) / 2.0f, size = max - min;
+  return {.size = {size.x, height, size.y}, .centre = {middle.x, base + height / 2, middle.y}};
+}
 
 void AddSolidBoxes(platform::Object& root, const char* name, std::span<const SolidBox> boxes) {
   platform::World& world = root.world();
@@ -54,6 +60,10 @@ void AddNavigatorReferences(platform::Object& root, const NavigatorArea& area) {
   };
   reference("ZeroRef", area.centre);
   reference("NavRef", area.centre + glm::vec2(area.half));
+}
+
+void FillRect(kit::Picture& picture, glm::vec2 a, glm::vec2 b, const platform::Color& colour) {
+  kit::Draw(picture, kit::RoundedRect(glm::min(a, b), glm::max(a, b)), kit::Solid(colour));
 }
 
 void RegisterMapPictures(platform::World& world, std::string_view map, std::function<kit::Picture()> navigator,

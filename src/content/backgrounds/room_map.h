@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "content/kit/picture/picture.h"
+#include "platform/math/color.h"
 
 namespace platform {
 class Object;
@@ -24,6 +25,9 @@ struct SolidBox {
   glm::vec3 centre{0};  // m, on the map
   float yaw = 0;        // degrees about the vertical
 };
+
+// A box standing on the plan between two corners (x, z), from `base` up to `base + height`.
+SolidBox SolidBetween(glm::vec2 min, glm::vec2 max, float height, float base = 0);
 
 // A child "<name>" of `root` holding one collider child "<name><k>" per box, on the Terrain layer, so that the
 // driver on foot can stand on them too.
@@ -48,6 +52,9 @@ struct NavigatorArea {
 };
 // "ZeroRef" and "NavRef", whose x and z scales are the picture's coordinates at their places.
 void AddNavigatorReferences(platform::Object& root, const NavigatorArea& area);
+
+// Fills the rectangle between two corners (pixels, either way round) of a map's picture.
+void FillRect(kit::Picture& picture, glm::vec2 a, glm::vec2 b, const platform::Color& colour);
 
 inline constexpr int kMapPictureWidth = 256, kMapPictureHeight = 144;  // px, the room list's map picture
 

@@ -73,10 +73,16 @@ kit::MeshData CityMesh() {
   Streets(s);
   Arcade(s);
   Fortress(s);
-  BeyondTheWall(s);
   Museum(s);
   Cathedral(s);
   Town(s);
+  return std::move(s.mesh());
+}
+
+// What lies beyond the wall and the river: seen, but too far off for its shadows to be worth drawing.
+kit::MeshData DistanceMesh() {
+  Scenery s;
+  BeyondTheWall(s);
   Riverside(s);
   s.Add(kFar, Ridge(kSkylines[2], 900, {0.62f, 0.66f, 0.72f, 1}));
   return std::move(s.mesh());
@@ -132,9 +138,8 @@ room_games::RoomGames RoomGames() {
 // Firs in the fortress's gardens, rising over the wall.
 std::vector<glm::vec3> FortressTrees() {
   std::vector<glm::vec3> places;
-  for (int row = 0; row < 2; ++row) {
-    for (float x = -295; x < kEast - 10; x += 13) places.push_back({x + 6.5f * row, 0, kWallFace + 12 + 9 * row});
-  }
+  for (float x = -295; x < kEast - 10; x += 14)
+    places.push_back({x, 0, kWallFace + 12 + 5 * (static_cast<int>(x) % 3)});
   return places;
 }
 
@@ -149,7 +154,9 @@ void BuildRsGround(platform::Object& root) {
 void BuildRs(platform::Object& root) {
   BuildRsGround(root);
   OpenAir(root, kLook, 2000);
-  AddScenery(root, "City", "Backgrounds/rs/Meshes/city", CityMesh, Finishes(root.world()));
+  const std::vector<Finish> finishes = Finishes(root.world());
+  AddScenery(root, "City", "Backgrounds/rs/Meshes/city", CityMesh, finishes);
+  AddScenery(root, "Distance", "Backgrounds/rs/Meshes/distance", DistanceMesh, finishes, false);
   constexpr std::string_view kFirs[] = {"fir3", "fir1", "fir5", "fir7"};
   PlantTrees(root, kFirs, FortressTrees());
   AddStartPoints(root, StartPoints());

@@ -8,12 +8,6 @@ namespace {
 constexpr float kLampThick = 0.3f, kLampHigh = 6.4f;  // m: a lamp standard's solid
 constexpr float kParapetHigh = 1.1f;                  // m
 
-// A box between two corners of the plan, from the ground up to `height`.
-SolidBox Between(glm::vec2 min, glm::vec2 max, float height, float base = 0) {
-  const glm::vec2 middle = (min + max) / 2.0f, size = max - min;
-  return {.size = {size.x, height, size.y}, .centre = {middle.x, base + height / 2, middle.y}};
-}
-
 }  // namespace
 
 const std::vector<Block>& Blocks() {
@@ -67,35 +61,35 @@ std::vector<glm::vec2> Lamps() {
 
 std::vector<SolidBox> Solids() {
   std::vector<SolidBox> solids;
-  for (const Block& block : Blocks()) solids.push_back(Between(block.min, block.max, block.height));
+  for (const Block& block : Blocks()) solids.push_back(SolidBetween(block.min, block.max, block.height));
   // The arcade and the museum.
-  solids.push_back(Between({-125, -110}, {125, kSquareSouth}, 18));
+  solids.push_back(SolidBetween({-125, -110}, {125, kSquareSouth}, 18));
   for (float x : {-112.0f, 0.0f, 112.0f}) {
     const float half = x == 0 ? 11 : 7;
-    solids.push_back(Between({x - half, kSquareSouth - 1}, {x + half, kSquareSouth + kEntranceForward}, 22));
+    solids.push_back(SolidBetween({x - half, kSquareSouth - 1}, {x + half, kSquareSouth + kEntranceForward}, 22));
   }
-  solids.push_back(Between({-215, 5}, {-170, kWallFace}, 22));
+  solids.push_back(SolidBetween({-215, 5}, {-170, kWallFace}, 22));
   // The gates: three piers, and over each arch the building's upper storeys.
   const float gx0 = kGatesX - kGatesDepth / 2, gx1 = kGatesX + kGatesDepth / 2;
   const float half_arch = kArchWidth / 2;
-  solids.push_back(Between({gx0, kGatesSpan.x}, {gx1, kArchZ[0] - half_arch}, 20));
-  solids.push_back(Between({gx0, kArchZ[0] + half_arch}, {gx1, kArchZ[1] - half_arch}, 20));
-  solids.push_back(Between({gx0, kArchZ[1] + half_arch}, {gx1, kGatesSpan.y}, 20));
+  solids.push_back(SolidBetween({gx0, kGatesSpan.x}, {gx1, kArchZ[0] - half_arch}, 20));
+  solids.push_back(SolidBetween({gx0, kArchZ[0] + half_arch}, {gx1, kArchZ[1] - half_arch}, 20));
+  solids.push_back(SolidBetween({gx0, kArchZ[1] + half_arch}, {gx1, kGatesSpan.y}, 20));
   for (float z : kArchZ)
-    solids.push_back(Between({gx0, z - half_arch}, {gx1, z + half_arch}, 20 - kArchHigh, kArchHigh));
+    solids.push_back(SolidBetween({gx0, z - half_arch}, {gx1, z + half_arch}, 20 - kArchHigh, kArchHigh));
   // The fortress wall and the feet of its towers, which stand out into the square.
-  solids.push_back(Between({-310, kWallFace}, {kEast + 4, kWallFace + kWallThick}, kWallHigh + 2.5f));
+  solids.push_back(SolidBetween({-310, kWallFace}, {kEast + 4, kWallFace + kWallThick}, kWallHigh + 2.5f));
   for (const Tower& tower : Towers()) {
     const float middle = kWallFace + kWallThick / 2;
-    solids.push_back(Between({tower.x - tower.half, middle - tower.half}, {tower.x + tower.half, middle + tower.half},
-                             tower.height));
+    solids.push_back(SolidBetween({tower.x - tower.half, middle - tower.half},
+                                  {tower.x + tower.half, middle + tower.half}, tower.height));
   }
   // The tribune's two lower tiers and the cathedral's plinth.
   solids.push_back({.size = {26, 3, 12}, .centre = kTribune + glm::vec3(0, 1.5f, 0)});
   solids.push_back({.size = {19, 5.5f, 8}, .centre = kTribune + glm::vec3(0, 2.75f, 0)});
   solids.push_back({.size = {44, 3, 38}, .centre = kCathedral + glm::vec3(0, 1.5f, 0)});
   // The parapet over the river.
-  solids.push_back(Between({kEast, kStreetSouth}, {kEast + 4, kWallFace}, kParapetHigh));
+  solids.push_back(SolidBetween({kEast, kStreetSouth}, {kEast + 4, kWallFace}, kParapetHigh));
   for (glm::vec2 lamp : Lamps()) {
     solids.push_back({.size = {kLampThick, kLampHigh, kLampThick}, .centre = {lamp.x, kLampHigh / 2, lamp.y}});
   }

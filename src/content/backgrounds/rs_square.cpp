@@ -13,19 +13,13 @@ namespace {
 constexpr float kPavementWide = 3.5f;  // m
 constexpr float kArcadeHigh = 18;      // m
 
-// A sheet of ground from `min` to `max` (x, z), a touch above `y`.
-void Sheet(Scenery& s, int slot, glm::vec2 min, glm::vec2 max, float y, float tile) {
-  const glm::vec2 middle = (min + max) / 2.0f;
-  s.Add(slot, backgrounds::Ground(max - min, 0, tile), Placed({middle.x, y, middle.y}));
-}
-
 // A pavement with its kerb round a block of the plan.
 void PavementRound(Scenery& s, glm::vec2 min, glm::vec2 max) {
   const glm::vec2 lo = min - glm::vec2(kPavementWide), hi = max + glm::vec2(kPavementWide);
-  Sheet(s, kPavement, {lo.x, lo.y}, {hi.x, min.y}, 0.02f, 3);
-  Sheet(s, kPavement, {lo.x, max.y}, {hi.x, hi.y}, 0.02f, 3);
-  Sheet(s, kPavement, {lo.x, min.y}, {min.x, max.y}, 0.02f, 3);
-  Sheet(s, kPavement, {max.x, min.y}, {hi.x, max.y}, 0.02f, 3);
+  s.Add(kPavement, GroundBetween({lo.x, lo.y}, {hi.x, min.y}, 0.02f, 3));
+  s.Add(kPavement, GroundBetween({lo.x, max.y}, {hi.x, hi.y}, 0.02f, 3));
+  s.Add(kPavement, GroundBetween({lo.x, min.y}, {min.x, max.y}, 0.02f, 3));
+  s.Add(kPavement, GroundBetween({max.x, min.y}, {hi.x, max.y}, 0.02f, 3));
   const glm::vec2 size = hi - lo, middle = (hi + lo) / 2.0f;
   for (float z : {lo.y, hi.y}) s.Box(kKerb, {size.x + 0.3f, 0.08f, 0.3f}, {middle.x, 0.04f, z});
   for (float x : {lo.x, hi.x}) s.Box(kKerb, {0.3f, 0.08f, size.y}, {x, 0.04f, middle.y});
@@ -34,15 +28,15 @@ void PavementRound(Scenery& s, glm::vec2 min, glm::vec2 max) {
 }  // namespace
 
 void Streets(Scenery& s) {
-  Sheet(s, kCobbles, {kWest, kSquareSouth}, {kEast, kWallFace}, 0, 3);
-  Sheet(s, kAsphaltTop, {-310, kSouth}, {300, kSquareSouth}, 0, 8);
-  Sheet(s, kLawn, {-320, kWallFace}, {kEast + 4, 320}, 0, 6);  // the fortress's lawns behind the wall
+  s.Add(kCobbles, GroundBetween({kWest, kSquareSouth}, {kEast, kWallFace}, 0, 3));
+  s.Add(kAsphaltTop, GroundBetween({-310, kSouth}, {300, kSquareSouth}, 0, 8));
+  s.Add(kLawn, GroundBetween({-320, kWallFace}, {kEast + 4, 320}, 0, 6));  // the fortress's lawns behind the wall
   for (const Block& block : Blocks()) PavementRound(s, block.min, block.max);
   PavementRound(s, {-125, -110}, {125, kSquareSouth});
   // The south street's centre line and the give-way lines where the side streets meet it.
   const float centre = (kStreetNorth + kStreetSouth) / 2;
-  for (float x = -262; x < 262; x += 9) s.Box(kPaint, {4.5f, 0.01f, 0.18f}, {x, 0.025f, centre});
-  for (float x : {-142.5f, 142.5f}) s.Box(kPaint, {30, 0.01f, 0.35f}, {x, 0.025f, kStreetNorth - 3});
+  for (float x = -262; x < 262; x += 9) s.Flat(kPaint, {4.5f, 0.18f}, {x, 0.025f, centre});
+  for (float x : {-142.5f, 142.5f}) s.Flat(kPaint, {30, 0.35f}, {x, 0.025f, kStreetNorth - 3});
 }
 
 void Arcade(Scenery& s) {

@@ -40,6 +40,10 @@ void Scenery::Facade(int slot, glm::vec3 size, glm::vec3 centre, glm::vec2 tile,
   Add(slot, box, Placed(centre, yaw));
 }
 
+void Scenery::Flat(int slot, glm::vec2 size, glm::vec3 centre, float yaw) {
+  Add(slot, kit::Sheet({.size = size, .cells = {1, 1}}), Placed(centre, yaw));
+}
+
 void Scenery::Post(int slot, float radius, float height, glm::vec3 base, int segments) {
   Add(slot, kit::Cylinder(radius, height, segments), Placed(base + glm::vec3(0, height / 2, 0)));
 }
