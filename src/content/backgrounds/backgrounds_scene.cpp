@@ -24,7 +24,9 @@ class BackgroundViewer : public platform::Component {
   static constexpr float kHeight = 1.7f;  // m
   static constexpr float kTurn = 45;      // degrees a key press
   static constexpr glm::vec3 kLookAt{0, 0.8f, 0};
-  float yaw = 0;  // degrees round the car, 0 in front of it
+  float yaw = 0;      // degrees round the car, 0 in front of it
+  glm::vec3 spot{0};  // m, where the car stands
+  float heading = 0;  // degrees, the way the car faces
   platform::Handle<platform::Object> car;
   std::shared_ptr<platform::Texture> reflection;  // the background's, which the garage's paints would take
 
@@ -51,9 +53,9 @@ class BackgroundViewer : public platform::Component {
     style.clear();
   }
   void Place() {
-    const glm::vec3 at = platform::AngleAxis(yaw, {0, 1, 0}) * glm::vec3(0, kHeight, kRadius);
+    const glm::vec3 at = spot + platform::AngleAxis(yaw + heading, {0, 1, 0}) * glm::vec3(0, kHeight, kRadius);
     transform().SetPosition(at);
-    transform().SetRotation(platform::LookRotation(kLookAt - at));
+    transform().SetRotation(platform::LookRotation(spot + kLookAt - at));
   }
 };
 
@@ -68,7 +70,10 @@ void BuildBackgroundsScene(platform::World& world) {
   if (platform::Object* background = world.Instantiate(BackgroundTemplatePath(name))) {
     background->SetName("Background");
   }
-  platform::Object* car = world.Instantiate(world.settings().GetString("CarName", "Uaz"));
+  const glm::vec3 spot{world.settings().GetFloat("ShownX", 0), 0, world.settings().GetFloat("ShownZ", 0)};
+  const float heading = world.settings().GetFloat("ShownHeading", 0);
+  platform::Object* car =
+      world.Instantiate(world.settings().GetString("CarName", "Uaz"), spot, platform::AngleAxis(heading, {0, 1, 0}));
 
   platform::Object& eye = world.CreateObject("Main Camera");
   eye.SetTag("MainCamera");
@@ -77,6 +82,8 @@ void BuildBackgroundsScene(platform::World& world) {
   camera.farClipPlane = 2000;
   auto& viewer = eye.AddComponent<BackgroundViewer>();
   viewer.yaw = static_cast<float>(world.settings().GetInt("ShownAngle", 30));
+  viewer.spot = spot;
+  viewer.heading = heading;
   viewer.car = car;
   viewer.style = world.settings().GetString("ShownPaint", "");
   viewer.reflection = world.resources().Load<platform::Texture>("Cubemaps/" + name);

@@ -29,12 +29,16 @@ void Scenery::Box(int slot, glm::vec3 size, glm::vec3 centre, float yaw) {
 
 void Scenery::Facade(int slot, glm::vec3 size, glm::vec3 centre, glm::vec2 tile, float yaw) {
   kit::MeshData box = kit::Box(size);
-  // Each face's 0..1 uvs stretched to its own width and height in tiles; the top and bottom take the plan's.
+  // Each side's 0..1 uvs stretched to its own width and height in tiles; the top and bottom, which would show
+  // windows lying down, take one spot of the picture's wall beside its window.
+  constexpr glm::vec2 kPlainWall{0.06f, 0.5f};
   for (std::size_t k = 0; k < box.positions.size(); ++k) {
     const glm::vec3 n = glm::abs(box.normals[k]);
-    const glm::vec2 face = n.x > 0.5f   ? glm::vec2(size.z, size.y)
-                           : n.z > 0.5f ? glm::vec2(size.x, size.y)
-                                        : glm::vec2(size.x, size.z);
+    if (n.y > 0.5f) {
+      box.uvs[k] = kPlainWall;
+      continue;
+    }
+    const glm::vec2 face = n.x > 0.5f ? glm::vec2(size.z, size.y) : glm::vec2(size.x, size.y);
     box.uvs[k] *= face / tile;
   }
   Add(slot, box, Placed(centre, yaw));

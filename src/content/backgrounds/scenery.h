@@ -29,7 +29,7 @@ class Scenery {
  public:
   // A box of `size` whose centre is at `centre`, turned `yaw` degrees about the vertical.
   void Box(int slot, glm::vec3 size, glm::vec3 centre, float yaw = 0);
-  // A box whose faces carry a tiling picture in tiles of `tile` m (across, up): a facade's bays and storeys.
+  // A box whose sides carry a tiling picture in tiles of `tile` m (across, up): a facade's bays and storeys.
   void Facade(int slot, glm::vec3 size, glm::vec3 centre, glm::vec2 tile, float yaw = 0);
   // A level rectangle facing up, x by z before the turn (road markings, pavements): two triangles, where a box
   // would take twelve.

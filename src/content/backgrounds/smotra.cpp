@@ -46,7 +46,7 @@ std::vector<Finish> Finishes(platform::World& world) {
   f[kSpire] = {.colour = {0.88f, 0.74f, 0.4f, 1}, .gloss = 0.8f, .shininess = 40};
   f[kWater] = {.colour = {0.5f, 0.68f, 0.78f, 1}, .gloss = 0.9f, .shininess = 120, .glow = {0.06f, 0.08f, 0.1f, 1}};
   f[kRailing] = {.colour = {0.16f, 0.17f, 0.18f, 1}, .gloss = 0.3f};
-  f[kHedge] = {.colour = {0.42f, 0.62f, 0.32f, 1}, .picture = BackgroundPicture(world, "grass"), .tiling = {2, 1}};
+  f[kHedge] = {.colour = {0.26f, 0.42f, 0.2f, 1}, .picture = BackgroundPicture(world, "grass"), .tiling = {2, 1}};
   f[kLampPost] = {.colour = {0.14f, 0.15f, 0.16f, 1}, .gloss = 0.3f};
   f[kLampGlow] = {.colour = {1, 0.96f, 0.85f, 1}, .glow = {0.85f, 0.75f, 0.5f, 1}};
   f[kHouse] = {.colour = {0.9f, 0.84f, 0.74f, 1}, .picture = BackgroundPicture(world, "plaster_windows")};
@@ -54,6 +54,7 @@ std::vector<Finish> Finishes(platform::World& world) {
   f[kSlope] = {.colour = {0.6f, 0.7f, 0.45f, 1}, .picture = BackgroundPicture(world, "grass")};
   f[kRiver] = SeaFinish(kLook);
   f[kStadium] = {.colour = {0.78f, 0.76f, 0.74f, 1}, .gloss = 0.1f};
+  f[kGlassTower] = {.colour = {0.42f, 0.52f, 0.66f, 1}, .gloss = 1, .shininess = 80, .glow = {0.08f, 0.07f, 0.06f, 1}};
   f[kFar] = RidgeFinish();
   return f;
 }

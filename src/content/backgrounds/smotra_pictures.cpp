@@ -20,7 +20,7 @@ kit::Picture NavigatorPicture() {
   auto px = [](float x, float z) { return kNavigator.Pixel(x, z); };
   kit::Fill(picture, kit::Solid(kPark));
   FillRect(picture, px(-500, kBalustrade), px(500, kRiverNear), kSlopeGreen);
-  FillRect(picture, px(-500, kRiverNear), px(500, 560), kWaterBlue);
+  FillRect(picture, px(-500, kRiverNear), px(500, 760), kWaterBlue);
   FillRect(picture, px(-kEnd, kRoad.x), px(kEnd, kRoad.y), kRoadGrey);
   FillRect(picture, px(-kTerraceHalf, kRoad.y), px(kTerraceHalf, kBalustrade), kSquareStone);
   FillRect(picture, px(-kEnd, kAvenue.x), px(kEnd, kAvenue.y), kRoadGrey);

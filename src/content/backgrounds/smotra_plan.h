@@ -47,6 +47,7 @@ enum Slot {
   kSlope,
   kRiver,
   kStadium,
+  kGlassTower,
   kFar,
   kSlots
 };

@@ -13,8 +13,10 @@
 namespace talvyn::content::backgrounds::smotra {
 namespace {
 
-constexpr float kFarBank = 560;  // z of the river's far bank
-constexpr float kLow = -kDrop;   // m, the far bank's height
+// Far enough off that the far bank shows over the balustrade from a car on the terrace.
+constexpr float kFarBank = 760;              // z of the river's far bank
+constexpr float kLow = -kDrop;               // m, the far bank's height
+constexpr glm::vec2 kStadiumAt{-150, 1050};  // m, x and z of its middle
 
 void Stadium(Scenery& s, glm::vec3 at, float radius) {
   // The stands' bowl as one closed ring, and the roof's ring over them.
@@ -43,6 +45,16 @@ void FarTower(Scenery& s, glm::vec3 at, float scale) {
   TentRoof(s, kSpire, {at.x, y, at.z}, half * 0.8f, 45 * scale, 8);
 }
 
+// A cluster of glass towers far off over the river, the tallest in the middle.
+void BusinessDistrict(Scenery& s, glm::vec3 at) {
+  constexpr glm::vec4 kTowers[] = {{0, 0, 36, 330},     {60, 30, 30, 260},  {-55, 40, 32, 280},   {20, 90, 28, 220},
+                                   {-30, -60, 26, 200}, {90, -40, 24, 170}, {-100, -20, 22, 150}, {50, -90, 24, 190}};
+  for (const glm::vec4& t : kTowers) {
+    s.Box(kGlassTower, {t.z, t.w, t.z}, at + glm::vec3(t.x, t.w / 2, t.y), t.x * 0.7f);
+    s.Box(kStoneTrim, {t.z * 0.6f, 6, t.z * 0.6f}, at + glm::vec3(t.x, t.w + 3, t.y), t.x * 0.7f);
+  }
+}
+
 }  // namespace
 
 void View(Scenery& s) {
@@ -54,19 +66,19 @@ void View(Scenery& s) {
         Placed({0, 0, (kRiverNear + 20 + kBalustrade) / 2}));
   s.Add(kRiver, backgrounds::Ground({3000, kFarBank - kRiverNear + 40}, 0, 40),
         Placed({0, kLow - 1, (kRiverNear + kFarBank) / 2}));
-  s.Box(kStoneTrim, {3000, 4, 4}, {0, kLow - 1, kFarBank});
-  s.Add(kLawn, backgrounds::Ground({3000, 1400}, 0, 10), Placed({0, kLow + 1, kFarBank + 700}));
-  Stadium(s, {-120, kLow + 1, 780}, 100);
+  s.Box(kStoneTrim, {3400, 4, 4}, {0, kLow - 1, kFarBank});
+  s.Add(kLawn, backgrounds::Ground({3400, 1800}, 0, 10), Placed({0, kLow + 1, kFarBank + 900}));
+  Stadium(s, {kStadiumAt.x, kLow + 1, kStadiumAt.y}, 110);
   const int slots[] = {kHouse, kHouseB};
   std::uint32_t state = 91;
   auto next = [&state] {
     state = state * 1664525u + 1013904223u;
     return static_cast<float>(state >> 8) / 16777216.0f;
   };
-  for (float z = kFarBank + 30; z < 1500; z += 90) {
-    for (float x = -1200; x < 1200; x += 80) {
-      if (glm::length(glm::vec2(x + 120, z - 780)) < 190) continue;  // the stadium's park
-      const float high = 14 + 30 * next() * next();
+  for (float z = kFarBank + 30; z < 1800; z += 90) {
+    for (float x = -1300; x < 1300; x += 80) {
+      if (glm::distance(glm::vec2(x, z), kStadiumAt) < 200) continue;  // the stadium's park
+      const float high = 16 + 50 * next() * next();
       const glm::vec2 min{x + 8 * next(), z + 8 * next()};
       House(s, {.min = min,
                 .max = min + glm::vec2(34 + 10 * next(), 40),
@@ -79,8 +91,9 @@ void View(Scenery& s) {
                 .base = kLow + 1});
     }
   }
-  FarTower(s, {-900, kLow + 1, 1500}, 1.2f);
-  FarTower(s, {1100, kLow + 1, 1100}, 1);
+  FarTower(s, {-900, kLow + 1, 1500}, 1.6f);
+  FarTower(s, {1100, kLow + 1, 1250}, 1.3f);
+  BusinessDistrict(s, {550, kLow + 1, 1650});
 }
 
 }  // namespace talvyn::content::backgrounds::smotra
