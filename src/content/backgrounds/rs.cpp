@@ -49,6 +49,7 @@ std::vector<Finish> Finishes(platform::World& world) {
   f[kArcade] = {.colour = {1, 1, 1, 1}, .gloss = 0.1f, .picture = BackgroundPicture(world, "arcade")};
   f[kGlassRoof] = {.colour = {0.55f, 0.68f, 0.75f, 1}, .gloss = 0.9f, .shininess = 90};
   f[kGranite] = {.colour = {0.34f, 0.3f, 0.3f, 1}, .gloss = 0.3f};
+  f[kBronze] = {.colour = {0.3f, 0.36f, 0.3f, 1}, .gloss = 0.6f, .shininess = 40};
   f[kPlasterYellow] = Plaster(world, {0.95f, 0.82f, 0.5f, 1});
   f[kPlasterPink] = Plaster(world, {0.93f, 0.7f, 0.66f, 1});
   f[kPlasterBlue] = Plaster(world, {0.68f, 0.8f, 0.9f, 1});

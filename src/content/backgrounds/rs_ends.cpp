@@ -58,6 +58,21 @@ void Chapel(Scenery& s, glm::vec3 base, float radius, float high, int dome) {
   s.Post(kGold, 0.12f, radius * 1.3f, base + glm::vec3(0, high + 0.5f + radius * 2.4f, 0), 6);
 }
 
+// The round platform with its parapet and steps, and the monument: two bronze figures on a granite plinth.
+void BeforeTheCathedral(Scenery& s) {
+  s.Post(kWhiteStone, kRostrumRadius, 1.4f, kRostrum, 16);
+  s.Post(kGranite, kRostrumRadius + 0.1f, 0.3f, kRostrum + glm::vec3(0, 1.4f, 0), 16);
+  s.Post(kWhiteStone, kRostrumRadius - 0.6f, 0.5f, kRostrum + glm::vec3(0, 1.5f, 0), 16);
+  s.Box(kGranite, {3.2f, 3.4f, 5.2f}, kMonument + glm::vec3(0, 1.7f, 0));
+  s.Box(kGranite, {3.6f, 0.3f, 5.6f}, kMonument + glm::vec3(0, 3.55f, 0));
+  for (float z : {-0.9f, 1.0f}) {
+    const glm::vec3 foot = kMonument + glm::vec3(0, 3.7f, z);
+    s.Post(kBronze, 0.42f, 2.1f, foot, 8);
+    s.Add(kBronze, kit::Sphere(0.3f, 8, 5), Placed(foot + glm::vec3(0, 2.4f, 0)));
+  }
+  s.Box(kBronze, {0.1f, 1.8f, 0.9f}, kMonument + glm::vec3(-0.5f, 5.8f, 1.4f), 20);
+}
+
 }  // namespace
 
 void Museum(Scenery& s) {
@@ -77,6 +92,7 @@ void Museum(Scenery& s) {
 }
 
 void Cathedral(Scenery& s) {
+  BeforeTheCathedral(s);
   const glm::vec3 top = kCathedral + glm::vec3(0, 3, 0);
   s.Box(kWhiteStone, {44, 3, 38}, kCathedral + glm::vec3(0, 1.5f, 0));
   s.Box(kBrick, {44.4f, 0.6f, 38.4f}, kCathedral + glm::vec3(0, 3.1f, 0));

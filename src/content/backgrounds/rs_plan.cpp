@@ -88,6 +88,12 @@ std::vector<SolidBox> Solids() {
   solids.push_back({.size = {26, 3, 12}, .centre = kTribune + glm::vec3(0, 1.5f, 0)});
   solids.push_back({.size = {19, 5.5f, 8}, .centre = kTribune + glm::vec3(0, 2.75f, 0)});
   solids.push_back({.size = {44, 3, 38}, .centre = kCathedral + glm::vec3(0, 1.5f, 0)});
+  // The round platform as an octagon of two squares, and the monument's plinth.
+  for (float yaw : {0.0f, 45.0f}) {
+    const float side = 2 * kRostrumRadius * 0.924f;
+    solids.push_back({.size = {side, 1.4f, side}, .centre = kRostrum + glm::vec3(0, 0.7f, 0), .yaw = yaw});
+  }
+  solids.push_back({.size = {3.2f, 4, 5.2f}, .centre = kMonument + glm::vec3(0, 2, 0)});
   // The parapet over the river.
   solids.push_back(SolidBetween({kEast, kStreetSouth}, {kEast + 4, kWallFace}, kParapetHigh));
   for (glm::vec2 lamp : Lamps()) {

@@ -38,6 +38,7 @@ enum Slot {
   kArcade,
   kGlassRoof,
   kGranite,
+  kBronze,
   kPlasterYellow,
   kPlasterPink,
   kPlasterBlue,
@@ -104,6 +105,10 @@ inline constexpr glm::vec2 kGatesSpan{-38, 5};  // z from its south end to the m
 // The tribune before the wall and the cathedral on the east plaza: where they stand.
 inline constexpr glm::vec3 kTribune{30, 0, 42};     // the middle of its foot
 inline constexpr glm::vec3 kCathedral{205, 0, 25};  // the middle of its platform
+// Before the cathedral: the round stone platform of old proclamations and the monument of two heroes.
+inline constexpr glm::vec3 kRostrum{160, 0, 14};   // its middle
+inline constexpr float kRostrumRadius = 6;         // m
+inline constexpr glm::vec3 kMonument{176, 0, -6};  // the middle of its plinth
 
 // Everything solid: blocks, wall and towers, tribune, cathedral, gates, parapet, lamp posts.
 std::vector<SolidBox> Solids();
