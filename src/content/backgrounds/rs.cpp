@@ -80,9 +80,11 @@ kit::MeshData CityMesh() {
   return std::move(s.mesh());
 }
 
-// What lies beyond the wall and the river: seen, but too far off for its shadows to be worth drawing.
+// What lies beyond the wall and the river, and the wall's teeth: seen, but their shadows are not worth their
+// cost (too far off, or falling on the wall itself).
 kit::MeshData DistanceMesh() {
   Scenery s;
+  Battlements(s);
   BeyondTheWall(s);
   Riverside(s);
   s.Add(kFar, Ridge(kSkylines[2], 900, {0.62f, 0.66f, 0.72f, 1}));

@@ -39,20 +39,26 @@ void Clock(Scenery& s, glm::vec3 at, float radius) {
             Placed({0, radius * 0.4f, 0}));
 }
 
-void TowerOf(Scenery& s, const Tower& t) {
-  const float lower = t.height * 0.62f, upper_half = t.half * 0.72f;
-  s.Facade(kBrick, {2 * t.half, lower, 2 * t.half}, {t.x, lower / 2, kWallMiddle}, {4, 4});
-  s.Box(kWhiteStone, {2 * t.half + 0.6f, 0.6f, 2 * t.half + 0.6f}, {t.x, lower, kWallMiddle});
-  s.Facade(kBrick, {2 * upper_half, t.height - lower, 2 * upper_half}, {t.x, (t.height + lower) / 2, kWallMiddle},
-           {4, 4});
-  s.Box(kWhiteStone, {2 * upper_half + 0.5f, 0.5f, 2 * upper_half + 0.5f}, {t.x, t.height, kWallMiddle});
-  // Merlons round the lower tier's top.
+// The lower tier of a tower ends this far up its height, under merlons of its own.
+constexpr float kLowerTier = 0.62f;
+
+void TowerMerlons(Scenery& s, const Tower& t) {
+  const float lower = t.height * kLowerTier;
   for (float k = -t.half + 0.7f; k <= t.half - 0.6f; k += 1.7f) {
     for (float side : {-1.0f, 1.0f}) {
       Merlon(s, kBrick, {t.x + k, lower + 0.3f, kWallMiddle + side * (t.half - 0.4f)}, 0);
       Merlon(s, kBrick, {t.x + side * (t.half - 0.4f), lower + 0.3f, kWallMiddle + k}, 90);
     }
   }
+}
+
+void TowerOf(Scenery& s, const Tower& t) {
+  const float lower = t.height * kLowerTier, upper_half = t.half * 0.72f;
+  s.Facade(kBrick, {2 * t.half, lower, 2 * t.half}, {t.x, lower / 2, kWallMiddle}, {4, 4});
+  s.Box(kWhiteStone, {2 * t.half + 0.6f, 0.6f, 2 * t.half + 0.6f}, {t.x, lower, kWallMiddle});
+  s.Facade(kBrick, {2 * upper_half, t.height - lower, 2 * upper_half}, {t.x, (t.height + lower) / 2, kWallMiddle},
+           {4, 4});
+  s.Box(kWhiteStone, {2 * upper_half + 0.5f, 0.5f, 2 * upper_half + 0.5f}, {t.x, t.height, kWallMiddle});
   TentRoof(s, kGreenRoof, {t.x, t.height + 0.25f, kWallMiddle}, upper_half, t.roof, 8);
   const glm::vec3 tip{t.x, t.height + t.roof, kWallMiddle};
   if (t.height > 40) {
@@ -95,11 +101,15 @@ void Fortress(Scenery& s) {
   s.Facade(kBrick, {length, kWallHigh, kWallThick}, {(kWallEast + kWallWest) / 2, kWallHigh / 2, kWallMiddle}, {4, 4});
   // The wall turns north along the river.
   s.Facade(kBrick, {kWallThick, kWallHigh, 260}, {kWallEast - kWallThick / 2, kWallHigh / 2, kWallFace + 130}, {4, 4});
+  for (const Tower& tower : Towers()) TowerOf(s, tower);
+  Tribune(s);
+}
+
+void Battlements(Scenery& s) {
   for (float x = kWallWest + 1; x < kWallEast - 1; x += kMerlonStep) {
     if (!InTower(x)) Merlon(s, kBrick, {x, kWallHigh, kWallFace + 0.4f}, 0);
   }
-  for (const Tower& tower : Towers()) TowerOf(s, tower);
-  Tribune(s);
+  for (const Tower& tower : Towers()) TowerMerlons(s, tower);
 }
 
 void BeyondTheWall(Scenery& s) {

@@ -119,6 +119,7 @@ std::vector<glm::vec2> Lamps();
 // The dressing of each part, into the map's one mesh.
 void Streets(Scenery& s);
 void Fortress(Scenery& s);
+void Battlements(Scenery& s);  // the merlons of the wall and its towers
 void BeyondTheWall(Scenery& s);
 void Arcade(Scenery& s);
 void Museum(Scenery& s);
