@@ -69,7 +69,8 @@ inline constexpr float kStreetNorth = -110;  // z of the south street's north ke
 inline constexpr float kStreetSouth = -134;  // z of its south kerb
 inline constexpr float kWest = -275;         // x of the west street's far kerb
 inline constexpr float kEast = 276;          // x of the parapet over the river
-inline constexpr float kRiverDrop = 5;       // m from the embankment down to the water
+inline constexpr float kRiverDrop = 3;       // m from the embankment down to the water
+inline constexpr float kParapetHigh = 0.9f;  // m: low enough that the river shows over it from a car
 inline constexpr float kSouth = -170;        // z of the back of the houses on the south street
 
 // A block of buildings with flat roofs: its plan, its height and the facade's slot.
