@@ -29,7 +29,7 @@ struct DragStrip {
 // A gateway closed by a gate that a lock beside it works.
 struct Gate {
   enum class Kind { kBarrier, kSliding, kSwing };
-  glm::vec3 at{0};  // centre of the gateway, on the ground
+  glm::vec3 at{0};    // centre of the gateway, on the ground
   float heading = 0;  // the way a car drives through it
   float width = 8;    // m of the opening
   Kind kind = Kind::kBarrier;

@@ -80,6 +80,15 @@ class RoomLock {
   virtual void UpdateHandleLabel() = 0;
 };
 
+// What an online lock calls on "TalvynNetworkManager" when this player works it. The room server's stand-in
+// there has none: its copies of the locks only follow what the players do.
+class RoomLockChannel {
+ public:
+  virtual ~RoomLockChannel() = default;
+  // Lock `lockId` was worked from its step `actionPos`: the room has the other players' copies do the same.
+  virtual void SendLockActionToServer(int lockId, int actionPos) = 0;
+};
+
 // The room map's sounds on "AudioManager".
 class RoomAudio {
  public:

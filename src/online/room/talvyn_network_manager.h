@@ -46,12 +46,13 @@ class RoomPlayerCar;
 class garage;
 
 // RoomLobby: what the garage's room pages use of the manager (room_list.cpp holds its own part of it).
-// RoomClockHost: the room clock and the hosting calls that the map objects use.
+// RoomClockHost: the room clock and the hosting calls that the map objects use; RoomLockChannel: the locks'.
 class TalvynNetworkManager : public platform::NetManager,
                              public HudRoom,
                              public RoomRunMode,
                              public RoomLobby,
-                             public RoomClockHost {
+                             public RoomClockHost,
+                             public RoomLockChannel {
  public:
   static constexpr const char* kObjectName = "TalvynNetworkManager";
   static constexpr float kServerShutdownDelay = 3;  // s between telling the clients and stopping
@@ -103,7 +104,7 @@ class TalvynNetworkManager : public platform::NetManager,
   void KeepListed(const RoomListing::Room& room, int players) override;
 
   // --- Sending for the map objects ---
-  void SendLockActionToServer(int lockId, int actionPos);
+  void SendLockActionToServer(int lockId, int actionPos) override;
   void MoveBonusSendToServer(int bonusNumber, int newPlace);
   void MoveChickenSendToServer(int chickenId);
   void SendMessageAsClient(const LobbyUtils::TalvynMessageToServer& msg);
