@@ -53,4 +53,11 @@ nlohmann::json GatesState(platform::World& world) {
   return gates;
 }
 
+platform::Object* LockHandle(platform::World& world, std::string_view gate) {
+  for (Lock* lock : world.FindObjectsOfType<Lock>()) {
+    if (GateName(*lock) == gate && lock->handleUI) return &lock->handleUI->object();
+  }
+  return nullptr;
+}
+
 }  // namespace talvyn::pilot

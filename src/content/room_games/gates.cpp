@@ -73,6 +73,7 @@ constexpr float kFenceRails[] = {0.35f, 0.8f, 1.2f};  // m above the ground
 
 constexpr glm::vec3 kLockBodySize{0.4f, 1.2f, 0.3f};  // m
 constexpr float kLampSize = 0.14f;                    // m
+constexpr float kKeyPanelHeight = 0.72f;              // m above the ground
 
 std::vector<Finish> Finishes() {
   std::vector<Finish> f(kSlots);
@@ -272,20 +273,21 @@ void Fence(Object& race, int number, const Gate& plan, const Object& gate) {
 // The lock's post at `at`, facing the gateway, with its lamp; it works `doors` open and shut.
 void LockPost(Object& gate, const Gate& plan, std::vector<platform::Handle<Door>> doors) {
   World& world = gate.world();
+  // The lock's own point is its key panel, where the handle shows.
   Object& post = world.CreateObject("LockPost", &gate.transform());
-  post.transform().SetPosition(plan.lock);
+  post.transform().SetPosition(plan.lock + glm::vec3(0, kKeyPanelHeight, 0));
   const glm::vec3 towards = gate.transform().position() - plan.lock;
   post.transform().SetRotation(platform::Euler(0, glm::degrees(std::atan2(towards.x, towards.z)), 0));
   Scenery body;
   body.Box(kLockBody, kLockBodySize, {0, kLockBodySize.y / 2, 0});
   body.Box(kLockBand, {kLockBodySize.x + 0.02f, 0.12f, kLockBodySize.z + 0.02f}, {0, kLockBodySize.y - 0.1f, 0});
-  body.Box(kLockBand, {0.2f, 0.12f, 0.03f}, {0, kLockBodySize.y * 0.6f, kLockBodySize.z / 2});  // the key panel
-  Object& look = Drawn(post, "Body", body);
+  body.Box(kLockBand, {0.2f, 0.12f, 0.03f}, {0, kKeyPanelHeight, kLockBodySize.z / 2});
+  Object& look = Drawn(post, "Body", body, {0, -kKeyPanelHeight, 0});
   AddBox(look, {0, kLockBodySize.y / 2, 0}, kLockBodySize);
   auto lamp = [&](const char* name, Slot slot, float x) -> Object& {
     Scenery s;
     s.Box(slot, glm::vec3(kLampSize), {0, 0, 0});
-    return Drawn(post, name, s, {x, kLockBodySize.y + kLampSize / 2, 0});
+    return Drawn(post, name, s, {x, kLockBodySize.y + kLampSize / 2 - kKeyPanelHeight, 0});
   };
   auto& light = post.AddComponent<LockLamp>();
   light.openLight = &lamp("LampOpen", kLampGreen, 0.09f);
