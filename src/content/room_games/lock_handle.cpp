@@ -13,6 +13,8 @@
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/raw_image.h"
 #include "platform/ui/graphics/text.h"
+#include "platform/ui/layout/fitters.h"
+#include "platform/ui/layout/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets/button.h"
 
@@ -26,9 +28,9 @@ using platform::World;
 
 constexpr const char* kButtonPicture = "GUI/Textures/screenHandle";
 constexpr const char* kBackPicture = "GUI/Textures/screenHandleBack";
-constexpr float kButton = 12 * style::kStep;          // canvas units across the round button
-constexpr glm::vec2 kCaption{20 * style::kStep, 36};  // canvas units of the caption's strip
-constexpr int kPicture = 128;                         // px a side
+constexpr float kButton = 12 * style::kStep;  // canvas units across the round button
+constexpr float kCaptionHeight = 36;          // canvas units of the caption's strip, which is as wide as its text
+constexpr int kPicture = 128;                 // px a side
 
 // The button: a dark disc in an accent ring with a padlock in its middle. The handle tints it only by opacity.
 kit::Picture ButtonPicture() {
@@ -84,13 +86,23 @@ void BuildHandle(Object& root) {
   face.texture = world.resources().Load<platform::Texture>(kButtonPicture);
   handle.images = {&face};
 
-  const glm::vec2 caption_at{(kButton - kCaption.x) / 2, -kCaption.y - style::kStep / 2};
-  auto& back =
-      kit::MakeRect(world, "TextBack", {root, caption_at, kCaption}).object().AddComponent<platform::RawImage>();
+  // The caption's black backing grows with the caption (the Russian ones are long), centred under the button.
+  auto& back = kit::MakeRect(world, "TextBack", {root, {0, 0}, {kButton, kCaptionHeight}})
+                   .object()
+                   .AddComponent<platform::RawImage>();
   back.texture = world.resources().Load<platform::Texture>(kBackPicture);
   back.raycastTarget = false;
   handle.textBack = &back;
-  platform::Text& caption = kit::MakeLabel(world, "Caption", {root, caption_at, kCaption}, style::kBody,
+  platform::RectTransform& strip = platform::RectTransform::Of(back.object());
+  strip.SetAnchors({0.5f, 0}, {0.5f, 0});
+  strip.SetPivot({0.5f, 1});
+  strip.SetAnchoredPosition({0, -style::kStep / 2});
+  auto& row = back.object().AddComponent<platform::HorizontalLayoutGroup>();
+  row.padding = {2 * style::kStep, 2 * style::kStep, 0, 0};
+  row.childForceExpandWidth = false;
+  back.object().AddComponent<platform::ContentSizeFitter>().horizontalFit =
+      platform::ContentSizeFitter::Fit::kPreferredSize;
+  platform::Text& caption = kit::MakeLabel(world, "Caption", {back.object(), {0, 0}, {0, kCaptionHeight}}, style::kBody,
                                            platform::typeset::TextAnchor::kMiddleCenter);
   caption.settings.fontStyle = platform::FontStyle::kBold;
   handle.labels = {&caption};
