@@ -2,6 +2,7 @@
 // codecs, so that the frames reach every answer and relay, a player's creation and the spawn of its car included;
 // a client reads every room message into handlers that keep nothing.
 #include <memory>
+#include <string>
 
 #include "fuzz_setup.h"
 #include "online/room/lobby_codecs.h"
@@ -10,6 +11,8 @@
 #include "platform/net/net_identity.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
 
 namespace fuzzing {
 
@@ -18,6 +21,20 @@ namespace {
 using L = talvyn::LobbyUtils;
 
 constexpr const char* kCar = "Uaz";  // one of the game's cars, as a bare networked template
+constexpr const char* kMap = "fuzz";
+
+// The server's copy of the map: a race whose pickups jump between two places.
+void RegisterFuzzMap(platform::World& copy, std::string_view) {
+  copy.resources().AddTemplate("Race/fuzz/RaceFree", [](platform::Object& race) {
+    platform::Object& places = race.world().CreateObject("Places", &race.transform());
+    for (int i = 0; i < 2; ++i) {
+      race.world()
+          .CreateObject("Place" + std::to_string(i), &places.transform())
+          .transform()
+          .SetLocalPosition({static_cast<float>(i), 0, 0});
+    }
+  });
+}
 
 // Runs a room server on the fuzzed game's manager for as long as the game lives.
 class FuzzedRoom : public platform::Component {
@@ -37,7 +54,7 @@ void SetUpRoom(FuzzGame& game) {
   if (game.server) {
     auto& host = game.world.CreateObject("Room").AddComponent<FuzzedRoom>();
     host.room = std::make_unique<talvyn::RoomServer>(
-        game.manager, talvyn::RoomServerSettings{.maxPlayers = 4, .layout = {.bonusPlaces = {{1, 0, 0}, {2, 0, 0}}}});
+        game.manager, talvyn::RoomServerSettings{.maxPlayers = 4, .map = kMap, .mapContent = RegisterFuzzMap});
     return;
   }
   game.manager.RegisterSpawnable(kCar);
