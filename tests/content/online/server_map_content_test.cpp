@@ -1,10 +1,11 @@
 // The room server's copy of a real room map, built from the game's own content.
+#include "content/room_games/server_map_content.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "content/cars/car_template.h"
-#include "content/room_games/server_map_content.h"
 #include "core/helpers/game_fixture.h"
 #include "online/room/server_map/server_map.h"
 #include "platform/physics/physics.h"
