@@ -5,6 +5,8 @@
 #include <string>
 
 #include "fuzz_setup.h"
+#include "online/room/games/door.h"
+#include "online/room/games/lock.h"
 #include "online/room/lobby_codecs.h"
 #include "online/room/lobby_utils.h"
 #include "online/room/room_server.h"
@@ -23,10 +25,18 @@ using L = talvyn::LobbyUtils;
 constexpr const char* kCar = "Uaz";  // one of the game's cars, as a bare networked template
 constexpr const char* kMap = "fuzz";
 
-// The server's copy of the map: a race whose pickups jump between two places.
+// The server's copy of the map: a race whose pickups jump between two places, and a gate at the origin, its
+// door "Door" and its lock "Lock" (both of id 764, in the dictionary) under the race.
 void RegisterFuzzMap(platform::World& copy, std::string_view) {
   copy.resources().AddTemplate("Race/fuzz/RaceFree", [](platform::Object& race) {
-    platform::Object& places = race.world().CreateObject("Places", &race.transform());
+    platform::World& world = race.world();
+    auto& door = world.CreateObject("Door", &race.transform()).AddComponent<talvyn::Door>();
+    door.rotateLocalEulerDelta = {0, 90, 0};
+    auto& lock = world.CreateObject("Lock", &race.transform()).AddComponent<talvyn::Lock>();
+    using Action = talvyn::Lock::LockAction;
+    lock.doors = {&door};
+    lock.program = {Action::Open, Action::endAction, Action::Close, Action::endAction, Action::cmdBack4pos};
+    platform::Object& places = world.CreateObject("Places", &race.transform());
     for (int i = 0; i < 2; ++i) {
       race.world()
           .CreateObject("Place" + std::to_string(i), &places.transform())
