@@ -7,6 +7,7 @@
 
 #include "content/cars/car_template.h"
 #include "core/helpers/game_fixture.h"
+#include "online/room/map_object_links.h"
 #include "online/room/server_map/server_map.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/primitive_colliders.h"
@@ -33,6 +34,33 @@ TEST(ServerMapContentTest, TheTestGroundsCopyIsItsSolidGroundAndItsRaceWithNothi
     EXPECT_NEAR(hit.point.y, 0, 0.01f);
   }
   EXPECT_GE(copy.physics().NameToLayer("Terrain"), 0);  // the chickens find their ground by it
+}
+
+TEST(ServerMapContentTest, TheTestGroundsGamesRunInTheCopy) {
+  double clock = 0;
+  int clocks_sent = 0;
+  ServerMap map("polygon_online", content::RegisterServerMap,
+                {.roomClock = [&clock] { return clock; }, .sendClock = [&clocks_sent] { ++clocks_sent; }});
+  platform::World& copy = map.world();
+  EXPECT_GT(map.bonusPlaces().size(), static_cast<std::size_t>(ServerMap::kBonusCount));
+  // Every door and lock answers to its own id: no two share one.
+  const auto doors = copy.FindObjectsOfType<RoomDoor>();
+  const auto locks = copy.FindObjectsOfType<RoomLock>();
+  EXPECT_FALSE(locks.empty());
+  for (RoomDoor* door : doors) EXPECT_EQ(map.FindDoor(door->id()), door);
+  for (RoomLock* lock : locks) EXPECT_EQ(map.FindLock(lock->id()), lock);
+
+  // The drag strip's phase changes with the room clock, and each change sends the clock to the players.
+  ASSERT_NE(copy.Find("Dragzone1"), nullptr);
+  map.Step(0.02f);
+  const int sent_before = clocks_sent;
+  for (int second = 0; second < 130; ++second) {
+    clock = second + 0.5;
+    map.Step(0.02f);
+  }
+  // From red at the start: yellow at second 51, green at 54, red at 90 (30 into the next minute), yellow at 111
+  // and green at 114.
+  EXPECT_EQ(clocks_sent - sent_before, 5);
 }
 
 // A car as the room program keeps it, in the server's own world, and its stand-in in the copy.
