@@ -65,6 +65,8 @@ class RoomDoor {
   virtual int id() const = 0;
   // Opens or closes at once, without its motion.
   virtual void SetImmeadiately(bool isOpened) = 0;
+  // Whether it stands open or is on its way there: what a player who joins now is told.
+  virtual bool isOpened() const = 0;
 };
 
 // A lock of the room map (a gate, a barrier) that steps through its positions.

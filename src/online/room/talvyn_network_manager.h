@@ -24,6 +24,7 @@
 #include "online/room/lobby_utils.h"
 #include "online/room/map_object_links.h"
 #include "online/room/room_lobby.h"
+#include "online/room/server_map/server_map.h"
 #include "platform/net/net_manager.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/routine.h"
@@ -189,6 +190,8 @@ class TalvynNetworkManager : public platform::NetManager,
   std::vector<platform::Handle<platform::Component>> chickens;
   platform::Handle<platform::Component> sball;         // a RoomBall, registered by the ball itself
   platform::Handle<platform::Component> audioManager;  // a RoomAudio, found on first use
+  // Registers what the room server's copy of a hosted room's map is built from; the garage's set-up gives it.
+  ServerMapContent serverMapContent;
 
  private:
   void RegisterRoomHandlers();

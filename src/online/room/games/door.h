@@ -40,6 +40,7 @@ class Door : public platform::Component, public RoomDoor {
   // RoomDoor: the state a room's answer gives, reached at the next frame instead of over the whole movement.
   void SetImmeadiately(bool isOpened) override;
   int id() const override { return id_; }
+  bool isOpened() const override { return status == DoorStatus::dsOpened || status == DoorStatus::dsOpening; }
   void SetUniqueId();
 
   // --- Set by the template ---
