@@ -140,6 +140,21 @@ TEST_F(DoorLockTest, StateFromTheRoomIsReachedAtTheNextFrame) {
   EXPECT_EQ(door->status, Status::dsClosed);
 }
 
+TEST_F(DoorLockTest, OpenPoseOfAnotherObjectIsReachedFromAnyPose) {
+  platform::Object& pose = world.CreateObject("OpenPose", door->transform().parent());
+  pose.transform().SetLocalPosition({3, 0.5f, 2});
+  pose.transform().SetLocalEulerAngles({0, 45, 0});
+  door->opened = &pose.transform();
+  Run(0.1f);
+  for (int run = 0; run < 2; ++run) {  // the second opening starts open and stays there
+    EXPECT_TRUE(door->OpenDoor());
+    Run(1.5f);
+    EXPECT_EQ(door->status, Status::dsOpened);
+    EXPECT_NEAR(glm::distance(door->transform().localPosition(), glm::vec3(3, 0.5f, 2)), 0, 1e-5f);
+    EXPECT_NEAR(Yaw(), 45, 1e-3f);
+  }
+}
+
 TEST_F(DoorLockTest, SwitchesWithinAFifthOfASecondCountOnce) {
   Run(0.5f);
   lock->Switch(false);
