@@ -20,6 +20,7 @@
 #include "platform/math/rotation.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
@@ -37,6 +38,7 @@ using Action = Lock::LockAction;
 
 enum Slot { kSteel, kStripeRed, kStripeWhite, kGatePaint, kFence, kLockBody, kLockBand, kLampRed, kLampGreen, kSlots };
 
+constexpr const char* kMaterialPrefix = "Materials/RoomGates/";
 constexpr float kPostSide = 0.25f;      // m, the square posts either side of the gateway
 constexpr float kPostGap = 0.2f;        // m from the gateway's edge to a post's centre
 constexpr float kBodyThickness = 0.3f;  // m, colliders of the moving parts: thicker than they look, so none
@@ -89,6 +91,16 @@ std::vector<Finish> Finishes() {
   return f;
 }
 
+// The material of a slot, made once per world and shared by every gate of every map.
+std::shared_ptr<platform::Material> SlotMaterial(World& world, Slot slot) {
+  const std::string path = std::string(kMaterialPrefix) + std::to_string(static_cast<int>(slot));
+  if (!world.resources().HasAsset<platform::Material>(path)) {
+    world.resources().AddAsset<platform::Material>(
+        path, [&world, slot] { return backgrounds::MakeMaterial(world, Finishes()[static_cast<std::size_t>(slot)]); });
+  }
+  return world.resources().Load<platform::Material>(path);
+}
+
 // A part that draws what `scenery` holds, under `parent` at `at` (the parent's axes).
 Object& Drawn(Object& parent, const std::string& name, Scenery& scenery, glm::vec3 at = glm::vec3(0)) {
   World& world = parent.world();
@@ -97,10 +109,9 @@ Object& Drawn(Object& parent, const std::string& name, Scenery& scenery, glm::ve
   auto& renderer = part.AddComponent<platform::MeshRenderer>();
   const std::size_t submeshes = scenery.mesh().submeshes.size();
   renderer.sharedMesh = kit::ToMesh(scenery.mesh(), name);
-  const std::vector<Finish> finishes = Finishes();
   std::vector<std::shared_ptr<platform::Material>> materials;
-  for (std::size_t i = 0; i < std::min(submeshes, finishes.size()); ++i) {
-    materials.push_back(backgrounds::MakeMaterial(world, finishes[i]));
+  for (std::size_t i = 0; i < std::min<std::size_t>(submeshes, kSlots); ++i) {
+    materials.push_back(SlotMaterial(world, static_cast<Slot>(i)));
   }
   renderer.SetSharedMaterials(std::move(materials));
   return part;
