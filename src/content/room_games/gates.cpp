@@ -220,9 +220,10 @@ void Sliding(Object& gate, const Gate& plan, std::vector<platform::Handle<Door>>
     Drawn(gate, "Rail", rail, {-half - kPostGap - 0.1f, 0, kSlideOffset});
   }
   Scenery leaf = BarredLeaf(length, kSlideHeight, false);
-  for (float x : {0.3f, length - 0.3f})
+  for (float x : {0.3f, length - 0.3f}) {  // the rollers it runs on
     leaf.Add(kSteel, kit::Cylinder(0.07f, 0.04f, 12),
              backgrounds::Placed({x, 0.07f, 0}) * glm::mat4_cast(platform::Euler(0, 0, 90)));
+  }
   Object& part = Drawn(gate, "Leaf", leaf, {-half - kPostGap - 0.1f, 0, kSlideOffset});
   Door& door =
       MovingPart(part, {length / 2, kSlideHeight / 2 + 0.05f, 0}, {length, kSlideHeight, kBodyThickness}, kSlideTime);
