@@ -50,8 +50,13 @@ void BuildBridge(platform::Object& root);
 void BuildBridgeGround(platform::Object& root);
 platform::Color BridgeReflection(glm::vec3 direction);
 void RegisterBridge(platform::World& world);
+// The station's deck by the black hole.
+void BuildBlackhole(platform::Object& root);
+void BuildBlackholeGround(platform::Object& root);
+platform::Color BlackholeReflection(glm::vec3 direction);
+void RegisterBlackhole(platform::World& world);
 
-inline constexpr std::array<BackgroundKind, 7> kBackgroundKinds = {{
+inline constexpr std::array<BackgroundKind, 8> kBackgroundKinds = {{
     {"magadan_garage", BuildMagadanGarage, nullptr, MagadanGarageReflection},
     {"rs", BuildRs, nullptr, RsReflection},
     {"smotra", BuildSmotra, nullptr, SmotraReflection},
@@ -59,6 +64,7 @@ inline constexpr std::array<BackgroundKind, 7> kBackgroundKinds = {{
     {"kosa", BuildKosa, BuildKosaGround, KosaReflection},
     {"polygon_online", BuildPolygonOnline, BuildPolygonOnlineGround, PolygonOnlineReflection},
     {"bridge", BuildBridge, BuildBridgeGround, BridgeReflection},
+    {"blackhole", BuildBlackhole, BuildBlackholeGround, BlackholeReflection},
 }};
 
 }  // namespace talvyn::content::backgrounds

@@ -29,6 +29,7 @@ void RegisterBackgrounds(platform::World& world) {
   backgrounds::RegisterPolygonOnline(world);
   backgrounds::RegisterBridge(world);
   backgrounds::RegisterKosa(world);
+  backgrounds::RegisterBlackhole(world);
   backgrounds::RegisterSceneReflections(world);
   world.resources().AddScene(kBackgroundsSceneName, BuildBackgroundsScene);
 }
