@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "content/backgrounds/background_list.h"
 #include "content/backgrounds/background_pictures.h"
@@ -199,13 +201,22 @@ Color SpaceColour(glm::vec3 d) {
 // down, which closes the sphere under the horizon.
 kit::Picture SkyPicture(bool below) {
   kit::Picture picture(kSkyWidth, kSkyHeight);
-  for (int y = 0; y < kSkyHeight; ++y) {
-    for (int x = 0; x < kSkyWidth; ++x) {
-      glm::vec3 d = DomeDirection({(x + 0.5f) / kSkyWidth, (y + 0.5f) / kSkyHeight});
-      if (below) d.y = -d.y;
-      picture.At(x, y) = platform::ToColor32(SpaceColour(d));
+  auto paint_rows = [&picture, below](int from, int to) {
+    for (int y = from; y < to; ++y) {
+      for (int x = 0; x < kSkyWidth; ++x) {
+        glm::vec3 d = DomeDirection({(x + 0.5f) / kSkyWidth, (y + 0.5f) / kSkyHeight});
+        if (below) d.y = -d.y;
+        picture.At(x, y) = platform::ToColor32(SpaceColour(d));
+      }
     }
+  };
+  // A few million pixels: painted in bands side by side, so that the map loads in a fraction of a second.
+  const int bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  std::vector<std::thread> painters;
+  for (int band = 0; band < bands; ++band) {
+    painters.emplace_back(paint_rows, kSkyHeight * band / bands, kSkyHeight * (band + 1) / bands);
   }
+  for (std::thread& painter : painters) painter.join();
   return picture;
 }
 
