@@ -17,6 +17,7 @@
 #include "content/kit/picture/canvas.h"
 #include "content/kit/picture/tiling_noise.h"
 #include "content/room_games/room_games.h"
+#include "platform/math/rotation.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
@@ -61,6 +62,9 @@ enum Slot {
   kContainerBlue,
   kContainerOrange,
   kGrass,
+  kHouse,
+  kHouseOchre,
+  kRoofTile,
   kFar,
   kSlots
 };
@@ -92,6 +96,9 @@ std::vector<Finish> Finishes(platform::World& world) {
   f[kContainerBlue] = {.colour = {0.16f, 0.3f, 0.55f, 1}, .gloss = 0.2f};
   f[kContainerOrange] = {.colour = {0.78f, 0.38f, 0.12f, 1}, .gloss = 0.2f};
   f[kGrass] = {.colour = {0.75f, 0.9f, 0.7f, 1}, .picture = BackgroundPicture(world, "grass"), .tiling = {1, 1}};
+  f[kHouse] = {.colour = {0.93f, 0.92f, 0.88f, 1}};
+  f[kHouseOchre] = {.colour = {0.88f, 0.74f, 0.5f, 1}};
+  f[kRoofTile] = {.colour = {0.66f, 0.3f, 0.2f, 1}, .gloss = 0.1f};
   f[kFar] = RidgeFinish();
   return f;
 }
@@ -284,8 +291,42 @@ kit::MeshData RoadMesh() {
   return std::move(s.mesh());
 }
 
+// Towns on both shores beyond the squares: rows of houses with pitched roofs up the slopes, and a few blocks of
+// flats nearer the water.
+void Towns(Scenery& s) {
+  for (float side : {-1.0f, 1.0f}) {
+    std::uint32_t state = side > 0 ? 11 : 23;
+    auto next = [&state] {
+      state = state * 1664525u + 1013904223u;
+      return static_cast<float>(state >> 8) / 16777216.0f;
+    };
+    for (int k = 0; k < 90; ++k) {
+      const float x = (k % 2 ? 1.0f : -1.0f) * (kSquareHalfX + 60 + 420 * next());
+      const float inland = 30 + 320 * next();
+      const float z = side * (kShore + inland);
+      const float y = Land(side > 0 ? x : -x, inland) - 0.3f;
+      const bool flats = inland < 120 && next() < 0.3f;
+      const float width = flats ? 14 : 7 + 3 * next(), depth = flats ? 10 : 6 + 2 * next();
+      const float height = flats ? 12 + 9 * next() : 3.2f + 2.5f * next();
+      const float yaw = 90 * std::floor(4 * next()) + 12 * (next() - 0.5f);
+      s.Box(k % 3 ? kHouse : kHouseOchre, {width, height, depth}, {x, y + height / 2, z}, yaw);
+      if (flats) {
+        s.Box(kDarkConcrete, {width + 0.4f, 0.5f, depth + 0.4f}, {x, y + height + 0.25f, z}, yaw);
+      } else {
+        const glm::mat4 place = Placed({x, y + height, z}, yaw);
+        for (float pitch : {-1.0f, 1.0f}) {
+          s.Add(kRoofTile, kit::Box({width + 0.6f, 0.2f, depth * 0.62f}),
+                place * Placed({0, depth * 0.2f, pitch * depth * 0.25f}) *
+                    glm::mat4_cast(platform::Euler(pitch * 35, 0, 0)));
+        }
+      }
+    }
+  }
+}
+
 kit::MeshData LandMesh() {
   Scenery s;
+  Towns(s);
   for (float side : {-1.0f, 1.0f}) {
     constexpr float kDepth = 900;
     kit::MeshData land = kit::Sheet({.size = {1800, kDepth},
