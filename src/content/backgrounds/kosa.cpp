@@ -263,7 +263,7 @@ void FishermensYard(Scenery& s) {
   // A rack of nets drying, and a boat on its trestles.
   for (float x : {-5.0f, -1.0f}) s.Post(kWood, 0.06f, 1.9f, {x, y, 425}, 6);
   s.Box(kNet, {4, 1.3f, 0.04f}, {-3, y + 1.1f, 425});
-  Boat(s, {7, y + 0.5f, 426}, 90);
+  Boat(s, {7, y + 0.3f, 426}, 90);
 }
 
 void Beach(Scenery& s) {
