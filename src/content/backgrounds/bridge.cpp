@@ -424,7 +424,7 @@ room_games::RoomGames RoomGames() {
        .heading = 0,
        .width = 9.5f,
        .kind = room_games::Gate::Kind::kBarrier,
-       .lock = {12.5f, 0, kPostZ - 4}},
+       .lock = {13.5f, 0, kPostZ}},
       {.at = {kYardMin.x, 0, kYardGateZ},
        .heading = 90,
        .width = kYardGateWidth,

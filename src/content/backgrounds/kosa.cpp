@@ -111,6 +111,7 @@ constexpr Level kLevels[] = {
     {{3, 435}, 22, 10, kLand + 0.05f},             // the fishermen's yard
     {kCarPark, kCarParkRadius + 4, 10, kLand},     // the car park by the road's end
     {{kLighthouse.x, kLighthouse.z}, 9, 8, 0.6f},  // the lighthouse's mound
+    {kPitch, 13, 6, 0.1f},                         // the football pitch, so that the ball keeps still on it
 };
 
 // The spit's surface: a beach rising from the sea, dunes down the middle, the road's firm band and a short
