@@ -43,7 +43,7 @@ constexpr float kCarParkRadius = 18;
 constexpr glm::vec2 kYardMin{-8, 418}, kYardMax{14, 452};
 constexpr float kYardGateZ = 435, kYardGateWidth = 6;
 constexpr float kCheckpointZ = 300;
-constexpr glm::vec2 kPitch{-19, 150};  // the beach football pitch's centre
+constexpr glm::vec2 kPitch{-16, 150};  // the beach football pitch's centre
 constexpr float kPitchHalfLength = 14, kPitchHalfWidth = 8;
 constexpr glm::vec3 kLighthouse{0, 0, 1115};
 
@@ -111,7 +111,7 @@ constexpr Level kLevels[] = {
     {{3, 435}, 22, 10, kLand + 0.05f},             // the fishermen's yard
     {kCarPark, kCarParkRadius + 4, 10, kLand},     // the car park by the road's end
     {{kLighthouse.x, kLighthouse.z}, 9, 8, 0.6f},  // the lighthouse's mound
-    {kPitch, 13, 6, 0.1f},                         // the football pitch, so that the ball keeps still on it
+    {kPitch, 16, 6, 0.1f},                         // the football pitch, so that the ball keeps still on it
 };
 
 // The spit's surface: a beach rising from the sea, dunes down the middle, the road's firm band and a short
