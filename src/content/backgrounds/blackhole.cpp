@@ -497,8 +497,9 @@ room_games::RoomGames RoomGames() {
   }
   for (glm::vec2 p : {glm::vec2(0, 100), glm::vec2(-20, -60), glm::vec2(52, 60), glm::vec2(-150, 0)})
     games.bonusPlaces.push_back({p.x, 0, p.y});
+  // Down the runway, its finish a good hundred metres short of the far barrier.
   games.dragStrips = {
-      {.start = {0, 0, -kRunwayHalfLength + 15}, .heading = 0, .length = 360, .width = 2 * kRunwayHalf}};
+      {.start = {0, 0, -kRunwayHalfLength + 15}, .heading = 0, .length = 300, .width = 2 * kRunwayHalf}};
   games.chickens = {{-30, 0, -110}, {-45, 0, -125}, {-20, 0, -135}};
   games.ball = glm::vec3(40, 0, -80);
   games.gates = {{.at = {kHangarMin.x, 0, kHangarDoorZ},

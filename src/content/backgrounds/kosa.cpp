@@ -42,7 +42,7 @@ constexpr glm::vec2 kCarPark{14, 985};  // its centre, x and z
 constexpr float kCarParkRadius = 18;
 constexpr glm::vec2 kYardMin{-8, 418}, kYardMax{14, 452};
 constexpr float kYardGateZ = 435, kYardGateWidth = 6;
-constexpr float kCheckpointZ = 300;
+constexpr float kCheckpointZ = 640;    // m, far past the road's drag finish, so that a run has room to stop
 constexpr glm::vec2 kPitch{-16, 150};  // the beach football pitch's centre
 constexpr float kPitchHalfLength = 14, kPitchHalfWidth = 8;
 constexpr glm::vec3 kLighthouse{0, 0, 1115};
