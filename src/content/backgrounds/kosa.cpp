@@ -35,7 +35,7 @@ constexpr float kTip = 1170;            // m, z of the spit's point
 constexpr float kTaper = 170;           // m over which the spit narrows to its point
 constexpr float kRoadX = 26;            // m, the road's centre line
 constexpr float kRoadHalf = 3.6f;       // m
-constexpr float kRoadEnd = 960;         // m, z where the road meets the car park
+constexpr float kRoadEnd = 972;         // m, z where the road runs into the car park
 constexpr float kLand = 0.25f;          // m, the height of the road and the firm sand beside it
 constexpr float kWallOut = 4;           // m into the water where the invisible shore wall stands
 constexpr glm::vec2 kCarPark{14, 985};  // its centre, x and z
@@ -231,7 +231,8 @@ void Road(Scenery& s) {
     s.Box(kPaint, {0.15f, 0.01f, length}, {x, kLand + 0.025f, middle});
   for (float z = kSouthEnd + 4; z < kRoadEnd - 4; z += 10)
     s.Box(kPaint, {0.12f, 0.01f, 3}, {kRoadX, kLand + 0.025f, z});
-  s.Add(kAsphaltTop, kit::Cylinder(kCarParkRadius, 0.04f, 40), Placed({kCarPark.x, kLand + 0.0f, kCarPark.y}));
+  s.Add(kAsphaltTop, Ground({2 * kCarParkRadius, 2 * kCarParkRadius}, kLand + 0.015f, 6),
+        Placed({kCarPark.x, 0, kCarPark.y}));
   // Wooden lamp poles on the lagoon side of the road.
   for (float z = kSouthEnd + 40; z < kRoadEnd; z += 50) {
     const float x = kRoadX + kRoadHalf + 1.6f;
