@@ -53,6 +53,16 @@ constexpr glm::vec2 kHangarMin{35, 40}, kHangarMax{70, 80};  // x, z
 constexpr float kHangarDoorZ = 60, kHangarDoorWidth = 12, kHangarHeight = 11;
 constexpr glm::vec2 kDomes[] = {{-150, 120}, {-165, 95}, {-140, -140}, {150, -150}};
 constexpr float kDomeRadius = 9;
+// Cargo stacked on the outer apron beyond the oval's left straight, and the dish that talks to the tower.
+struct Cargo {
+  glm::vec2 at;
+  float yaw;
+  int tiers;
+};
+constexpr Cargo kCargo[] = {{{-150, -30}, 0, 2}, {{-150, -16}, 0, 1}, {{-162, -24}, 90, 2},
+                            {{-140, 30}, 10, 1}, {{-155, 42}, 95, 3}, {{-170, 10}, 0, 1}};
+constexpr glm::vec3 kContainer{2.6f, 2.7f, 12};  // m
+constexpr glm::vec2 kDish{150, 60};
 
 // Where the hole stands in the sky, seen from the deck, and how big it looks.
 constexpr float kHoleCompass = 12, kHoleElevation = 12;  // degrees
@@ -415,6 +425,21 @@ void Buildings(Scenery& s) {
   }
   s.Box(kAmberGlow, {0.2f, 0.3f, kHangarDoorWidth}, {kHangarMin.x - 0.35f, 6.3f, kHangarDoorZ});
   s.Box(kCyanGlow, {size.x - 2, 0.1f, 0.6f}, {c.x, h - 0.5f, c.y});
+  for (const Cargo& cargo : kCargo) {
+    for (int tier = 0; tier < cargo.tiers; ++tier) {
+      const int slot = (tier + static_cast<int>(cargo.at.x + cargo.at.y)) % 3 == 0 ? kAmberGlow : kPanel;
+      s.Box(kSteel, kContainer, {cargo.at.x, kContainer.y * (tier + 0.5f), cargo.at.y}, cargo.yaw + tier * 4);
+      s.Box(slot, {kContainer.x + 0.05f, 0.15f, kContainer.z - 1},
+            {cargo.at.x, kContainer.y * (tier + 0.8f), cargo.at.y}, cargo.yaw + tier * 4);
+    }
+  }
+  // The dish on its pylon, tipped towards the hole.
+  s.Post(kDarkSteel, 1.2f, 14, {kDish.x, 0, kDish.y}, 12);
+  const glm::mat4 dish =
+      Placed({kDish.x, 15, kDish.y}, kHoleCompass + 180) * glm::mat4_cast(platform::Euler(-50, 0, 0));
+  s.Add(kSteel, kit::Sphere(9, 24, 12), dish * Placed({0, 0, 0}, 0, {1, 0.25f, 1}));
+  s.Add(kDarkSteel, kit::Cylinder(0.3f, 7, 8), dish * Placed({0, 3.5f, 0}));
+  s.Add(kRedGlow, kit::Sphere(0.5f, 8, 6), dish * Placed({0, 7.2f, 0}));
   // Fuel domes.
   for (const glm::vec2& dome : kDomes) {
     s.Add(kSteel, kit::Sphere(kDomeRadius, 24, 12), Placed({dome.x, 0, dome.y}, 0, {1, 0.7f, 1}));
@@ -530,6 +555,13 @@ void BuildBlackholeGround(platform::Object& root) {
   AddSolidWall(root, "HangarWestLow", kHangarMin, {kHangarMin.x, gap_low}, 0, h, 0.6f);
   AddSolidWall(root, "HangarWestHigh", {kHangarMin.x, gap_high}, {kHangarMin.x, kHangarMax.y}, 0, h, 0.6f);
   AddSolidBox(root, "HangarRoof", {c.x, h + 0.5f, c.y}, {kHangarMax.x - kHangarMin.x, 1, kHangarMax.y - kHangarMin.y});
+  for (const Cargo& cargo : kCargo) {
+    for (int tier = 0; tier < cargo.tiers; ++tier) {
+      AddSolidBox(root, "Container", {cargo.at.x, kContainer.y * (tier + 0.5f), cargo.at.y}, kContainer,
+                  cargo.yaw + tier * 4);
+    }
+  }
+  AddSolidBox(root, "DishPylon", {kDish.x, 7, kDish.y}, {2, 14, 2});
   for (const glm::vec2& dome : kDomes) {
     AddSolidBox(root, "FuelDome", {dome.x, 3, dome.y}, {kDomeRadius * 1.5f, 6, kDomeRadius * 1.5f});
     AddSolidBox(root, "FuelDome", {dome.x, 3, dome.y}, {kDomeRadius * 1.5f, 6, kDomeRadius * 1.5f}, 45);
