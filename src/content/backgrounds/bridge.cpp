@@ -44,6 +44,10 @@ constexpr float kPostZ = -748;
 constexpr glm::vec2 kYardMin{26, 778}, kYardMax{64, 836};  // x, z
 constexpr float kYardGateZ = 807;
 constexpr float kYardGateWidth = 9;
+// A stele by the north square's road and kiosks at the edges of both squares.
+constexpr glm::vec2 kStele{-50, 770};
+constexpr glm::vec2 kKiosks[] = {{-48, 845}, {-40, 845}, {50, -780}};
+constexpr glm::vec3 kKiosk{6, 3, 4};  // m
 
 enum Slot {
   kAsphaltTop,
@@ -247,6 +251,17 @@ void Square(Scenery& s, float side) {
   for (float x : {-16.0f, -13.0f, 13.0f, 16.0f}) s.Post(kSteel, 0.08f, 12, {x, 0, near + side * 6}, 8);
 }
 
+void SquareSights(Scenery& s) {
+  s.Box(kDarkConcrete, {4, 0.6f, 4}, {kStele.x, 0.3f, kStele.y});
+  s.Box(kConcrete, {1.6f, 14, 1.6f}, {kStele.x, 7.6f, kStele.y}, 45);
+  s.Box(kLampGlow, {1.7f, 0.3f, 1.7f}, {kStele.x, 14.7f, kStele.y}, 45);
+  for (const glm::vec2& kiosk : kKiosks) {
+    s.Box(kHouse, kKiosk, {kiosk.x, kKiosk.y / 2, kiosk.y});
+    s.Box(kGlass, {kKiosk.x - 1, 1.2f, 0.1f}, {kiosk.x, 1.7f, kiosk.y - kKiosk.z / 2 - 0.03f});
+    s.Box(kRoof, {kKiosk.x + 1, 0.2f, kKiosk.z + 1.6f}, {kiosk.x, kKiosk.y + 0.1f, kiosk.y - 0.5f});
+  }
+}
+
 void InspectionPost(Scenery& s) {
   // A canopy over both carriageways on three rows of columns, with a booth on the middle island.
   for (float x : {-11.0f, 0.0f, 11.0f}) {
@@ -287,6 +302,7 @@ kit::MeshData RoadMesh() {
   Railway(s);
   for (float side : {-1.0f, 1.0f}) Square(s, side);
   InspectionPost(s);
+  SquareSights(s);
   ServiceYard(s);
   return std::move(s.mesh());
 }
@@ -461,6 +477,8 @@ void BuildBridgeGround(platform::Object& root) {
     for (float dz : {-5.0f, 5.0f}) AddSolidBox(root, "PostColumn", {x, 3.25f, kPostZ + dz}, {0.6f, 6.5f, 0.6f});
   }
   AddSolidBox(root, "PostIsland", {0, 0.5f, kPostZ}, {1.6f, 1, 16});
+  AddSolidBox(root, "Stele", {kStele.x, 3.5f, kStele.y}, {4, 7, 4});
+  for (const glm::vec2& kiosk : kKiosks) AddSolidBox(root, "Kiosk", {kiosk.x, kKiosk.y / 2, kiosk.y}, kKiosk);
   // The service yard's walls round its gateway, and what stands inside.
   const glm::vec2 c = (kYardMin + kYardMax) / 2.0f;
   AddSolidWall(root, "YardSouth", {kYardMin.x, kYardMin.y}, {kYardMax.x, kYardMin.y}, 0, 2.6f, 0.4f);
