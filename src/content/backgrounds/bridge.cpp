@@ -367,7 +367,8 @@ kit::Picture NavigatorPicture() {
   auto px = [](float x, float z) { return kNavigator.Pixel(x, z, kNavigatorPicture); };
   kit::Fill(picture, kit::Solid({0.55f, 0.72f, 0.86f, 1}));
   for (float side : {-1.0f, 1.0f}) {
-    kit::Draw(picture, kit::RoundedRect(px(-900, side * kShore), px(900, side * 1000)),
+    const float near = side * kShore, far = side * 1000;  // the shore and the picture's edge beyond it
+    kit::Draw(picture, kit::RoundedRect(px(-900, std::min(near, far)), px(900, std::max(near, far))),
               kit::Solid({0.78f, 0.86f, 0.66f, 1}));
     kit::Draw(picture,
               kit::RoundedRect(px(-kSquareHalfX, side > 0 ? kDeckEnd : -kDeckEnd - kSquareDepth),
