@@ -42,6 +42,7 @@ constexpr glm::vec2 kCarPark{14, 985};  // its centre, x and z
 constexpr float kCarParkRadius = 18;
 constexpr glm::vec2 kYardMin{-8, 418}, kYardMax{14, 452};
 constexpr float kYardGateZ = 435, kYardGateWidth = 6;
+constexpr glm::vec2 kHuts[] = {{-3, 446}, {7, 446}};  // the yard's two huts along its back fence
 constexpr float kCheckpointZ = 640;    // m, far past the road's drag finish, so that a run has room to stop
 constexpr glm::vec2 kPitch{-16, 150};  // the beach football pitch's centre
 constexpr float kPitchHalfLength = 14, kPitchHalfWidth = 8;
@@ -260,8 +261,8 @@ void FishermensYard(Scenery& s) {
   FenceRun(s, {kYardMax.x, kYardMin.y}, {kYardMax.x, gap_low});
   FenceRun(s, {kYardMax.x, gap_high}, kYardMax);
   const float y = kLand + 0.05f;
-  Hut(s, {-3, y, 446}, 180, kRed);
-  Hut(s, {7, y, 446}, 180, kRoofBlue);
+  Hut(s, {kHuts[0].x, y, kHuts[0].y}, 180, kRed);
+  Hut(s, {kHuts[1].x, y, kHuts[1].y}, 180, kRoofBlue);
   // A rack of nets drying, and a boat on its trestles.
   for (float x : {-5.0f, -1.0f}) s.Post(kWood, 0.06f, 1.9f, {x, y, 425}, 6);
   s.Box(kNet, {4, 1.3f, 0.04f}, {-3, y + 1.1f, 425});
@@ -415,6 +416,45 @@ void WallAlong(platform::Object& root, const std::string& name, std::span<const 
   }
 }
 
+// Beach grass over the dunes, reeds along the lagoon, and wind-bent pines in clumps between the dunes and the
+// road; nothing grows on the level patches or the pitch, nor in the checkpoint's fences.
+void PlantSpit(platform::Object& root) {
+  constexpr std::string_view kGrass[] = {"grass4", "grass3", "grass5", "grass4", "grass6", "grass14"};
+  constexpr std::string_view kReeds[] = {"grass13", "grass13", "grass5"};
+  constexpr std::string_view kPines[] = {"fir4", "fir8"};
+  std::vector<glm::vec3> tufts, reeds, pines;
+  std::uint32_t state = 977;
+  auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<float>(state >> 8) / 16777216.0f;
+  };
+  auto clear = [](float x, float z) {
+    for (const Level& level : kLevels) {
+      if (glm::distance(glm::vec2(x, z), level.centre) < level.radius + 2) return false;
+    }
+    if (std::abs(z - kCheckpointZ) < 6) return false;
+    return std::abs(x - kPitch.x) > kPitchHalfWidth + 8 || std::abs(z - kPitch.y) > kPitchHalfLength + 20;
+  };
+  for (int k = 0; k < 700; ++k) {
+    const float z = kFence + (kTip - 80 - kFence) * next();
+    const float x = SeaLine(z) + 22 + (kRoadX - kRoadHalf - 3 - SeaLine(z) - 22) * next();
+    if (clear(x, z)) tufts.push_back(OnSand(x, z));
+  }
+  for (int k = 0; k < 260; ++k) {
+    const float z = kFence + (kRoadEnd - kFence) * next();
+    const float x = LagoonLine(z) - 1 - 5 * next();
+    reeds.push_back(OnSand(x, z));
+  }
+  for (int k = 0; k < 40; ++k) {
+    const float z = -380 + 1300 * next();
+    const float x = 4 + 12 * next();
+    if (clear(x, z) && glm::length(glm::vec2(x, z)) > 30) pines.push_back(OnSand(x, z));
+  }
+  PlantTrees(root, kGrass, tufts);
+  PlantTrees(root, kReeds, reeds);
+  PlantTrees(root, kPines, pines);
+}
+
 }  // namespace
 
 void BuildKosaGround(platform::Object& root) {
@@ -441,7 +481,7 @@ void BuildKosaGround(platform::Object& root) {
   AddSolidWall(root, "YardWest", kYardMin, {kYardMin.x, kYardMax.y}, y, 1.3f, 0.15f);
   AddSolidWall(root, "YardEastLow", {kYardMax.x, kYardMin.y}, {kYardMax.x, gap_low}, y, 1.3f, 0.15f);
   AddSolidWall(root, "YardEastHigh", {kYardMax.x, gap_high}, kYardMax, y, 1.3f, 0.15f);
-  for (float x : {-3.0f, 7.0f}) AddSolidBox(root, "Hut", {x, y + 1.4f, 446}, {4.2f, 2.8f, 3.4f});
+  for (const glm::vec2& hut : kHuts) AddSolidBox(root, "Hut", {hut.x, y + 1.4f, hut.y}, {4.2f, 2.8f, 3.4f});
   AddSolidWall(root, "CheckpointWest", {kRoadX - kRoadHalf - 1, kCheckpointZ}, {kRoadX - kRoadHalf - 16, kCheckpointZ},
                Sand(kRoadX - 12, kCheckpointZ) - 0.5f, 1.7f, 0.15f);
   AddSolidWall(root, "CheckpointEast", {kRoadX + kRoadHalf + 1, kCheckpointZ}, {kRoadX + kRoadHalf + 14, kCheckpointZ},
@@ -461,41 +501,7 @@ void BuildKosa(platform::Object& root) {
   OpenAir(root, kLook, 3000);
   WidenSkyDome(root, 12000);
   AddScenery(root, "Spit", "Backgrounds/kosa/Meshes/spit", KosaMesh, Finishes(root.world()));
-  // Beach grass over the dunes, reeds along the lagoon, and wind-bent pines in clumps.
-  constexpr std::string_view kGrass[] = {"grass4", "grass3", "grass5", "grass4", "grass6", "grass14"};
-  constexpr std::string_view kReeds[] = {"grass13", "grass13", "grass5"};
-  constexpr std::string_view kPines[] = {"fir4", "fir8"};
-  std::vector<glm::vec3> tufts, reeds, pines;
-  std::uint32_t state = 977;
-  auto next = [&state] {
-    state = state * 1664525u + 1013904223u;
-    return static_cast<float>(state >> 8) / 16777216.0f;
-  };
-  // Nothing grows on the level patches, the pitch or the beach café's terrace.
-  auto clear = [](float x, float z) {
-    for (const Level& level : kLevels) {
-      if (glm::distance(glm::vec2(x, z), level.centre) < level.radius + 2) return false;
-    }
-    return std::abs(x - kPitch.x) > kPitchHalfWidth + 8 || std::abs(z - kPitch.y) > kPitchHalfLength + 20;
-  };
-  for (int k = 0; k < 700; ++k) {
-    const float z = kFence + (kTip - 80 - kFence) * next();
-    const float x = SeaLine(z) + 22 + (kRoadX - kRoadHalf - 3 - SeaLine(z) - 22) * next();
-    if (clear(x, z)) tufts.push_back(OnSand(x, z));
-  }
-  for (int k = 0; k < 260; ++k) {
-    const float z = kFence + (kRoadEnd - kFence) * next();
-    const float x = LagoonLine(z) - 1 - 5 * next();
-    reeds.push_back(OnSand(x, z));
-  }
-  for (int k = 0; k < 40; ++k) {
-    const float z = -380 + 1300 * next();
-    const float x = 4 + 12 * next();
-    if (clear(x, z) && glm::length(glm::vec2(x, z)) > 30) pines.push_back(OnSand(x, z));
-  }
-  PlantTrees(root, kGrass, tufts);
-  PlantTrees(root, kReeds, reeds);
-  PlantTrees(root, kPines, pines);
+  PlantSpit(root);
   AddStartPoints(root, StartPlaces());
   AddNavigatorReferences(root, kNavigator);
 }
