@@ -49,8 +49,8 @@ constexpr float kRunwayHalf = 8;   // m
 constexpr float kRunwayHalfLength = 200;
 constexpr glm::vec2 kTower{-50, 0};
 constexpr float kTowerRadius = 6, kTowerHeight = 30;
-constexpr glm::vec2 kHangarMin{35, 40}, kHangarMax{70, 80};  // x, z
-constexpr float kHangarDoorZ = 60, kHangarDoorWidth = 12, kHangarHeight = 11;
+constexpr Enclosure kHangar{.min = {35, 40}, .max = {70, 80}, .gate_z = 60, .gate_width = 12};
+constexpr float kHangarHeight = 11;
 constexpr glm::vec2 kDomes[] = {{-150, 120}, {-165, 95}, {-140, -140}, {150, -150}};
 constexpr float kDomeRadius = 9;
 // Cargo stacked on the outer apron beyond the oval's left straight, and the dish that talks to the tower.
@@ -409,21 +409,21 @@ void Buildings(Scenery& s) {
           {kTower.x + (kTowerRadius + 0.1f) * std::sin(a), 2.0f, kTower.y + (kTowerRadius + 0.1f) * std::cos(a)});
   }
   // The hangar: walls on three sides and round the door, a curved roof of slats, lights over the door.
-  const glm::vec2 c = (kHangarMin + kHangarMax) / 2.0f, size = kHangarMax - kHangarMin;
+  const glm::vec2 c = (kHangar.min + kHangar.max) / 2.0f, size = kHangar.max - kHangar.min;
   const float h = kHangarHeight;
-  s.Box(kSteel, {size.x, h, 0.6f}, {c.x, h / 2, kHangarMin.y});
-  s.Box(kSteel, {size.x, h, 0.6f}, {c.x, h / 2, kHangarMax.y});
-  s.Box(kSteel, {0.6f, h, size.y}, {kHangarMax.x, h / 2, c.y});
-  const float gap_low = kHangarDoorZ - kHangarDoorWidth / 2, gap_high = kHangarDoorZ + kHangarDoorWidth / 2;
-  s.Box(kSteel, {0.6f, h, gap_low - kHangarMin.y}, {kHangarMin.x, h / 2, (kHangarMin.y + gap_low) / 2});
-  s.Box(kSteel, {0.6f, h, kHangarMax.y - gap_high}, {kHangarMin.x, h / 2, (kHangarMax.y + gap_high) / 2});
-  s.Box(kSteel, {0.6f, h - 6.5f, kHangarDoorWidth}, {kHangarMin.x, 6.5f + (h - 6.5f) / 2, kHangarDoorZ});
+  s.Box(kSteel, {size.x, h, 0.6f}, {c.x, h / 2, kHangar.min.y});
+  s.Box(kSteel, {size.x, h, 0.6f}, {c.x, h / 2, kHangar.max.y});
+  s.Box(kSteel, {0.6f, h, size.y}, {kHangar.max.x, h / 2, c.y});
+  const float gap_low = kHangar.gap_low(), gap_high = kHangar.gap_high();
+  s.Box(kSteel, {0.6f, h, gap_low - kHangar.min.y}, {kHangar.min.x, h / 2, (kHangar.min.y + gap_low) / 2});
+  s.Box(kSteel, {0.6f, h, kHangar.max.y - gap_high}, {kHangar.min.x, h / 2, (kHangar.max.y + gap_high) / 2});
+  s.Box(kSteel, {0.6f, h - 6.5f, kHangar.gate_width}, {kHangar.min.x, 6.5f + (h - 6.5f) / 2, kHangar.gate_z});
   for (int k = 0; k < 10; ++k) {
     const float t = (k + 0.5f) / 10 - 0.5f;
     s.Box(kDarkSteel, {size.x / 10 + 0.1f, 0.4f, size.y + 1.2f},
-          {kHangarMin.x + size.x * (t + 0.5f), h + 3 * (1 - 4 * t * t), c.y}, 0);
+          {kHangar.min.x + size.x * (t + 0.5f), h + 3 * (1 - 4 * t * t), c.y}, 0);
   }
-  s.Box(kAmberGlow, {0.2f, 0.3f, kHangarDoorWidth}, {kHangarMin.x - 0.35f, 6.3f, kHangarDoorZ});
+  s.Box(kAmberGlow, {0.2f, 0.3f, kHangar.gate_width}, {kHangar.min.x - 0.35f, 6.3f, kHangar.gate_z});
   s.Box(kCyanGlow, {size.x - 2, 0.1f, 0.6f}, {c.x, h - 0.5f, c.y});
   for (const Cargo& cargo : kCargo) {
     for (int tier = 0; tier < cargo.tiers; ++tier) {
@@ -476,7 +476,7 @@ kit::Picture NavigatorPicture() {
   kit::Draw(picture, kit::RoundedRect(px(-kRunwayHalf, -kRunwayHalfLength), px(kRunwayHalf, kRunwayHalfLength)),
             kit::Solid({0.3f, 0.85f, 1, 1}));
   kit::Draw(picture, kit::Circle(px(kTower.x, kTower.y), kTowerRadius * scale), kit::Solid({1, 1, 1, 1}));
-  kit::Draw(picture, kit::RoundedRect(px(kHangarMin.x, kHangarMin.y), px(kHangarMax.x, kHangarMax.y), 2),
+  kit::Draw(picture, kit::RoundedRect(px(kHangar.min.x, kHangar.min.y), px(kHangar.max.x, kHangar.max.y), 2),
             kit::Solid({0.75f, 0.77f, 0.8f, 1}));
   for (const glm::vec2& dome : kDomes)
     kit::Draw(picture, kit::Circle(px(dome.x, dome.y), kDomeRadius * scale), kit::Solid({0.75f, 0.77f, 0.8f, 1}));
@@ -527,11 +527,11 @@ room_games::RoomGames RoomGames() {
       {.start = {0, 0, -kRunwayHalfLength + 15}, .heading = 0, .length = 300, .width = 2 * kRunwayHalf}};
   games.chickens = {{-30, 0, -110}, {-45, 0, -125}, {-20, 0, -135}};
   games.ball = glm::vec3(40, 0, -80);
-  games.gates = {{.at = {kHangarMin.x, 0, kHangarDoorZ},
+  games.gates = {{.at = {kHangar.min.x, 0, kHangar.gate_z},
                   .heading = 90,
-                  .width = kHangarDoorWidth,
+                  .width = kHangar.gate_width,
                   .kind = room_games::Gate::Kind::kSliding,
-                  .lock = {kHangarMin.x - 4, 0, kHangarDoorZ - 9}}};
+                  .lock = {kHangar.min.x - 4, 0, kHangar.gate_z - 9}}};
   return games;
 }
 
@@ -546,15 +546,11 @@ void BuildBlackholeGround(platform::Object& root) {
   }
   AddSolidBox(root, "Tower", {kTower.x, kTowerHeight / 2, kTower.y}, {9, kTowerHeight, 9});
   AddSolidBox(root, "Tower", {kTower.x, kTowerHeight / 2, kTower.y}, {9, kTowerHeight, 9}, 45);
-  const glm::vec2 c = (kHangarMin + kHangarMax) / 2.0f;
+  const glm::vec2 c = (kHangar.min + kHangar.max) / 2.0f;
   const float h = kHangarHeight;
-  AddSolidWall(root, "HangarSouth", kHangarMin, {kHangarMax.x, kHangarMin.y}, 0, h, 0.6f);
-  AddSolidWall(root, "HangarNorth", {kHangarMin.x, kHangarMax.y}, kHangarMax, 0, h, 0.6f);
-  AddSolidWall(root, "HangarEast", {kHangarMax.x, kHangarMin.y}, kHangarMax, 0, h, 0.6f);
-  const float gap_low = kHangarDoorZ - kHangarDoorWidth / 2, gap_high = kHangarDoorZ + kHangarDoorWidth / 2;
-  AddSolidWall(root, "HangarWestLow", kHangarMin, {kHangarMin.x, gap_low}, 0, h, 0.6f);
-  AddSolidWall(root, "HangarWestHigh", {kHangarMin.x, gap_high}, {kHangarMin.x, kHangarMax.y}, 0, h, 0.6f);
-  AddSolidBox(root, "HangarRoof", {c.x, h + 0.5f, c.y}, {kHangarMax.x - kHangarMin.x, 1, kHangarMax.y - kHangarMin.y});
+  AddSolidEnclosure(root, "Hangar", kHangar, 0, h, 0.6f);
+  AddSolidBox(root, "HangarRoof", {c.x, h + 0.5f, c.y},
+              {kHangar.max.x - kHangar.min.x, 1, kHangar.max.y - kHangar.min.y});
   for (const Cargo& cargo : kCargo) {
     for (int tier = 0; tier < cargo.tiers; ++tier) {
       AddSolidBox(root, "Container", {cargo.at.x, kContainer.y * (tier + 0.5f), cargo.at.y}, kContainer,

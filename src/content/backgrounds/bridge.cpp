@@ -41,9 +41,7 @@ constexpr float kRailwayX = 40;       // m, the railway bridge's centre line
 constexpr float kRailwayHalf = 5.5f;  // m
 // The inspection post on the south approach and the service yard in the north square.
 constexpr float kPostZ = -748;
-constexpr glm::vec2 kYardMin{26, 778}, kYardMax{64, 836};  // x, z
-constexpr float kYardGateZ = 807;
-constexpr float kYardGateWidth = 9;
+constexpr Enclosure kYard{.min = {26, 778}, .max = {64, 836}, .gate_z = 807, .gate_width = 9};
 // A stele by the north square's road and kiosks at the edges of both squares.
 constexpr glm::vec2 kStele{-50, 770};
 constexpr glm::vec2 kKiosks[] = {{-48, 845}, {-40, 845}, {50, -780}};
@@ -277,23 +275,23 @@ void InspectionPost(Scenery& s) {
 
 void ServiceYard(Scenery& s) {
   constexpr float kWall = 2.6f;
-  const glm::vec2 c = (kYardMin + kYardMax) / 2.0f, size = kYardMax - kYardMin;
-  s.Box(kConcrete, {size.x, kWall, 0.4f}, {c.x, kWall / 2, kYardMin.y});
-  s.Box(kConcrete, {size.x, kWall, 0.4f}, {c.x, kWall / 2, kYardMax.y});
-  s.Box(kConcrete, {0.4f, kWall, size.y}, {kYardMax.x, kWall / 2, c.y});
-  const float gap_low = kYardGateZ - kYardGateWidth / 2, gap_high = kYardGateZ + kYardGateWidth / 2;
-  s.Box(kConcrete, {0.4f, kWall, gap_low - kYardMin.y}, {kYardMin.x, kWall / 2, (kYardMin.y + gap_low) / 2});
-  s.Box(kConcrete, {0.4f, kWall, kYardMax.y - gap_high}, {kYardMin.x, kWall / 2, (kYardMax.y + gap_high) / 2});
-  for (float z : {gap_low, gap_high}) s.Box(kDarkConcrete, {0.8f, 3.2f, 0.8f}, {kYardMin.x, 1.6f, z});
+  const glm::vec2 c = (kYard.min + kYard.max) / 2.0f, size = kYard.max - kYard.min;
+  s.Box(kConcrete, {size.x, kWall, 0.4f}, {c.x, kWall / 2, kYard.min.y});
+  s.Box(kConcrete, {size.x, kWall, 0.4f}, {c.x, kWall / 2, kYard.max.y});
+  s.Box(kConcrete, {0.4f, kWall, size.y}, {kYard.max.x, kWall / 2, c.y});
+  const float gap_low = kYard.gap_low(), gap_high = kYard.gap_high();
+  s.Box(kConcrete, {0.4f, kWall, gap_low - kYard.min.y}, {kYard.min.x, kWall / 2, (kYard.min.y + gap_low) / 2});
+  s.Box(kConcrete, {0.4f, kWall, kYard.max.y - gap_high}, {kYard.min.x, kWall / 2, (kYard.max.y + gap_high) / 2});
+  for (float z : {gap_low, gap_high}) s.Box(kDarkConcrete, {0.8f, 3.2f, 0.8f}, {kYard.min.x, 1.6f, z});
   // A low office with a blue roof, and containers stacked along the back wall.
-  s.Box(kConcrete, {10, 3.4f, 7}, {kYardMax.x - 6, 1.7f, kYardMin.y + 5});
-  s.Box(kGlass, {8, 1.2f, 0.1f}, {kYardMax.x - 6, 2, kYardMin.y + 8.55f});
-  s.Box(kRoof, {10.6f, 0.3f, 7.6f}, {kYardMax.x - 6, 3.55f, kYardMin.y + 5});
+  s.Box(kConcrete, {10, 3.4f, 7}, {kYard.max.x - 6, 1.7f, kYard.min.y + 5});
+  s.Box(kGlass, {8, 1.2f, 0.1f}, {kYard.max.x - 6, 2, kYard.min.y + 8.55f});
+  s.Box(kRoof, {10.6f, 0.3f, 7.6f}, {kYard.max.x - 6, 3.55f, kYard.min.y + 5});
   for (int k = 0; k < 3; ++k) {
     s.Box(k % 2 ? kContainerBlue : kContainerOrange, {2.4f, 2.6f, 12},
-          {kYardMax.x - 2, 1.3f, kYardMax.y - 8 - 12.5f * k});
+          {kYard.max.x - 2, 1.3f, kYard.max.y - 8 - 12.5f * k});
   }
-  s.Box(kContainerBlue, {2.4f, 2.6f, 12}, {kYardMax.x - 2, 3.9f, kYardMax.y - 8});
+  s.Box(kContainerBlue, {2.4f, 2.6f, 12}, {kYard.max.x - 2, 3.9f, kYard.max.y - 8});
 }
 
 kit::MeshData RoadMesh() {
@@ -381,7 +379,7 @@ kit::Picture NavigatorPicture() {
             kit::Solid({0.45f, 0.45f, 0.5f, 1}));
   for (float x : {-kDeckHalf - 2.2f, kDeckHalf + 2.2f})
     kit::Draw(picture, kit::RoundedRect(px(x - 1.5f, -kArchHalf), px(x + 1.5f, kArchHalf)), kit::Solid({1, 1, 1, 1}));
-  kit::Draw(picture, kit::RoundedRect(px(kYardMin.x, kYardMin.y), px(kYardMax.x, kYardMax.y), 2),
+  kit::Draw(picture, kit::RoundedRect(px(kYard.min.x, kYard.min.y), px(kYard.max.x, kYard.max.y), 2),
             kit::Solid({0.6f, 0.6f, 0.62f, 1}));
   return picture;
 }
@@ -442,11 +440,11 @@ room_games::RoomGames RoomGames() {
        .width = 9.5f,
        .kind = room_games::Gate::Kind::kBarrier,
        .lock = {13.5f, 0, kPostZ}},
-      {.at = {kYardMin.x, 0, kYardGateZ},
+      {.at = {kYard.min.x, 0, kYard.gate_z},
        .heading = 90,
-       .width = kYardGateWidth,
+       .width = kYard.gate_width,
        .kind = room_games::Gate::Kind::kSliding,
-       .lock = {kYardMin.x - 2.5f, 0, kYardGateZ - 7}},
+       .lock = {kYard.min.x - 2.5f, 0, kYard.gate_z - 7}},
   };
   return games;
 }
@@ -481,15 +479,10 @@ void BuildBridgeGround(platform::Object& root) {
   AddSolidBox(root, "Stele", {kStele.x, 3.5f, kStele.y}, {4, 7, 4});
   for (const glm::vec2& kiosk : kKiosks) AddSolidBox(root, "Kiosk", {kiosk.x, kKiosk.y / 2, kiosk.y}, kKiosk);
   // The service yard's walls round its gateway, and what stands inside.
-  const glm::vec2 c = (kYardMin + kYardMax) / 2.0f;
-  AddSolidWall(root, "YardSouth", {kYardMin.x, kYardMin.y}, {kYardMax.x, kYardMin.y}, 0, 2.6f, 0.4f);
-  AddSolidWall(root, "YardNorth", {kYardMin.x, kYardMax.y}, {kYardMax.x, kYardMax.y}, 0, 2.6f, 0.4f);
-  AddSolidWall(root, "YardEast", {kYardMax.x, kYardMin.y}, {kYardMax.x, kYardMax.y}, 0, 2.6f, 0.4f);
-  const float gap_low = kYardGateZ - kYardGateWidth / 2, gap_high = kYardGateZ + kYardGateWidth / 2;
-  AddSolidWall(root, "YardWestLow", {kYardMin.x, kYardMin.y}, {kYardMin.x, gap_low}, 0, 2.6f, 0.4f);
-  AddSolidWall(root, "YardWestHigh", {kYardMin.x, gap_high}, {kYardMin.x, kYardMax.y}, 0, 2.6f, 0.4f);
-  AddSolidBox(root, "YardOffice", {kYardMax.x - 6, 1.7f, kYardMin.y + 5}, {10, 3.4f, 7});
-  AddSolidBox(root, "YardContainers", {kYardMax.x - 2, 1.3f, c.y - 4.5f}, {2.4f, 2.6f, 37.5f});
+  const glm::vec2 c = (kYard.min + kYard.max) / 2.0f;
+  AddSolidEnclosure(root, "Yard", kYard, 0, 2.6f, 0.4f);
+  AddSolidBox(root, "YardOffice", {kYard.max.x - 6, 1.7f, kYard.min.y + 5}, {10, 3.4f, 7});
+  AddSolidBox(root, "YardContainers", {kYard.max.x - 2, 1.3f, c.y - 4.5f}, {2.4f, 2.6f, 37.5f});
 }
 
 void BuildBridge(platform::Object& root) {

@@ -40,8 +40,7 @@ constexpr float kLand = 0.25f;          // m, the height of the road and the fir
 constexpr float kWallOut = 4;           // m into the water where the invisible shore wall stands
 constexpr glm::vec2 kCarPark{14, 985};  // its centre, x and z
 constexpr float kCarParkRadius = 18;
-constexpr glm::vec2 kYardMin{-8, 418}, kYardMax{14, 452};
-constexpr float kYardGateZ = 435, kYardGateWidth = 6;
+constexpr Enclosure kYard{.min = {-8, 418}, .max = {14, 452}, .gate_z = 435, .gate_width = 6, .gate_east = true};
 constexpr glm::vec2 kHuts[] = {{-3, 446}, {7, 446}};  // the yard's two huts along its back fence
 constexpr float kCheckpointZ = 640;    // m, far past the road's drag finish, so that a run has room to stop
 constexpr glm::vec2 kPitch{-16, 150};  // the beach football pitch's centre
@@ -254,12 +253,12 @@ void Checkpoint(Scenery& s) {
 }
 
 void FishermensYard(Scenery& s) {
-  const float gap_low = kYardGateZ - kYardGateWidth / 2, gap_high = kYardGateZ + kYardGateWidth / 2;
-  FenceRun(s, kYardMin, {kYardMax.x, kYardMin.y});
-  FenceRun(s, {kYardMin.x, kYardMax.y}, kYardMax);
-  FenceRun(s, kYardMin, {kYardMin.x, kYardMax.y});
-  FenceRun(s, {kYardMax.x, kYardMin.y}, {kYardMax.x, gap_low});
-  FenceRun(s, {kYardMax.x, gap_high}, kYardMax);
+  const float gap_low = kYard.gap_low(), gap_high = kYard.gap_high();
+  FenceRun(s, kYard.min, {kYard.max.x, kYard.min.y});
+  FenceRun(s, {kYard.min.x, kYard.max.y}, kYard.max);
+  FenceRun(s, kYard.min, {kYard.min.x, kYard.max.y});
+  FenceRun(s, {kYard.max.x, kYard.min.y}, {kYard.max.x, gap_low});
+  FenceRun(s, {kYard.max.x, gap_high}, kYard.max);
   const float y = kLand + 0.05f;
   Hut(s, {kHuts[0].x, y, kHuts[0].y}, 180, kRed);
   Hut(s, {kHuts[1].x, y, kHuts[1].y}, 180, kRoofBlue);
@@ -342,7 +341,7 @@ kit::Picture NavigatorPicture() {
             kit::Solid({0.99f, 0.78f, 0.32f, 1}));
   kit::Draw(picture, kit::Circle(px(kCarPark.x, kCarPark.y), px(kCarParkRadius, 0).x - px(0, 0).x),
             kit::Solid({0.99f, 0.78f, 0.32f, 1}));
-  kit::Draw(picture, kit::RoundedRect(px(kYardMin.x, kYardMin.y), px(kYardMax.x, kYardMax.y), 1),
+  kit::Draw(picture, kit::RoundedRect(px(kYard.min.x, kYard.min.y), px(kYard.max.x, kYard.max.y), 1),
             kit::Solid({0.6f, 0.48f, 0.36f, 1}));
   kit::Draw(picture,
             kit::RoundedRect(px(kPitch.x - kPitchHalfWidth, kPitch.y - kPitchHalfLength),
@@ -399,11 +398,11 @@ room_games::RoomGames RoomGames() {
        .width = 2 * kRoadHalf + 1,
        .kind = room_games::Gate::Kind::kBarrier,
        .lock = OnSand(kRoadX + kRoadHalf + 2.5f, kCheckpointZ - 6)},
-      {.at = OnSand(kYardMax.x, kYardGateZ),
+      {.at = OnSand(kYard.max.x, kYard.gate_z),
        .heading = 270,
-       .width = kYardGateWidth,
+       .width = kYard.gate_width,
        .kind = room_games::Gate::Kind::kSwing,
-       .lock = OnSand(kYardMax.x + 1.5f, kYardGateZ - 5)},
+       .lock = OnSand(kYard.max.x + 1.5f, kYard.gate_z - 5)},
   };
   return games;
 }
@@ -474,13 +473,8 @@ void BuildKosaGround(platform::Object& root) {
   fence.push_back({LagoonLine(kFence) + kWallOut, kFence});
   WallAlong(root, "Fence", fence, 1.4f);
   // The yard's fence round its gateway, the checkpoint's fences and booth, the goals' posts.
-  const float gap_low = kYardGateZ - kYardGateWidth / 2, gap_high = kYardGateZ + kYardGateWidth / 2;
   const float y = kLand;
-  AddSolidWall(root, "YardSouth", kYardMin, {kYardMax.x, kYardMin.y}, y, 1.3f, 0.15f);
-  AddSolidWall(root, "YardNorth", {kYardMin.x, kYardMax.y}, kYardMax, y, 1.3f, 0.15f);
-  AddSolidWall(root, "YardWest", kYardMin, {kYardMin.x, kYardMax.y}, y, 1.3f, 0.15f);
-  AddSolidWall(root, "YardEastLow", {kYardMax.x, kYardMin.y}, {kYardMax.x, gap_low}, y, 1.3f, 0.15f);
-  AddSolidWall(root, "YardEastHigh", {kYardMax.x, gap_high}, kYardMax, y, 1.3f, 0.15f);
+  AddSolidEnclosure(root, "Yard", kYard, y, 1.3f, 0.15f);
   for (const glm::vec2& hut : kHuts) AddSolidBox(root, "Hut", {hut.x, y + 1.4f, hut.y}, {4.2f, 2.8f, 3.4f});
   AddSolidWall(root, "CheckpointWest", {kRoadX - kRoadHalf - 1, kCheckpointZ}, {kRoadX - kRoadHalf - 16, kCheckpointZ},
                Sand(kRoadX - 12, kCheckpointZ) - 0.5f, 1.7f, 0.15f);

@@ -109,6 +109,20 @@ platform::Object& AddSolidWall(platform::Object& root, const std::string& name, 
                      layer);
 }
 
+void AddSolidEnclosure(platform::Object& root, const std::string& name, const Enclosure& walls, float foot,
+                       float height, float thickness) {
+  const glm::vec2 lo = walls.min, hi = walls.max;
+  auto wall = [&](const char* side, glm::vec2 from, glm::vec2 to) {
+    AddSolidWall(root, name + side, from, to, foot, height, thickness);
+  };
+  wall("South", lo, {hi.x, lo.y});
+  wall("North", {lo.x, hi.y}, hi);
+  const float gate_x = walls.gate_east ? hi.x : lo.x, closed_x = walls.gate_east ? lo.x : hi.x;
+  wall(walls.gate_east ? "West" : "East", {closed_x, lo.y}, {closed_x, hi.y});
+  wall(walls.gate_east ? "EastLow" : "WestLow", {gate_x, lo.y}, {gate_x, walls.gap_low()});
+  wall(walls.gate_east ? "EastHigh" : "WestHigh", {gate_x, walls.gap_high()}, {gate_x, hi.y});
+}
+
 platform::Object& AddSolidSurface(platform::Object& root, const std::string& name, const kit::MeshData& mesh,
                                   const char* surface) {
   platform::Object& ground = root.world().CreateObject(name, &root.transform());

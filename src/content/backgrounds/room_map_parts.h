@@ -66,6 +66,19 @@ platform::Object& AddSolidBox(platform::Object& root, const std::string& name, g
 // A solid wall along the ground from `from` to `to` (x, z), its foot at height `foot`.
 platform::Object& AddSolidWall(platform::Object& root, const std::string& name, glm::vec2 from, glm::vec2 to,
                                float foot, float height, float thickness, int layer = kDefaultLayer);
+// A yard or a hall walled round a rectangle of ground, with one gateway in its west (-x) or east (+x) side.
+struct Enclosure {
+  glm::vec2 min{0}, max{0};  // x, z of its corners, m
+  float gate_z = 0;          // m, the gateway's middle along its side
+  float gate_width = 8;      // m
+  bool gate_east = false;
+  float gap_low() const { return gate_z - gate_width / 2; }
+  float gap_high() const { return gate_z + gate_width / 2; }
+};
+// Its walls as solid parts named `name` followed by the side ("South", "EastLow" ...).
+void AddSolidEnclosure(platform::Object& root, const std::string& name, const Enclosure& walls, float foot,
+                       float height, float thickness);
+
 // Ground that wheels and feet stand on: a child named `name` whose collider is the mesh's triangles (all of its
 // submeshes), on the Terrain layer, with the given surface.
 platform::Object& AddSolidSurface(platform::Object& root, const std::string& name, const kit::MeshData& mesh,
