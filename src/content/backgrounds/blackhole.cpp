@@ -411,12 +411,7 @@ void Buildings(Scenery& s) {
   // The hangar: walls on three sides and round the door, a curved roof of slats, lights over the door.
   const glm::vec2 c = (kHangar.min + kHangar.max) / 2.0f, size = kHangar.max - kHangar.min;
   const float h = kHangarHeight;
-  s.Box(kSteel, {size.x, h, 0.6f}, {c.x, h / 2, kHangar.min.y});
-  s.Box(kSteel, {size.x, h, 0.6f}, {c.x, h / 2, kHangar.max.y});
-  s.Box(kSteel, {0.6f, h, size.y}, {kHangar.max.x, h / 2, c.y});
-  const float gap_low = kHangar.gap_low(), gap_high = kHangar.gap_high();
-  s.Box(kSteel, {0.6f, h, gap_low - kHangar.min.y}, {kHangar.min.x, h / 2, (kHangar.min.y + gap_low) / 2});
-  s.Box(kSteel, {0.6f, h, kHangar.max.y - gap_high}, {kHangar.min.x, h / 2, (kHangar.max.y + gap_high) / 2});
+  DrawEnclosure(s, kSteel, kHangar, 0, h, 0.6f);
   s.Box(kSteel, {0.6f, h - 6.5f, kHangar.gate_width}, {kHangar.min.x, 6.5f + (h - 6.5f) / 2, kHangar.gate_z});
   for (int k = 0; k < 10; ++k) {
     const float t = (k + 0.5f) / 10 - 0.5f;

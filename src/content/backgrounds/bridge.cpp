@@ -275,14 +275,8 @@ void InspectionPost(Scenery& s) {
 
 void ServiceYard(Scenery& s) {
   constexpr float kWall = 2.6f;
-  const glm::vec2 c = (kYard.min + kYard.max) / 2.0f, size = kYard.max - kYard.min;
-  s.Box(kConcrete, {size.x, kWall, 0.4f}, {c.x, kWall / 2, kYard.min.y});
-  s.Box(kConcrete, {size.x, kWall, 0.4f}, {c.x, kWall / 2, kYard.max.y});
-  s.Box(kConcrete, {0.4f, kWall, size.y}, {kYard.max.x, kWall / 2, c.y});
-  const float gap_low = kYard.gap_low(), gap_high = kYard.gap_high();
-  s.Box(kConcrete, {0.4f, kWall, gap_low - kYard.min.y}, {kYard.min.x, kWall / 2, (kYard.min.y + gap_low) / 2});
-  s.Box(kConcrete, {0.4f, kWall, kYard.max.y - gap_high}, {kYard.min.x, kWall / 2, (kYard.max.y + gap_high) / 2});
-  for (float z : {gap_low, gap_high}) s.Box(kDarkConcrete, {0.8f, 3.2f, 0.8f}, {kYard.min.x, 1.6f, z});
+  DrawEnclosure(s, kConcrete, kYard, 0, kWall, 0.4f);
+  for (float z : {kYard.gap_low(), kYard.gap_high()}) s.Box(kDarkConcrete, {0.8f, 3.2f, 0.8f}, {kYard.min.x, 1.6f, z});
   // A low office with a blue roof, and containers stacked along the back wall.
   s.Box(kConcrete, {10, 3.4f, 7}, {kYard.max.x - 6, 1.7f, kYard.min.y + 5});
   s.Box(kGlass, {8, 1.2f, 0.1f}, {kYard.max.x - 6, 2, kYard.min.y + 8.55f});

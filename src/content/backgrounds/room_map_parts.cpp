@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "content/backgrounds/scenery.h"
 #include "content/kit/mesh/upload.h"
 #include "content/sky/sky_dome.h"
 #include "platform/physics/mesh_collider.h"
@@ -109,18 +110,31 @@ platform::Object& AddSolidWall(platform::Object& root, const std::string& name, 
                      layer);
 }
 
+// The five runs of wall round an enclosure, each from one point (x, z) to another.
+template <class Wall>
+void EachWallOf(const Enclosure& walls, Wall&& wall) {
+  const glm::vec2 lo = walls.min, hi = walls.max;
+  wall("South", lo, glm::vec2(hi.x, lo.y));
+  wall("North", glm::vec2(lo.x, hi.y), hi);
+  const float gate_x = walls.gate_east ? hi.x : lo.x, closed_x = walls.gate_east ? lo.x : hi.x;
+  wall(walls.gate_east ? "West" : "East", glm::vec2(closed_x, lo.y), glm::vec2(closed_x, hi.y));
+  wall(walls.gate_east ? "EastLow" : "WestLow", glm::vec2(gate_x, lo.y), glm::vec2(gate_x, walls.gap_low()));
+  wall(walls.gate_east ? "EastHigh" : "WestHigh", glm::vec2(gate_x, walls.gap_high()), glm::vec2(gate_x, hi.y));
+}
+
+void DrawEnclosure(Scenery& scenery, int slot, const Enclosure& walls, float foot, float height, float thickness) {
+  EachWallOf(walls, [&](const char*, glm::vec2 from, glm::vec2 to) {
+    const glm::vec2 middle = (from + to) / 2.0f;
+    const float yaw = std::atan2(to.x - from.x, to.y - from.y) * kDegrees;
+    scenery.Box(slot, {thickness, height, glm::distance(from, to)}, {middle.x, foot + height / 2, middle.y}, yaw);
+  });
+}
+
 void AddSolidEnclosure(platform::Object& root, const std::string& name, const Enclosure& walls, float foot,
                        float height, float thickness) {
-  const glm::vec2 lo = walls.min, hi = walls.max;
-  auto wall = [&](const char* side, glm::vec2 from, glm::vec2 to) {
+  EachWallOf(walls, [&](const char* side, glm::vec2 from, glm::vec2 to) {
     AddSolidWall(root, name + side, from, to, foot, height, thickness);
-  };
-  wall("South", lo, {hi.x, lo.y});
-  wall("North", {lo.x, hi.y}, hi);
-  const float gate_x = walls.gate_east ? hi.x : lo.x, closed_x = walls.gate_east ? lo.x : hi.x;
-  wall(walls.gate_east ? "West" : "East", {closed_x, lo.y}, {closed_x, hi.y});
-  wall(walls.gate_east ? "EastLow" : "WestLow", {gate_x, lo.y}, {gate_x, walls.gap_low()});
-  wall(walls.gate_east ? "EastHigh" : "WestHigh", {gate_x, walls.gap_high()}, {gate_x, hi.y});
+  });
 }
 
 platform::Object& AddSolidSurface(platform::Object& root, const std::string& name, const kit::MeshData& mesh,

@@ -22,6 +22,8 @@ class World;
 
 namespace talvyn::content::backgrounds {
 
+class Scenery;
+
 inline constexpr int kRoomStartPoints = 10;
 inline constexpr int kRoomListPictureWidth = 256, kRoomListPictureHeight = 144;  // px
 
@@ -75,6 +77,8 @@ struct Enclosure {
   float gap_low() const { return gate_z - gate_width / 2; }
   float gap_high() const { return gate_z + gate_width / 2; }
 };
+// Its walls drawn as boxes of one material, standing on height `foot`, as AddSolidEnclosure makes them solid.
+void DrawEnclosure(Scenery& scenery, int slot, const Enclosure& walls, float foot, float height, float thickness);
 // Its walls as solid parts named `name` followed by the side ("South", "EastLow" ...).
 void AddSolidEnclosure(platform::Object& root, const std::string& name, const Enclosure& walls, float foot,
                        float height, float thickness);
