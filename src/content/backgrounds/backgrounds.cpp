@@ -29,6 +29,9 @@ void RegisterBackgrounds(platform::World& world) {
   backgrounds::RegisterPolygonOnline(world);
   backgrounds::RegisterRs(world);
   backgrounds::RegisterSmotra(world);
+  backgrounds::RegisterBridge(world);
+  backgrounds::RegisterKosa(world);
+  backgrounds::RegisterBlackhole(world);
   backgrounds::RegisterSceneReflections(world);
   world.resources().AddScene(kBackgroundsSceneName, BuildBackgroundsScene);
 }

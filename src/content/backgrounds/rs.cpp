@@ -7,7 +7,7 @@
 #include "content/backgrounds/background_list.h"
 #include "content/backgrounds/background_pictures.h"
 #include "content/backgrounds/outdoors.h"
-#include "content/backgrounds/room_map.h"
+#include "content/backgrounds/room_map_parts.h"
 #include "content/backgrounds/rs_pictures.h"
 #include "content/backgrounds/rs_plan.h"
 #include "content/game/surface_materials.h"
@@ -93,13 +93,13 @@ kit::MeshData DistanceMesh() {
 
 // Five in each side street, staggered, facing north up it to the square and the wall (a room puts every car
 // facing +z).
-std::array<StartPoint, kStartPoints> StartPoints() {
-  std::array<StartPoint, kStartPoints> points;
-  for (int i = 0; i < kStartPoints; ++i) {
+std::array<StartPoint, kRoomStartPoints> StartPoints() {
+  std::array<StartPoint, kRoomStartPoints> points;
+  for (int i = 0; i < kRoomStartPoints; ++i) {
     const float street = i < 5 ? -142.5f : 142.5f;
     const int k = i % 5;
     points[static_cast<std::size_t>(i)] = {
-        .at = {street + 6.0f * static_cast<float>(k - 2), 0, -92.0f + 8.0f * (k % 2)}};
+        .at = {street + 6.0f * static_cast<float>(k - 2), kStartDrop, -92.0f + 8.0f * (k % 2)}};
   }
   return points;
 }
@@ -170,7 +170,7 @@ Color RsReflection(glm::vec3 direction) { return OpenReflection(kLook, kSkylines
 
 void RegisterRs(platform::World& world) {
   room_games::RegisterRaceFree(world, "rs", RoomGames());
-  RegisterMapPictures(world, "rs", NavigatorPicture, ListPicture);
+  RegisterRoomMapPictures(world, "rs", NavigatorPicture, ListPicture);
 }
 
 }  // namespace talvyn::content::backgrounds

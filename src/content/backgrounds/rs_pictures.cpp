@@ -16,8 +16,8 @@ const Color kCobbleGrey{0.5f, 0.5f, 0.54f, 1}, kStreetGrey{0.66f, 0.66f, 0.68f, 
 }  // namespace
 
 kit::Picture NavigatorPicture() {
-  kit::Picture picture(kNavigator.pixels, kNavigator.pixels);
-  auto px = [](float x, float z) { return kNavigator.Pixel(x, z); };
+  kit::Picture picture(kNavigatorPixels, kNavigatorPixels);
+  auto px = [](float x, float z) { return kNavigator.Pixel(x, z, kNavigatorPixels); };
   kit::Fill(picture, kit::Solid(kHouse));
   FillRect(picture, px(-320, kWallFace), px(kEast, 400), kLawnGreen);
   FillRect(picture, px(kEast, -400), px(470, 400), kWater);
@@ -44,7 +44,7 @@ kit::Picture NavigatorPicture() {
 }
 
 kit::Picture ListPicture() {
-  kit::Picture picture(kMapPictureWidth, kMapPictureHeight);
+  kit::Picture picture(kRoomListPictureWidth, kRoomListPictureHeight);
   kit::Fill(picture,
             kit::LinearGradient({0, 40}, {0, 144}, {{0, {0.78f, 0.86f, 0.95f, 1}}, {1, {0.42f, 0.6f, 0.86f, 1}}}));
   // The setts in front, the wall across the middle with its towers, the cathedral's domes on the right.
