@@ -17,7 +17,8 @@ const Color kCobbleGrey{0.5f, 0.5f, 0.54f, 1}, kStreetGrey{0.66f, 0.66f, 0.68f, 
 
 kit::Picture NavigatorPicture() {
   kit::Picture picture(kNavigatorPixels, kNavigatorPixels);
-  auto px = [](float x, float z) { return kNavigator.Pixel(x, z, kNavigatorPixels); };
+  // The plan's places, turned as the map stands.
+  auto px = [](float x, float z) { return kNavigator.Pixel(-x, -z, kNavigatorPixels); };
   kit::Fill(picture, kit::Solid(kHouse));
   FillRect(picture, px(-320, kWallFace), px(kEast, 400), kLawnGreen);
   FillRect(picture, px(kEast, -400), px(470, 400), kWater);
@@ -39,7 +40,8 @@ kit::Picture NavigatorPicture() {
     FillRect(picture, px(t.x - t.half, middle - t.half), px(t.x + t.half, middle + t.half), kBrickRed);
   }
   FillRect(picture, px(kTribune.x - 13, kTribune.z - 6), px(kTribune.x + 13, kTribune.z + 6), {0.3f, 0.25f, 0.25f, 1});
-  kit::Draw(picture, kit::Circle(px(kCathedral.x, kCathedral.z), px(16, 0).x - px(0, 0).x), kit::Solid(kBrickRed));
+  kit::Draw(picture, kit::Circle(px(kCathedral.x, kCathedral.z), 16 * kNavigatorPixels / (2 * kNavigator.half)),
+            kit::Solid(kBrickRed));
   return picture;
 }
 

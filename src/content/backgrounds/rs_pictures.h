@@ -6,7 +6,8 @@
 
 namespace talvyn::content::backgrounds::rs {
 
-inline constexpr NavigatorSquare kNavigator{.centre = {0, -60}, .half = 330};
+// In the map's own axes: the plan turned half round, as the map stands, so that north on the picture is +z.
+inline constexpr NavigatorSquare kNavigator{.centre = {0, 60}, .half = 330};
 inline constexpr int kNavigatorPixels = 512;  // a side
 
 kit::Picture NavigatorPicture();

@@ -1,5 +1,6 @@
 #pragma once
-// The plan of "rs", the city square under the fortress wall, shared by the files that build its parts. x runs
+// The plan of "rs", the city square under the fortress wall, shared by the files that build its parts (the map
+// stands turned half round on its root: see rs.cpp). In the plan x runs
 // east along the square, z north towards the wall; the garage's car stands at the origin, in the square's middle.
 //
 //   z  55 +------------------------ fortress wall, towers ------------------------+
