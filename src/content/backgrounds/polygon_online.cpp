@@ -244,11 +244,9 @@ kit::Picture MapPicture() {
 // minute, shorter than a room's usual two, so that trying the strip out means little waiting. The stars stand
 // about the pad off the strip, so that a run is a run: the slalom's end, the cone ring, the corners.
 room_games::RoomGames RoomGames() {
-  constexpr float kStarRow = -20;  // m, z of the stars' first places
   room_games::RoomGames games;
-  games.bonusPlaces = {{-7.5f, 0, kStarRow}, {0, 0, kStarRow}, {7.5f, 0, kStarRow}, {60, 0, 20},
-                       {-30, 0, 100},        {-60, 0, -40},    {100, 0, -90},       {110, 0, 110},
-                       {-110, 0, 60},        {25, 0, -60},     {40, 0, 130}};
+  games.bonusPlaces = {{60, 0, 20},   {-30, 0, 100}, {-60, 0, -40}, {100, 0, -90},  {110, 0, 110},
+                       {-110, 0, 60}, {25, 0, -60},  {40, 0, 130},  {-100, 0, -120}};
   games.dragStrips = {{.start = {0, 0, kStraightStart + 11},
                        .heading = 0,
                        .length = 160,
