@@ -35,21 +35,36 @@ void BuildSmotra(platform::Object& root);
 platform::Color SmotraReflection(glm::vec3 direction);
 void BuildSochi(platform::Object& root);
 platform::Color SochiReflection(glm::vec3 direction);
+// The sand spit between the sea and the lagoon, also a room map.
 void BuildKosa(platform::Object& root);
+void BuildKosaGround(platform::Object& root);
 platform::Color KosaReflection(glm::vec3 direction);
+void RegisterKosa(platform::World& world);
 // The room test ground; its race object and its picture in the room list come with it.
 void BuildPolygonOnline(platform::Object& root);
 void BuildPolygonOnlineGround(platform::Object& root);
 platform::Color PolygonOnlineReflection(glm::vec3 direction);
 void RegisterPolygonOnline(platform::World& world);
+// The long bridge over the strait.
+void BuildBridge(platform::Object& root);
+void BuildBridgeGround(platform::Object& root);
+platform::Color BridgeReflection(glm::vec3 direction);
+void RegisterBridge(platform::World& world);
+// The station's deck by the black hole.
+void BuildBlackhole(platform::Object& root);
+void BuildBlackholeGround(platform::Object& root);
+platform::Color BlackholeReflection(glm::vec3 direction);
+void RegisterBlackhole(platform::World& world);
 
-inline constexpr std::array<BackgroundKind, 6> kBackgroundKinds = {{
+inline constexpr std::array<BackgroundKind, 8> kBackgroundKinds = {{
     {"magadan_garage", BuildMagadanGarage, nullptr, MagadanGarageReflection},
     {"rs", BuildRs, nullptr, RsReflection},
     {"smotra", BuildSmotra, nullptr, SmotraReflection},
     {"sochi", BuildSochi, nullptr, SochiReflection},
-    {"kosa", BuildKosa, nullptr, KosaReflection},
+    {"kosa", BuildKosa, BuildKosaGround, KosaReflection},
     {"polygon_online", BuildPolygonOnline, BuildPolygonOnlineGround, PolygonOnlineReflection},
+    {"bridge", BuildBridge, BuildBridgeGround, BridgeReflection},
+    {"blackhole", BuildBlackhole, BuildBlackholeGround, BlackholeReflection},
 }};
 
 }  // namespace talvyn::content::backgrounds

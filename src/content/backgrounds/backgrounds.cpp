@@ -27,6 +27,9 @@ void RegisterBackgrounds(platform::World& world) {
   resources.AddAsset<platform::Texture>(
       "Cubemaps/sochi_low", [] { return backgrounds::PaintReflection(backgrounds::SochiReflection, true); });
   backgrounds::RegisterPolygonOnline(world);
+  backgrounds::RegisterBridge(world);
+  backgrounds::RegisterKosa(world);
+  backgrounds::RegisterBlackhole(world);
   backgrounds::RegisterSceneReflections(world);
   world.resources().AddScene(kBackgroundsSceneName, BuildBackgroundsScene);
 }
