@@ -244,17 +244,19 @@ std::vector<room_games::Gate> Paddocks() {
   };
 }
 
-// Where the room games stand on the pad. The straight is the drag strip: its start area just ahead of the
-// start grid, its finish a tenth of a mile on, with the rest of the straight and the pad to stop in. Its cycle
-// is a minute, shorter than a room's usual two, so that trying the strip out means little waiting.
+// Where the room games stand on the pad. The straight is the drag strip: its start area takes in the start
+// grid, its finish a tenth of a mile on, with the rest of the straight and the pad to stop in. Its cycle is a
+// minute, shorter than a room's usual two, so that trying the strip out means little waiting. The stars stand
+// about the pad off the strip, so that a run is a run: the slalom's end, the cone ring, the corners, two of them
+// inside paddocks, for whoever opens the gate.
 room_games::RoomGames RoomGames() {
   room_games::RoomGames games;
-  games.bonusPlaces = {{60, 0, 20},   {-30, 0, 100}, {-60, 0, -40},   {100, 0, -90}, {110, 0, 110},
-                       {-110, 0, 60}, {25, 0, -60},  {-100, 0, -120}, {40, 0, 130}};
-  games.dragStrips = {{.start = {0, 0, kStraightStart + 24},
+  games.bonusPlaces = {{60, 0, 20},   {-30, 0, 100}, {-60, 0, -40}, {100, 0, -90},  {110, 0, 110},
+                       {-110, 0, 60}, {25, 0, -60},  {40, 0, 130},  {-100, 0, -120}};
+  games.dragStrips = {{.start = {0, 0, kStraightStart + 11},
                        .heading = 0,
                        .length = 160,
-                       .width = 2 * kStraightHalf - 1,
+                       .width = 5 * kStartSpacingX - 1,
                        .cycle = 60,
                        .warning_time = 50,
                        .start_time = 53}};

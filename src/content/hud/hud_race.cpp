@@ -22,13 +22,13 @@ using platform::Color;
 using platform::Object;
 using platform::World;
 
-constexpr float kLamp = 46;       // canvas units across one lamp
-constexpr float kLampPitch = 58;  // canvas units from one lamp's centre to the next
-constexpr float kRowPitch = 56;   // canvas units between the two rows
-constexpr glm::vec2 kBoard{320, 130};
-constexpr float kBoardTop = 18;  // canvas units from the top of the screen
+constexpr float kLamp = 40;       // canvas units across one lamp
+constexpr float kLampPitch = 50;  // canvas units from one lamp's centre to the next
+constexpr float kRowPitch = 48;   // canvas units between the two rows
+constexpr glm::vec2 kBoard{276, 110};
+constexpr float kBoardTop = 12;  // canvas units from the top of the screen
 constexpr glm::vec2 kBonusText{900, 120};
-constexpr float kBonusTextTop = 160;  // canvas units from the top of the screen to the text's box
+constexpr float kBonusTextTop = 200;  // canvas units from the top of the screen to the text's box
 constexpr int kBonusFont = 84;
 constexpr float kPixels = 2;  // sprite pixels a canvas unit
 

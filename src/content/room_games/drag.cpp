@@ -35,6 +35,11 @@ constexpr float kPaint = 0.012f;     // m the paint stands over the road
 constexpr float kGantryHeight = 6;   // m, under the beam
 constexpr float kPostClear = 1.2f;   // m from the strip's edge to a post
 constexpr float kCheck = 0.75f;      // m, one square of the chequer
+// The finish counts from its line to this far beyond it, m: another player's car is seen by the positions the
+// network brings, which may jump a few metres at speed.
+constexpr float kFinishDepth = 12;
+constexpr float kFinishOverrun = 10;  // m each side beyond the strip that the finish still counts: a runner who
+                                      // drifts off the strip at speed has still crossed the line
 
 enum MarkSlot { kMarking };
 enum FinishSlot { kWhite, kBlack, kSteel, kFinishSlots };
@@ -120,8 +125,8 @@ DragFinish& AddFinish(Object& race, int number, const DragStrip& strip) {
   Object& line = world.CreateObject("Line", &gantry.transform());
   line.SetLayer(kExitLayer);
   auto& trigger = line.AddComponent<platform::BoxCollider>();
-  trigger.SetSize({strip.width, kTriggerHeight, 2});
-  trigger.SetCenter({0, kTriggerHeight / 2, 0});
+  trigger.SetSize({strip.width + 2 * kFinishOverrun, kTriggerHeight, kFinishDepth});
+  trigger.SetCenter({0, kTriggerHeight / 2, kFinishDepth / 2});
   trigger.SetIsTrigger(true);
   return line.AddComponent<DragFinish>();
 }

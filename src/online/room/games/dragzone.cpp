@@ -137,7 +137,8 @@ void Dragzone::OnTriggerEnter(platform::Collider& other) {
   if (!HoldsId(players, id)) {
     auto entry = std::make_shared<RacingPlayer>();
     entry->id = id;
-    entry->tr = other.transform();
+    // The car itself, not the collider that met the area: a car's wheels are made anew when it is refitted.
+    entry->tr = at.root->transform();
     entry->np = dynamic_cast<platform::Component*>(at.car);
     entry->local = at.local;
     players.push_back(std::move(entry));

@@ -54,6 +54,11 @@ void Race::Update() {
   txtBonus->color = {1, 1, 1, BonusTextAlpha(since)};
 }
 
+void Race::OnDestroy() {
+  if (txtBonus) txtBonus->color.a = 0;
+  if (RaceLights* board = Board(world())) board->SetActive(false);
+}
+
 float Race::BonusTextAlpha(double since) { return static_cast<float>(std::sin(since * kBonusTextFade)); }
 
 void Race::StartRace() {
@@ -99,10 +104,9 @@ std::vector<bool> Race::TakenPlaces(const platform::Transform& node, int& curren
     if (!place) continue;
     for (const platform::Handle<RaceBonus>& bonus : bonuses) {
       if (!bonus) continue;
-      // A pickup stands on a place it hangs under, or one it was put on by position when the player joined.
+      // Judged by position: a player who joins has the pickups put where the room says, by position alone.
       const platform::Transform& at = bonus->transform();
-      const bool here = at.parent() == place || glm::distance(at.position(), place->position()) < kSamePlace;
-      if (!here) continue;
+      if (glm::distance(at.position(), place->position()) >= kSamePlace) continue;
       taken[i] = true;
       if (&at == &node) current = static_cast<int>(i);
     }

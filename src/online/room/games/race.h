@@ -47,6 +47,8 @@ class Race : public platform::Component, public RoomRace {
 
   void Start() override;
   void Update() override;
+  // Leaving the room takes the room's things off the HUD with it.
+  void OnDestroy() override;
 
   void StartRace();
   void ShowBonus(const std::string& text);

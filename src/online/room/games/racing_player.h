@@ -19,7 +19,7 @@ class RoomPlayerCar;
 struct RacingPlayer {
   int id = 0;                                // the owner's player id
   float magnitude = 0;                       // m², from the car to the zone's finish, as the places step last saw it
-  platform::Handle<platform::Transform> tr;  // the collider that entered the start area: distances run from it
+  platform::Handle<platform::Transform> tr;  // the car: distances run from it
   platform::Handle<platform::Component> np;  // the car's networked state
   bool local = false;                        // the local player's own car
   bool finished = false;                     // crossed the finish in this run, or the run was called off by red

@@ -108,6 +108,18 @@ TEST_F(RaceTest, BonusTextFadesInAndOutAndRestartsWhenSetAgain) {
   EXPECT_FALSE(race->showTxtBonus);
 }
 
+TEST_F(RaceTest, LeavingTheRoomTakesTheBonusTextAndTheBoardOffTheHud) {
+  RaceLights& board = MakeBoard();
+  board.Activate();
+  race->ShowBonus("+1");
+  Frames(40);
+  ASSERT_GT(text->color.a, 0.5f);
+  world.Destroy(race->object());
+  Frames(1);
+  EXPECT_EQ(text->color.a, 0);
+  EXPECT_EQ(Alpha(board), 0);
+}
+
 TEST_F(RaceTest, ChickenPaysItsBonus) {
   race->CompleteChicken(1, 12);
   EXPECT_EQ(LocalUserR::GetR(), 12);
