@@ -11,9 +11,9 @@
 #include "content/backgrounds/scenery.h"
 #include "content/game/surface_materials.h"
 #include "content/kit/mesh/primitives.h"
-#include "content/room_games/room_games.h"
 #include "content/kit/mesh/upload.h"
 #include "content/kit/picture/canvas.h"
+#include "content/room_games/room_games.h"
 #include "platform/render/material.h"
 #include "platform/render/shader.h"
 #include "platform/render/texture.h"
@@ -240,7 +240,14 @@ kit::Picture MapPicture() {
 }
 
 // Where the room games stand on the pad.
-room_games::RoomGames RoomGames() { return {}; }
+room_games::RoomGames RoomGames() {
+  room_games::RoomGames games;
+  // The hens' yard stands in the open quarter behind the slalom, clear of the cones and the straight.
+  games.chickens = {{-95, 0, 45}, {-90, 0, 50}, {-99, 0, 52}};
+  // The ball waits beside the straight, a short drive from the start grid.
+  games.ball = glm::vec3{28, 0, -70};
+  return games;
+}
 
 }  // namespace
 

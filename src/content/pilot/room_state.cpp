@@ -1,5 +1,6 @@
 #include "content/pilot/room_state.h"
 
+#include "content/pilot/room_critters.h"
 #include "core/helpers/t4.h"
 #include "garage/hub/garage.h"
 #include "garage/paint/paint.h"
@@ -94,7 +95,8 @@ nlohmann::json RoomState(platform::World& world) {
           {"list", std::move(listed)},
           {"account_id", hub ? hub->AccountId() : 0},
           {"cars", std::move(cars)},
-          {"chat", ChatLines(world)}};
+          {"chat", ChatLines(world)},
+          {"critters", RoomCritters(world)}};
 }
 
 }  // namespace talvyn::pilot

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "online/room/map_object_links.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
@@ -12,6 +13,7 @@ namespace talvyn {
 namespace {
 
 constexpr std::string_view kPlacePrefix = "Place";
+constexpr const char* kChickenPrefix = "chicken";  // "chicken0" .. "chicken2", children of the race
 
 // The place index in a child's name ("Place12" gives 12), or -1.
 int PlaceIndex(std::string_view name) {
@@ -37,6 +39,14 @@ RoomMapLayout LoadRoomMapLayout(platform::World& world, std::string_view map) {
       if (layout.bonusPlaces.size() <= static_cast<std::size_t>(index)) layout.bonusPlaces.resize(index + 1);
       layout.bonusPlaces[static_cast<std::size_t>(index)] = place->position();
     }
+  }
+  for (std::size_t id = 0; id < layout.chickens.size(); ++id) {
+    if (platform::Transform* chicken = race->transform().Find(kChickenPrefix + std::to_string(id))) {
+      layout.chickens[id] = chicken->position();
+    }
+  }
+  if (auto* ball = dynamic_cast<platform::Component*>(race->GetComponentInChildren<RoomBall>(true))) {
+    layout.ball = ball->transform().position();
   }
   world.DestroyImmediate(*race);
   return layout;
