@@ -239,9 +239,20 @@ kit::Picture MapPicture() {
   return picture;
 }
 
-// Where the room games stand on the pad.
+// Where the room games stand on the pad. The straight is the drag strip: its start area just ahead of the
+// start grid, its finish a tenth of a mile on, with the rest of the straight and the pad to stop in. Its cycle
+// is a minute, shorter than a room's usual two, so that trying the strip out means little waiting.
 room_games::RoomGames RoomGames() {
   room_games::RoomGames games;
+  games.bonusPlaces = {{60, 0, 20},   {-30, 0, 100}, {-60, 0, -40},   {100, 0, -90}, {110, 0, 110},
+                       {-110, 0, 60}, {25, 0, -60},  {-100, 0, -120}, {40, 0, 130}};
+  games.dragStrips = {{.start = {0, 0, kStraightStart + 24},
+                       .heading = 0,
+                       .length = 160,
+                       .width = 2 * kStraightHalf - 1,
+                       .cycle = 60,
+                       .warning_time = 50,
+                       .start_time = 53}};
   // The hens' yard stands in the open quarter behind the slalom, clear of the cones and the straight.
   games.chickens = {{-95, 0, 45}, {-90, 0, 50}, {-99, 0, 52}};
   // The ball waits beside the straight, a short drive from the start grid.

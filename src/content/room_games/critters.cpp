@@ -101,7 +101,7 @@ glm::mat4 PanelPlacement(const FencePanel& panel, float height) {
          glm::mat4_cast(platform::LookRotation(panel.along));
 }
 
-enum YardSlot { kBoards, kPosts, kStraw, kYardSlots };
+enum YardSlot { kBoards, kPosts, kStraw, kEarth, kYardSlots };
 
 kit::MeshData YardMesh(float radius) {
   backgrounds::Scenery s;
@@ -120,6 +120,8 @@ kit::MeshData YardMesh(float radius) {
           -glm::degrees(a));
   }
   s.Box(kPosts, {0.5f, 0.25f, 2.2f}, {0, 0.125f, -(radius - 1.6f)}, 90);
+  // Scratched earth inside the fence, a hair above the ground it lies on.
+  s.Add(kEarth, kit::Cylinder(radius - 0.1f, 0.01f, 48), glm::translate(glm::mat4(1), {0, 0.005f, 0}));
   return std::move(s.mesh());
 }
 
@@ -137,6 +139,7 @@ void AddYard(Object& race, std::span<const glm::vec3> spots) {
       {.colour = {0.62f, 0.45f, 0.28f, 1}, .gloss = 0.05f},
       {.colour = {0.42f, 0.3f, 0.19f, 1}, .gloss = 0.05f},
       {.colour = {0.9f, 0.78f, 0.42f, 1}},
+      {.colour = {0.5f, 0.4f, 0.28f, 1}},
   };
   const std::string mesh = "Race/ChickenYard/Meshes/r" + std::to_string(static_cast<int>(radius));
   backgrounds::AddScenery(

@@ -24,6 +24,10 @@ struct DragStrip {
   float heading = 0;   // the way the run goes
   float length = 400;  // m from the start area's centre to the finish line
   float width = 12;    // m across, start area and finish line alike
+  // The zone's cycle on the room clock, s: red until `warning_time`, yellow until `start_time`, then green.
+  int cycle = 120;
+  int warning_time = 110;
+  int start_time = 113;
 };
 
 // A gateway closed by a gate that a lock beside it works.
