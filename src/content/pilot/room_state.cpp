@@ -1,6 +1,7 @@
 #include "content/pilot/room_state.h"
 
 #include "content/pilot/gates_state.h"
+#include "content/pilot/room_critters.h"
 #include "core/helpers/t4.h"
 #include "garage/hub/garage.h"
 #include "garage/paint/paint.h"
@@ -96,7 +97,8 @@ nlohmann::json RoomState(platform::World& world) {
           {"account_id", hub ? hub->AccountId() : 0},
           {"cars", std::move(cars)},
           {"chat", ChatLines(world)},
-          {"gates", GatesState(world)}};
+          {"gates", GatesState(world)},
+          {"critters", RoomCritters(world)}};
 }
 
 }  // namespace talvyn::pilot

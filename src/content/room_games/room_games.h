@@ -59,7 +59,8 @@ void RegisterRaceFree(platform::World& world, std::string_view map, RoomGames ga
 void AddBonusRace(platform::Object& race, std::span<const glm::vec3> places);
 // "Dragzone<number>" with its finish.
 void AddDragzone(platform::Object& race, int number, const DragStrip& strip);
-// "chicken0" ... on the given spots.
+// "chicken0" ... on the given spots, in a fenced yard round them that a car drives into, with the catch sounds
+// ("AudioManager"); a map that has chickens keeps that yard's ground clear.
 void AddChickens(platform::Object& race, std::span<const glm::vec3> spots);
 void AddBall(platform::Object& race, glm::vec3 at);
 // Gate `number` (counted from 1 on each map) with its door and lock.
