@@ -239,6 +239,31 @@ kit::Picture MapPicture() {
   return picture;
 }
 
+// Three fenced paddocks on the pad's sides, each behind a gate of its own kind with the lock post outside it.
+std::vector<room_games::Gate> Paddocks() {
+  using Kind = room_games::Gate::Kind;
+  constexpr float kNear = 70, kFar = 140;  // m from the pad's middle line to a paddock's gate side and far side
+  constexpr float kInner = 95, kOuter = 150;
+  constexpr float kMiddle = (kInner + kOuter) / 2;
+  return {
+      {.at = {kMiddle, 0, kNear},
+       .heading = 0,
+       .kind = Kind::kBarrier,
+       .lock = {kMiddle - 8.5f, 0, kNear - 3},
+       .fence = {{kOuter, 0, kNear}, {kOuter, 0, kFar}, {kInner, 0, kFar}, {kInner, 0, kNear}}},
+      {.at = {kMiddle, 0, -kNear},
+       .heading = 180,
+       .kind = Kind::kSliding,
+       .lock = {kMiddle + 8.5f, 0, -kNear + 3},
+       .fence = {{kInner, 0, -kNear}, {kInner, 0, -kFar}, {kOuter, 0, -kFar}, {kOuter, 0, -kNear}}},
+      {.at = {-kMiddle, 0, kNear},
+       .heading = 0,
+       .kind = Kind::kSwing,
+       .lock = {-kMiddle - 8.5f, 0, kNear - 3},
+       .fence = {{-kInner, 0, kNear}, {-kInner, 0, kFar}, {-kOuter, 0, kFar}, {-kOuter, 0, kNear}}},
+  };
+}
+
 // Where the room games stand on the pad. The straight is the drag strip: its start area just ahead of the
 // start grid, its finish a tenth of a mile on, with the rest of the straight and the pad to stop in. Its cycle
 // is a minute, shorter than a room's usual two, so that trying the strip out means little waiting.
@@ -253,6 +278,7 @@ room_games::RoomGames RoomGames() {
                        .cycle = 60,
                        .warning_time = 50,
                        .start_time = 53}};
+  games.gates = Paddocks();
   // The hens' yard stands in the open quarter behind the slalom, clear of the cones and the straight.
   games.chickens = {{-95, 0, 45}, {-90, 0, 50}, {-99, 0, 52}};
   // The ball waits beside the straight, a short drive from the start grid.

@@ -1,5 +1,6 @@
 #include "content/pilot/room_state.h"
 
+#include "content/pilot/gates_state.h"
 #include "content/pilot/room_critters.h"
 #include "core/helpers/t4.h"
 #include "garage/hub/garage.h"
@@ -96,6 +97,7 @@ nlohmann::json RoomState(platform::World& world) {
           {"account_id", hub ? hub->AccountId() : 0},
           {"cars", std::move(cars)},
           {"chat", ChatLines(world)},
+          {"gates", GatesState(world)},
           {"critters", RoomCritters(world)}};
 }
 

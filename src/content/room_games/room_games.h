@@ -38,6 +38,9 @@ struct Gate {
   float width = 8;    // m of the opening
   Kind kind = Kind::kBarrier;
   glm::vec3 lock{0};  // where the lock's post stands, on the ground
+  // Corners of a fence that runs from the gate's right-hand post round to its left-hand one (right and left as a
+  // car drives through), on the ground; empty: the gate stands in a gap the map closes itself.
+  std::vector<glm::vec3> fence;
 };
 
 struct RoomGames {
