@@ -1,7 +1,8 @@
-// The pilot's `drive-to TARGET KMH SECONDS`: drives the player's car at up to KMH towards TARGET, a scene object
-// by name (followed as it moves) or a point "X,Z" on the ground, with the keys a player on the desktop uses,
-// paced by the wall clock as room play needs. It ends once the car's centre is within reach of the target, and
-// fails when SECONDS of wall time pass first.
+// The pilot's `drive-to TARGET KMH SECONDS [REACH]`: drives the player's car at up to KMH towards TARGET, a
+// scene object by name (followed as it moves) or a point "X,Z" on the ground, with the keys a player on the
+// desktop uses, paced by the wall clock as room play needs. It ends once the car's centre is within REACH metres
+// of the target (2.5 unless given: the nose is there), letting go of the keys so that the car rolls on, and fails
+// when SECONDS of wall time pass first.
 
 #include <algorithm>
 #include <chrono>
@@ -62,6 +63,7 @@ void Pilot::DriveTo(const Step& step) {
   const std::string& target = step.arguments[0];
   const float most_kmh = NonNegativeNumber(step.arguments[1], "km/h");
   const double seconds = NonNegativeNumber(step.arguments[2], "seconds");
+  const float reach = step.arguments.size() > 3 ? NonNegativeNumber(step.arguments[3], "metres") : kReach;
   platform::World& world = app_.world();
   AxisCarController* found = PlayerCarController(world);
   if (!found) throw std::runtime_error("the scene has no player car");
@@ -72,12 +74,14 @@ void Pilot::DriveTo(const Step& step) {
   const Clock::time_point end =
       Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   Clock::time_point last = Clock::now();
+  CarPose pose;
+  float distance = 0;
   while (Clock::now() < end) {
     if (!car) throw std::runtime_error("the player car is gone");
-    const CarPose pose = PoseOf(*car);
+    pose = PoseOf(*car);
     const glm::vec3 aim = TargetPoint(world, target);
-    const float distance = glm::length(glm::vec2(aim.x - pose.position.x, aim.z - pose.position.z));
-    if (distance < kReach) return;
+    distance = glm::length(glm::vec2(aim.x - pose.position.x, aim.z - pose.position.z));
+    if (distance < reach) return;
     const float steer = SteerTowards(pose, aim);
     keys.Drive(steer, PedalsFor(pose.speed_kmh, WantedKmh(most_kmh, distance, steer)), *car);
     std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
@@ -85,7 +89,9 @@ void Pilot::DriveTo(const Step& step) {
     if (!app_.Step(std::chrono::duration<float>(now - last).count())) throw std::runtime_error("the game ended");
     last = now;
   }
-  throw std::runtime_error("the car did not reach " + target);
+  throw std::runtime_error("the car did not reach " + target + ": it is at " + std::to_string(pose.position.x) + "," +
+                           std::to_string(pose.position.z) + ", " + std::to_string(distance) + " m from it, going " +
+                           std::to_string(pose.speed_kmh) + " km/h");
 }
 
 }  // namespace talvyn::pilot

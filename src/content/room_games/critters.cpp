@@ -1,6 +1,7 @@
-// The room maps' animals and their ball: up to three hens in a fenced yard with two gateways that a car drives
-// through (the hens wander in straight lines and turn at whatever stands a metre ahead, so the fence keeps them
-// at hand), the catch sounds on "AudioManager", and a big panelled football that the cars push about.
+// The room maps' animals and their ball: up to three hens in a fenced yard whose gate a lock works (the hens
+// wander in straight lines and turn at whatever stands a metre ahead, so the fence keeps them at hand while the
+// gate is shut; a player opens it to drive in, and whoever leaves it open lets them out), the catch sounds on
+// "AudioManager", and a big panelled football that the cars push about.
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -63,95 +64,76 @@ void AddAudioManager(Object& race) {
 
 // --- The yard ---
 
-constexpr float kFenceHeight = 0.95f;  // m: above where a jumping hen looks ahead
-constexpr float kFenceThickness = 0.1f;
-constexpr float kPanel = 2.4f;       // m of fence between two posts
 constexpr float kYardMargin = 7;     // m from the outermost hen to the fence
-constexpr float kSmallestYard = 10;  // m of radius
-constexpr float kGateway = 6.5f;     // m across each gateway
-constexpr float kScreenOut = 4.5f;   // m from the fence out to the screen before each gateway
-constexpr float kScreenLength = 10;  // m
+constexpr float kSmallestYard = 10;  // m from the middle to a corner of the fence
+constexpr int kYardSides = 8;
+constexpr int kYardGate = 0;                   // the maps number their own gates from 1
+constexpr float kGateway = 8;                  // m across the gateway: a car comes through with room to spare
+constexpr glm::vec3 kLockBeside{3, 0, -8.5f};  // where the lock's post stands from the gateway: out and to the side
 
-struct FencePanel {
-  glm::vec3 centre;  // in the yard's axes, on the ground
-  glm::vec3 along;   // unit
-  float length;
+struct Yard {
+  glm::vec3 centre{0};
+  float radius = kSmallestYard;  // m to a corner
 };
 
-std::vector<FencePanel> YardFence(float radius) {
-  std::vector<FencePanel> panels;
-  const int count = std::max(12, static_cast<int>(std::ceil(glm::two_pi<float>() * radius / kPanel)));
-  const float step = glm::two_pi<float>() / static_cast<float>(count);
-  const float chord = 2 * radius * std::sin(step / 2);
-  for (int i = 0; i < count; ++i) {
-    const float a = (static_cast<float>(i) + 0.5f) * step;
-    const glm::vec3 centre = radius * std::cos(step / 2) * glm::vec3(std::cos(a), 0, std::sin(a));
-    // The gateways face +x and -x.
-    if (std::abs(centre.z) < kGateway / 2 + chord / 2) continue;
-    panels.push_back({centre, {-std::sin(a), 0, std::cos(a)}, chord});
-  }
-  for (float side : {-1.0f, 1.0f}) {
-    panels.push_back({{side * (radius + kScreenOut), 0, 0}, {0, 0, 1}, kScreenLength});
-  }
-  return panels;
+Yard PlanYard(std::span<const glm::vec3> spots) {
+  Yard yard;
+  for (glm::vec3 spot : spots) yard.centre += spot / static_cast<float>(spots.size());
+  for (glm::vec3 spot : spots) yard.radius = std::max(yard.radius, glm::distance(spot, yard.centre) + kYardMargin);
+  yard.radius = std::ceil(yard.radius);
+  return yard;
 }
 
-glm::mat4 PanelPlacement(const FencePanel& panel, float height) {
-  return glm::translate(glm::mat4(1), panel.centre + glm::vec3(0, height, 0)) *
-         glm::mat4_cast(platform::LookRotation(panel.along));
+glm::vec3 Corner(const Yard& yard, int k) {
+  const float a = glm::two_pi<float>() * (static_cast<float>(k) + 0.5f) / kYardSides;
+  return yard.centre + yard.radius * glm::vec3(std::cos(a), 0, std::sin(a));
 }
 
-enum YardSlot { kBoards, kPosts, kStraw, kEarth, kYardSlots };
+// The yard's gateway faces +x and is closed by a swing gate whose lock stands outside. Going in, a car drives
+// towards -x, so the fence runs from the gateway's +z post round by +z, -x and -z to its -z post.
+room_games::Gate YardGate(const Yard& yard) {
+  room_games::Gate gate;
+  gate.at = yard.centre + glm::vec3(yard.radius * std::cos(glm::pi<float>() / kYardSides), 0, 0);
+  gate.heading = 270;
+  gate.width = kGateway;
+  gate.kind = room_games::Gate::Kind::kSwing;
+  gate.lock = gate.at + kLockBeside;
+  for (int k = 0; k < kYardSides; ++k) gate.fence.push_back(Corner(yard, k));
+  return gate;
+}
 
+enum YardSlot { kStraw, kWood, kEarth, kYardSlots };
+
+// What the yard holds besides its fence: scratched earth, a few straw bales and a feeding trough.
 kit::MeshData YardMesh(float radius) {
   backgrounds::Scenery s;
-  for (const FencePanel& panel : YardFence(radius)) {
-    s.Add(kBoards, kit::Box({kFenceThickness, kFenceHeight - 0.1f, panel.length - 0.1f}),
-          PanelPlacement(panel, kFenceHeight / 2));
-    s.Add(kPosts, kit::Box({kFenceThickness * 1.6f, 0.08f, panel.length}), PanelPlacement(panel, kFenceHeight));
-    for (float end : {-0.5f, 0.5f}) {
-      s.Post(kPosts, 0.06f, kFenceHeight + 0.1f, panel.centre + panel.along * (panel.length * end));
-    }
-  }
-  // A few bales of straw and a feeding trough by the fence.
   for (int i = 0; i < 3; ++i) {
     const float a = glm::radians(100.0f + 25.0f * static_cast<float>(i));
-    s.Box(kStraw, {1.1f, 0.45f, 0.55f}, {(radius - 1.5f) * std::cos(a), 0.225f, (radius - 1.5f) * std::sin(a)},
+    s.Box(kStraw, {1.1f, 0.45f, 0.55f}, {(radius - 2.5f) * std::cos(a), 0.225f, (radius - 2.5f) * std::sin(a)},
           -glm::degrees(a));
   }
-  s.Box(kPosts, {0.5f, 0.25f, 2.2f}, {0, 0.125f, -(radius - 1.6f)}, 90);
-  // Scratched earth inside the fence, a hair above the ground it lies on.
-  s.Add(kEarth, kit::Cylinder(radius - 0.1f, 0.01f, 48), glm::translate(glm::mat4(1), {0, 0.005f, 0}));
+  s.Box(kWood, {0.5f, 0.25f, 2.2f}, {-(radius - 3), 0.125f, 0});
+  // A hair above the ground it lies on.
+  s.Add(kEarth, kit::Cylinder(radius - 0.5f, 0.01f, kYardSides),
+        glm::translate(glm::mat4(1), {0, 0.005f, 0}) *
+            glm::rotate(glm::mat4(1), glm::pi<float>() / kYardSides, {0, 1, 0}));
   return std::move(s.mesh());
 }
 
 void AddYard(Object& race, std::span<const glm::vec3> spots) {
-  platform::World& world = race.world();
-  glm::vec3 centre{0};
-  for (glm::vec3 spot : spots) centre += spot / static_cast<float>(spots.size());
-  float radius = kSmallestYard;
-  for (glm::vec3 spot : spots) radius = std::max(radius, glm::distance(spot, centre) + kYardMargin);
-  radius = std::ceil(radius);
-
-  Object& yard = world.CreateObject("ChickenYard", &race.transform());
-  yard.transform().SetPosition(centre);
+  const Yard yard = PlanYard(spots);
+  AddGate(race, kYardGate, YardGate(yard));
+  Object& inside = race.world().CreateObject("ChickenYard", &race.transform());
+  inside.transform().SetPosition(yard.centre);
   const std::vector<backgrounds::Finish> finishes = {
-      {.colour = {0.62f, 0.45f, 0.28f, 1}, .gloss = 0.05f},
-      {.colour = {0.42f, 0.3f, 0.19f, 1}, .gloss = 0.05f},
       {.colour = {0.9f, 0.78f, 0.42f, 1}},
+      {.colour = {0.42f, 0.3f, 0.19f, 1}, .gloss = 0.05f},
       {.colour = {0.5f, 0.4f, 0.28f, 1}},
   };
-  const std::string mesh = "Race/ChickenYard/Meshes/r" + std::to_string(static_cast<int>(radius));
+  const std::string mesh = "Race/ChickenYard/Meshes/r" + std::to_string(static_cast<int>(yard.radius));
+  const float radius = yard.radius;
   backgrounds::AddScenery(
-      yard, "Fence", mesh, [radius] { return YardMesh(radius); }, finishes);
-  // Solid boards that the hens see and the cars meet.
-  for (const FencePanel& panel : YardFence(radius)) {
-    Object& part = world.CreateObject("FencePanel", &yard.transform());
-    part.SetLayer(kDefaultLayer);
-    part.transform().SetLocalPosition(panel.centre + glm::vec3(0, kFenceHeight / 2, 0));
-    part.transform().SetLocalRotation(platform::LookRotation(panel.along));
-    part.AddComponent<platform::BoxCollider>().SetSize({kFenceThickness, kFenceHeight, panel.length});
-  }
+      inside, "Look", mesh, [radius] { return YardMesh(radius); }, finishes);
 }
 
 // --- The ball ---

@@ -42,7 +42,7 @@ constexpr int kFullTurn = 360;             // degrees; a turn is a whole number 
 }  // namespace
 
 int ChickenAward(float since_last_hit, platform::Random& random) {
-  const int seconds = platform::RoundToInt(platform::RoundHalfEven(since_last_hit));
+  const int seconds = platform::RoundToInt(since_last_hit);  // halves to even
   const int cap = std::min(seconds, kMostStars);
   return cap <= 1 ? 1 : random.Range(1, cap);
 }
@@ -122,9 +122,11 @@ void Chicken::RotateRandom() {
 
 // --- Motion ---
 
+void Chicken::StepOver() { speed -= tr->forward() * kDrag * world().time().deltaTime; }
+
 void Chicken::ApplyForces() {
   const float dt = world().time().deltaTime;
-  speed -= tr->forward() * kDrag * dt;
+  StepOver();
   const glm::vec3 at = tr->position();
   floor_height = GetFloorHeight(at);
   altitude = at.y - floor_height;

@@ -52,6 +52,8 @@ class Chicken : public platform::Component, public RoomChicken {
   void JumpAhead();
   void StepAhead();
   void RotateRandom();
+  // The drag of its own legs: it slows along the way it faces.
+  void StepOver();
   // Height of the ground under `point` (m), or kNoFloor.
   float GetFloorHeight(glm::vec3 point);
   void SendPositionToShadows();
