@@ -2,7 +2,8 @@
 // scene object by name (followed as it moves) or a point "X,Z" on the ground, with the keys a player on the
 // desktop uses, paced by the wall clock as room play needs. It ends once the car's centre is within REACH metres
 // of the target (2.5 unless given: the nose is there), letting go of the keys so that the car rolls on, and fails
-// when SECONDS of wall time pass first.
+// when SECONDS of wall time pass first. A car that makes no headway (nosed into something) backs out and tries
+// again, as on the road.
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "content/pilot/backing_out.h"
 #include "content/pilot/driving_keys.h"
 #include "content/pilot/pilot.h"
 #include "content/pilot/player_car.h"
@@ -69,6 +71,7 @@ void Pilot::DriveTo(const Step& step) {
   if (!found) throw std::runtime_error("the scene has no player car");
   const platform::Handle<AxisCarController> car(found);
   DrivingKeys keys(world.input());
+  BackingOut backing;
 
   using Clock = std::chrono::steady_clock;
   const Clock::time_point end =
@@ -83,7 +86,13 @@ void Pilot::DriveTo(const Step& step) {
     distance = glm::length(glm::vec2(aim.x - pose.position.x, aim.z - pose.position.z));
     if (distance < reach) return;
     const float steer = SteerTowards(pose, aim);
-    keys.Drive(steer, PedalsFor(pose.speed_kmh, WantedKmh(most_kmh, distance, steer)), *car);
+    const float wanted_kmh = WantedKmh(most_kmh, distance, steer);
+    // Headway is the distance won towards the target.
+    if (backing.Update(wanted_kmh, -distance, kFrameSeconds)) {
+      keys.Drive(-steer, -1, *car);
+    } else {
+      keys.Drive(steer, PedalsFor(pose.speed_kmh, wanted_kmh), *car);
+    }
     std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
     const Clock::time_point now = Clock::now();
     if (!app_.Step(std::chrono::duration<float>(now - last).count())) throw std::runtime_error("the game ended");
