@@ -113,6 +113,8 @@ TEST_F(CarStandInTest, OnTheTestGroundTheHensWalkAsTheRoomsMastersAndACarDriving
   platform::Object* car = world.Instantiate("Uaz", at, glm::quat(1, 0, 0, 0));
   ASSERT_NE(car, nullptr);
   map.FollowCar(1, *car);
+  // Ball and car wait a while first, long enough for the physics to let both sleep.
+  for (float t = 0; t < 5; t += kFrame) map.Step(kFrame);
   for (float t = 0; t < 3; t += kFrame) {
     at.z += kSpeed * kFrame;
     car->transform().SetPosition(at);
