@@ -33,7 +33,10 @@ std::optional<std::string> DedicatedRoom::Open(Settings settings) {
   const std::optional<int> map_index = RoomMapIndex(settings_.map);
   if (!map_index) return "no room map is called \"" + settings_.map + "\"";
   if (settings_.maxPlayers < 1) return "a room takes at least one player";
-  if (settings_.name.empty()) settings_.name = T4::GetFullMapName(settings_.map, "EN");
+  if (settings_.name.empty()) settings_.name = RoomListing::ListableName(T4::GetFullMapName(settings_.map, "EN"));
+  if (settings_.name.find_first_of(RoomListing::kSeparators) != std::string::npos) {
+    return "a room's name holds none of \"" + std::string(RoomListing::kSeparators) + "\"";
+  }
 
   RegisterLobbyCodecs(codecs());
   networkAddress = settings_.bindAddress;

@@ -23,7 +23,7 @@ class DedicatedRoom : public platform::NetManager {
 
   struct Settings {
     std::string map = "polygon_online";
-    std::string name;  // empty: the map's English caption
+    std::string name;  // empty: the map's English caption, less the room list's separators
     int maxPlayers = 10;
     std::string bindAddress = "127.0.0.1";
     std::uint16_t port = 0;  // 0 picks a free one

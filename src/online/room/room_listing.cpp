@@ -15,6 +15,16 @@ KorServer& FindOrMakeServer(platform::World& world) {
 
 }  // namespace
 
+std::string RoomListing::ListableName(std::string_view name) {
+  std::string kept;
+  for (char c : name) {
+    if (kSeparators.find(c) != std::string_view::npos) continue;
+    if (c == ' ' && !kept.empty() && kept.back() == ' ') continue;
+    kept.push_back(c);
+  }
+  return kept;
+}
+
 RoomListing::RoomListing(platform::World& world, Room room, int players)
     : world_(world), server_(FindOrMakeServer(world)), room_(std::move(room)), players_(players) {
   Announce();

@@ -4,6 +4,7 @@
 // talks through the web backend client on "WebBackend", which it makes when the world has none.
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 class World;
@@ -17,6 +18,11 @@ class RoomListing {
  public:
   static constexpr double kRefreshInterval = 20;  // s: the backend drops a room silent for 60 s
   static constexpr double kCoalesceInterval = 1;  // s: joins and leaves within this go out as one announcement
+
+  // The room list keeps these characters as its own separators: no listed name holds them.
+  static constexpr std::string_view kSeparators = ",|&";
+  // `name` as the list can keep it: without the separators, and without the doubled spaces their removal leaves.
+  static std::string ListableName(std::string_view name);
 
   struct Room {
     std::string address;  // where players reach the room

@@ -120,6 +120,10 @@ class RoomServer {
   Refusal Judge(const platform::NetConnection& from, const LobbyUtils::CreatePlayer& message) const;
   bool IsKnownCar(std::string_view name) const;
   platform::Object* MakeCar(const LobbyUtils::CreatePlayer& message);
+  // Where a car asked for at `wanted` spawns: there, unless another player's car stands there already; then the
+  // nearest spot round it that is clear of the cars and stands on the map's ground.
+  glm::vec3 ClearSpawn(glm::vec3 wanted) const;
+  bool ClearOfCars(glm::vec3 at) const;
   void Refuse(platform::NetConnection& from, Refusal why);
   void DisconnectRefused();
 

@@ -84,7 +84,7 @@ bool RoomServer::IsKnownCar(std::string_view name) const {
 
 platform::Object* RoomServer::MakeCar(const L::CreatePlayer& message) {
   platform::World& world = manager_.world();
-  platform::Object* car = world.Instantiate(message.prefab_name, message.pos, glm::quat(1, 0, 0, 0));
+  platform::Object* car = world.Instantiate(message.prefab_name, ClearSpawn(message.pos), glm::quat(1, 0, 0, 0));
   if (car == nullptr) return nullptr;
   platform::NetIdentity* identity = car->GetComponent<platform::NetIdentity>();
   if (identity == nullptr) {
@@ -96,6 +96,35 @@ platform::Object* RoomServer::MakeCar(const L::CreatePlayer& message) {
   car->SetName("car_" + std::to_string(message.id));
   for (RoomCar* setup : car->GetComponentsInChildren<RoomCar>(true)) setup->TakePlayerCreation(message);
   return car;
+}
+
+glm::vec3 RoomServer::ClearSpawn(glm::vec3 wanted) const {
+  if (ClearOfCars(wanted)) return wanted;
+  // Rings of spots round the wanted one, nearest first; start points stand some 5 m apart.
+  constexpr float kRingStep = 5;  // m
+  constexpr int kRings = 4;
+  constexpr int kSpotsPerRing = 8;
+  for (int ring = 1; ring <= kRings; ++ring) {
+    for (int spot = 0; spot < kSpotsPerRing; ++spot) {
+      const float angle = glm::two_pi<float>() * static_cast<float>(spot) / kSpotsPerRing;
+      const glm::vec3 at =
+          wanted + kRingStep * static_cast<float>(ring) * glm::vec3(std::sin(angle), 0, std::cos(angle));
+      if (ClearOfCars(at) && map_->StandingRoom(wanted, at)) {
+        platform::log::Info("room: a car stands at the spawn asked for; this one spawns {:.1f} m away",
+                            glm::distance(wanted, at));
+        return at;
+      }
+    }
+  }
+  return wanted;
+}
+
+bool RoomServer::ClearOfCars(glm::vec3 at) const {
+  constexpr float kClearance = 4.5f;  // m between two cars' centres: more than a car's length
+  return std::none_of(players_.begin(), players_.end(), [&](const auto& entry) {
+    const platform::Object* car = entry.second.carObject.get();
+    return car && glm::distance(car->transform().position(), at) < kClearance;
+  });
 }
 
 void RoomServer::Refuse(platform::NetConnection& from, Refusal why) {

@@ -44,6 +44,20 @@ TEST_F(RoomTest, APlayersCarIsSpawnedEverywhereWithItsOwnersValues) {
   EXPECT_EQ(room().room()->playerCount(), 2);
 }
 
+// Two games may draw the same start point; the second car then spawns beside the first, not inside it.
+TEST_F(RoomTest, ACarAskedForWhereAnotherStandsSpawnsClearOfIt) {
+  OpenRoom();
+  Join(41);
+  Join(42);  // both ask for the same spot
+  const platform::Object* first = server_world_->Find("car_41");
+  const platform::Object* second = server_world_->Find("car_42");
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->transform().position(), Creation(41).pos);
+  const float apart = glm::distance(first->transform().position(), second->transform().position());
+  EXPECT_GE(apart, 4.5f);
+  EXPECT_LE(apart, 5.5f);  // the nearest clear spot, not anywhere
+}
+
 TEST_F(RoomTest, AWorkedLockRunsOnTheRoomsCopySoThatALatePlayerSeesTheGateAsTheOthersLeftIt) {
   OpenRoom(10, {.gate = true});
   const int door = copy().FindObjectOfType<talvyn::Door>()->id();

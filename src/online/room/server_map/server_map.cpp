@@ -9,6 +9,7 @@
 #include "online/room/map_object_links.h"
 #include "online/room/server_map/car_stand_in.h"
 #include "platform/log/log.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
@@ -156,6 +157,17 @@ std::optional<glm::vec3> ServerMap::Chicken(int id) const {
   if (id < 0 || id >= static_cast<int>(chickens_.size())) return std::nullopt;
   if (platform::Object* chicken = chickens_[static_cast<std::size_t>(id)].get()) return chicken->transform().position();
   return std::nullopt;
+}
+
+bool ServerMap::StandingRoom(glm::vec3 from, glm::vec3 to) {
+  constexpr float kLook = 3;        // m above and below the spot where its ground may lie
+  constexpr float kBodyHeight = 1;  // m: the height of a car's body, where a wall would stop it
+  platform::Physics& physics = world_->physics();
+  const glm::vec3 up(0, 1, 0);
+  if (!physics.Raycast(to + up * kLook, -up, 2 * kLook)) return false;
+  const glm::vec3 across = to - from;
+  const float length = glm::length(across);
+  return length == 0 || !physics.Raycast(from + up * kBodyHeight, across / length, length);
 }
 
 }  // namespace talvyn

@@ -70,6 +70,10 @@ class ServerMap {
   RoomDoor* FindDoor(int id) const;
   RoomLock* FindLock(int id) const;
   // Where the ball is (m), on maps that have one.
+  // Whether a car moved from `from` to `to` (both at ground level) stands there on ground, with nothing solid in
+  // between. A copy without ground says no.
+  bool StandingRoom(glm::vec3 from, glm::vec3 to);
+
   std::optional<glm::vec3> Ball() const;
   // Where chicken `id` ("chicken0" ...) is (m), on maps that have it.
   std::optional<glm::vec3> Chicken(int id) const;
