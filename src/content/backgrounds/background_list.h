@@ -42,14 +42,20 @@ void BuildPolygonOnline(platform::Object& root);
 void BuildPolygonOnlineGround(platform::Object& root);
 platform::Color PolygonOnlineReflection(glm::vec3 direction);
 void RegisterPolygonOnline(platform::World& world);
+// The racing circuit; its race object and pictures come with it.
+void BuildMrw(platform::Object& root);
+void BuildMrwGround(platform::Object& root);
+platform::Color MrwReflection(glm::vec3 direction);
+void RegisterMrw(platform::World& world);
 
-inline constexpr std::array<BackgroundKind, 6> kBackgroundKinds = {{
+inline constexpr std::array<BackgroundKind, 7> kBackgroundKinds = {{
     {"magadan_garage", BuildMagadanGarage, nullptr, MagadanGarageReflection},
     {"rs", BuildRs, nullptr, RsReflection},
     {"smotra", BuildSmotra, nullptr, SmotraReflection},
     {"sochi", BuildSochi, nullptr, SochiReflection},
     {"kosa", BuildKosa, nullptr, KosaReflection},
     {"polygon_online", BuildPolygonOnline, BuildPolygonOnlineGround, PolygonOnlineReflection},
+    {"mrw", BuildMrw, BuildMrwGround, MrwReflection},
 }};
 
 }  // namespace talvyn::content::backgrounds

@@ -27,6 +27,7 @@ void RegisterBackgrounds(platform::World& world) {
   resources.AddAsset<platform::Texture>(
       "Cubemaps/sochi_low", [] { return backgrounds::PaintReflection(backgrounds::SochiReflection, true); });
   backgrounds::RegisterPolygonOnline(world);
+  backgrounds::RegisterMrw(world);
   backgrounds::RegisterSceneReflections(world);
   world.resources().AddScene(kBackgroundsSceneName, BuildBackgroundsScene);
 }
