@@ -33,8 +33,11 @@ void BuildRs(platform::Object& root);
 platform::Color RsReflection(glm::vec3 direction);
 void BuildSmotra(platform::Object& root);
 platform::Color SmotraReflection(glm::vec3 direction);
+// A garage background and the autodrom's room map; its race object and pictures come with it.
 void BuildSochi(platform::Object& root);
+void BuildSochiGround(platform::Object& root);
 platform::Color SochiReflection(glm::vec3 direction);
+void RegisterSochi(platform::World& world);
 void BuildKosa(platform::Object& root);
 platform::Color KosaReflection(glm::vec3 direction);
 // The room test ground; its race object and its picture in the room list come with it.
@@ -52,7 +55,7 @@ inline constexpr std::array<BackgroundKind, 7> kBackgroundKinds = {{
     {"magadan_garage", BuildMagadanGarage, nullptr, MagadanGarageReflection},
     {"rs", BuildRs, nullptr, RsReflection},
     {"smotra", BuildSmotra, nullptr, SmotraReflection},
-    {"sochi", BuildSochi, nullptr, SochiReflection},
+    {"sochi", BuildSochi, BuildSochiGround, SochiReflection},
     {"kosa", BuildKosa, nullptr, KosaReflection},
     {"polygon_online", BuildPolygonOnline, BuildPolygonOnlineGround, PolygonOnlineReflection},
     {"mrw", BuildMrw, BuildMrwGround, MrwReflection},

@@ -28,6 +28,7 @@ void RegisterBackgrounds(platform::World& world) {
       "Cubemaps/sochi_low", [] { return backgrounds::PaintReflection(backgrounds::SochiReflection, true); });
   backgrounds::RegisterPolygonOnline(world);
   backgrounds::RegisterMrw(world);
+  backgrounds::RegisterSochi(world);
   backgrounds::RegisterSceneReflections(world);
   world.resources().AddScene(kBackgroundsSceneName, BuildBackgroundsScene);
 }

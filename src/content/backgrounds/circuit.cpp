@@ -1,12 +1,15 @@
 #include "content/backgrounds/circuit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "content/backgrounds/scenery.h"
 #include "content/game/layers.h"
 #include "content/game/surface_materials.h"
 #include "content/kit/mesh/extrude.h"
 #include "content/kit/mesh/road_sections.h"
+#include "content/kit/picture/canvas.h"
 #include "content/roads/scene_parts.h"
 #include "platform/log/log.h"
 #include "platform/scene/object.h"
@@ -224,7 +227,7 @@ kit::MeshData Circuit::Walls(float height, float thickness) const {
   return walls;
 }
 
-void AddCircuitSolids(platform::Object& root, const Circuit& circuit, float wall_height, float wall_thickness) {
+void AddCircuitSolids(platform::Object& root, const Circuit& circuit) {
   platform::World& world = root.world();
   platform::Object& track = world.CreateObject("Track", &root.transform());
   track.SetLayer(kRoadLayer);
@@ -233,7 +236,59 @@ void AddCircuitSolids(platform::Object& root, const Circuit& circuit, float wall
   AddMeshCollider(track, road, kAsphalt);
   platform::Object& walls = world.CreateObject("Walls", &root.transform());
   walls.SetLayer(kDefaultLayer);
-  AddMeshCollider(walls, circuit.Walls(wall_height, wall_thickness), kAsphalt, 0);
+  AddMeshCollider(walls, circuit.Walls(circuit.plan().wallHeight, circuit.plan().wallThickness), kAsphalt, 0);
+}
+
+namespace {
+
+constexpr int kGridPlaces = 10;
+constexpr float kGridFirst = 12, kGridPitch = 8, kGridAside = 3;  // m behind the line, between rows, off the middle
+
+}  // namespace
+
+void DrawCircuit(Scenery& s, const Circuit& c, const CircuitSlots& slots, float run_off) {
+  s.Add(slots.tarmac, c.Tarmac());
+  s.Add(slots.paint, c.Lines(0));
+  kit::Append(s.mesh(), c.Kerbs(slots.kerbRed, slots.kerbWhite));
+  s.Add(slots.runOff, c.Gravel(run_off));
+  kit::Append(s.mesh(), c.Walls(c.plan().wallHeight, c.plan().wallThickness), slots.wall);
+  // A painted bar ahead of each grid place.
+  for (const StartPose& place : GridPoses(c)) {
+    s.Box(slots.paint, {2.8f, 0.01f, 0.18f}, place.at + Along(place.heading) * 2.6f + glm::vec3(0, 0.1f, 0),
+          place.heading);
+  }
+}
+
+std::vector<StartPose> GridPoses(const Circuit& c) {
+  std::vector<StartPose> poses;
+  for (int i = 0; i < kGridPlaces; ++i) {
+    const float along = -kGridFirst - kGridPitch * static_cast<float>(i);
+    poses.push_back({c.At(along, i % 2 == 0 ? -kGridAside : kGridAside), c.HeadingAt(along)});
+  }
+  return poses;
+}
+
+room_games::Gate GateIn(const Circuit& c, const WallGap& gap, room_games::Gate::Kind kind) {
+  constexpr float kPostClear = 1;     // m of the gap left beside the gate on each side
+  constexpr float kLockAside = 2.5f;  // m from the gap's end and in from the wall
+  const float side = gap.right ? 1.0f : -1.0f;
+  const float face = gap.right ? c.plan().wallRight : c.plan().wallLeft;
+  const float middle = (gap.from + gap.to) / 2;
+  return {.at = c.At(middle, side * (face + c.plan().wallThickness / 2)),
+          .heading = c.HeadingAt(middle) + side * 90,
+          .width = gap.to - gap.from - 2 * kPostClear,
+          .kind = kind,
+          .lock = c.At(gap.to + kLockAside, side * (face - kLockAside))};
+}
+
+void DrawCourse(kit::Picture& picture, const MapView& view, const Circuit& c, const platform::Color& edge,
+                float edge_pixels) {
+  const float width = 2 * c.plan().halfWidth * view.Scale();
+  DrawPath(picture, view, c.points(), width + 2 * edge_pixels, edge);
+  DrawPath(picture, view, c.points(), width, {0.31f, 0.32f, 0.35f, 1});
+  const std::array<glm::vec3, 2> line = {c.At(0, -c.plan().halfWidth), c.At(0, c.plan().halfWidth)};
+  const glm::vec2 a = view(line[0].x, line[0].z), b = view(line[1].x, line[1].z);
+  kit::Draw(picture, kit::Line(a, b, std::max(1.5f, 2 * view.Scale())), kit::Solid({1, 1, 1, 1}));
 }
 
 }  // namespace talvyn::content::backgrounds

@@ -8,10 +8,17 @@
 
 #include <vector>
 
+#include "content/backgrounds/room_map_parts.h"
 #include "content/kit/mesh/mesh_data.h"
+#include "content/kit/picture/picture.h"
+#include "content/room_games/room_games.h"
 
 namespace platform {
 class Object;
+}
+
+namespace talvyn::content::backgrounds {
+class Scenery;
 }
 
 namespace talvyn::content::backgrounds {
@@ -37,6 +44,7 @@ struct CircuitPlan {
   float halfWidth = 6;  // m, centre line to the edge of the tarmac
   // m from the centre line to each wall's face; 0 leaves that side open.
   float wallLeft = 16, wallRight = 16;
+  float wallHeight = 1.1f, wallThickness = 0.5f;  // m
   std::vector<WallGap> gaps;
 };
 
@@ -75,6 +83,21 @@ class Circuit {
 };
 
 // The circuit's solids as children of `root`: "Track" (tarmac and kerbs, on the Road layer) and "Walls".
-void AddCircuitSolids(platform::Object& root, const Circuit& circuit, float wall_height, float wall_thickness);
+void AddCircuitSolids(platform::Object& root, const Circuit& circuit);
+
+// The material slots a circuit is drawn in; the walls' painted band takes the slot after `wall`.
+struct CircuitSlots {
+  int tarmac, paint, kerbRed, kerbWhite, runOff, wall;
+};
+// The whole circuit into the scenery: tarmac, lines, kerbs, `run_off` m of run-off outside the bends, the walls
+// and the start grid's boxes.
+void DrawCircuit(Scenery& scenery, const Circuit& circuit, const CircuitSlots& slots, float run_off);
+// Ten start points two by two on the grid behind the line, facing the way of the lap.
+std::vector<StartPose> GridPoses(const Circuit& circuit);
+// A gate in a gap of the walls, to be driven through outwards, with its lock on the track's side beside it.
+room_games::Gate GateIn(const Circuit& circuit, const WallGap& gap, room_games::Gate::Kind kind);
+// The course from above, on its edge colour, with the start line.
+void DrawCourse(kit::Picture& picture, const MapView& view, const Circuit& circuit, const platform::Color& edge,
+                float edge_pixels);
 
 }  // namespace talvyn::content::backgrounds

@@ -44,7 +44,8 @@ constexpr float kFloodlightX = -154;
 
 // The gateways in the main straight's wall, m along the lap (the start line is at 0, at z = -250).
 constexpr float kStartZ = -250;
-constexpr float kSouthGate = -130, kNorthGate = 410, kGateHalf = 5;
+constexpr WallGap kSouthGap{.right = false, .from = -135, .to = -125};
+constexpr WallGap kNorthGap{.right = false, .from = 405, .to = 415};
 
 CircuitPlan Plan() {
   return {.start = {0, kStartZ},
@@ -70,8 +71,9 @@ CircuitPlan Plan() {
           .halfWidth = kHalfWidth,
           .wallLeft = kWall,
           .wallRight = kWall,
-          .gaps = {{.right = false, .from = kSouthGate - kGateHalf, .to = kSouthGate + kGateHalf},
-                   {.right = false, .from = kNorthGate - kGateHalf, .to = kNorthGate + kGateHalf}}};
+          .wallHeight = kWallHeight,
+          .wallThickness = kWallThickness,
+          .gaps = {kSouthGap, kNorthGap}};
 }
 
 const Circuit& Course() {
@@ -177,19 +179,15 @@ bool InPaddock(glm::vec3 at, float margin) {
 // --- Meshes ---
 
 kit::MeshData CircuitMesh() {
-  const Circuit& c = Course();
   Scenery s;
-  s.Add(kAsphaltTop, c.Tarmac());
-  s.Add(kPaint, c.Lines(0));
-  kit::Append(s.mesh(), c.Kerbs(kKerbRed, kKerbWhite));
-  s.Add(kGravel, c.Gravel(7));
-  kit::Append(s.mesh(), c.Walls(kWallHeight, kWallThickness), kConcrete);
-  // The start grid's boxes, two by two behind the line.
-  for (int i = 0; i < 10; ++i) {
-    const float along = -10 - 8.0f * i;
-    const float aside = i % 2 == 0 ? -3.0f : 3.0f;
-    s.Box(kPaint, {2.8f, 0.01f, 0.18f}, c.At(along + 2.6f, aside, 0.1f), c.HeadingAt(along));
-  }
+  DrawCircuit(s, Course(),
+              {.tarmac = kAsphaltTop,
+               .paint = kPaint,
+               .kerbRed = kKerbRed,
+               .kerbWhite = kKerbWhite,
+               .runOff = kGravel,
+               .wall = kConcrete},
+              7);
   return std::move(s.mesh());
 }
 
@@ -217,7 +215,7 @@ kit::MeshData PaddockMesh() {
   Grandstand(s, kTrackside, kMainStand, 12);
   Grandstand(s, kTrackside, kNorthStand, 9);
   Grandstand(s, kTrackside, kHairpinStand, 7);
-  PerimeterFence(s, kConcrete, kFenceWire, kWorldHalf);
+  PerimeterFence(s, kConcrete, kFenceWire, {{-kWorldHalf, -kWorldHalf}, {kWorldHalf, kWorldHalf}});
   s.Add(kGrass, Ground({2 * kWorldHalf + 600, 2 * kWorldHalf + 600}, 0, 6));
   return std::move(s.mesh());
 }
@@ -252,26 +250,7 @@ void Trees(platform::Object& root) {
   PlantTrees(root, kCopses, copses);
 }
 
-std::vector<StartPose> StartPoses() {
-  const Circuit& c = Course();
-  std::vector<StartPose> poses;
-  for (int i = 0; i < 10; ++i) {
-    const float along = -12 - 8.0f * i;
-    poses.push_back({c.At(along, i % 2 == 0 ? -3.0f : 3.0f), c.HeadingAt(along)});
-  }
-  return poses;
-}
-
 // --- The room's games ---
-
-room_games::Gate GateAt(float along, room_games::Gate::Kind kind) {
-  const Circuit& c = Course();
-  return {.at = c.At(along, -kWall - kWallThickness / 2),
-          .heading = c.HeadingAt(along) - 90,  // out of the track into the paddock
-          .width = 2 * kGateHalf - 2,
-          .kind = kind,
-          .lock = c.At(along + kGateHalf + 2.5f, -kWall + 2.5f)};
-}
 
 room_games::RoomGames RoomGames() {
   const Circuit& c = Course();
@@ -285,24 +264,14 @@ room_games::RoomGames RoomGames() {
   games.dragStrips.push_back({.start = {kServiceRoadX, 0, -370}, .heading = 0, .length = 400, .width = 12});
   games.chickens = {{-62, 0, 300}, {-75, 0, 380}, {-48, 0, 410}};
   games.ball = glm::vec3{-65, 0, 220};
-  games.gates.push_back(GateAt(kSouthGate, room_games::Gate::Kind::kBarrier));
-  games.gates.push_back(GateAt(kNorthGate, room_games::Gate::Kind::kSliding));
+  games.gates.push_back(GateIn(c, kSouthGap, room_games::Gate::Kind::kBarrier));
+  games.gates.push_back(GateIn(c, kNorthGap, room_games::Gate::Kind::kSliding));
   return games;
 }
 
 // --- Pictures ---
 
 constexpr MapView kNavigatorView{.centre = {170, 40}, .half = 580, .size = {512, 512}};
-
-void DrawCourse(kit::Picture& picture, const MapView& view, float edge) {
-  const Circuit& c = Course();
-  const float width = 2 * kHalfWidth * view.Scale();
-  DrawPath(picture, view, c.points(), width + 2 * edge, {0.95f, 0.95f, 0.95f, 1});
-  DrawPath(picture, view, c.points(), width, {0.32f, 0.33f, 0.36f, 1});
-  const glm::vec2 line = view(0, kStartZ);
-  kit::Draw(picture, kit::RoundedRect(line - glm::vec2(width, 1), line + glm::vec2(width, 1)),
-            kit::Solid({1, 1, 1, 1}));
-}
 
 void DrawPaddock(kit::Picture& picture, const MapView& view) {
   DrawBox(picture, view, kPaddockMin, kPaddockMax, {0.6f, 0.61f, 0.64f, 1});
@@ -318,7 +287,7 @@ kit::Picture NavigatorPicture() {
   kit::Picture picture(512, 512);
   kit::Fill(picture, kit::Solid({0.72f, 0.84f, 0.62f, 1}));
   DrawPaddock(picture, kNavigatorView);
-  DrawCourse(picture, kNavigatorView, 1.5f);
+  DrawCourse(picture, kNavigatorView, Course(), {0.95f, 0.95f, 0.95f, 1}, 1.5f);
   return picture;
 }
 
@@ -328,7 +297,7 @@ kit::Picture ListPicture() {
   kit::Fill(picture,
             kit::LinearGradient({0, 0}, {0, 144}, {{0, {0.2f, 0.42f, 0.2f, 1}}, {1, {0.36f, 0.58f, 0.3f, 1}}}));
   DrawPaddock(picture, view);
-  DrawCourse(picture, view, 1);
+  DrawCourse(picture, view, Course(), {0.95f, 0.95f, 0.95f, 1}, 1);
   return picture;
 }
 
@@ -336,13 +305,13 @@ kit::Picture ListPicture() {
 
 void BuildMrwGround(platform::Object& root) {
   AddCarGround(root, kWorldHalf + 20, content::kGrass);
-  AddCircuitSolids(root, Course(), kWallHeight, kWallThickness);
+  AddCircuitSolids(root, Course());
   platform::Object& paddock = root.world().CreateObject("PaddockPad", &root.transform());
   paddock.SetLayer(kRoadLayer);
   const glm::vec2 size = kPaddockMax - kPaddockMin, middle = (kPaddockMax + kPaddockMin) / 2.0f;
   AddMeshCollider(paddock, kit::Transformed(Ground(size, 0.015f, 8), Placed({middle.x, 0, middle.y})), kAsphalt);
   AddBlocks(root, "Buildings", Buildings());
-  AddPerimeter(root, kWorldHalf);
+  AddPerimeter(root, {{-kWorldHalf, -kWorldHalf}, {kWorldHalf, kWorldHalf}});
 }
 
 void BuildMrw(platform::Object& root) {
@@ -353,7 +322,7 @@ void BuildMrw(platform::Object& root) {
   AddScenery(root, "Paddock", "Backgrounds/mrw/Meshes/paddock", PaddockMesh, finishes);
   AddScenery(root, "Hills", "Backgrounds/mrw/Meshes/hills", HillsMesh, {RidgeFinish()}, false);
   Trees(root);
-  AddStartPoints(root, StartPoses());
+  AddStartPoints(root, GridPoses(Course()));
   AddNavigatorReferences(root, kNavigatorView);
 }
 

@@ -111,8 +111,23 @@ void AddBlocks(platform::Object& root, const char* name, std::span<const Block> 
   }
 }
 
-void PerimeterFence(Scenery& scenery, int post_slot, int wire_slot, float half) {
-  for (const WallSide& side : WallSides(half, half)) {
+namespace {
+
+// The bounds' four sides as walls of a room round their middle.
+std::array<WallSide, 4> SidesOf(const Bounds& bounds) {
+  const glm::vec2 half = (bounds.max - bounds.min) / 2.0f, middle = (bounds.max + bounds.min) / 2.0f;
+  std::array<WallSide, 4> sides = WallSides(half.x, half.y);
+  for (WallSide& side : sides) side.centre += glm::vec3(middle.x, 0, middle.y);
+  return sides;
+}
+
+}  // namespace
+
+void PerimeterFence(Scenery& scenery, int post_slot, int wire_slot, const Bounds& bounds, const FenceSides& sides) {
+  const std::array<WallSide, 4> walls = SidesOf(bounds);
+  for (std::size_t k = 0; k < walls.size(); ++k) {
+    if (!sides[k]) continue;
+    const WallSide& side = walls[k];
     for (float t = -side.length / 2; t <= side.length / 2; t += kFencePostGap) {
       scenery.Box(post_slot, {0.14f, kFenceHeight, 0.14f},
                   side.centre + side.along * t + glm::vec3(0, kFenceHeight / 2, 0));
@@ -127,14 +142,17 @@ void PerimeterFence(Scenery& scenery, int post_slot, int wire_slot, float half) 
   }
 }
 
-void AddPerimeter(platform::Object& root, float half) {
-  std::vector<Block> sides;
-  for (const WallSide& side : WallSides(half, half)) {
+void AddPerimeter(platform::Object& root, const Bounds& bounds, const FenceSides& sides) {
+  std::vector<Block> solids;
+  const std::array<WallSide, 4> walls = SidesOf(bounds);
+  for (std::size_t k = 0; k < walls.size(); ++k) {
+    if (!sides[k]) continue;
+    const WallSide& side = walls[k];
     const glm::vec3 size =
         side.along.x != 0 ? glm::vec3(side.length + 2, kFenceSolid, 1) : glm::vec3(1, kFenceSolid, side.length + 2);
-    sides.push_back({.centre = side.centre + glm::vec3(0, kFenceSolid / 2, 0) - side.inward * 0.5f, .size = size});
+    solids.push_back({.centre = side.centre + glm::vec3(0, kFenceSolid / 2, 0) - side.inward * 0.5f, .size = size});
   }
-  AddBlocks(root, "Perimeter", sides);
+  AddBlocks(root, "Perimeter", solids);
 }
 
 }  // namespace talvyn::content::backgrounds

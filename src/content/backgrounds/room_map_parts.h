@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -73,9 +74,17 @@ struct Block {
 // The boxes as children of one object `name` under `root`.
 void AddBlocks(platform::Object& root, const char* name, std::span<const Block> blocks);
 
-// A wire fence on concrete posts round the square of `half` m about the origin: its look into `slot` of the
-// scenery, its solid as "Perimeter" under `root`.
-void PerimeterFence(Scenery& scenery, int post_slot, int wire_slot, float half);
-void AddPerimeter(platform::Object& root, float half);
+// The ground inside the world's fence: x and z from `min` to `max`, m.
+struct Bounds {
+  glm::vec2 min{-500}, max{500};
+};
+// A wire fence on concrete posts round the bounds, its look in the scenery's slots, its solid as "Perimeter"
+// under `root`. `sides` leaves some of it out (back -z, front +z, left -x, right +x), where something else
+// closes the map.
+using FenceSides = std::array<bool, 4>;
+inline constexpr FenceSides kEverySide{true, true, true, true};
+void PerimeterFence(Scenery& scenery, int post_slot, int wire_slot, const Bounds& bounds,
+                    const FenceSides& sides = kEverySide);
+void AddPerimeter(platform::Object& root, const Bounds& bounds, const FenceSides& sides = kEverySide);
 
 }  // namespace talvyn::content::backgrounds
