@@ -50,8 +50,13 @@ void BuildMrw(platform::Object& root);
 void BuildMrwGround(platform::Object& root);
 platform::Color MrwReflection(glm::vec3 direction);
 void RegisterMrw(platform::World& world);
+// The airfield; its race object and pictures come with it.
+void BuildMyachkovo(platform::Object& root);
+void BuildMyachkovoGround(platform::Object& root);
+platform::Color MyachkovoReflection(glm::vec3 direction);
+void RegisterMyachkovo(platform::World& world);
 
-inline constexpr std::array<BackgroundKind, 7> kBackgroundKinds = {{
+inline constexpr std::array<BackgroundKind, 8> kBackgroundKinds = {{
     {"magadan_garage", BuildMagadanGarage, nullptr, MagadanGarageReflection},
     {"rs", BuildRs, nullptr, RsReflection},
     {"smotra", BuildSmotra, nullptr, SmotraReflection},
@@ -59,6 +64,7 @@ inline constexpr std::array<BackgroundKind, 7> kBackgroundKinds = {{
     {"kosa", BuildKosa, nullptr, KosaReflection},
     {"polygon_online", BuildPolygonOnline, BuildPolygonOnlineGround, PolygonOnlineReflection},
     {"mrw", BuildMrw, BuildMrwGround, MrwReflection},
+    {"myachkovo", BuildMyachkovo, BuildMyachkovoGround, MyachkovoReflection},
 }};
 
 }  // namespace talvyn::content::backgrounds

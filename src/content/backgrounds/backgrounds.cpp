@@ -29,6 +29,7 @@ void RegisterBackgrounds(platform::World& world) {
   backgrounds::RegisterPolygonOnline(world);
   backgrounds::RegisterMrw(world);
   backgrounds::RegisterSochi(world);
+  backgrounds::RegisterMyachkovo(world);
   backgrounds::RegisterSceneReflections(world);
   world.resources().AddScene(kBackgroundsSceneName, BuildBackgroundsScene);
 }
