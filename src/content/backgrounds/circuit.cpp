@@ -106,8 +106,15 @@ float Circuit::DistanceTo(glm::vec3 point) const {
 }
 
 std::vector<glm::vec3> Circuit::Offset(float aside, float from, float to, float y) const {
+  // Straights take long steps: a swept shape gains nothing from points on a straight line.
+  constexpr float kStraightStep = 12;       // m
+  constexpr float kStraightCurve = 1.0f / 5000;  // 1/m: flatter than this is straight
   std::vector<glm::vec3> line;
-  for (float s = from; s < to; s += kStep) line.push_back(At(s, aside, y));
+  for (float s = from; s < to;) {
+    line.push_back(At(s, aside, y));
+    const bool straight = std::abs(CurvatureAt(s)) < kStraightCurve && std::abs(CurvatureAt(s + kStraightStep)) < kStraightCurve;
+    s += straight ? kStraightStep : kStep;
+  }
   line.push_back(At(to, aside, y));
   return line;
 }

@@ -227,27 +227,31 @@ kit::MeshData HillsMesh() {
   return std::move(s.mesh());
 }
 
-// Forest all round beyond the fence, and birch copses in the infield and the open ground off the track.
-void Trees(platform::Object& root) {
+// Birch copses in the infield and on the open ground off the track, clear of the walls and the buildings.
+std::vector<glm::vec3> Copses() {
   const Circuit& c = Course();
+  const std::vector<Block> buildings = Buildings();
+  return ScatterPlaces(150, {-kWorldHalf + 20, -kWorldHalf + 20}, {kWorldHalf - 20, kWorldHalf - 20}, 72,
+                       [&](glm::vec3 at) {
+                         if (InPaddock(at, 12) || c.DistanceTo(at) < kWall + 12) return false;
+                         for (const Block& b : buildings) {
+                           if (glm::length(glm::vec2(at.x - b.centre.x, at.z - b.centre.z)) <
+                               0.5f * glm::length(glm::vec2(b.size.x, b.size.z)) + 6)
+                             return false;
+                         }
+                         return true;
+                       });
+}
+
+// Forest all round beyond the fence, and the copses.
+void Trees(platform::Object& root) {
   constexpr std::string_view kForest[] = {"fir1", "fir3", "tree2", "fir5", "tree4", "fir7", "tree1"};
   constexpr std::string_view kCopses[] = {"tree1", "tree2", "tree4", "tree6", "fir2"};
   const std::vector<glm::vec3> forest =
-      ScatterPlaces(260, {-kWorldHalf - 120, -kWorldHalf - 120}, {kWorldHalf + 120, kWorldHalf + 120}, 71,
+      ScatterPlaces(200, {-kWorldHalf - 120, -kWorldHalf - 120}, {kWorldHalf + 120, kWorldHalf + 120}, 71,
                     [](glm::vec3 at) { return std::max(std::abs(at.x), std::abs(at.z)) > kWorldHalf + 8; });
   PlantTrees(root, kForest, forest);
-  const std::vector<Block> buildings = Buildings();
-  const std::vector<glm::vec3> copses = ScatterPlaces(
-      150, {-kWorldHalf + 20, -kWorldHalf + 20}, {kWorldHalf - 20, kWorldHalf - 20}, 72, [&](glm::vec3 at) {
-        if (InPaddock(at, 12) || c.DistanceTo(at) < kWall + 12) return false;
-        for (const Block& b : buildings) {
-          if (glm::length(glm::vec2(at.x - b.centre.x, at.z - b.centre.z)) <
-              0.5f * glm::length(glm::vec2(b.size.x, b.size.z)) + 6)
-            return false;
-        }
-        return true;
-      });
-  PlantTrees(root, kCopses, copses);
+  PlantTrees(root, kCopses, Copses());
 }
 
 // --- The room's games ---
@@ -311,6 +315,7 @@ void BuildMrwGround(platform::Object& root) {
   const glm::vec2 size = kPaddockMax - kPaddockMin, middle = (kPaddockMax + kPaddockMin) / 2.0f;
   AddMeshCollider(paddock, kit::Transformed(Ground(size, 0.015f, 8), Placed({middle.x, 0, middle.y})), kAsphalt);
   AddBlocks(root, "Buildings", Buildings());
+  AddBlocks(root, "Trunks", TrunkBlocks(Copses()));
   AddPerimeter(root, {{-kWorldHalf, -kWorldHalf}, {kWorldHalf, kWorldHalf}});
 }
 

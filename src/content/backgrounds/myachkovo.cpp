@@ -306,7 +306,14 @@ bool OnPavement(glm::vec3 at, float margin) {
   return inside({kAirsideMin, kAirsideMax}) || inside(kServiceRoad) || inside({{120, 180}, {300, 440}});
 }
 
-// The forest ring beyond the fence, and a few copses of birch on the field's edges.
+// Birches about the field's edges, off the pavements.
+std::vector<glm::vec3> Birches() {
+  return ScatterPlaces(60, kBounds.min + glm::vec2(20), kBounds.max - glm::vec2(20), 92, [](glm::vec3 at) {
+    return !OnPavement(at, 40) && (at.z < -120 || at.z > 300 || std::abs(at.x) > 640);
+  });
+}
+
+// The forest ring beyond the fence, and the birches.
 void Trees(platform::Object& root) {
   constexpr std::string_view kForest[] = {"tree1", "fir3", "tree2", "fir1", "tree4", "fir5"};
   constexpr std::string_view kBirches[] = {"tree1", "tree2", "tree4"};
@@ -407,6 +414,7 @@ void BuildMyachkovoGround(platform::Object& root) {
                      .yaw = glm::degrees(std::atan2(d.x, d.y))});
   }
   AddBlocks(root, "ApronFence", fence);
+  AddBlocks(root, "Trunks", TrunkBlocks(Birches()));
   AddPerimeter(root, kBounds);
 }
 

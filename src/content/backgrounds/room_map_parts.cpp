@@ -101,6 +101,13 @@ std::vector<glm::vec3> ScatterPlaces(int count, glm::vec2 min, glm::vec2 max, st
   return places;
 }
 
+std::vector<Block> TrunkBlocks(std::span<const glm::vec3> places) {
+  constexpr glm::vec3 kTrunk{0.6f, 4, 0.6f};  // m
+  std::vector<Block> trunks;
+  for (const glm::vec3& at : places) trunks.push_back({.centre = at + glm::vec3(0, kTrunk.y / 2, 0), .size = kTrunk});
+  return trunks;
+}
+
 void AddBlocks(platform::Object& root, const char* name, std::span<const Block> blocks) {
   platform::World& world = root.world();
   platform::Object& group = world.CreateObject(name, &root.transform());

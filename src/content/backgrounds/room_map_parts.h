@@ -78,6 +78,9 @@ void AddBlocks(platform::Object& root, const char* name, std::span<const Block> 
 struct Bounds {
   glm::vec2 min{-500}, max{500};
 };
+// A tree's trunk at each place, as the plants carry no solids of their own.
+std::vector<Block> TrunkBlocks(std::span<const glm::vec3> places);
+
 // A wire fence on concrete posts round the bounds, its look in the scenery's slots, its solid as "Perimeter"
 // under `root`. `sides` leaves some of it out (back -z, front +z, left -x, right +x), where something else
 // closes the map.

@@ -245,24 +245,36 @@ std::vector<Block> PromenadeSolids() {
   return blocks;
 }
 
-// Palms along both sides of the boulevard, m of x.
-std::vector<float> BoulevardPalms() {
+// Along both sides of the boulevard, m of x: palms near the promenade, broad trees further out.
+constexpr float kBoulevardTreeGap = 30;  // m
+constexpr float kPalmsOut = 240;         // m either side of the promenade
+std::vector<float> BoulevardPlaces(bool palms) {
   std::vector<float> xs;
-  for (float x = kBoulevardFrom.x + 20; x < kBoulevardTo.x - 10; x += 28) {
-    if (std::abs(x) > 60) xs.push_back(x);  // the promenade's own square stays open
+  for (float x = kBoulevardFrom.x + 20; x < kBoulevardTo.x - 10; x += kBoulevardTreeGap) {
+    const float out = std::abs(x);
+    if (out > 60 && (out < kPalmsOut) == palms) xs.push_back(x);  // the promenade's own square stays open
   }
   return xs;
+}
+
+std::vector<glm::vec3> BoulevardTrees() {
+  std::vector<glm::vec3> places;
+  for (float x : BoulevardPlaces(false)) {
+    for (float side : {-1.0f, 1.0f}) places.push_back({x, 0, kBoulevardZ + side * (kBoulevardHalf + 3)});
+  }
+  return places;
 }
 
 std::vector<Block> ParkSolids() {
   std::vector<Block> blocks = PromenadeSolids();
   blocks.push_back(PitBuildingBlock(kPits, kPitsDepth));
   blocks.push_back(GrandstandBlock(kMainStand, kMainStandRows));
-  for (float x : BoulevardPalms()) {
+  for (float x : BoulevardPlaces(true)) {
     for (float side : {-1.0f, 1.0f}) {
       blocks.push_back({.centre = {x, 1.5f, kBoulevardZ + side * (kBoulevardHalf + 3)}, .size = {0.5f, 3, 0.5f}});
     }
   }
+  for (const Block& trunk : TrunkBlocks(BoulevardTrees())) blocks.push_back(trunk);
   // The sea wall along the whole coast.
   blocks.push_back({.centre = {(kBounds.min.x + kBounds.max.x) / 2, 0.6f, kCoast - 0.25f},
                     .size = {kBounds.max.x - kBounds.min.x + 2, 1.2f, 0.5f}});
@@ -322,7 +334,7 @@ kit::MeshData ParkMesh() {
   }
   s.Box(kPaint, {2 * kBoulevardHalf, 0.01f, 0.6f}, {kBoulevardFrom.x + 80, -0.005f, kBoulevardZ}, 90);
   int k = 0;
-  for (float px : BoulevardPalms()) {
+  for (float px : BoulevardPlaces(true)) {
     for (float side : {-1.0f, 1.0f}) {
       Palm(s, kTrunk, kLeaves, {px, 0, kBoulevardZ + side * (kBoulevardHalf + 3)}, 6.5f + (k % 3) * 0.6f,
            6 + (k % 4) * 2.0f, static_cast<float>(k * 67 % 360));
@@ -403,9 +415,11 @@ void BuildSochi(platform::Object& root) {
   constexpr std::string_view kTrees[] = {"tree3", "fir9", "tree5", "tree7", "fir10", "tree8"};
   PlantTrees(
       root, kTrees,
-      ScatterPlaces(220, {kBounds.min.x - 140, 0}, {kBounds.max.x + 140, kBounds.max.y + 160}, 81, [](glm::vec3 at) {
+      ScatterPlaces(160, {kBounds.min.x - 140, 0}, {kBounds.max.x + 140, kBounds.max.y + 160}, 81, [](glm::vec3 at) {
         return at.x < kBounds.min.x - 8 || at.x > kBounds.max.x + 8 || at.z > kBounds.max.y + 8;
       }));
+  constexpr std::string_view kBroad[] = {"tree5", "tree7", "tree3"};
+  PlantTrees(root, kBroad, BoulevardTrees());
   AddStartPoints(root, GridPoses(Course()));
   AddNavigatorReferences(root, kNavigatorView);
 }
