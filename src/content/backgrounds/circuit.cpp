@@ -107,12 +107,13 @@ float Circuit::DistanceTo(glm::vec3 point) const {
 
 std::vector<glm::vec3> Circuit::Offset(float aside, float from, float to, float y) const {
   // Straights take long steps: a swept shape gains nothing from points on a straight line.
-  constexpr float kStraightStep = 12;       // m
+  constexpr float kStraightStep = 12;            // m
   constexpr float kStraightCurve = 1.0f / 5000;  // 1/m: flatter than this is straight
   std::vector<glm::vec3> line;
   for (float s = from; s < to;) {
     line.push_back(At(s, aside, y));
-    const bool straight = std::abs(CurvatureAt(s)) < kStraightCurve && std::abs(CurvatureAt(s + kStraightStep)) < kStraightCurve;
+    const bool straight =
+        std::abs(CurvatureAt(s)) < kStraightCurve && std::abs(CurvatureAt(s + kStraightStep)) < kStraightCurve;
     s += straight ? kStraightStep : kStep;
   }
   line.push_back(At(to, aside, y));
@@ -249,7 +250,7 @@ void AddCircuitSolids(platform::Object& root, const Circuit& circuit) {
 namespace {
 
 constexpr int kGridPlaces = 10;
-constexpr float kGridFirst = 12, kGridPitch = 8, kGridAside = 3;  // m behind the line, between rows, off the middle
+constexpr float kGridPitch = 8, kGridAside = 3;  // m between places, off the middle
 
 }  // namespace
 
@@ -266,10 +267,10 @@ void DrawCircuit(Scenery& s, const Circuit& c, const CircuitSlots& slots, float 
   }
 }
 
-std::vector<StartPose> GridPoses(const Circuit& c) {
+std::vector<StartPose> GridPoses(const Circuit& c, float front) {
   std::vector<StartPose> poses;
   for (int i = 0; i < kGridPlaces; ++i) {
-    const float along = -kGridFirst - kGridPitch * static_cast<float>(i);
+    const float along = front - kGridPitch * static_cast<float>(i);
     poses.push_back({c.At(along, i % 2 == 0 ? -kGridAside : kGridAside), c.HeadingAt(along)});
   }
   return poses;

@@ -92,8 +92,9 @@ struct CircuitSlots {
 // The whole circuit into the scenery: tarmac, lines, kerbs, `run_off` m of run-off outside the bends, the walls
 // and the start grid's boxes.
 void DrawCircuit(Scenery& scenery, const Circuit& circuit, const CircuitSlots& slots, float run_off);
-// Ten start points two by two on the grid behind the line, facing the way of the lap.
-std::vector<StartPose> GridPoses(const Circuit& circuit);
+// Ten places two by two, staggered, from `front` m along the lap backwards (the start grid is behind the line),
+// facing the way of the lap.
+std::vector<StartPose> GridPoses(const Circuit& circuit, float front = -12);
 // A gate in a gap of the walls, to be driven through outwards, with its lock on the track's side beside it.
 room_games::Gate GateIn(const Circuit& circuit, const WallGap& gap, room_games::Gate::Kind kind);
 // The course from above, on its edge colour, with the start line.

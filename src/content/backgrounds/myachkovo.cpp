@@ -328,12 +328,13 @@ void Trees(platform::Object& root) {
              }));
 }
 
+// Two by two up the link from the runway to the taxiway east of the middle, facing north along it: a room
+// spawns a car facing north whatever the start point's own heading.
 std::vector<StartPose> StartPoses() {
-  // Two rows on the taxiway's east end, facing west along it.
   std::vector<StartPose> poses;
   for (int i = 0; i < 10; ++i) {
-    const float x = 250 + 10.0f * static_cast<float>(i / 2);
-    poses.push_back({{x, 0.02f, kTaxiwayZ + (i % 2 == 0 ? -3.5f : 3.5f)}, 270});
+    const float z = 30 + 12.0f * static_cast<float>(i / 2);
+    poses.push_back({{kConnectors[2] + (i % 2 == 0 ? -3.5f : 3.5f), 0.02f, z}, 0});
   }
   return poses;
 }
@@ -350,9 +351,9 @@ room_games::Gate ApronGate(float x, room_games::Gate::Kind kind) {
 
 room_games::RoomGames RoomGames() {
   room_games::RoomGames games;
-  games.bonusPlaces = {{-560, 0, 0}, {-300, 0, 0},         {0, 0, -6},          {300, 0, 0},
-                       {560, 0, 0},  {-400, 0, kTaxiwayZ}, {100, 0, kTaxiwayZ}, {-200, 0, 60},
-                       {200, 0, 60}, {-60, 0, 200},        {255, 0, 360},       {400, 0, -150}};
+  games.bonusPlaces = {{-560, 0, 0},  {-300, 0, 0},         {0, 0, -6},          {300, 0, 0},
+                       {560, 0, 0},   {-400, 0, kTaxiwayZ}, {100, 0, kTaxiwayZ}, {-200, 0, 60},
+                       {200, 0, 100}, {-60, 0, 200},        {255, 0, 360},       {400, 0, -150}};
   // Down the runway from its west end, and along the taxiway beside it.
   games.dragStrips.push_back({.start = {-500, 0, 0}, .heading = 90, .length = 400, .width = 12});
   games.dragStrips.push_back({.start = {-500, 0, kTaxiwayZ}, .heading = 90, .length = 400, .width = 12});

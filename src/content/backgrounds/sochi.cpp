@@ -181,7 +181,8 @@ constexpr Bounds kBounds{{-700, kCoast}, {420, 720}};
 constexpr FenceSides kFence{false, true, true, true};  // the sea wall closes the south
 constexpr float kBoulevardZ = 87, kBoulevardHalf = 7;
 constexpr glm::vec2 kBoulevardFrom{-640, 0}, kBoulevardTo{380, 0};  // x from, x to
-constexpr WallGap kWestGap{.right = true, .from = 95, .to = 105};   // m along the lap
+constexpr float kEastStraightEnd = 650;  // m along the lap, the end of the straight after the first corner
+constexpr WallGap kWestGap{.right = true, .from = 95, .to = 105};  // m along the lap
 constexpr WallGap kEastGap{.right = true, .from = 395, .to = 405};
 
 CircuitPlan Plan() {
@@ -420,7 +421,9 @@ void BuildSochi(platform::Object& root) {
       }));
   constexpr std::string_view kBroad[] = {"tree5", "tree7", "tree3"};
   PlantTrees(root, kBroad, BoulevardTrees());
-  AddStartPoints(root, GridPoses(Course()));
+  // A room spawns a car facing north whatever the start point's own heading: the start points stand on the
+  // short straight of the east side, which runs north.
+  AddStartPoints(root, GridPoses(Course(), kEastStraightEnd));
   AddNavigatorReferences(root, kNavigatorView);
 }
 
