@@ -291,7 +291,8 @@ room_games::Gate GateIn(const Circuit& c, const WallGap& gap, room_games::Gate::
 
 void DrawCourse(kit::Picture& picture, const MapView& view, const Circuit& c, const platform::Color& edge,
                 float edge_pixels) {
-  const float width = 2 * c.plan().halfWidth * view.Scale();
+  constexpr float kThinnest = 3;  // px: a small picture still shows the course as a band
+  const float width = std::max(2 * c.plan().halfWidth * view.Scale(), kThinnest);
   DrawPath(picture, view, c.points(), width + 2 * edge_pixels, edge);
   DrawPath(picture, view, c.points(), width, {0.31f, 0.32f, 0.35f, 1});
   const std::array<glm::vec3, 2> line = {c.At(0, -c.plan().halfWidth), c.At(0, c.plan().halfWidth)};

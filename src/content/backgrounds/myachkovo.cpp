@@ -393,7 +393,7 @@ kit::Picture NavigatorPicture() {
 
 kit::Picture ListPicture() {
   kit::Picture picture(256, 144);
-  DrawMap(picture, {.centre = {0, 80}, .half = 700, .size = {256, 144}});
+  DrawMap(picture, {.centre = {0, 90}, .half = 560, .size = {256, 144}});
   return picture;
 }
 
