@@ -206,7 +206,11 @@ kit::MeshData PaddockMesh() {
   s.Box(kRoof, {11, 0.5f, 11}, {-34, 18.2f, 125});
   for (const Team& team : kTeams) {
     s.Box(team.colour, kTeamSize, {kTeamX, kTeamSize.y / 2, team.z});
-    s.Box(kDoors, {0.1f, 4.5f, 12}, {kTeamX + kTeamSize.x / 2 + 0.05f, 2.25f, team.z});
+    // The workshop's door on the road, the office's windows above it and an awning over the apron.
+    const float front = kTeamX + kTeamSize.x / 2;
+    s.Box(kDoors, {0.1f, 4.5f, 12}, {front + 0.05f, 2.25f, team.z});
+    s.Box(kGlass, {0.1f, 1.2f, kTeamSize.z - 4}, {front + 0.05f, 5.6f, team.z});
+    s.Box(kRoof, {4, 0.2f, kTeamSize.z - 6}, {front + 2, 4.9f, team.z});
     s.Box(kRoof, {kTeamSize.x + 1, 0.4f, kTeamSize.z + 1}, {kTeamX, kTeamSize.y + 0.2f, team.z});
   }
   for (float z = -400; z <= 420; z += 70) Floodlight(s, kTrackside, {kFloodlightX, 0, z}, 16, 90);

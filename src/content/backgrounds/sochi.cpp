@@ -58,6 +58,7 @@ enum Slot {
   kDome,
   kFlame,
   kFenceWire,
+  kLawn,
   kSlots
 };
 
@@ -97,6 +98,7 @@ std::vector<Finish> Finishes(platform::World& world) {
   f[kDome] = {.colour = {0.7f, 0.8f, 0.9f, 1}, .gloss = 0.7f, .shininess = 80};
   f[kFlame] = {.colour = {1, 0.6f, 0.2f, 1}, .glow = {0.9f, 0.45f, 0.1f, 1}};
   f[kFenceWire] = {.colour = {0.3f, 0.33f, 0.32f, 1}};
+  f[kLawn] = {.colour = {0.9f, 1, 0.85f, 1}, .picture = BackgroundPicture(world, "grass")};
   return f;
 }
 
@@ -306,7 +308,7 @@ void Landmarks(Scenery& s) {
   s.Add(kSteel, kit::Cone(5, 48, 12), Placed({40, 0, 320}));
   s.Add(kFlame, kit::Sphere(3.2f, 12, 8), Placed({40, 49, 320}, 0, {1, 1.6f, 1}));
   // The medals plaza's lawns round them.
-  s.Add(kGreen, Ground({520, 300}, -0.015f, 6), Placed({-230, 0, 390}));
+  s.Add(kLawn, Ground({520, 300}, -0.015f, 6), Placed({-230, 0, 390}));
 }
 
 kit::MeshData ParkMesh() {
