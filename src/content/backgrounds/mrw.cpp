@@ -160,10 +160,47 @@ constexpr Team kTeams[] = {
 constexpr float kTeamX = -137;
 constexpr glm::vec3 kTeamSize{22, 7, 28};
 
+// Over the track: the start gantry with its lamps above the line, and a footbridge across the back straight.
+constexpr float kGantryHeight = 6.5f;                    // m
+constexpr float kGantryAside = kHalfWidth + 2;           // m, its posts off the centre line
+constexpr float kBridgeAlong = 1400, kBridgeHeight = 6;  // m along the lap, m up to the deck
+constexpr float kBridgeAside = kWall + 3;                // m, its stair towers behind the walls
+constexpr glm::vec3 kBridgeTower{3.5f, kBridgeHeight + 1.2f, 3.5f};
+
+std::vector<Block> Spans() {
+  const Circuit& c = Course();
+  std::vector<Block> blocks;
+  for (float side : {-1.0f, 1.0f}) {
+    blocks.push_back({.centre = c.At(0, side * kGantryAside, kGantryHeight / 2), .size = {0.5f, kGantryHeight, 0.5f}});
+    blocks.push_back({.centre = c.At(kBridgeAlong, side * kBridgeAside, kBridgeTower.y / 2),
+                      .size = kBridgeTower,
+                      .yaw = c.HeadingAt(kBridgeAlong)});
+  }
+  return blocks;
+}
+
+void DrawSpans(Scenery& s) {
+  const Circuit& c = Course();
+  const float line = c.HeadingAt(0);
+  for (float side : {-1.0f, 1.0f}) s.Post(kSteel, 0.25f, kGantryHeight, c.At(0, side * kGantryAside), 12);
+  s.Box(kSteel, {2 * kGantryAside + 0.6f, 0.9f, 0.5f}, c.At(0, 0, kGantryHeight - 0.2f), line);
+  for (int k = 0; k < 5; ++k) {
+    s.Box(kKerbRed, {0.6f, 0.6f, 0.1f}, c.At(-0.3f, (static_cast<float>(k) - 2) * 1.2f, kGantryHeight - 0.2f), line);
+  }
+  const float across = c.HeadingAt(kBridgeAlong);
+  for (float side : {-1.0f, 1.0f}) {
+    s.Box(kConcrete, kBridgeTower, c.At(kBridgeAlong, side * kBridgeAside, kBridgeTower.y / 2), across);
+    s.Box(kSteel, {2 * kBridgeAside, 1, 0.08f}, c.At(kBridgeAlong + side * 1.4f, 0, kBridgeHeight + 0.75f), across);
+  }
+  s.Box(kRoof, {2 * kBridgeAside, 0.5f, 3}, c.At(kBridgeAlong, 0, kBridgeHeight), across);
+  s.Box(kWallBand, {2 * kBridgeAside, 0.3f, 3.05f}, c.At(kBridgeAlong, 0, kBridgeHeight - 0.35f), across);
+}
+
 std::vector<Block> Buildings() {
   std::vector<Block> blocks = {PitBuildingBlock(kPits, kPitsDepth), GrandstandBlock(kMainStand, 12),
                                GrandstandBlock(kNorthStand, 9), GrandstandBlock(kHairpinStand, 7)};
   for (const Team& team : kTeams) blocks.push_back({.centre = {kTeamX, kTeamSize.y / 2, team.z}, .size = kTeamSize});
+  for (const Block& span : Spans()) blocks.push_back(span);
   // The timing tower at the pits' north end, the tyres at the end of the service road, the floodlights' masts.
   blocks.push_back({.centre = {-34, 9, 125}, .size = {9, 18, 9}});
   blocks.push_back({.centre = {kServiceRoadX, 0.5f, kTyreStopZ}, .size = {16, 1, 0.7f}});
@@ -188,6 +225,7 @@ kit::MeshData CircuitMesh() {
                .runOff = kGravel,
                .wall = kConcrete},
               7);
+  DrawSpans(s);
   return std::move(s.mesh());
 }
 
