@@ -30,9 +30,13 @@ struct BackgroundKind {
 void BuildMagadanGarage(platform::Object& root);
 platform::Color MagadanGarageReflection(glm::vec3 direction);
 void BuildRs(platform::Object& root);
+void BuildRsGround(platform::Object& root);
 platform::Color RsReflection(glm::vec3 direction);
+void RegisterRs(platform::World& world);
 void BuildSmotra(platform::Object& root);
+void BuildSmotraGround(platform::Object& root);
 platform::Color SmotraReflection(glm::vec3 direction);
+void RegisterSmotra(platform::World& world);
 // A garage background and the autodrom's room map; its race object and pictures come with it.
 void BuildSochi(platform::Object& root);
 void BuildSochiGround(platform::Object& root);
@@ -58,8 +62,8 @@ void RegisterMyachkovo(platform::World& world);
 
 inline constexpr std::array<BackgroundKind, 8> kBackgroundKinds = {{
     {"magadan_garage", BuildMagadanGarage, nullptr, MagadanGarageReflection},
-    {"rs", BuildRs, nullptr, RsReflection},
-    {"smotra", BuildSmotra, nullptr, SmotraReflection},
+    {"rs", BuildRs, BuildRsGround, RsReflection},
+    {"smotra", BuildSmotra, BuildSmotraGround, SmotraReflection},
     {"sochi", BuildSochi, BuildSochiGround, SochiReflection},
     {"kosa", BuildKosa, nullptr, KosaReflection},
     {"polygon_online", BuildPolygonOnline, BuildPolygonOnlineGround, PolygonOnlineReflection},

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "content/kit/mesh/upload.h"
@@ -49,17 +50,26 @@ kit::Picture WorkshopFloor() {
   });
 }
 
+// Where (u, v) falls in `rows` rows of square setts, each row shifted half a sett from the last: the sett's
+// column and row, and how near its edge the point lies (0 on it, 0.5 in the middle).
+struct SettPlace {
+  float column, row, edge;
+};
+SettPlace SettAt(float u, float v, int rows) {
+  const float row = std::floor(v * static_cast<float>(rows));
+  const float su = u * static_cast<float>(rows) + (static_cast<int>(row) % 2 == 0 ? 0.0f : 0.5f);
+  const float fu = su - std::floor(su), fv = v * static_cast<float>(rows) - row;
+  return {std::floor(su), row, std::min(std::min(fu, 1 - fu), std::min(fv, 1 - fv))};
+}
+
 // Small square setts in a warm light stone, laid in rows that shift by half a sett.
 kit::Picture Paving() {
   const kit::TilingNoise noise(11);
   const Color stone{0.78f, 0.74f, 0.66f, 1};
   return Painted([&](float u, float v) {
     constexpr int kRows = 8;
-    const float row = std::floor(v * kRows);
-    const float su = u * kRows + (static_cast<int>(row) % 2 == 0 ? 0.0f : 0.5f);
-    const float fu = su - std::floor(su), fv = v * kRows - row;
-    const float edge = std::min(std::min(fu, 1 - fu), std::min(fv, 1 - fv));
-    const float tone = 0.88f + 0.18f * noise.Value(std::floor(su) + 0.5f, row + 0.5f, kRows);
+    const auto [column, row, edge] = SettAt(u, v, kRows);
+    const float tone = 0.88f + 0.18f * noise.Value(column + 0.5f, row + 0.5f, kRows);
     Color c = Shade(stone, tone * (0.95f + 0.1f * noise.Fractal(u * 32, v * 32, 32, 3)));
     if (edge < 0.05f) c = Shade(c, 0.62f + 0.3f * edge / 0.05f);
     return c;
@@ -108,12 +118,104 @@ kit::Picture Paddock() {
   });
 }
 
+// Dark setts of granite in a stretcher bond, a little domed, their tones a mix of grey, blue and brown.
+kit::Picture Cobbles() {
+  const kit::TilingNoise noise(29);
+  return Painted([&](float u, float v) {
+    constexpr int kRows = 12;
+    const auto [column, row, edge] = SettAt(u, v, kRows);
+    const float pick = noise.Value(column + 0.5f, row + 0.5f, kRows);
+    const Color stone = platform::Lerp({0.33f, 0.34f, 0.38f, 1}, {0.42f, 0.37f, 0.33f, 1}, pick);
+    const float dome = 0.9f + 0.16f * std::min(edge / 0.25f, 1.0f);
+    Color c = Shade(stone, dome * (0.92f + 0.16f * noise.Fractal(u * 48, v * 48, 48, 3)));
+    if (edge < 0.06f) c = Shade(c, 0.45f);
+    return c;
+  });
+}
+
+// The colour of a wall of bricks at (u, v), in `courses` courses a picture high, with pale mortar.
+Color BrickAt(const kit::TilingNoise& noise, const Color& brick, float u, float v, int courses) {
+  const float course = std::floor(v * courses);
+  const float bricks_across = courses / 3.0f;
+  const float bu = u * bricks_across + (static_cast<int>(course) % 2 == 0 ? 0.0f : 0.5f);
+  const float fu = bu - std::floor(bu), fv = v * courses - course;
+  if (fv < 0.14f || fu < 0.04f) return {0.78f, 0.72f, 0.66f, 1};
+  const float tone = 0.86f + 0.22f * noise.Value(std::floor(bu) + 0.5f, course + 0.5f, courses);
+  return Shade(brick, tone * (0.95f + 0.08f * noise.Fractal(u * 32, v * 32, 32, 2)));
+}
+
+// Red brick, for walls and towers: one picture is a block 4 m high.
+kit::Picture Brick() {
+  const kit::TilingNoise noise(31);
+  return Painted([&](float u, float v) { return BrickAt(noise, {0.62f, 0.2f, 0.14f, 1}, u, v, 48); });
+}
+
+// A window of a facade bay at (u, v), u and v 0..1 across the bay: its frame, its panes and their glint, or
+// nothing outside it. `arched` rounds its head.
+std::optional<Color> WindowAt(float u, float v, bool arched) {
+  constexpr float kLeft = 0.3f, kRight = 0.7f, kSill = 0.25f, kHead = 0.75f;
+  const float cx = (kLeft + kRight) / 2, half = (kRight - kLeft) / 2;
+  const float head = arched ? kHead - half : kHead;
+  const bool in_arch = arched && v > head && glm::length(glm::vec2((u - cx) / half, (v - head) / half)) < 1;
+  const bool inside = u > kLeft && u < kRight && v > kSill && (v < head || in_arch);
+  const bool frame = u > kLeft - 0.04f && u < kRight + 0.04f && v > kSill - 0.04f &&
+                     (v < head + 0.04f ||
+                      (arched && glm::length(glm::vec2((u - cx) / (half + 0.04f), (v - head) / (half + 0.04f))) < 1));
+  if (inside) {
+    const bool bar = std::abs(u - cx) < 0.012f || std::abs(v - (kSill + head) / 2) < 0.012f;
+    if (bar) return Color{0.85f, 0.85f, 0.82f, 1};
+    const float glint = std::clamp(1.2f - (v - u) * 2.5f, 0.0f, 1.0f) * 0.18f;
+    return Color{0.12f + glint, 0.16f + glint, 0.22f + glint, 1};
+  }
+  if (frame) return Color{0.93f, 0.92f, 0.88f, 1};
+  if (u > kLeft - 0.08f && u < kRight + 0.08f && v > kSill - 0.09f && v < kSill - 0.04f)
+    return Color{0.8f, 0.8f, 0.78f, 1};
+  return std::nullopt;
+}
+
+// One bay of red brick with a white-framed window, and a white string course at the floor.
+kit::Picture BrickWindows() {
+  const kit::TilingNoise noise(37);
+  return Painted([&](float u, float v) {
+    if (auto window = WindowAt(u, v, true)) return *window;
+    if (v < 0.06f) return Color{0.9f, 0.88f, 0.84f, 1};
+    return BrickAt(noise, {0.66f, 0.22f, 0.15f, 1}, u, v, 54);
+  });
+}
+
+// One bay of pale plaster with a window and a cornice line; the material's colour tints the plaster.
+kit::Picture PlasterWindows() {
+  const kit::TilingNoise noise(41);
+  return Painted([&](float u, float v) {
+    if (auto window = WindowAt(u, v, false)) return *window;
+    if (v > 0.92f) return Color{0.98f, 0.98f, 0.96f, 1};
+    const float k = 0.9f + 0.1f * noise.Fractal(u * 8, v * 8, 8, 3);
+    return Color{k, k, k * 0.98f, 1};
+  });
+}
+
+// One bay of a stone arcade: an arched shop window framed by pilasters.
+kit::Picture Arcade() {
+  const kit::TilingNoise noise(43);
+  return Painted([&](float u, float v) {
+    if (auto window = WindowAt((u - 0.5f) * 0.7f + 0.5f, v * 0.85f + 0.08f, true)) return *window;
+    const float k = 0.88f + 0.1f * noise.Fractal(u * 8, v * 8, 8, 3);
+    const bool pilaster = u < 0.07f || u > 0.93f;
+    return pilaster ? Color{0.95f * k, 0.93f * k, 0.88f * k, 1} : Color{0.88f * k, 0.85f * k, 0.78f * k, 1};
+  });
+}
+
 kit::Picture Make(std::string_view name) {
   if (name == "workshop_floor") return WorkshopFloor();
   if (name == "paving") return Paving();
   if (name == "sand") return Sand();
   if (name == "concrete") return Concrete();
   if (name == "paddock") return Paddock();
+  if (name == "cobbles") return Cobbles();
+  if (name == "brick") return Brick();
+  if (name == "brick_windows") return BrickWindows();
+  if (name == "plaster_windows") return PlasterWindows();
+  if (name == "arcade") return Arcade();
   if (name == "grass") return kit::Grass({.size = kSize, .seed = 21});
   if (name == "asphalt") return kit::Asphalt({.size = kSize, .seed = 23});
   platform::log::Error("backgrounds: no picture \"{}\"", name);

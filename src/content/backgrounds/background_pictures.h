@@ -13,7 +13,9 @@ class World;
 namespace talvyn::content::backgrounds {
 
 // "workshop_floor" (sealed concrete in large tiles), "paving" (light stone setts), "sand", "asphalt",
-// "concrete" (a cast pad with joints and tyre marks), "paddock" (smooth even asphalt), "grass".
+// "concrete" (a cast pad with joints and tyre marks), "paddock" (smooth even asphalt), "grass", "cobbles" (dark
+// granite setts), "brick" (a red brick wall 4 m high), and facade bays with one window each: "brick_windows",
+// "plaster_windows" (white, for the material's colour to tint) and "arcade" (a shop window between pilasters).
 std::shared_ptr<platform::Texture> BackgroundPicture(platform::World& world, std::string_view name);
 
 }  // namespace talvyn::content::backgrounds

@@ -30,6 +30,8 @@ void RegisterBackgrounds(platform::World& world) {
   backgrounds::RegisterMrw(world);
   backgrounds::RegisterSochi(world);
   backgrounds::RegisterMyachkovo(world);
+  backgrounds::RegisterRs(world);
+  backgrounds::RegisterSmotra(world);
   backgrounds::RegisterSceneReflections(world);
   world.resources().AddScene(kBackgroundsSceneName, BuildBackgroundsScene);
 }

@@ -25,7 +25,8 @@ class BackgroundViewer : public platform::Component {
   static constexpr float kTurn = 45;      // degrees a key press
   static constexpr glm::vec3 kLookAt{0, 0.8f, 0};
   float yaw = 0;      // degrees round the car, 0 in front of it
-  glm::vec3 spot{0};  // where the car stands, for looking round a large background
+  glm::vec3 spot{0};  // m, where the car stands
+  float heading = 0;  // degrees, the way the car faces
   platform::Handle<platform::Object> car;
   std::shared_ptr<platform::Texture> reflection;  // the background's, which the garage's paints would take
 
@@ -52,7 +53,7 @@ class BackgroundViewer : public platform::Component {
     style.clear();
   }
   void Place() {
-    const glm::vec3 at = spot + platform::AngleAxis(yaw, {0, 1, 0}) * glm::vec3(0, kHeight, kRadius);
+    const glm::vec3 at = spot + platform::AngleAxis(yaw + heading, {0, 1, 0}) * glm::vec3(0, kHeight, kRadius);
     transform().SetPosition(at);
     transform().SetRotation(platform::LookRotation(spot + kLookAt - at));
   }
@@ -69,7 +70,6 @@ void BuildBackgroundsScene(platform::World& world) {
   if (platform::Object* background = world.Instantiate(BackgroundTemplatePath(name))) {
     background->SetName("Background");
   }
-  // A spot other than the garage's, with the car's heading (degrees), to look round a room map.
   const glm::vec3 spot{world.settings().GetFloat("ShownX", 0), 0, world.settings().GetFloat("ShownZ", 0)};
   const float heading = world.settings().GetFloat("ShownHeading", 0);
   platform::Object* car =
@@ -82,8 +82,9 @@ void BuildBackgroundsScene(platform::World& world) {
   camera.farClipPlane = 2000;
   auto& viewer = eye.AddComponent<BackgroundViewer>();
   viewer.yaw = static_cast<float>(world.settings().GetInt("ShownAngle", 30));
-  viewer.car = car;
   viewer.spot = spot;
+  viewer.heading = heading;
+  viewer.car = car;
   viewer.style = world.settings().GetString("ShownPaint", "");
   viewer.reflection = world.resources().Load<platform::Texture>("Cubemaps/" + name);
   viewer.Place();

@@ -249,7 +249,6 @@ void AddCircuitSolids(platform::Object& root, const Circuit& circuit) {
 
 namespace {
 
-constexpr int kGridPlaces = 10;
 constexpr float kGridPitch = 8, kGridAside = 3;  // m between places, off the middle
 
 }  // namespace
@@ -261,17 +260,17 @@ void DrawCircuit(Scenery& s, const Circuit& c, const CircuitSlots& slots, float 
   s.Add(slots.runOff, c.Gravel(run_off));
   kit::Append(s.mesh(), c.Walls(c.plan().wallHeight, c.plan().wallThickness), slots.wall);
   // A painted bar ahead of each grid place.
-  for (const StartPose& place : GridPoses(c)) {
+  for (const StartPoint& place : GridPoses(c)) {
     s.Box(slots.paint, {2.8f, 0.01f, 0.18f}, place.at + Along(place.heading) * 2.6f + glm::vec3(0, 0.1f, 0),
           place.heading);
   }
 }
 
-std::vector<StartPose> GridPoses(const Circuit& c, float front) {
-  std::vector<StartPose> poses;
-  for (int i = 0; i < kGridPlaces; ++i) {
+std::array<StartPoint, kStartPoints> GridPoses(const Circuit& c, float front) {
+  std::array<StartPoint, kStartPoints> poses;
+  for (int i = 0; i < kStartPoints; ++i) {
     const float along = front - kGridPitch * static_cast<float>(i);
-    poses.push_back({c.At(along, i % 2 == 0 ? -kGridAside : kGridAside), c.HeadingAt(along)});
+    poses[static_cast<std::size_t>(i)] = {c.At(along, i % 2 == 0 ? -kGridAside : kGridAside), c.HeadingAt(along)};
   }
   return poses;
 }

@@ -167,13 +167,13 @@ constexpr float kBridgeAlong = 1400, kBridgeHeight = 6;  // m along the lap, m u
 constexpr float kBridgeAside = kWall + 3;                // m, its stair towers behind the walls
 constexpr glm::vec3 kBridgeTower{3.5f, kBridgeHeight + 1.2f, 3.5f};
 
-std::vector<Block> Spans() {
+std::vector<SolidBox> Spans() {
   const Circuit& c = Course();
-  std::vector<Block> blocks;
+  std::vector<SolidBox> blocks;
   for (float side : {-1.0f, 1.0f}) {
-    blocks.push_back({.centre = c.At(0, side * kGantryAside, kGantryHeight / 2), .size = {0.5f, kGantryHeight, 0.5f}});
-    blocks.push_back({.centre = c.At(kBridgeAlong, side * kBridgeAside, kBridgeTower.y / 2),
-                      .size = kBridgeTower,
+    blocks.push_back({.size = {0.5f, kGantryHeight, 0.5f}, .centre = c.At(0, side * kGantryAside, kGantryHeight / 2)});
+    blocks.push_back({.size = kBridgeTower,
+                      .centre = c.At(kBridgeAlong, side * kBridgeAside, kBridgeTower.y / 2),
                       .yaw = c.HeadingAt(kBridgeAlong)});
   }
   return blocks;
@@ -196,15 +196,15 @@ void DrawSpans(Scenery& s) {
   s.Box(kWallBand, {2 * kBridgeAside, 0.3f, 3.05f}, c.At(kBridgeAlong, 0, kBridgeHeight - 0.35f), across);
 }
 
-std::vector<Block> Buildings() {
-  std::vector<Block> blocks = {PitBuildingBlock(kPits, kPitsDepth), GrandstandBlock(kMainStand, 12),
-                               GrandstandBlock(kNorthStand, 9), GrandstandBlock(kHairpinStand, 7)};
-  for (const Team& team : kTeams) blocks.push_back({.centre = {kTeamX, kTeamSize.y / 2, team.z}, .size = kTeamSize});
-  for (const Block& span : Spans()) blocks.push_back(span);
+std::vector<SolidBox> Buildings() {
+  std::vector<SolidBox> blocks = {PitBuildingBlock(kPits, kPitsDepth), GrandstandBlock(kMainStand, 12),
+                                  GrandstandBlock(kNorthStand, 9), GrandstandBlock(kHairpinStand, 7)};
+  for (const Team& team : kTeams) blocks.push_back({.size = kTeamSize, .centre = {kTeamX, kTeamSize.y / 2, team.z}});
+  for (const SolidBox& span : Spans()) blocks.push_back(span);
   // The timing tower at the pits' north end, the tyres at the end of the service road, the floodlights' masts.
-  blocks.push_back({.centre = {-34, 9, 125}, .size = {9, 18, 9}});
-  blocks.push_back({.centre = {kServiceRoadX, 0.5f, kTyreStopZ}, .size = {16, 1, 0.7f}});
-  for (float z = -400; z <= 420; z += 70) blocks.push_back({.centre = {kFloodlightX, 8, z}, .size = {0.6f, 16, 0.6f}});
+  blocks.push_back({.size = {9, 18, 9}, .centre = {-34, 9, 125}});
+  blocks.push_back({.size = {16, 1, 0.7f}, .centre = {kServiceRoadX, 0.5f, kTyreStopZ}});
+  for (float z = -400; z <= 420; z += 70) blocks.push_back({.size = {0.6f, 16, 0.6f}, .centre = {kFloodlightX, 8, z}});
   return blocks;
 }
 
@@ -272,11 +272,11 @@ kit::MeshData HillsMesh() {
 // Birch copses in the infield and on the open ground off the track, clear of the walls and the buildings.
 std::vector<glm::vec3> Copses() {
   const Circuit& c = Course();
-  const std::vector<Block> buildings = Buildings();
+  const std::vector<SolidBox> buildings = Buildings();
   return ScatterPlaces(150, {-kWorldHalf + 20, -kWorldHalf + 20}, {kWorldHalf - 20, kWorldHalf - 20}, 72,
                        [&](glm::vec3 at) {
                          if (InPaddock(at, 12) || c.DistanceTo(at) < kWall + 12) return false;
-                         for (const Block& b : buildings) {
+                         for (const SolidBox& b : buildings) {
                            if (glm::length(glm::vec2(at.x - b.centre.x, at.z - b.centre.z)) <
                                0.5f * glm::length(glm::vec2(b.size.x, b.size.z)) + 6)
                              return false;
@@ -317,11 +317,11 @@ room_games::RoomGames RoomGames() {
 
 // --- Pictures ---
 
-constexpr MapView kNavigatorView{.centre = {170, 40}, .half = 580, .size = {512, 512}};
+constexpr NavigatorArea kNavigatorArea{.centre = {170, 40}, .half = 580};
 
 void DrawPaddock(kit::Picture& picture, const MapView& view) {
   DrawBox(picture, view, kPaddockMin, kPaddockMax, {0.6f, 0.61f, 0.64f, 1});
-  for (const Block& b : Buildings()) {
+  for (const SolidBox& b : Buildings()) {
     const bool turned = std::abs(std::abs(b.yaw) - 90) < 1;
     const glm::vec2 h = turned ? glm::vec2(b.size.z, b.size.x) / 2.0f : glm::vec2(b.size.x, b.size.z) / 2.0f;
     const glm::vec2 at{b.centre.x, b.centre.z};
@@ -332,8 +332,8 @@ void DrawPaddock(kit::Picture& picture, const MapView& view) {
 kit::Picture NavigatorPicture() {
   kit::Picture picture(512, 512);
   kit::Fill(picture, kit::Solid({0.72f, 0.84f, 0.62f, 1}));
-  DrawPaddock(picture, kNavigatorView);
-  DrawCourse(picture, kNavigatorView, Course(), {0.95f, 0.95f, 0.95f, 1}, 1.5f);
+  DrawPaddock(picture, ViewOf(kNavigatorArea));
+  DrawCourse(picture, ViewOf(kNavigatorArea), Course(), {0.95f, 0.95f, 0.95f, 1}, 1.5f);
   return picture;
 }
 
@@ -356,8 +356,8 @@ void BuildMrwGround(platform::Object& root) {
   paddock.SetLayer(kRoadLayer);
   const glm::vec2 size = kPaddockMax - kPaddockMin, middle = (kPaddockMax + kPaddockMin) / 2.0f;
   AddMeshCollider(paddock, kit::Transformed(Ground(size, 0.015f, 8), Placed({middle.x, 0, middle.y})), kAsphalt);
-  AddBlocks(root, "Buildings", Buildings());
-  AddBlocks(root, "Trunks", TrunkBlocks(Copses()));
+  AddSolidBoxes(root, "Buildings", Buildings());
+  AddSolidBoxes(root, "Trunks", TrunkBlocks(Copses()));
   AddPerimeter(root, {{-kWorldHalf, -kWorldHalf}, {kWorldHalf, kWorldHalf}});
 }
 
@@ -370,7 +370,7 @@ void BuildMrw(platform::Object& root) {
   AddScenery(root, "Hills", "Backgrounds/mrw/Meshes/hills", HillsMesh, {RidgeFinish()}, false);
   Trees(root);
   AddStartPoints(root, GridPoses(Course()));
-  AddNavigatorReferences(root, kNavigatorView);
+  AddNavigatorReferences(root, kNavigatorArea);
 }
 
 Color MrwReflection(glm::vec3 direction) {

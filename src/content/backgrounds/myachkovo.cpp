@@ -147,16 +147,16 @@ constexpr glm::vec3 kTower{180, 0, 200};
 constexpr glm::vec3 kClubHouse{255, 0, 420};
 constexpr glm::vec3 kWindsock{-40, 0, 60};
 
-std::vector<Block> Buildings() {
-  std::vector<Block> blocks;
+std::vector<SolidBox> Buildings() {
+  std::vector<SolidBox> blocks;
   for (const Frontage& h : kHangars) blocks.push_back(HangarBlock(h, kHangarDepth, kHangarHeight));
-  blocks.push_back({.centre = kTower + glm::vec3(0, 7, 0), .size = {8, 14, 8}});
-  blocks.push_back({.centre = kTower + glm::vec3(-14, 2.5f, 0), .size = {20, 5, 12}});
-  blocks.push_back({.centre = kClubHouse + glm::vec3(0, 3.5f, 0), .size = {40, 7, 14}});
-  for (int i = 0; i < 3; ++i) blocks.push_back({.centre = {230 + 9.0f * i, 3, 250}, .size = {6, 6, 6}});
-  blocks.push_back({.centre = kWindsock + glm::vec3(0, 3, 0), .size = {0.4f, 6, 0.4f}});
+  blocks.push_back({.size = {8, 14, 8}, .centre = kTower + glm::vec3(0, 7, 0)});
+  blocks.push_back({.size = {20, 5, 12}, .centre = kTower + glm::vec3(-14, 2.5f, 0)});
+  blocks.push_back({.size = {40, 7, 14}, .centre = kClubHouse + glm::vec3(0, 3.5f, 0)});
+  for (int i = 0; i < 3; ++i) blocks.push_back({.size = {6, 6, 6}, .centre = {230 + 9.0f * i, 3, 250}});
+  blocks.push_back({.size = {0.4f, 6, 0.4f}, .centre = kWindsock + glm::vec3(0, 3, 0)});
   for (const Parked& p : ParkedPlanes()) {
-    for (const Block& b : LightPlaneBlocks(p.kind, p.at, p.heading)) blocks.push_back(b);
+    for (const SolidBox& b : LightPlaneBlocks(p.kind, p.at, p.heading)) blocks.push_back(b);
   }
   return blocks;
 }
@@ -330,11 +330,11 @@ void Trees(platform::Object& root) {
 
 // Two by two up the link from the runway to the taxiway east of the middle, facing north along it: a room
 // spawns a car facing north whatever the start point's own heading.
-std::vector<StartPose> StartPoses() {
-  std::vector<StartPose> poses;
-  for (int i = 0; i < 10; ++i) {
+std::array<StartPoint, kStartPoints> StartPoints() {
+  std::array<StartPoint, kStartPoints> poses;
+  for (int i = 0; i < kStartPoints; ++i) {
     const float z = 30 + 12.0f * static_cast<float>(i / 2);
-    poses.push_back({{kConnectors[2] + (i % 2 == 0 ? -3.5f : 3.5f), 0.02f, z}, 0});
+    poses[static_cast<std::size_t>(i)] = {{kConnectors[2] + (i % 2 == 0 ? -3.5f : 3.5f), 0.02f, z}, 0};
   }
   return poses;
 }
@@ -366,7 +366,7 @@ room_games::RoomGames RoomGames() {
 
 // --- Pictures ---
 
-constexpr MapView kNavigatorView{.centre = {0, 80}, .half = 780, .size = {512, 512}};
+constexpr NavigatorArea kNavigatorArea{.centre = {0, 80}, .half = 780};
 
 void DrawMap(kit::Picture& picture, const MapView& view) {
   kit::Fill(picture, kit::Solid({0.3f, 0.48f, 0.26f, 1}));
@@ -377,7 +377,7 @@ void DrawMap(kit::Picture& picture, const MapView& view) {
   DrawBox(picture, view, kServiceRoad.min, kServiceRoad.max, {0.5f, 0.5f, 0.52f, 1});
   DrawBox(picture, view, kRunway.min, kRunway.max, {0.78f, 0.78f, 0.76f, 1});
   DrawBox(picture, view, {kRunway.min.x + 40, -1}, {kRunway.max.x - 40, 1}, {1, 1, 1, 1});
-  for (const Block& b : Buildings()) {
+  for (const SolidBox& b : Buildings()) {
     const bool turned = std::abs(std::abs(std::fmod(b.yaw, 180.0f)) - 90) < 1;
     const glm::vec2 h = turned ? glm::vec2(b.size.z, b.size.x) / 2.0f : glm::vec2(b.size.x, b.size.z) / 2.0f;
     DrawBox(picture, view, glm::vec2(b.centre.x, b.centre.z) - h, glm::vec2(b.centre.x, b.centre.z) + h,
@@ -387,7 +387,7 @@ void DrawMap(kit::Picture& picture, const MapView& view) {
 
 kit::Picture NavigatorPicture() {
   kit::Picture picture(512, 512);
-  DrawMap(picture, kNavigatorView);
+  DrawMap(picture, ViewOf(kNavigatorArea));
   return picture;
 }
 
@@ -406,16 +406,16 @@ void BuildMyachkovoGround(platform::Object& root) {
   kit::MeshData sheets;
   for (const Pavement& p : kSolidPavements) kit::Append(sheets, PavementSheet(p, 0.02f, 8));
   AddMeshCollider(paved, sheets, kAsphalt);
-  AddBlocks(root, "Buildings", Buildings());
-  std::vector<Block> fence;
+  AddSolidBoxes(root, "Buildings", Buildings());
+  std::vector<SolidBox> fence;
   for (const FenceRun& run : AirsideFence()) {
     const glm::vec2 d = run.to - run.from, mid = (run.from + run.to) / 2.0f;
-    fence.push_back({.centre = {mid.x, 1.5f, mid.y},
-                     .size = {0.3f, 3, glm::length(d) + 0.3f},
+    fence.push_back({.size = {0.3f, 3, glm::length(d) + 0.3f},
+                     .centre = {mid.x, 1.5f, mid.y},
                      .yaw = glm::degrees(std::atan2(d.x, d.y))});
   }
-  AddBlocks(root, "ApronFence", fence);
-  AddBlocks(root, "Trunks", TrunkBlocks(Birches()));
+  AddSolidBoxes(root, "ApronFence", fence);
+  AddSolidBoxes(root, "Trunks", TrunkBlocks(Birches()));
   AddPerimeter(root, kBounds);
 }
 
@@ -425,8 +425,8 @@ void BuildMyachkovo(platform::Object& root) {
   AddScenery(root, "Airfield", "Backgrounds/myachkovo/Meshes/airfield", AirfieldMesh, Finishes(root.world()));
   AddScenery(root, "Hills", "Backgrounds/myachkovo/Meshes/hills", HillsMesh, {RidgeFinish()}, false);
   Trees(root);
-  AddStartPoints(root, StartPoses());
-  AddNavigatorReferences(root, kNavigatorView);
+  AddStartPoints(root, StartPoints());
+  AddNavigatorReferences(root, kNavigatorArea);
 }
 
 Color MyachkovoReflection(glm::vec3 direction) {

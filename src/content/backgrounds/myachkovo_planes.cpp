@@ -79,12 +79,12 @@ void LightPlane(Scenery& s, const PlaneSlots& slots, PlaneKind kind, glm::vec3 a
   Wheel(f, slots.dark, k.high_wing ? glm::vec3(0, 0.18f, half - 1.2f) : glm::vec3(0, 0.15f, -half + 0.4f), 0.16f);
 }
 
-std::vector<Block> LightPlaneBlocks(PlaneKind kind, glm::vec3 at, float heading) {
+std::vector<SolidBox> LightPlaneBlocks(PlaneKind kind, glm::vec3 at, float heading) {
   const Shape& k = ShapeOf(kind);
   const glm::mat4 place = Placed(at, heading);
   auto in_world = [&](glm::vec3 local) { return glm::vec3(place * glm::vec4(local, 1)); };
-  return {{.centre = in_world({0, kBodyY, 0}), .size = {k.body_width, k.body_height + 0.4f, k.length}, .yaw = heading},
-          {.centre = in_world({0, k.wing_y, k.wing_z}), .size = {k.span, 0.3f, k.chord}, .yaw = heading}};
+  return {{.size = {k.body_width, k.body_height + 0.4f, k.length}, .centre = in_world({0, kBodyY, 0}), .yaw = heading},
+          {.size = {k.span, 0.3f, k.chord}, .centre = in_world({0, k.wing_y, k.wing_z}), .yaw = heading}};
 }
 
 }  // namespace talvyn::content::backgrounds

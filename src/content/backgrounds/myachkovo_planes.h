@@ -20,6 +20,6 @@ enum class PlaneKind { kTrainer, kTourer };
 
 // A plane standing on its wheels at `at`, its nose along `heading` (degrees about the vertical).
 void LightPlane(Scenery& s, const PlaneSlots& slots, PlaneKind kind, glm::vec3 at, float heading);
-std::vector<Block> LightPlaneBlocks(PlaneKind kind, glm::vec3 at, float heading);
+std::vector<SolidBox> LightPlaneBlocks(PlaneKind kind, glm::vec3 at, float heading);
 
 }  // namespace talvyn::content::backgrounds

@@ -187,6 +187,13 @@ kit::MeshData Ground(glm::vec2 size, float y, float tile) {
   return sheet;
 }
 
+kit::MeshData GroundBetween(glm::vec2 min, glm::vec2 max, float y, float tile) {
+  const glm::vec2 middle = (min + max) / 2.0f;
+  kit::MeshData sheet = Ground(max - min, y, tile);
+  kit::Transform(sheet, glm::translate(glm::mat4(1), {middle.x, 0, middle.y}));
+  return sheet;
+}
+
 void Palm(Scenery& scenery, int trunk, int leaves, glm::vec3 base, float height, float lean, float yaw) {
   constexpr int kRings = 9;
   const glm::quat turn = platform::AngleAxis(yaw, {0, 1, 0});

@@ -46,6 +46,9 @@ kit::MeshData Ridge(const Skyline& line, float radius, const platform::Color& fo
 // A flat ground sheet of size (x, z) at height `y`, its uvs in tiles of `tile` m.
 kit::MeshData Ground(glm::vec2 size, float y, float tile);
 
+// The same between two corners (x, z) of the plan.
+kit::MeshData GroundBetween(glm::vec2 min, glm::vec2 max, float y, float tile);
+
 // A palm of `height` m leaning `lean` degrees: slot `trunk` for the ringed trunk, `leaves` for the fronds.
 void Palm(Scenery& scenery, int trunk, int leaves, glm::vec3 base, float height, float lean, float yaw);
 

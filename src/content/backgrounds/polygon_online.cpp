@@ -8,15 +8,12 @@
 #include "content/backgrounds/background_list.h"
 #include "content/backgrounds/background_pictures.h"
 #include "content/backgrounds/outdoors.h"
+#include "content/backgrounds/room_map.h"
 #include "content/backgrounds/scenery.h"
 #include "content/game/surface_materials.h"
 #include "content/kit/mesh/primitives.h"
-#include "content/room_games/room_games.h"
-#include "content/kit/mesh/upload.h"
 #include "content/kit/picture/canvas.h"
-#include "platform/render/material.h"
-#include "platform/render/shader.h"
-#include "platform/render/texture.h"
+#include "content/room_games/room_games.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
@@ -30,9 +27,8 @@ constexpr float kPadHalf = 160;         // m, half the asphalt pad's side
 constexpr float kStraightHalf = 7.5f;   // m, half the painted straight's width
 constexpr float kStraightStart = -120;  // m, z of the start line
 constexpr float kStraightEnd = 140;     // m, z of the far line
-constexpr int kStartPoints = 10;
-constexpr float kStartSpacingX = 5;  // m between cars side by side
-constexpr float kStartSpacingZ = 9;  // m between the two rows
+constexpr float kStartSpacingX = 5;     // m between cars side by side
+constexpr float kStartSpacingZ = 9;     // m between the two rows
 
 enum Slot {
   kAsphaltTop,
@@ -174,18 +170,12 @@ kit::MeshData HillsMesh() {
   return std::move(s.mesh());
 }
 
-// The navigator's picture of the map: the square of ground it shows, x and z from -kNavigatorHalf to
-// +kNavigatorHalf, drawn from above with +x to the right and +z up.
-constexpr float kNavigatorHalf = 400;   // m
-constexpr int kNavigatorPicture = 512;  // px a side
-
-glm::vec2 NavigatorPlace(float x, float z) {
-  return {(x + kNavigatorHalf) / (2 * kNavigatorHalf), (z + kNavigatorHalf) / (2 * kNavigatorHalf)};
-}
+// The navigator's picture of the map: the pad and the land round it.
+constexpr NavigatorArea kNavigator{.centre = {0, 0}, .half = 400};
 
 kit::Picture NavigatorPicture() {
-  kit::Picture picture(kNavigatorPicture, kNavigatorPicture);
-  auto px = [](float x, float z) { return NavigatorPlace(x, z) * static_cast<float>(kNavigatorPicture); };
+  kit::Picture picture(kNavigator.pixels, kNavigator.pixels);
+  auto px = [](float x, float z) { return kNavigator.Pixel(x, z); };
   kit::Fill(picture, kit::Solid({0.8f, 0.88f, 0.72f, 1}));
   kit::Draw(picture, kit::Ring(px(0, 0), px(300, 0).x - px(0, 0).x, 40), kit::Solid({0.62f, 0.78f, 0.56f, 1}));
   kit::Draw(picture, kit::RoundedRect(px(-kPadHalf, -kPadHalf), px(kPadHalf, kPadHalf), 4),
@@ -200,26 +190,15 @@ kit::Picture NavigatorPicture() {
   return picture;
 }
 
-// "ZeroRef" at the origin and "NavRef" at the far corner, their x and z scales the picture's coordinates there,
-// as the navigator reads them (v counted downwards, hence the sign).
-void NavigatorReferences(platform::Object& root) {
-  platform::World& world = root.world();
-  platform::Object& zero = world.CreateObject("ZeroRef", &root.transform());
-  const glm::vec2 at_origin = NavigatorPlace(0, 0);
-  zero.transform().SetLocalScale({at_origin.x, 1, -at_origin.y});
-  platform::Object& far = world.CreateObject("NavRef", &root.transform());
-  far.transform().SetLocalPosition({kNavigatorHalf, 0, kNavigatorHalf});
-  const glm::vec2 at_far = NavigatorPlace(kNavigatorHalf, kNavigatorHalf);
-  far.transform().SetLocalScale({at_far.x, 1, -at_far.y});
-}
-
-void StartPoints(platform::Object& root) {
+// Two rows at the head of the straight, facing down it.
+std::array<StartPoint, kStartPoints> StartPoints() {
+  std::array<StartPoint, kStartPoints> points;
   for (int i = 0; i < kStartPoints; ++i) {
-    platform::Object& at = root.world().CreateObject("StartPos" + std::to_string(i), &root.transform());
     const float x = (static_cast<float>(i % 5) - 2) * kStartSpacingX;
     const float z = kStraightStart + 4 + static_cast<float>(i / 5) * kStartSpacingZ;
-    at.transform().SetLocalPosition({x, 0.6f, z});  // facing +z, down the straight
+    points[static_cast<std::size_t>(i)] = {.at = {x, 0, z}};
   }
+  return points;
 }
 
 // The room list's picture of the map: the pad from above, its straight and the ring of cones.
@@ -255,8 +234,8 @@ void BuildPolygonOnline(platform::Object& root) {
   constexpr std::string_view kFirs[] = {"fir1", "fir3", "fir5", "fir7", "fir2"};
   PlantTrees(root, kFirs, RingPlaces(90, 240, 280, 0, 360, 41));
   PlantTrees(root, kFirs, RingPlaces(60, 300, 360, 0, 360, 43));
-  StartPoints(root);
-  NavigatorReferences(root);
+  AddStartPoints(root, StartPoints());
+  AddNavigatorReferences(root, kNavigator);
 }
 
 Color PolygonOnlineReflection(glm::vec3 direction) {
@@ -264,23 +243,8 @@ Color PolygonOnlineReflection(glm::vec3 direction) {
 }
 
 void RegisterPolygonOnline(platform::World& world) {
-  platform::Resources& resources = world.resources();
   room_games::RegisterRaceFree(world, "polygon_online", RoomGames());
-  if (!resources.HasAsset<platform::Material>("Materials/polygon_onlinenavi")) {
-    resources.AddAsset<platform::Material>("Materials/polygon_onlinenavi", [] {
-      std::string error;
-      auto material = std::make_shared<platform::Material>(platform::Shader::FromFile("unlit", &error));
-      material->SetMainTexture(kit::ToTexture(NavigatorPicture(), {.wrap = platform::WrapMode::kClamp}));
-      return material;
-    });
-  }
-  if (!resources.HasAsset<platform::Texture>("GUI/Maps/polygon_online")) {
-    resources.AddAsset<platform::Texture>("GUI/Maps/polygon_online", [] {
-      return kit::ToTexture(
-          MapPicture(),
-          {.mipmaps = true, .filter = platform::FilterMode::kTrilinear, .wrap = platform::WrapMode::kClamp});
-    });
-  }
+  RegisterMapPictures(world, "polygon_online", NavigatorPicture, MapPicture);
 }
 
 }  // namespace talvyn::content::backgrounds

@@ -4,13 +4,7 @@
 
 #include "content/backgrounds/scenery.h"
 #include "content/game/layers.h"
-#include "content/kit/mesh/upload.h"
 #include "content/kit/picture/canvas.h"
-#include "content/roads/roadside.h"
-#include "content/roads/scene_parts.h"
-#include "platform/render/material.h"
-#include "platform/render/shader.h"
-#include "platform/render/texture.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
@@ -25,29 +19,6 @@ constexpr int kListWidth = 256, kListHeight = 144;  // px
 
 }  // namespace
 
-void AddStartPoints(platform::Object& root, std::span<const StartPose> poses) {
-  for (std::size_t i = 0; i < poses.size(); ++i) {
-    platform::Object& at = root.world().CreateObject("StartPos" + std::to_string(i), &root.transform());
-    at.transform().SetLocalPosition(poses[i].at + glm::vec3(0, kSpawnLift, 0));
-    at.transform().SetLocalEulerAngles({0, poses[i].heading, 0});
-  }
-}
-
-// The navigator reads a point's place in its picture from two references: their positions, and in their x and z
-// scales the picture's coordinates there (v counted downwards, hence the sign).
-void AddNavigatorReferences(platform::Object& root, const MapView& view) {
-  platform::World& world = root.world();
-  auto place = [&](float x, float z) { return view(x, z) / view.size; };
-  platform::Object& zero = world.CreateObject("ZeroRef", &root.transform());
-  const glm::vec2 at_origin = place(0, 0);
-  zero.transform().SetLocalScale({at_origin.x, 1, -at_origin.y});
-  platform::Object& far = world.CreateObject("NavRef", &root.transform());
-  const glm::vec2 corner = view.centre + glm::vec2(view.half, view.half * view.size.y / view.size.x);
-  far.transform().SetLocalPosition({corner.x, 0, corner.y});
-  const glm::vec2 at_far = place(corner.x, corner.y);
-  far.transform().SetLocalScale({at_far.x, 1, -at_far.y});
-}
-
 void DrawPath(kit::Picture& picture, const MapView& view, std::span<const glm::vec3> points, float width,
               const platform::Color& colour) {
   // Every few metres is enough at a picture's scale; round joints keep the bends smooth.
@@ -61,28 +32,6 @@ void DrawPath(kit::Picture& picture, const MapView& view, std::span<const glm::v
 void DrawBox(kit::Picture& picture, const MapView& view, glm::vec2 min, glm::vec2 max, const platform::Color& colour) {
   const glm::vec2 a = view(min.x, min.y), b = view(max.x, max.y);
   kit::Draw(picture, kit::RoundedRect(glm::min(a, b), glm::max(a, b), 1), kit::Solid(colour));
-}
-
-void RegisterMapPictures(platform::World& world, std::string_view map, std::function<kit::Picture()> navigator,
-                         std::function<kit::Picture()> list_picture) {
-  platform::Resources& resources = world.resources();
-  const std::string navi = "Materials/" + std::string(map) + "navi";
-  if (!resources.HasAsset<platform::Material>(navi)) {
-    resources.AddAsset<platform::Material>(navi, [navigator = std::move(navigator)] {
-      std::string error;
-      auto material = std::make_shared<platform::Material>(platform::Shader::FromFile("unlit", &error));
-      material->SetMainTexture(kit::ToTexture(navigator(), {.wrap = platform::WrapMode::kClamp}));
-      return material;
-    });
-  }
-  const std::string listed = "GUI/Maps/" + std::string(map);
-  if (!resources.HasAsset<platform::Texture>(listed)) {
-    resources.AddAsset<platform::Texture>(listed, [list_picture = std::move(list_picture)] {
-      return kit::ToTexture(
-          list_picture(),
-          {.mipmaps = true, .filter = platform::FilterMode::kTrilinear, .wrap = platform::WrapMode::kClamp});
-    });
-  }
 }
 
 std::vector<glm::vec3> ScatterPlaces(int count, glm::vec2 min, glm::vec2 max, std::uint32_t seed,
@@ -101,21 +50,11 @@ std::vector<glm::vec3> ScatterPlaces(int count, glm::vec2 min, glm::vec2 max, st
   return places;
 }
 
-std::vector<Block> TrunkBlocks(std::span<const glm::vec3> places) {
+std::vector<SolidBox> TrunkBlocks(std::span<const glm::vec3> places) {
   constexpr glm::vec3 kTrunk{0.6f, 4, 0.6f};  // m
-  std::vector<Block> trunks;
-  for (const glm::vec3& at : places) trunks.push_back({.centre = at + glm::vec3(0, kTrunk.y / 2, 0), .size = kTrunk});
+  std::vector<SolidBox> trunks;
+  for (const glm::vec3& at : places) trunks.push_back({.size = kTrunk, .centre = at + glm::vec3(0, kTrunk.y / 2, 0)});
   return trunks;
-}
-
-void AddBlocks(platform::Object& root, const char* name, std::span<const Block> blocks) {
-  platform::World& world = root.world();
-  platform::Object& group = world.CreateObject(name, &root.transform());
-  for (std::size_t i = 0; i < blocks.size(); ++i) {
-    const std::string part = std::string(name) + std::to_string(i);
-    AddSolidBox(world, part.c_str(), {.centre = blocks[i].centre, .size = blocks[i].size, .yaw = blocks[i].yaw},
-                kTerrainLayer, &group);
-  }
 }
 
 namespace {
@@ -150,16 +89,16 @@ void PerimeterFence(Scenery& scenery, int post_slot, int wire_slot, const Bounds
 }
 
 void AddPerimeter(platform::Object& root, const Bounds& bounds, const FenceSides& sides) {
-  std::vector<Block> solids;
+  std::vector<SolidBox> solids;
   const std::array<WallSide, 4> walls = SidesOf(bounds);
   for (std::size_t k = 0; k < walls.size(); ++k) {
     if (!sides[k]) continue;
     const WallSide& side = walls[k];
     const glm::vec3 size =
         side.along.x != 0 ? glm::vec3(side.length + 2, kFenceSolid, 1) : glm::vec3(1, kFenceSolid, side.length + 2);
-    solids.push_back({.centre = side.centre + glm::vec3(0, kFenceSolid / 2, 0) - side.inward * 0.5f, .size = size});
+    solids.push_back({.size = size, .centre = side.centre + glm::vec3(0, kFenceSolid / 2, 0) - side.inward * 0.5f});
   }
-  AddBlocks(root, "Perimeter", solids);
+  AddSolidBoxes(root, "Perimeter", solids);
 }
 
 }  // namespace talvyn::content::backgrounds

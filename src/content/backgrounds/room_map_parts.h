@@ -1,7 +1,6 @@
 #pragma once
-// What a room map carries besides its look: its start points, the navigator's picture and the two objects
-// that tie it to the ground, its picture in the room list, a fence round the world's edge, and solid boxes
-// for its buildings.
+// More that the large room maps share: drawing the map from above for its pictures, scattering places for trees
+// and the trunks that make reachable trees solid, and a fence round the world's edge.
 
 #include <glm/glm.hpp>
 
@@ -12,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/backgrounds/room_map.h"
 #include "content/kit/picture/picture.h"
 #include "platform/math/color.h"
 
@@ -23,14 +23,6 @@ class World;
 namespace talvyn::content::backgrounds {
 
 class Scenery;
-
-// Where a car spawns and the way it faces (degrees about the vertical, 0 along +z).
-struct StartPose {
-  glm::vec3 at{0};
-  float heading = 0;
-};
-// "StartPos0" ... as children of `root`, lifted a little so that a car drops onto its wheels.
-void AddStartPoints(platform::Object& root, std::span<const StartPose> poses);
 
 // The map seen from above, +x to the right and +z up (or, `turned` a quarter, +z to the right and +x down), in
 // a picture of `size` pixels whose width spans `half` m either side of `centre`.
@@ -46,40 +38,29 @@ struct MapView {
   }
   float Scale() const { return size.x / (2 * half); }  // px per m
 };
+// The view that draws the navigator's picture of `area`.
+inline MapView ViewOf(const NavigatorArea& area) {
+  const float pixels = static_cast<float>(area.pixels);
+  return {.centre = area.centre, .half = area.half, .size = {pixels, pixels}};
+}
 // The picture's rectangle over a box of the map (x, z from `min` to `max`).
 void DrawBox(kit::Picture& picture, const MapView& view, glm::vec2 min, glm::vec2 max, const platform::Color& colour);
-
-// "ZeroRef" and "NavRef" under `root`, so that the navigator reads the picture `view` makes.
-void AddNavigatorReferences(platform::Object& root, const MapView& view);
 
 // A polyline of (x, z) points drawn as a band `width` px wide.
 void DrawPath(kit::Picture& picture, const MapView& view, std::span<const glm::vec3> points, float width,
               const platform::Color& colour);
-
-// "Materials/<map>navi" (the navigator's picture, `navigator` pixels square) and "GUI/Maps/<map>" (256 x 144).
-void RegisterMapPictures(platform::World& world, std::string_view map, std::function<kit::Picture()> navigator,
-                         std::function<kit::Picture()> list_picture);
 
 // `count` places on the ground spread over the rectangle [min, max] of (x, z), keeping only those that `keep`
 // accepts (it may turn many down; each is tried a few times).
 std::vector<glm::vec3> ScatterPlaces(int count, glm::vec2 min, glm::vec2 max, std::uint32_t seed,
                                      const std::function<bool(glm::vec3)>& keep);
 
-// A box solid (a building, a stand) on the Terrain layer.
-struct Block {
-  glm::vec3 centre{0};
-  glm::vec3 size{1};
-  float yaw = 0;  // degrees
-};
-// The boxes as children of one object `name` under `root`.
-void AddBlocks(platform::Object& root, const char* name, std::span<const Block> blocks);
-
 // The ground inside the world's fence: x and z from `min` to `max`, m.
 struct Bounds {
   glm::vec2 min{-500}, max{500};
 };
 // A tree's trunk at each place, as the plants carry no solids of their own.
-std::vector<Block> TrunkBlocks(std::span<const glm::vec3> places);
+std::vector<SolidBox> TrunkBlocks(std::span<const glm::vec3> places);
 
 // A wire fence on concrete posts round the bounds, its look in the scenery's slots, its solid as "Perimeter"
 // under `root`. `sides` leaves some of it out (back -z, front +z, left -x, right +x), where something else

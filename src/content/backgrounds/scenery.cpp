@@ -27,6 +27,27 @@ void Scenery::Box(int slot, glm::vec3 size, glm::vec3 centre, float yaw) {
   Add(slot, kit::Box(size), Placed(centre, yaw));
 }
 
+void Scenery::Facade(int slot, glm::vec3 size, glm::vec3 centre, glm::vec2 tile, float yaw) {
+  kit::MeshData box = kit::Box(size);
+  // Each side's 0..1 uvs stretched to its own width and height in tiles; the top and bottom, which would show
+  // windows lying down, take one spot of the picture's wall beside its window.
+  constexpr glm::vec2 kPlainWall{0.06f, 0.5f};
+  for (std::size_t k = 0; k < box.positions.size(); ++k) {
+    const glm::vec3 n = glm::abs(box.normals[k]);
+    if (n.y > 0.5f) {
+      box.uvs[k] = kPlainWall;
+      continue;
+    }
+    const glm::vec2 face = n.x > 0.5f ? glm::vec2(size.z, size.y) : glm::vec2(size.x, size.y);
+    box.uvs[k] *= face / tile;
+  }
+  Add(slot, box, Placed(centre, yaw));
+}
+
+void Scenery::Flat(int slot, glm::vec2 size, glm::vec3 centre, float yaw) {
+  Add(slot, kit::Sheet({.size = size, .cells = {1, 1}}), Placed(centre, yaw));
+}
+
 void Scenery::Post(int slot, float radius, float height, glm::vec3 base, int segments) {
   Add(slot, kit::Cylinder(radius, height, segments), Placed(base + glm::vec3(0, height / 2, 0)));
 }

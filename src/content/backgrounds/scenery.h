@@ -29,6 +29,11 @@ class Scenery {
  public:
   // A box of `size` whose centre is at `centre`, turned `yaw` degrees about the vertical.
   void Box(int slot, glm::vec3 size, glm::vec3 centre, float yaw = 0);
+  // A box whose sides carry a tiling picture in tiles of `tile` m (across, up): a facade's bays and storeys.
+  void Facade(int slot, glm::vec3 size, glm::vec3 centre, glm::vec2 tile, float yaw = 0);
+  // A level rectangle facing up, x by z before the turn (road markings, pavements): two triangles, where a box
+  // would take twelve.
+  void Flat(int slot, glm::vec2 size, glm::vec3 centre, float yaw = 0);
   // An upright cylinder standing on `base`.
   void Post(int slot, float radius, float height, glm::vec3 base, int segments = 12);
   // Any part (its submesh 0) moved by `placement`.

@@ -1,146 +1,153 @@
-// "smotra": a test ground where drivers meet to slide, in the low gold light of evening. A wide concrete pad
-// with rubber arcs on it, cone lines, tyre walls, shipping containers and floodlight masts, in a ring of firs.
+// "smotra": the square where drivers meet on the hills over the river, in the low gold light of evening. South
+// of it the wide avenue and, behind a railing with its gates, the fountains of the forecourt and the university
+// rising in tiers to its gilded spire; north, the road along the viewpoint terrace, whose balustrade looks down
+// the wooded slope to the river, the stadium and the city. The garage's car stands on the square.
 #include <array>
-#include <cmath>
 
 #include "content/backgrounds/background_list.h"
 #include "content/backgrounds/background_pictures.h"
 #include "content/backgrounds/outdoors.h"
+#include "content/backgrounds/room_map.h"
+#include "content/backgrounds/smotra_pictures.h"
+#include "content/backgrounds/smotra_plan.h"
 #include "content/game/surface_materials.h"
-#include "content/kit/mesh/primitives.h"
-#include "platform/math/rotation.h"
-#include "platform/render/light.h"
+#include "content/room_games/room_games.h"
 #include "platform/scene/world.h"
 
 namespace talvyn::content::backgrounds {
 namespace {
 
 using platform::Color;
+using namespace smotra;
 
 constexpr std::string_view kLook = "evening_gold";
-constexpr float kPad = 90;  // m a side
+constexpr float kGroundHalf = 480;  // m: the collider under the whole map
 
-enum Slot {
-  kPadTop,
-  kField,
-  kOrange,
-  kWhite,
-  kRubber,
-  kSteel,
-  kContainerA,
-  kContainerB,
-  kLampGlow,
-  kWood,
-  kFar,
-  kSlots
-};
-
-const std::array<Skyline, 2> kSkylines = {{
-    {.from = 0, .to = 360, .low = 4, .high = 9, .colour = {0.14f, 0.2f, 0.14f, 1}, .seed = 4},
-    {.from = 0, .to = 360, .low = 1, .high = 5, .colour = {0.35f, 0.36f, 0.45f, 1}, .seed = 5},
+// Seen from the car: the university to the south, the parks' trees to both sides, the far city to the north.
+const std::array<Skyline, 3> kSkylines = {{
+    {.from = 160, .to = 200, .low = 18, .high = 26, .colour = {0.8f, 0.7f, 0.56f, 1}, .seed = 81},
+    {.from = 60, .to = 300, .low = 4, .high = 8, .colour = {0.2f, 0.26f, 0.16f, 1}, .seed = 82},
+    {.from = 0, .to = 360, .low = 1, .high = 3, .colour = {0.5f, 0.48f, 0.55f, 1}, .seed = 83},
 }};
 
 std::vector<Finish> Finishes(platform::World& world) {
   std::vector<Finish> f(kSlots);
-  f[kPadTop] = {.colour = {1, 0.97f, 0.93f, 1},
-                .gloss = 0.12f,
-                .picture = BackgroundPicture(world, "concrete"),
-                .tiling = {kPad / 22, kPad / 22}};
-  f[kField] = {.colour = {0.8f, 0.85f, 0.65f, 1}, .picture = BackgroundPicture(world, "grass")};
-  f[kOrange] = {.colour = {0.98f, 0.42f, 0.06f, 1}, .gloss = 0.3f};
-  f[kWhite] = {.colour = {0.92f, 0.92f, 0.9f, 1}, .gloss = 0.2f};
-  f[kRubber] = {.colour = {0.08f, 0.08f, 0.09f, 1}, .gloss = 0.05f};
-  f[kSteel] = {.colour = {0.5f, 0.52f, 0.55f, 1}, .gloss = 0.4f};
-  f[kContainerA] = {.colour = {0.12f, 0.36f, 0.55f, 1}, .gloss = 0.2f};
-  f[kContainerB] = {.colour = {0.62f, 0.16f, 0.1f, 1}, .gloss = 0.2f};
-  f[kLampGlow] = {.colour = {1, 1, 1, 1}, .glow = {1, 0.95f, 0.8f, 1}};
-  f[kWood] = {.colour = {0.5f, 0.36f, 0.22f, 1}};
+  f[kAsphaltTop] = {.colour = {0.92f, 0.9f, 0.9f, 1}, .gloss = 0.12f, .picture = BackgroundPicture(world, "asphalt")};
+  f[kSquareTop] = {.colour = {1, 0.97f, 0.92f, 1}, .gloss = 0.1f, .picture = BackgroundPicture(world, "paving")};
+  f[kPavement] = {.colour = {0.85f, 0.82f, 0.8f, 1}, .gloss = 0.1f, .picture = BackgroundPicture(world, "paving")};
+  f[kKerb] = {.colour = {0.62f, 0.6f, 0.58f, 1}};
+  f[kPaint] = {.colour = {0.95f, 0.95f, 0.92f, 1}, .gloss = 0.2f};
+  f[kLawn] = {.colour = {0.8f, 0.88f, 0.66f, 1}, .picture = BackgroundPicture(world, "grass")};
+  f[kStone] = {
+      .colour = {0.93f, 0.86f, 0.72f, 1}, .gloss = 0.08f, .picture = BackgroundPicture(world, "plaster_windows")};
+  f[kStoneTrim] = {.colour = {0.9f, 0.86f, 0.78f, 1}, .gloss = 0.1f};
+  f[kRedBrick] = {.colour = {0.6f, 0.36f, 0.28f, 1}, .gloss = 0.05f};
+  f[kGold] = {.colour = {0.98f, 0.78f, 0.3f, 1}, .gloss = 1, .shininess = 60, .glow = {0.15f, 0.1f, 0.02f, 1}};
+  f[kSpire] = {.colour = {0.88f, 0.74f, 0.4f, 1}, .gloss = 0.8f, .shininess = 40};
+  f[kWater] = {.colour = {0.5f, 0.68f, 0.78f, 1}, .gloss = 0.9f, .shininess = 120, .glow = {0.06f, 0.08f, 0.1f, 1}};
+  f[kRailing] = {.colour = {0.16f, 0.17f, 0.18f, 1}, .gloss = 0.3f};
+  f[kHedge] = {.colour = {0.26f, 0.42f, 0.2f, 1}, .picture = BackgroundPicture(world, "grass"), .tiling = {2, 1}};
+  f[kLampPost] = {.colour = {0.14f, 0.15f, 0.16f, 1}, .gloss = 0.3f};
+  f[kLampGlow] = {.colour = {1, 0.96f, 0.85f, 1}, .glow = {0.85f, 0.75f, 0.5f, 1}};
+  f[kHouse] = {.colour = {0.9f, 0.84f, 0.74f, 1}, .picture = BackgroundPicture(world, "plaster_windows")};
+  f[kHouseB] = {.colour = {0.82f, 0.76f, 0.78f, 1}, .picture = BackgroundPicture(world, "plaster_windows")};
+  f[kSlope] = {.colour = {0.6f, 0.7f, 0.45f, 1}, .picture = BackgroundPicture(world, "grass")};
+  f[kRiver] = SeaFinish(kLook);
+  f[kStadium] = {.colour = {0.78f, 0.76f, 0.74f, 1}, .gloss = 0.1f};
+  f[kGlassTower] = {.colour = {0.42f, 0.52f, 0.66f, 1}, .gloss = 1, .shininess = 80, .glow = {0.08f, 0.07f, 0.06f, 1}};
   f[kFar] = RidgeFinish();
   return f;
 }
 
-void Container(Scenery& s, int slot, glm::vec3 base, float yaw) {
-  constexpr glm::vec3 kSize{6.1f, 2.6f, 2.45f};
-  const glm::mat4 at = Placed(base, yaw);
-  s.Add(slot, kit::Box(kSize), at * Placed({0, kSize.y / 2, 0}));
-  // Ribs along the sides, and the doors' bars at one end.
-  for (float z : {-0.6f, 0.6f})
-    s.Add(kSteel, kit::Box({0.06f, 2.4f, 0.06f}), at * Placed({kSize.x / 2 + 0.03f, 1.3f, z}));
-  for (float x = -2.8f; x <= 2.8f; x += 0.4f) {
-    for (float side : {-1.0f, 1.0f}) s.Add(slot, kit::Box({0.16f, 2.4f, 0.1f}), at * Placed({x, 1.3f, side * 1.26f}));
-  }
-}
-
-void Mast(Scenery& s, glm::vec3 base) {
-  s.Post(kSteel, 0.16f, 14, base, 10);
-  s.Box(kSteel, {2.2f, 0.9f, 0.3f}, base + glm::vec3(0, 14.3f, 0), -std::atan2(base.x, base.z) * 57.3f);
-  s.Box(kLampGlow, {2.0f, 0.7f, 0.05f}, base + glm::vec3(0, 14.3f, 0) - glm::normalize(base) * 0.17f,
-        -std::atan2(base.x, base.z) * 57.3f);
-}
-
-kit::MeshData SmotraMesh() {
+kit::MeshData SquareMesh() {
   Scenery s;
-  s.Add(kPadTop, Ground({kPad, kPad}, 0, kPad));
-  s.Add(kField, Ground({900, 900}, -0.03f, 6));
-  // A slalom of cones ahead of the car and a ring of them to circle round on the right.
-  for (int k = 0; k < 7; ++k) {
-    const glm::vec3 at{(k % 2 ? 1.5f : -1.5f), 0, 9.0f + 5.0f * k};
-    s.Add(kOrange, kit::Cone(0.18f, 0.5f, 12), Placed(at));
-    s.Add(kWhite, kit::Cylinder(0.13f, 0.06f, 12), Placed(at + glm::vec3(0, 0.25f, 0)));
-  }
-  for (int k = 0; k < 14; ++k) {
-    const float a = k * 6.2832f / 14;
-    s.Add(kOrange, kit::Cone(0.18f, 0.5f, 12), Placed({18 + 7 * std::sin(a), 0, -6 + 7 * std::cos(a)}));
-  }
-  // Tyre walls along the pad's left edge, painted white every other stack.
-  for (int k = 0; k < 24; ++k) {
-    for (int h = 0; h < 3; ++h) {
-      s.Add(k % 2 && h == 1 ? kWhite : kRubber, kit::Cylinder(0.33f, 0.25f, 12),
-            Placed({-kPad / 2 + 6, 0.13f + 0.26f * h, -30 + 2.6f * k}));
-    }
-  }
-  Container(s, kContainerA, {-12, 0, -16}, 20);
-  Container(s, kContainerB, {-4, 0, -19}, -5);
-  Container(s, kContainerA, {-4.2f, 2.6f, -19}, -3);
-  Container(s, kContainerB, {22, 0, 20}, 80);
-  // A marshal's hut with a bench.
-  s.Box(kWhite, {3, 2.5f, 2.5f}, {10, 1.25f, -18});
-  s.Box(kSteel, {3.4f, 0.15f, 2.9f}, {10, 2.6f, -18});
-  s.Box(kWood, {2, 0.08f, 0.5f}, {10, 0.45f, -16.3f});
-  for (glm::vec3 at : {glm::vec3(-38, 0, -38), glm::vec3(38, 0, -38), glm::vec3(-38, 0, 38), glm::vec3(38, 0, 38)}) {
-    Mast(s, at);
-  }
-  s.Add(kFar, Ridge(kSkylines[1], 900, {0.2f, 0.22f, 0.25f, 1}));
+  Streets(s);
+  Parks(s);
+  Building(s);
+  Forecourt(s);
   return std::move(s.mesh());
+}
+
+// The slope, the river and the city beyond it: seen, but too far off for its shadows to be worth drawing.
+kit::MeshData ViewMesh() {
+  Scenery s;
+  View(s);
+  s.Add(kFar, Ridge(kSkylines[2], 1800, {0.45f, 0.42f, 0.45f, 1}));
+  return std::move(s.mesh());
+}
+
+// Two rows across the square, facing north to the terrace and the river (a room puts every car facing +z).
+std::array<StartPoint, kStartPoints> StartPoints() {
+  std::array<StartPoint, kStartPoints> points;
+  for (int i = 0; i < kStartPoints; ++i) {
+    const float x = 12.0f * static_cast<float>(i % 5 - 2) + (i < 5 ? 0.0f : 6.0f);
+    points[static_cast<std::size_t>(i)] = {.at = {x, 0, i < 5 ? 30.0f : 44.0f}};
+  }
+  return points;
+}
+
+room_games::RoomGames RoomGames() {
+  using room_games::Gate;
+  return {
+      .bonusPlaces = {{-60, 0, 0},
+                      {60, 0, 80},
+                      {0, 0, 140},
+                      {-200, 0, 138},
+                      {200, 0, 138},
+                      {-350, 0, 110},
+                      {350, 0, 110},
+                      {-250, 0, -32},
+                      {250, 0, -48},
+                      {0, 0, -190},
+                      {150, 0, -160},
+                      {-100, 0, -262}},
+      // Both carriageways of the avenue, one run each way.
+      .dragStrips = {{.start = {-350, 0, -30}, .heading = 90, .length = 400, .width = 14},
+                     {.start = {350, 0, -50}, .heading = 270, .length = 400, .width = 14}},
+      .chickens = {{-150, 0, 138}, {160, 0, 138}, {-40, 0, -140}},
+      .ball = glm::vec3(40, 0, 70),
+      .gates = {{.at = {0, 0, kFence},
+                 .heading = 0,
+                 .width = 2 * kMainGateHalf,
+                 .kind = Gate::Kind::kSliding,
+                 .lock = {11, 0, kFence + 3.5f}},
+                {.at = {kSideRoad, 0, kFence},
+                 .heading = 0,
+                 .width = 2 * kSideRoadHalf,
+                 .kind = Gate::Kind::kBarrier,
+                 .lock = {kSideRoad + kSideRoadHalf + 2, 0, kFence + 3.5f}}},
+  };
 }
 
 }  // namespace
 
+void BuildSmotraGround(platform::Object& root) {
+  AddCarGround(root, kGroundHalf, kAsphalt);
+  const std::vector<SolidBox> solids = Solids();
+  AddSolidBoxes(root, "Solids", solids);
+}
+
 void BuildSmotra(platform::Object& root) {
-  OpenAir(root, kLook, 1500);
-  AddScenery(root, "Pad", "Backgrounds/smotra/Meshes/pad", SmotraMesh, Finishes(root.world()));
-  constexpr std::string_view kFirs[] = {"fir1", "fir3", "fir5", "fir7", "fir2"};
-  const auto near_firs = RingPlaces(46, 52, 70, 0, 360, 7);
-  PlantTrees(root, kFirs, near_firs);
-  const auto far_firs = RingPlaces(40, 75, 110, 0, 360, 9);
-  PlantTrees(root, kFirs, far_firs);
-  // Two of the masts are lit for the evening's runs.
-  for (glm::vec3 mast : {glm::vec3(-38, 14, -38), glm::vec3(38, 14, -38)}) {
-    platform::Object& lamp = root.world().CreateObject("Floodlight", &root.transform());
-    lamp.transform().SetPosition(mast);
-    lamp.transform().SetRotation(platform::LookRotation(glm::vec3(0, 0, 0) - mast));
-    auto& light = lamp.AddComponent<platform::Light>();
-    light.type = platform::LightType::kSpot;
-    light.color = {1, 0.93f, 0.8f, 1};
-    light.intensity = 0.7f;
-    light.range = 90;
-    light.spotAngle = 50;
-  }
-  AddCarGround(root, 8, kAsphalt);
+  BuildSmotraGround(root);
+  OpenAir(root, kLook, 2500);
+  const std::vector<Finish> finishes = Finishes(root.world());
+  AddScenery(root, "Square", "Backgrounds/smotra/Meshes/square", SquareMesh, finishes);
+  AddScenery(root, "View", "Backgrounds/smotra/Meshes/view", ViewMesh, finishes, false);
+  constexpr std::string_view kParkTrees[] = {"tree2", "tree5", "fir3", "tree7", "tree1"};
+  PlantTrees(root, kParkTrees, ParkTrees());
+  constexpr std::string_view kSlopeTrees[] = {"tree5", "fir1", "tree2", "fir5", "tree8"};
+  PlantTrees(root, kSlopeTrees, SlopeTrees());
+  AddStartPoints(root, StartPoints());
+  AddNavigatorReferences(root, kNavigator);
 }
 
 Color SmotraReflection(glm::vec3 direction) {
-  return OpenReflection(kLook, kSkylines, {0.32f, 0.3f, 0.28f, 1}, direction);
+  return OpenReflection(kLook, kSkylines, {0.34f, 0.32f, 0.3f, 1}, direction);
+}
+
+void RegisterSmotra(platform::World& world) {
+  room_games::RegisterRaceFree(world, "smotra", RoomGames());
+  RegisterMapPictures(world, "smotra", NavigatorPicture, ListPicture);
 }
 
 }  // namespace talvyn::content::backgrounds

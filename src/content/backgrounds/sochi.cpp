@@ -123,11 +123,11 @@ void Promenade(Scenery& s) {
 }
 
 void Sanatoriums(Scenery& s) {
-  struct Block {
+  struct SolidBox {
     float x, z, width, floors;
   };
-  constexpr Block kBlocks[] = {{-30, -42, 22, 6}, {4, -50, 26, 7}, {34, -40, 18, 5}};
-  for (const Block& b : kBlocks) {
+  constexpr SolidBox kBlocks[] = {{-30, -42, 22, 6}, {4, -50, 26, 7}, {34, -40, 18, 5}};
+  for (const SolidBox& b : kBlocks) {
     const float height = 3.2f * b.floors;
     s.Box(kWall, {b.width, height, 12}, {b.x, height / 2, b.z});
     s.Box(kRoof, {b.width + 0.8f, 0.5f, 12.8f}, {b.x, height + 0.25f, b.z});
@@ -229,22 +229,22 @@ const Frontage kMainStand{.front = {-150, 0, 163}, .facing = 180, .length = 300}
 constexpr int kMainStandRows = 10;
 
 // The garage's promenade, in the map's frame: what a car would run into there.
-std::vector<Block> PromenadeSolids() {
-  std::vector<Block> blocks;
+std::vector<SolidBox> PromenadeSolids() {
+  std::vector<SolidBox> blocks;
   struct Sanatorium {
     float x, z, width, floors;
   };
   constexpr Sanatorium kBlocks[] = {{30, 42, 22, 6}, {-4, 50, 26, 7}, {-34, 40, 18, 5}};
   for (const Sanatorium& b : kBlocks) {
     const float height = 3.2f * b.floors;
-    blocks.push_back({.centre = {b.x, height / 2, b.z - 0.7f}, .size = {b.width, height, 13.4f}});
+    blocks.push_back({.size = {b.width, height, 13.4f}, .centre = {b.x, height / 2, b.z - 0.7f}});
   }
-  for (float x : {-9.0f, 9.0f}) blocks.push_back({.centre = {x, 0.22f, 4}, .size = {5, 0.45f, 2.2f}});
+  for (float x : {-9.0f, 9.0f}) blocks.push_back({.size = {5, 0.45f, 2.2f}, .centre = {x, 0.22f, 4}});
   constexpr glm::vec2 kPalmFeet[] = {{6, -7.5f},   {-6.5f, -7.8f}, {14, -7},   {-15, -7.2f}, {22, -8},
                                      {-23, -7.6f}, {9, 4.5f},      {-9, 4.2f}, {18, 14},     {-17, 16}};
-  for (glm::vec2 at : kPalmFeet) blocks.push_back({.centre = {at.x, 1.5f, at.y}, .size = {0.5f, 3, 0.5f}});
+  for (glm::vec2 at : kPalmFeet) blocks.push_back({.size = {0.5f, 3, 0.5f}, .centre = {at.x, 1.5f, at.y}});
   for (float x = -28; x <= 28; x += 8)
-    blocks.push_back({.centre = {x, 1.8f, kCoast + 0.8f}, .size = {0.25f, 3.6f, 0.25f}});
+    blocks.push_back({.size = {0.25f, 3.6f, 0.25f}, .centre = {x, 1.8f, kCoast + 0.8f}});
   return blocks;
 }
 
@@ -268,19 +268,19 @@ std::vector<glm::vec3> BoulevardTrees() {
   return places;
 }
 
-std::vector<Block> ParkSolids() {
-  std::vector<Block> blocks = PromenadeSolids();
+std::vector<SolidBox> ParkSolids() {
+  std::vector<SolidBox> blocks = PromenadeSolids();
   blocks.push_back(PitBuildingBlock(kPits, kPitsDepth));
   blocks.push_back(GrandstandBlock(kMainStand, kMainStandRows));
   for (float x : BoulevardPlaces(true)) {
     for (float side : {-1.0f, 1.0f}) {
-      blocks.push_back({.centre = {x, 1.5f, kBoulevardZ + side * (kBoulevardHalf + 3)}, .size = {0.5f, 3, 0.5f}});
+      blocks.push_back({.size = {0.5f, 3, 0.5f}, .centre = {x, 1.5f, kBoulevardZ + side * (kBoulevardHalf + 3)}});
     }
   }
-  for (const Block& trunk : TrunkBlocks(BoulevardTrees())) blocks.push_back(trunk);
+  for (const SolidBox& trunk : TrunkBlocks(BoulevardTrees())) blocks.push_back(trunk);
   // The sea wall along the whole coast.
-  blocks.push_back({.centre = {(kBounds.min.x + kBounds.max.x) / 2, 0.6f, kCoast - 0.25f},
-                    .size = {kBounds.max.x - kBounds.min.x + 2, 1.2f, 0.5f}});
+  blocks.push_back({.size = {kBounds.max.x - kBounds.min.x + 2, 1.2f, 0.5f},
+                    .centre = {(kBounds.min.x + kBounds.max.x) / 2, 0.6f, kCoast - 0.25f}});
   return blocks;
 }
 
@@ -367,7 +367,7 @@ room_games::RoomGames RoomGames() {
   return games;
 }
 
-constexpr MapView kNavigatorView{.centre = {-140, 355}, .half = 420, .size = {512, 512}};
+constexpr NavigatorArea kNavigatorArea{.centre = {-140, 355}, .half = 420};
 
 void DrawMap(kit::Picture& picture, const MapView& view, float edge) {
   // Sea, land, the boulevard, the park's landmarks, then the circuit.
@@ -383,7 +383,7 @@ void DrawMap(kit::Picture& picture, const MapView& view, float edge) {
 
 kit::Picture NavigatorPicture() {
   kit::Picture picture(512, 512);
-  DrawMap(picture, kNavigatorView, 1.5f);
+  DrawMap(picture, ViewOf(kNavigatorArea), 1.5f);
   return picture;
 }
 
@@ -398,7 +398,7 @@ kit::Picture ListPicture() {
 void BuildSochiGround(platform::Object& root) {
   AddCarGround(root, 720, kAsphalt);
   AddCircuitSolids(root, Course());
-  AddBlocks(root, "Buildings", ParkSolids());
+  AddSolidBoxes(root, "Buildings", ParkSolids());
   AddPerimeter(root, kBounds, kFence);
 }
 
@@ -426,7 +426,7 @@ void BuildSochi(platform::Object& root) {
   // A room spawns a car facing north whatever the start point's own heading: the start points stand on the
   // short straight of the east side, which runs north.
   AddStartPoints(root, GridPoses(Course(), kEastStraightEnd));
-  AddNavigatorReferences(root, kNavigatorView);
+  AddNavigatorReferences(root, kNavigatorArea);
 }
 
 Color SochiReflection(glm::vec3 direction) {

@@ -31,10 +31,10 @@ struct Frame {
 
 Frame FrameOf(Scenery& s, const Frontage& at) { return {s, Placed(at.front, at.facing)}; }
 
-Block BlockBehind(const Frontage& at, float depth, float height) {
+SolidBox BlockBehind(const Frontage& at, float depth, float height) {
   const glm::vec3 back{std::sin(glm::radians(at.facing)), 0, std::cos(glm::radians(at.facing))};
-  return {.centre = at.front - back * (depth / 2) + glm::vec3(0, height / 2, 0),
-          .size = {at.length, height, depth},
+  return {.size = {at.length, height, depth},
+          .centre = at.front - back * (depth / 2) + glm::vec3(0, height / 2, 0),
           .yaw = at.facing};
 }
 
@@ -57,7 +57,7 @@ void Grandstand(Scenery& s, const TracksideSlots& slots, const Frontage& at, int
   f.Box(slots.concrete, {at.length, 1.1f, 0.3f}, {0, 0.55f, 0.15f});
 }
 
-Block GrandstandBlock(const Frontage& at, int rows) {
+SolidBox GrandstandBlock(const Frontage& at, int rows) {
   return BlockBehind(at, rows * kRowDepth + 0.6f, rows * kRowRise + kRoofClear);
 }
 
@@ -77,7 +77,7 @@ void PitBuilding(Scenery& s, const TracksideSlots& slots, const Frontage& at, fl
   }
 }
 
-Block PitBuildingBlock(const Frontage& at, float depth) { return BlockBehind(at, depth, 2 * kStorey); }
+SolidBox PitBuildingBlock(const Frontage& at, float depth) { return BlockBehind(at, depth, 2 * kStorey); }
 
 void Hangar(Scenery& s, const TracksideSlots& slots, const Frontage& at, float depth, float height) {
   const Frame f = FrameOf(s, at);
@@ -95,7 +95,7 @@ void Hangar(Scenery& s, const TracksideSlots& slots, const Frontage& at, float d
   f.Box(slots.glow, {1.2f, 0.3f, 0.2f}, {at.length * 0.3f, wall * 0.85f, 0.3f});
 }
 
-Block HangarBlock(const Frontage& at, float depth, float height) { return BlockBehind(at, depth, height); }
+SolidBox HangarBlock(const Frontage& at, float depth, float height) { return BlockBehind(at, depth, height); }
 
 void Floodlight(Scenery& s, const TracksideSlots& slots, glm::vec3 base, float height, float facing) {
   const Frame f{s, Placed(base, facing)};

@@ -24,15 +24,15 @@ struct Frontage {
 
 // Stepped seats under a roof on posts, `rows` deep.
 void Grandstand(Scenery& s, const TracksideSlots& slots, const Frontage& at, int rows);
-Block GrandstandBlock(const Frontage& at, int rows);
+SolidBox GrandstandBlock(const Frontage& at, int rows);
 
 // Two storeys: garages with doors below, a glazed hall above under a roof that reaches over the front.
 void PitBuilding(Scenery& s, const TracksideSlots& slots, const Frontage& at, float depth);
-Block PitBuildingBlock(const Frontage& at, float depth);
+SolidBox PitBuildingBlock(const Frontage& at, float depth);
 
 // A hall with a rounded roof and a wide door on its front, as an airfield's hangar.
 void Hangar(Scenery& s, const TracksideSlots& slots, const Frontage& at, float depth, float height);
-Block HangarBlock(const Frontage& at, float depth, float height);
+SolidBox HangarBlock(const Frontage& at, float depth, float height);
 
 // A mast with a bank of lamps on top, aimed along `facing`.
 void Floodlight(Scenery& s, const TracksideSlots& slots, glm::vec3 base, float height, float facing);

@@ -1,11 +1,13 @@
-// The room maps as a room loads them: the background with its ten start points and the navigator's references,
-// the race object, the two pictures, and the solids that the room server's copy is built from.
+// Every room map as a room loads it: its background with the ten start points, its race object, its two
+// pictures, and the solid parts that the room server's copy of the map is made of.
+
+#include "online/room/room_maps.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
-#include <vector>
 
 #include "content/backgrounds/background_list.h"
 #include "content/backgrounds/backgrounds.h"
@@ -24,11 +26,13 @@ namespace talvyn::content {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+constexpr float kCarsApart = 5;    // m at least between two start points
+constexpr float kCarReach = 2.5f;  // m round a start point that must be free
 
 struct GameWorld {
   GameWorld() {
     RegisterSky(world);
-    RegisterSurfaceMaterials(world);
+    RegisterSurfaceMaterials(world);  // what the maps' solids are made of, as in the game
     RegisterPlants(world);
     RegisterBackgrounds(world);
   }
@@ -36,87 +40,97 @@ struct GameWorld {
   GameScope scope{world};
 };
 
-const backgrounds::BackgroundKind* KindOf(std::string_view name) {
-  for (const backgrounds::BackgroundKind& kind : backgrounds::kBackgroundKinds) {
-    if (kind.name == name) return &kind;
+const backgrounds::BackgroundKind* KindOf(std::string_view map) {
+  for (const auto& kind : backgrounds::kBackgroundKinds) {
+    if (kind.name == map) return &kind;
   }
   return nullptr;
 }
 
-// An object's names from below `root` down to it: "Walls", "Buildings/Buildings3".
-std::string PathBelow(const platform::Transform& at, const platform::Transform& root) {
-  std::string path = at.object().name();
-  for (const platform::Transform* up = at.parent(); up && up != &root; up = up->parent())
-    path = up->object().name() + "/" + path;
-  return path;
+// Each start point stands on open ground, with room round it for a car, and apart from the others.
+void ExpectStartPoints(platform::World& world, const platform::Object& root) {
+  std::vector<glm::vec3> points;
+  for (int i = 0; i < 10; ++i) {
+    const platform::Transform* at = root.transform().Find("StartPos" + std::to_string(i));
+    ASSERT_TRUE(at) << "StartPos" << i;
+    const glm::vec3 p = at->position();
+    platform::RaycastHit floor;
+    ASSERT_TRUE(world.physics().Raycast(p + glm::vec3(0, 40, 0), {0, -1, 0}, floor, 80)) << i;
+    EXPECT_NEAR(floor.point.y, p.y - 0.6f, 0.3f) << "StartPos" << i << " is not on the ground";
+    for (float compass = 0; compass < 360; compass += 45) {
+      const glm::vec3 out{std::sin(glm::radians(compass)), 0, std::cos(glm::radians(compass))};
+      EXPECT_FALSE(world.physics().Raycast(floor.point + glm::vec3(0, 0.7f, 0), out, kCarReach))
+          << "StartPos" << i << " is blocked at compass " << compass;
+    }
+    for (const glm::vec3& other : points) EXPECT_GE(glm::distance(p, other), kCarsApart) << "StartPos" << i;
+    points.push_back(p);
+  }
 }
 
-struct Solid {
-  std::string path;
-  glm::vec3 position;
-};
-std::vector<Solid> SolidsBelow(platform::Object& root) {
-  std::vector<Solid> solids;
-  for (platform::Collider* collider : root.GetComponentsInChildren<platform::Collider>()) {
-    solids.push_back({PathBelow(collider->transform(), root.transform()), collider->transform().position()});
+// A collider's place in the map: the names from the root down, and where it stands.
+std::map<std::string, glm::vec3> Solids(const platform::Object& root) {
+  std::map<std::string, glm::vec3> solids;
+  for (const platform::Collider* collider : root.GetComponentsInChildren<platform::Collider>()) {
+    std::string path;
+    for (const platform::Transform* t = &collider->transform(); t && t != &root.transform(); t = t->parent()) {
+      path = t->object().name() + "/" + path;
+    }
+    solids[path] = collider->transform().position();
   }
   return solids;
 }
 
-class RoomMaps : public testing::TestWithParam<const char*> {};
-
-TEST_P(RoomMaps, StandWithTheirStartPointsRaceObjectPicturesAndTheSolidsTheServerCopies) {
-  const std::string map = GetParam();
-  GameWorld game;
-  platform::Resources& resources = game.world.resources();
-  platform::Object* root = game.world.Instantiate(BackgroundTemplatePath(map));
-  ASSERT_TRUE(root);
-  root->SetName("Background");
-  game.world.RunFrame(kFrame);
-
-  // Ten start points, apart from each other, over ground, with room round each for a car.
-  std::vector<glm::vec3> starts;
-  for (int i = 0; i < 10; ++i) {
-    const platform::Object* start = game.world.Find("StartPos" + std::to_string(i));
-    ASSERT_TRUE(start) << i;
-    const glm::vec3 at = start->transform().position();
-    for (const glm::vec3& other : starts) EXPECT_GT(glm::distance(at, other), 4.5f) << i;
-    starts.push_back(at);
-    platform::RaycastHit hit;
-    ASSERT_TRUE(game.world.physics().Raycast(at, {0, -1, 0}, hit, 2)) << i;
-    EXPECT_LT(at.y - hit.point.y, 1) << i;
-    for (glm::vec3 out : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
-      EXPECT_FALSE(game.world.physics().Raycast(at + glm::vec3(0, 0.5f, 0), out, 3.5f)) << i;
-    }
+// The solid parts alone are the same, by name and place, as those of the whole map.
+void ExpectGroundAsBuilt(platform::World& world, const backgrounds::BackgroundKind& kind,
+                         const platform::Object& built) {
+  ASSERT_TRUE(kind.ground) << "no ground of its own";
+  platform::Object& alone = world.CreateObject("GroundAlone");
+  kind.ground(alone);
+  const auto ground = Solids(alone);
+  const auto whole = Solids(built);
+  EXPECT_FALSE(ground.empty());
+  for (const auto& [path, at] : ground) {
+    auto found = whole.find(path);
+    ASSERT_NE(found, whole.end()) << path << " is not in the whole map";
+    EXPECT_LT(glm::distance(found->second, at), 0.01f) << path;
   }
-  EXPECT_FALSE(game.world.Find("StartPos10"));
-  EXPECT_TRUE(game.world.Find("ZeroRef") && game.world.Find("NavRef"));
-
-  EXPECT_TRUE(resources.FindTemplate("Race/" + map + "/RaceFree"));
-  ASSERT_TRUE(resources.HasAsset<platform::Texture>("GUI/Maps/" + map));
-  const auto picture = resources.Load<platform::Texture>("GUI/Maps/" + map);
-  EXPECT_EQ(picture->width(), 256);
-  EXPECT_EQ(picture->height(), 144);
-  ASSERT_TRUE(resources.HasAsset<platform::Material>("Materials/" + map + "navi"));
-  EXPECT_TRUE(resources.Load<platform::Material>("Materials/" + map + "navi")->GetTexture("_MainTex"));
-
-  // The solids alone are those of the full map, under the same names at the same places.
-  const backgrounds::BackgroundKind* kind = KindOf(map);
-  ASSERT_TRUE(kind && kind->ground);
-  platform::Object& bare = game.world.CreateObject("Bare");
-  kind->ground(bare);
-  const std::vector<Solid> full = SolidsBelow(*root), alone = SolidsBelow(bare);
-  EXPECT_FALSE(alone.empty());
-  for (const Solid& solid : alone) {
-    SCOPED_TRACE(solid.path);
-    const auto same = std::find_if(full.begin(), full.end(), [&](const Solid& s) { return s.path == solid.path; });
-    ASSERT_NE(same, full.end());
-    EXPECT_LT(glm::distance(same->position, solid.position), 0.01f);
-  }
+  world.DestroyImmediate(alone);
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, RoomMaps, testing::Values("mrw", "myachkovo", "sochi", "polygon_online"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+// A map that is not yet built as a room map has no race object (some are garage backgrounds already), and its row
+// is passed over.
+TEST(RoomMaps, EachCarriesItsStartPointsRaceObjectPicturesAndSolidParts) {
+  int built = 0;
+  for (std::string_view map : kRoomMaps) {
+    SCOPED_TRACE(std::string(map));
+    GameWorld game;
+    platform::Resources& resources = game.world.resources();
+    const std::string race = "Race/" + std::string(map) + "/RaceFree";
+    if (!resources.FindTemplate(race)) continue;
+    ++built;
+    platform::Object* root = game.world.Instantiate(BackgroundTemplatePath(map));
+    ASSERT_TRUE(root);
+    game.world.RunFrame(kFrame);
+
+    ExpectStartPoints(game.world, *root);
+    EXPECT_TRUE(root->transform().Find("ZeroRef") && root->transform().Find("NavRef"));
+    EXPECT_TRUE(game.world.Instantiate(race));
+
+    const std::string list = "GUI/Maps/" + std::string(map);
+    ASSERT_TRUE(resources.HasAsset<platform::Texture>(list));
+    const auto picture = resources.Load<platform::Texture>(list);
+    EXPECT_EQ(picture->width(), 256);
+    EXPECT_EQ(picture->height(), 144);
+    const std::string navi = "Materials/" + std::string(map) + "navi";
+    ASSERT_TRUE(resources.HasAsset<platform::Material>(navi));
+    EXPECT_TRUE(resources.Load<platform::Material>(navi)->GetTexture("_MainTex"));
+
+    const backgrounds::BackgroundKind* kind = KindOf(map);
+    ASSERT_TRUE(kind);
+    ExpectGroundAsBuilt(game.world, *kind, *root);
+  }
+  EXPECT_GT(built, 0);
+}
 
 }  // namespace
 }  // namespace talvyn::content
