@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "content/backgrounds/room_map_parts.h"
+#include "content/backgrounds/room_map_extras.h"
 #include "content/kit/mesh/mesh_data.h"
 #include "content/kit/picture/picture.h"
 #include "content/room_games/room_games.h"

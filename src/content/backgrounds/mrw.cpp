@@ -12,7 +12,7 @@
 #include "content/backgrounds/background_pictures.h"
 #include "content/backgrounds/circuit.h"
 #include "content/backgrounds/outdoors.h"
-#include "content/backgrounds/room_map_parts.h"
+#include "content/backgrounds/room_map_extras.h"
 #include "content/backgrounds/scenery.h"
 #include "content/backgrounds/trackside.h"
 #include "content/game/layers.h"

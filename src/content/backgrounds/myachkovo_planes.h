@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "content/backgrounds/room_map_parts.h"
+#include "content/backgrounds/room_map_extras.h"
 
 namespace talvyn::content::backgrounds {
 

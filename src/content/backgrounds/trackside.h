@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "content/backgrounds/room_map_parts.h"
+#include "content/backgrounds/room_map_extras.h"
 
 namespace talvyn::content::backgrounds {
 

@@ -1,4 +1,4 @@
-#include "content/backgrounds/room_map_parts.h"
+#include "content/backgrounds/room_map_extras.h"
 
 #include <string>
 
