@@ -34,7 +34,6 @@ constexpr float kWall = 16;          // m, centre line to each wall's face
 constexpr float kWallHeight = 1.1f;  // m
 constexpr float kWallThickness = 0.5f;
 constexpr float kWorldHalf = 660;                      // m, the fence round everything
-constexpr float kWallX = -kWall - kWallThickness / 2;  // the main straight's outer wall, west of it
 
 // The paddock behind the pits, west of the main straight, and its service road.
 constexpr glm::vec2 kPaddockMin{-150, -430}, kPaddockMax{-20, 440};
