@@ -11,6 +11,7 @@
 
 #include "content/cars/car_template.h"
 #include "content/game/game_content.h"
+#include "content/room_games/server_map_content.h"
 #include "core/game/game_scope.h"
 #include "core/helpers/t4.h"
 #include "online/room/dedicated_room.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   cli.add_option("--ca-file", ca_file, "the certificate the backend's is signed with")->needs(backend_option);
   CLI11_PARSE(cli, argc, argv);
   room.listed = !backend.empty();
+  room.mapContent = talvyn::content::RegisterServerMap;
 
   const sigset_t stop_signals = platform::BlockStopSignals();
   platform::ApplicationOptions options;

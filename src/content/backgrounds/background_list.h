@@ -42,8 +42,11 @@ void BuildSochi(platform::Object& root);
 void BuildSochiGround(platform::Object& root);
 platform::Color SochiReflection(glm::vec3 direction);
 void RegisterSochi(platform::World& world);
+// The sand spit between the sea and the lagoon, also a room map.
 void BuildKosa(platform::Object& root);
+void BuildKosaGround(platform::Object& root);
 platform::Color KosaReflection(glm::vec3 direction);
+void RegisterKosa(platform::World& world);
 // The room test ground; its race object and its picture in the room list come with it.
 void BuildPolygonOnline(platform::Object& root);
 void BuildPolygonOnlineGround(platform::Object& root);
@@ -59,16 +62,28 @@ void BuildMyachkovo(platform::Object& root);
 void BuildMyachkovoGround(platform::Object& root);
 platform::Color MyachkovoReflection(glm::vec3 direction);
 void RegisterMyachkovo(platform::World& world);
+// The long bridge over the strait.
+void BuildBridge(platform::Object& root);
+void BuildBridgeGround(platform::Object& root);
+platform::Color BridgeReflection(glm::vec3 direction);
+void RegisterBridge(platform::World& world);
+// The station's deck by the black hole.
+void BuildBlackhole(platform::Object& root);
+void BuildBlackholeGround(platform::Object& root);
+platform::Color BlackholeReflection(glm::vec3 direction);
+void RegisterBlackhole(platform::World& world);
 
-inline constexpr std::array<BackgroundKind, 8> kBackgroundKinds = {{
+inline constexpr std::array<BackgroundKind, 10> kBackgroundKinds = {{
     {"magadan_garage", BuildMagadanGarage, nullptr, MagadanGarageReflection},
     {"rs", BuildRs, BuildRsGround, RsReflection},
     {"smotra", BuildSmotra, BuildSmotraGround, SmotraReflection},
     {"sochi", BuildSochi, BuildSochiGround, SochiReflection},
-    {"kosa", BuildKosa, nullptr, KosaReflection},
+    {"kosa", BuildKosa, BuildKosaGround, KosaReflection},
     {"polygon_online", BuildPolygonOnline, BuildPolygonOnlineGround, PolygonOnlineReflection},
     {"mrw", BuildMrw, BuildMrwGround, MrwReflection},
     {"myachkovo", BuildMyachkovo, BuildMyachkovoGround, MyachkovoReflection},
+    {"bridge", BuildBridge, BuildBridgeGround, BridgeReflection},
+    {"blackhole", BuildBlackhole, BuildBlackholeGround, BlackholeReflection},
 }};
 
 }  // namespace talvyn::content::backgrounds

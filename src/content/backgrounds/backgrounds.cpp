@@ -32,6 +32,9 @@ void RegisterBackgrounds(platform::World& world) {
   backgrounds::RegisterMyachkovo(world);
   backgrounds::RegisterRs(world);
   backgrounds::RegisterSmotra(world);
+  backgrounds::RegisterBridge(world);
+  backgrounds::RegisterKosa(world);
+  backgrounds::RegisterBlackhole(world);
   backgrounds::RegisterSceneReflections(world);
   world.resources().AddScene(kBackgroundsSceneName, BuildBackgroundsScene);
 }

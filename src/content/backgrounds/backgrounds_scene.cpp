@@ -70,6 +70,11 @@ void BuildBackgroundsScene(platform::World& world) {
   if (platform::Object* background = world.Instantiate(BackgroundTemplatePath(name))) {
     background->SetName("Background");
   }
+  // A room map's games too, where its race object is asked for.
+  const std::string race = "Race/" + name + "/RaceFree";
+  if (world.settings().GetBool("ShownRace", false) && world.resources().FindTemplate(race)) {
+    if (platform::Object* games = world.Instantiate(race)) games->SetName("RaceFree");
+  }
   const glm::vec3 spot{world.settings().GetFloat("ShownX", 0), 0, world.settings().GetFloat("ShownZ", 0)};
   const float heading = world.settings().GetFloat("ShownHeading", 0);
   platform::Object* car =

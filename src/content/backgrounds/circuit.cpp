@@ -259,18 +259,19 @@ void DrawCircuit(Scenery& s, const Circuit& c, const CircuitSlots& slots, float 
   kit::Append(s.mesh(), c.Kerbs(slots.kerbRed, slots.kerbWhite));
   s.Add(slots.runOff, c.Gravel(run_off));
   kit::Append(s.mesh(), c.Walls(c.plan().wallHeight, c.plan().wallThickness), slots.wall);
-  // A painted bar ahead of each grid place.
+  // A painted bar on the track ahead of each grid place.
   for (const StartPoint& place : GridPoses(c)) {
-    s.Box(slots.paint, {2.8f, 0.01f, 0.18f}, place.at + Along(place.heading) * 2.6f + glm::vec3(0, 0.1f, 0),
-          place.heading);
+    s.Box(slots.paint, {2.8f, 0.01f, 0.18f},
+          place.at + Along(place.heading) * 2.6f + glm::vec3(0, 0.1f - kStartDrop, 0), place.heading);
   }
 }
 
-std::array<StartPoint, kStartPoints> GridPoses(const Circuit& c, float front) {
-  std::array<StartPoint, kStartPoints> poses;
-  for (int i = 0; i < kStartPoints; ++i) {
+std::array<StartPoint, kRoomStartPoints> GridPoses(const Circuit& c, float front) {
+  std::array<StartPoint, kRoomStartPoints> poses;
+  for (int i = 0; i < kRoomStartPoints; ++i) {
     const float along = front - kGridPitch * static_cast<float>(i);
-    poses[static_cast<std::size_t>(i)] = {c.At(along, i % 2 == 0 ? -kGridAside : kGridAside), c.HeadingAt(along)};
+    const glm::vec3 on_track = c.At(along, i % 2 == 0 ? -kGridAside : kGridAside);
+    poses[static_cast<std::size_t>(i)] = {on_track + glm::vec3(0, kStartDrop, 0), c.HeadingAt(along)};
   }
   return poses;
 }

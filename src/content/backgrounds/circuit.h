@@ -93,8 +93,8 @@ struct CircuitSlots {
 // and the start grid's boxes.
 void DrawCircuit(Scenery& scenery, const Circuit& circuit, const CircuitSlots& slots, float run_off);
 // Ten places two by two, staggered, from `front` m along the lap backwards (the start grid is behind the line),
-// facing the way of the lap.
-std::array<StartPoint, kStartPoints> GridPoses(const Circuit& circuit, float front = -12);
+// facing the way of the lap, each kStartDrop over the track.
+std::array<StartPoint, kRoomStartPoints> GridPoses(const Circuit& circuit, float front = -12);
 // A gate in a gap of the walls, to be driven through outwards, with its lock on the track's side beside it.
 room_games::Gate GateIn(const Circuit& circuit, const WallGap& gap, room_games::Gate::Kind kind);
 // The course from above, on its edge colour, with the start line.

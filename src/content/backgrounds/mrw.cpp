@@ -33,7 +33,7 @@ constexpr float kHalfWidth = 7;      // m, centre line to the tarmac's edge
 constexpr float kWall = 16;          // m, centre line to each wall's face
 constexpr float kWallHeight = 1.1f;  // m
 constexpr float kWallThickness = 0.5f;
-constexpr float kWorldHalf = 660;                      // m, the fence round everything
+constexpr float kWorldHalf = 660;  // m, the fence round everything
 
 // The paddock behind the pits, west of the main straight, and its service road.
 constexpr glm::vec2 kPaddockMin{-150, -430}, kPaddockMax{-20, 440};
@@ -316,7 +316,8 @@ room_games::RoomGames RoomGames() {
 
 // --- Pictures ---
 
-constexpr NavigatorArea kNavigatorArea{.centre = {170, 40}, .half = 580};
+constexpr int kNavigatorPixels = 512;  // a side
+constexpr NavigatorSquare kNavigator{.centre = {170, 40}, .half = 580};
 
 void DrawPaddock(kit::Picture& picture, const MapView& view) {
   DrawBox(picture, view, kPaddockMin, kPaddockMax, {0.6f, 0.61f, 0.64f, 1});
@@ -329,10 +330,10 @@ void DrawPaddock(kit::Picture& picture, const MapView& view) {
 }
 
 kit::Picture NavigatorPicture() {
-  kit::Picture picture(512, 512);
+  kit::Picture picture(kNavigatorPixels, kNavigatorPixels);
   kit::Fill(picture, kit::Solid({0.72f, 0.84f, 0.62f, 1}));
-  DrawPaddock(picture, ViewOf(kNavigatorArea));
-  DrawCourse(picture, ViewOf(kNavigatorArea), Course(), {0.95f, 0.95f, 0.95f, 1}, 1.5f);
+  DrawPaddock(picture, ViewOf(kNavigator, kNavigatorPixels));
+  DrawCourse(picture, ViewOf(kNavigator, kNavigatorPixels), Course(), {0.95f, 0.95f, 0.95f, 1}, 1.5f);
   return picture;
 }
 
@@ -369,7 +370,7 @@ void BuildMrw(platform::Object& root) {
   AddScenery(root, "Hills", "Backgrounds/mrw/Meshes/hills", HillsMesh, {RidgeFinish()}, false);
   Trees(root);
   AddStartPoints(root, GridPoses(Course()));
-  AddNavigatorReferences(root, kNavigatorArea);
+  AddNavigatorReferences(root, kNavigator);
 }
 
 Color MrwReflection(glm::vec3 direction) {
@@ -378,7 +379,7 @@ Color MrwReflection(glm::vec3 direction) {
 
 void RegisterMrw(platform::World& world) {
   room_games::RegisterRaceFree(world, "mrw", RoomGames());
-  RegisterMapPictures(world, "mrw", NavigatorPicture, ListPicture);
+  RegisterRoomMapPictures(world, "mrw", NavigatorPicture, ListPicture);
 }
 
 }  // namespace talvyn::content::backgrounds

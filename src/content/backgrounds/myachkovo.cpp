@@ -330,11 +330,11 @@ void Trees(platform::Object& root) {
 
 // Two by two up the link from the runway to the taxiway east of the middle, facing north along it: a room
 // spawns a car facing north whatever the start point's own heading.
-std::array<StartPoint, kStartPoints> StartPoints() {
-  std::array<StartPoint, kStartPoints> poses;
-  for (int i = 0; i < kStartPoints; ++i) {
+std::array<StartPoint, kRoomStartPoints> StartPoints() {
+  std::array<StartPoint, kRoomStartPoints> poses;
+  for (int i = 0; i < kRoomStartPoints; ++i) {
     const float z = 30 + 12.0f * static_cast<float>(i / 2);
-    poses[static_cast<std::size_t>(i)] = {{kConnectors[2] + (i % 2 == 0 ? -3.5f : 3.5f), 0.02f, z}, 0};
+    poses[static_cast<std::size_t>(i)] = {{kConnectors[2] + (i % 2 == 0 ? -3.5f : 3.5f), 0.02f + kStartDrop, z}, 0};
   }
   return poses;
 }
@@ -366,7 +366,8 @@ room_games::RoomGames RoomGames() {
 
 // --- Pictures ---
 
-constexpr NavigatorArea kNavigatorArea{.centre = {0, 80}, .half = 780};
+constexpr int kNavigatorPixels = 512;  // a side
+constexpr NavigatorSquare kNavigator{.centre = {0, 80}, .half = 780};
 
 void DrawMap(kit::Picture& picture, const MapView& view) {
   kit::Fill(picture, kit::Solid({0.3f, 0.48f, 0.26f, 1}));
@@ -386,8 +387,8 @@ void DrawMap(kit::Picture& picture, const MapView& view) {
 }
 
 kit::Picture NavigatorPicture() {
-  kit::Picture picture(512, 512);
-  DrawMap(picture, ViewOf(kNavigatorArea));
+  kit::Picture picture(kNavigatorPixels, kNavigatorPixels);
+  DrawMap(picture, ViewOf(kNavigator, kNavigatorPixels));
   return picture;
 }
 
@@ -426,7 +427,7 @@ void BuildMyachkovo(platform::Object& root) {
   AddScenery(root, "Hills", "Backgrounds/myachkovo/Meshes/hills", HillsMesh, {RidgeFinish()}, false);
   Trees(root);
   AddStartPoints(root, StartPoints());
-  AddNavigatorReferences(root, kNavigatorArea);
+  AddNavigatorReferences(root, kNavigator);
 }
 
 Color MyachkovoReflection(glm::vec3 direction) {
@@ -435,7 +436,7 @@ Color MyachkovoReflection(glm::vec3 direction) {
 
 void RegisterMyachkovo(platform::World& world) {
   room_games::RegisterRaceFree(world, "myachkovo", RoomGames());
-  RegisterMapPictures(world, "myachkovo", NavigatorPicture, ListPicture);
+  RegisterRoomMapPictures(world, "myachkovo", NavigatorPicture, ListPicture);
 }
 
 }  // namespace talvyn::content::backgrounds

@@ -8,7 +8,7 @@
 #include "content/backgrounds/background_list.h"
 #include "content/backgrounds/background_pictures.h"
 #include "content/backgrounds/outdoors.h"
-#include "content/backgrounds/room_map.h"
+#include "content/backgrounds/room_map_parts.h"
 #include "content/backgrounds/scenery.h"
 #include "content/game/surface_materials.h"
 #include "content/kit/mesh/primitives.h"
@@ -81,7 +81,7 @@ void Straight(Scenery& s) {
   for (float z = kStraightStart + 6; z < kStraightEnd - 3; z += 12)
     s.Box(kPaint, {kLine, 0.01f, 4}, {0, 0.005f, z + 2});
   // The start grid's boxes, one per start point.
-  for (int i = 0; i < kStartPoints; ++i) {
+  for (int i = 0; i < kRoomStartPoints; ++i) {
     const float x = (static_cast<float>(i % 5) - 2) * kStartSpacingX;
     const float z = kStraightStart + 6 + static_cast<float>(i / 5) * kStartSpacingZ;
     s.Box(kPaint, {2.6f, 0.01f, 0.15f}, {x, 0.006f, z + 2.6f});
@@ -171,11 +171,12 @@ kit::MeshData HillsMesh() {
 }
 
 // The navigator's picture of the map: the pad and the land round it.
-constexpr NavigatorArea kNavigator{.centre = {0, 0}, .half = 400};
+constexpr NavigatorSquare kNavigator{.centre = {0, 0}, .half = 400};
+constexpr int kNavigatorPixels = 512;  // a side
 
 kit::Picture NavigatorPicture() {
-  kit::Picture picture(kNavigator.pixels, kNavigator.pixels);
-  auto px = [](float x, float z) { return kNavigator.Pixel(x, z); };
+  kit::Picture picture(kNavigatorPixels, kNavigatorPixels);
+  auto px = [](float x, float z) { return kNavigator.Pixel(x, z, kNavigatorPixels); };
   kit::Fill(picture, kit::Solid({0.8f, 0.88f, 0.72f, 1}));
   kit::Draw(picture, kit::Ring(px(0, 0), px(300, 0).x - px(0, 0).x, 40), kit::Solid({0.62f, 0.78f, 0.56f, 1}));
   kit::Draw(picture, kit::RoundedRect(px(-kPadHalf, -kPadHalf), px(kPadHalf, kPadHalf), 4),
@@ -191,12 +192,12 @@ kit::Picture NavigatorPicture() {
 }
 
 // Two rows at the head of the straight, facing down it.
-std::array<StartPoint, kStartPoints> StartPoints() {
-  std::array<StartPoint, kStartPoints> points;
-  for (int i = 0; i < kStartPoints; ++i) {
+std::array<StartPoint, kRoomStartPoints> StartPoints() {
+  std::array<StartPoint, kRoomStartPoints> points;
+  for (int i = 0; i < kRoomStartPoints; ++i) {
     const float x = (static_cast<float>(i % 5) - 2) * kStartSpacingX;
     const float z = kStraightStart + 4 + static_cast<float>(i / 5) * kStartSpacingZ;
-    points[static_cast<std::size_t>(i)] = {.at = {x, 0, z}};
+    points[static_cast<std::size_t>(i)] = {.at = {x, kStartDrop, z}};
   }
   return points;
 }
@@ -218,8 +219,50 @@ kit::Picture MapPicture() {
   return picture;
 }
 
-// Where the room games stand on the pad.
-room_games::RoomGames RoomGames() { return {}; }
+// Three fenced paddocks on the pad's sides, each behind a gate of its own kind with the lock post outside it.
+std::vector<room_games::Gate> Paddocks() {
+  using Kind = room_games::Gate::Kind;
+  constexpr float kNear = 70, kFar = 140;  // m from the pad's middle line to a paddock's gate side and far side
+  constexpr float kInner = 95, kOuter = 150;
+  constexpr float kMiddle = (kInner + kOuter) / 2;
+  return {
+      {.at = {kMiddle, 0, kNear},
+       .heading = 0,
+       .kind = Kind::kBarrier,
+       .lock = {kMiddle - 8.5f, 0, kNear - 3},
+       .fence = {{kOuter, 0, kNear}, {kOuter, 0, kFar}, {kInner, 0, kFar}, {kInner, 0, kNear}}},
+      {.at = {kMiddle, 0, -kNear},
+       .heading = 180,
+       .kind = Kind::kSliding,
+       .lock = {kMiddle + 8.5f, 0, -kNear + 3},
+       .fence = {{kInner, 0, -kNear}, {kInner, 0, -kFar}, {kOuter, 0, -kFar}, {kOuter, 0, -kNear}}},
+      {.at = {-kMiddle, 0, kNear},
+       .heading = 0,
+       .kind = Kind::kSwing,
+       .lock = {-kMiddle - 8.5f, 0, kNear - 3},
+       .fence = {{-kInner, 0, kNear}, {-kInner, 0, kFar}, {-kOuter, 0, kFar}, {-kOuter, 0, kNear}}},
+  };
+}
+
+// Where the room games stand on the pad. The straight is the drag strip: its start area takes in the start
+// grid, its finish a tenth of a mile on, with the rest of the straight and the pad to stop in. Its cycle is a
+// minute, shorter than a room's usual two, so that trying the strip out means little waiting. The stars stand
+// about the pad off the strip, so that a run is a run: the slalom's end, the cone ring, the corners, two of them
+// inside paddocks, for whoever opens the gate.
+room_games::RoomGames RoomGames() {
+  room_games::RoomGames games;
+  games.bonusPlaces = {{60, 0, 20},   {-30, 0, 100}, {-60, 0, -40}, {100, 0, -90},  {110, 0, 110},
+                       {-110, 0, 60}, {25, 0, -60},  {40, 0, 130},  {-100, 0, -120}};
+  games.dragStrips = {{.start = {0, 0, kStraightStart + 11},
+                       .heading = 0,
+                       .length = 160,
+                       .width = 5 * kStartSpacingX - 1,
+                       .cycle = 60,
+                       .warning_time = 50,
+                       .start_time = 53}};
+  games.gates = Paddocks();
+  return games;
+}
 
 }  // namespace
 
@@ -244,7 +287,7 @@ Color PolygonOnlineReflection(glm::vec3 direction) {
 
 void RegisterPolygonOnline(platform::World& world) {
   room_games::RegisterRaceFree(world, "polygon_online", RoomGames());
-  RegisterMapPictures(world, "polygon_online", NavigatorPicture, MapPicture);
+  RegisterRoomMapPictures(world, "polygon_online", NavigatorPicture, MapPicture);
 }
 
 }  // namespace talvyn::content::backgrounds

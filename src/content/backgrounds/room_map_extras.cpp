@@ -11,11 +11,9 @@
 namespace talvyn::content::backgrounds {
 namespace {
 
-constexpr float kSpawnLift = 0.6f;                  // m above the ground
-constexpr float kFencePostGap = 6;                  // m
-constexpr float kFenceHeight = 2.4f;                // m
-constexpr float kFenceSolid = 4;                    // m high, so that nothing hops it
-constexpr int kListWidth = 256, kListHeight = 144;  // px
+constexpr float kFencePostGap = 6;    // m
+constexpr float kFenceHeight = 2.4f;  // m
+constexpr float kFenceSolid = 4;      // m high, so that nothing hops it
 
 }  // namespace
 

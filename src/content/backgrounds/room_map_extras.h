@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/backgrounds/room_map.h"
+#include "content/backgrounds/room_map_parts.h"
 #include "content/kit/picture/picture.h"
 #include "platform/math/color.h"
 
@@ -38,10 +38,10 @@ struct MapView {
   }
   float Scale() const { return size.x / (2 * half); }  // px per m
 };
-// The view that draws the navigator's picture of `area`.
-inline MapView ViewOf(const NavigatorArea& area) {
-  const float pixels = static_cast<float>(area.pixels);
-  return {.centre = area.centre, .half = area.half, .size = {pixels, pixels}};
+// The view that draws the navigator's picture of `square`, `pixels` a side.
+inline MapView ViewOf(const NavigatorSquare& square, int pixels) {
+  const float side = static_cast<float>(pixels);
+  return {.centre = square.centre, .half = square.half, .size = {side, side}};
 }
 // The picture's rectangle over a box of the map (x, z from `min` to `max`).
 void DrawBox(kit::Picture& picture, const MapView& view, glm::vec2 min, glm::vec2 max, const platform::Color& colour);

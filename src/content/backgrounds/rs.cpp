@@ -3,11 +3,13 @@
 // onion domes; round it streets of pastel houses and, past a granite parapet, the river. The garage's car
 // stands in the middle of the square.
 #include <array>
+#include <cmath>
+#include <string>
 
 #include "content/backgrounds/background_list.h"
 #include "content/backgrounds/background_pictures.h"
 #include "content/backgrounds/outdoors.h"
-#include "content/backgrounds/room_map.h"
+#include "content/backgrounds/room_map_parts.h"
 #include "content/backgrounds/rs_pictures.h"
 #include "content/backgrounds/rs_plan.h"
 #include "content/game/surface_materials.h"
@@ -23,10 +25,10 @@ using namespace rs;
 constexpr std::string_view kLook = "day_cumulus";
 constexpr float kGroundHalf = 340;  // m: the collider under the whole map
 
-// Seen from the car: the wall to the north, the arcade to the south, houses and domes between.
+// Seen from the car on the turned map: the wall behind it (-z), the arcade ahead, houses and domes between.
 const std::array<Skyline, 3> kSkylines = {{
-    {.from = 300, .to = 60, .low = 14, .high = 17, .colour = {0.6f, 0.22f, 0.16f, 1}, .seed = 61},
-    {.from = 130, .to = 230, .low = 22, .high = 25, .colour = {0.86f, 0.83f, 0.76f, 1}, .seed = 62},
+    {.from = 120, .to = 240, .low = 14, .high = 17, .colour = {0.6f, 0.22f, 0.16f, 1}, .seed = 61},
+    {.from = 310, .to = 50, .low = 22, .high = 25, .colour = {0.86f, 0.83f, 0.76f, 1}, .seed = 62},
     {.from = 0, .to = 360, .low = 1.5f, .high = 4, .colour = {0.66f, 0.7f, 0.78f, 1}, .seed = 63},
 }};
 
@@ -91,20 +93,25 @@ kit::MeshData DistanceMesh() {
   return std::move(s.mesh());
 }
 
-// Five in each side street, staggered, facing north up it to the square and the wall (a room puts every car
-// facing +z).
-std::array<StartPoint, kStartPoints> StartPoints() {
-  std::array<StartPoint, kStartPoints> points;
-  for (int i = 0; i < kStartPoints; ++i) {
-    const float street = i < 5 ? -142.5f : 142.5f;
-    const int k = i % 5;
-    points[static_cast<std::size_t>(i)] = {
-        .at = {street + 6.0f * static_cast<float>(k - 2), 0, -92.0f + 8.0f * (k % 2)}};
+// The plan is laid out with the fortress wall to the north (+z); the map stands turned half round on its root, so
+// that the garage's camera, which looks past the car at the origin towards -z, sees the wall and its towers
+// behind it. The room games' places are world places, so they are turned the same way here.
+constexpr float kTurn = 180;  // degrees
+glm::vec3 OnMap(glm::vec3 plan) { return {-plan.x, plan.y, -plan.z}; }
+float OnMap(float heading) { return std::fmod(heading + kTurn, 360.0f); }
+
+// Two rows in the west street by the museum, each car facing south down it (a room puts every car facing +z on
+// the map, which is the plan's -z).
+std::array<StartPoint, kRoomStartPoints> StartPoints() {
+  std::array<StartPoint, kRoomStartPoints> points;
+  for (int i = 0; i < kRoomStartPoints; ++i) {
+    const float x = -268.0f + 6.0f * static_cast<float>(i % 5) + (i < 5 ? 0.0f : 3.0f);
+    points[static_cast<std::size_t>(i)] = {.at = {x, kStartDrop, i < 5 ? 40.0f : 30.0f}, .heading = kTurn};
   }
   return points;
 }
 
-room_games::RoomGames RoomGames() {
+room_games::RoomGames PlanGames() {
   using room_games::Gate;
   return {
       .bonusPlaces = {{-40, 0, -25},
@@ -116,7 +123,7 @@ room_games::RoomGames RoomGames() {
                       {-150, 0, -122},
                       {0, 0, -122},
                       {200, 0, -122},
-                      {-240, 0, 30},
+                      {-238, 0, 8},
                       {260, 0, -80},
                       {-255, 0, -80}},
       // Down the south street, and along the square past the tribune.
@@ -138,31 +145,56 @@ room_games::RoomGames RoomGames() {
   };
 }
 
-// Firs in the fortress's gardens, rising over the wall.
+room_games::RoomGames RoomGames() {
+  room_games::RoomGames games = PlanGames();
+  for (glm::vec3& place : games.bonusPlaces) place = OnMap(place);
+  for (room_games::DragStrip& strip : games.dragStrips) {
+    strip.start = OnMap(strip.start);
+    strip.heading = OnMap(strip.heading);
+  }
+  for (glm::vec3& spot : games.chickens) spot = OnMap(spot);
+  if (games.ball) games.ball = OnMap(*games.ball);
+  for (room_games::Gate& gate : games.gates) {
+    gate.at = OnMap(gate.at);
+    gate.lock = OnMap(gate.lock);
+    gate.heading = OnMap(gate.heading);
+  }
+  return games;
+}
+
+// Firs in the fortress's gardens, rising over the wall (world places, as the plants take them).
 std::vector<glm::vec3> FortressTrees() {
   std::vector<glm::vec3> places;
   for (float x = -295; x < kEast - 10; x += 14)
-    places.push_back({x, 0, kWallFace + 12 + 5 * (static_cast<int>(x) % 3)});
+    places.push_back(OnMap(glm::vec3(x, 0, kWallFace + 12 + 5 * (static_cast<int>(x) % 3))));
   return places;
 }
 
 }  // namespace
 
 void BuildRsGround(platform::Object& root) {
-  AddCarGround(root, kGroundHalf, kAsphalt);
+  platform::Object& plan = root.world().CreateObject("Plan", &root.transform());
+  plan.transform().SetLocalEulerAngles({0, kTurn, 0});
+  AddCarGround(plan, kGroundHalf, kAsphalt);
   const std::vector<SolidBox> solids = Solids();
-  AddSolidBoxes(root, "Solids", solids);
+  AddSolidBoxes(plan, "Solids", solids);
 }
 
 void BuildRs(platform::Object& root) {
   BuildRsGround(root);
+  platform::Object& plan = root.transform().Find("Plan")->object();
   OpenAir(root, kLook, 2000);
   const std::vector<Finish> finishes = Finishes(root.world());
-  AddScenery(root, "City", "Backgrounds/rs/Meshes/city", CityMesh, finishes);
-  AddScenery(root, "Distance", "Backgrounds/rs/Meshes/distance", DistanceMesh, finishes, false);
+  AddScenery(plan, "City", "Backgrounds/rs/Meshes/city", CityMesh, finishes);
+  AddScenery(plan, "Distance", "Backgrounds/rs/Meshes/distance", DistanceMesh, finishes, false);
   constexpr std::string_view kFirs[] = {"fir3", "fir1", "fir5", "fir7"};
-  PlantTrees(root, kFirs, FortressTrees());
-  AddStartPoints(root, StartPoints());
+  PlantTrees(plan, kFirs, FortressTrees());
+  // Laid out on the plan, the start points then stand at the root, where the room looks for them, in the places
+  // the turn gave them. The navigator's picture is drawn as the map stands.
+  AddStartPoints(plan, StartPoints());
+  for (int i = 0; i < kRoomStartPoints; ++i) {
+    plan.transform().Find("StartPos" + std::to_string(i))->SetParent(&root.transform(), true);
+  }
   AddNavigatorReferences(root, kNavigator);
 }
 
@@ -170,7 +202,7 @@ Color RsReflection(glm::vec3 direction) { return OpenReflection(kLook, kSkylines
 
 void RegisterRs(platform::World& world) {
   room_games::RegisterRaceFree(world, "rs", RoomGames());
-  RegisterMapPictures(world, "rs", NavigatorPicture, ListPicture);
+  RegisterRoomMapPictures(world, "rs", NavigatorPicture, ListPicture);
 }
 
 }  // namespace talvyn::content::backgrounds

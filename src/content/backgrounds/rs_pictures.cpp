@@ -16,8 +16,9 @@ const Color kCobbleGrey{0.5f, 0.5f, 0.54f, 1}, kStreetGrey{0.66f, 0.66f, 0.68f, 
 }  // namespace
 
 kit::Picture NavigatorPicture() {
-  kit::Picture picture(kNavigator.pixels, kNavigator.pixels);
-  auto px = [](float x, float z) { return kNavigator.Pixel(x, z); };
+  kit::Picture picture(kNavigatorPixels, kNavigatorPixels);
+  // The plan's places, turned as the map stands.
+  auto px = [](float x, float z) { return kNavigator.Pixel(-x, -z, kNavigatorPixels); };
   kit::Fill(picture, kit::Solid(kHouse));
   FillRect(picture, px(-320, kWallFace), px(kEast, 400), kLawnGreen);
   FillRect(picture, px(kEast, -400), px(470, 400), kWater);
@@ -39,12 +40,13 @@ kit::Picture NavigatorPicture() {
     FillRect(picture, px(t.x - t.half, middle - t.half), px(t.x + t.half, middle + t.half), kBrickRed);
   }
   FillRect(picture, px(kTribune.x - 13, kTribune.z - 6), px(kTribune.x + 13, kTribune.z + 6), {0.3f, 0.25f, 0.25f, 1});
-  kit::Draw(picture, kit::Circle(px(kCathedral.x, kCathedral.z), px(16, 0).x - px(0, 0).x), kit::Solid(kBrickRed));
+  kit::Draw(picture, kit::Circle(px(kCathedral.x, kCathedral.z), 16 * kNavigatorPixels / (2 * kNavigator.half)),
+            kit::Solid(kBrickRed));
   return picture;
 }
 
 kit::Picture ListPicture() {
-  kit::Picture picture(kMapPictureWidth, kMapPictureHeight);
+  kit::Picture picture(kRoomListPictureWidth, kRoomListPictureHeight);
   kit::Fill(picture,
             kit::LinearGradient({0, 40}, {0, 144}, {{0, {0.78f, 0.86f, 0.95f, 1}}, {1, {0.42f, 0.6f, 0.86f, 1}}}));
   // The setts in front, the wall across the middle with its towers, the cathedral's domes on the right.

@@ -6,7 +6,6 @@ namespace talvyn::content::backgrounds::rs {
 namespace {
 
 constexpr float kLampThick = 0.3f, kLampHigh = 6.4f;  // m: a lamp standard's solid
-constexpr float kParapetHigh = 1.1f;                  // m
 
 }  // namespace
 

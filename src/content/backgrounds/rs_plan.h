@@ -1,5 +1,6 @@
 #pragma once
-// The plan of "rs", the city square under the fortress wall, shared by the files that build its parts. x runs
+// The plan of "rs", the city square under the fortress wall, shared by the files that build its parts (the map
+// stands turned half round on its root: see rs.cpp). In the plan x runs
 // east along the square, z north towards the wall; the garage's car stands at the origin, in the square's middle.
 //
 //   z  55 +------------------------ fortress wall, towers ------------------------+
@@ -16,7 +17,7 @@
 
 #include <vector>
 
-#include "content/backgrounds/room_map.h"
+#include "content/backgrounds/room_map_parts.h"
 
 namespace talvyn::content::backgrounds {
 class Scenery;
@@ -69,7 +70,8 @@ inline constexpr float kStreetNorth = -110;  // z of the south street's north ke
 inline constexpr float kStreetSouth = -134;  // z of its south kerb
 inline constexpr float kWest = -275;         // x of the west street's far kerb
 inline constexpr float kEast = 276;          // x of the parapet over the river
-inline constexpr float kRiverDrop = 5;       // m from the embankment down to the water
+inline constexpr float kRiverDrop = 3;       // m from the embankment down to the water
+inline constexpr float kParapetHigh = 0.9f;  // m: low enough that the river shows over it from a car
 inline constexpr float kSouth = -170;        // z of the back of the houses on the south street
 
 // A block of buildings with flat roofs: its plan, its height and the facade's slot.

@@ -7,7 +7,7 @@
 #include "content/backgrounds/background_list.h"
 #include "content/backgrounds/background_pictures.h"
 #include "content/backgrounds/outdoors.h"
-#include "content/backgrounds/room_map.h"
+#include "content/backgrounds/room_map_parts.h"
 #include "content/backgrounds/smotra_pictures.h"
 #include "content/backgrounds/smotra_plan.h"
 #include "content/game/surface_materials.h"
@@ -77,11 +77,11 @@ kit::MeshData ViewMesh() {
 }
 
 // Two rows across the square, facing north to the terrace and the river (a room puts every car facing +z).
-std::array<StartPoint, kStartPoints> StartPoints() {
-  std::array<StartPoint, kStartPoints> points;
-  for (int i = 0; i < kStartPoints; ++i) {
+std::array<StartPoint, kRoomStartPoints> StartPoints() {
+  std::array<StartPoint, kRoomStartPoints> points;
+  for (int i = 0; i < kRoomStartPoints; ++i) {
     const float x = 12.0f * static_cast<float>(i % 5 - 2) + (i < 5 ? 0.0f : 6.0f);
-    points[static_cast<std::size_t>(i)] = {.at = {x, 0, i < 5 ? 30.0f : 44.0f}};
+    points[static_cast<std::size_t>(i)] = {.at = {x, kStartDrop, i < 5 ? 30.0f : 44.0f}};
   }
   return points;
 }
@@ -147,7 +147,7 @@ Color SmotraReflection(glm::vec3 direction) {
 
 void RegisterSmotra(platform::World& world) {
   room_games::RegisterRaceFree(world, "smotra", RoomGames());
-  RegisterMapPictures(world, "smotra", NavigatorPicture, ListPicture);
+  RegisterRoomMapPictures(world, "smotra", NavigatorPicture, ListPicture);
 }
 
 }  // namespace talvyn::content::backgrounds

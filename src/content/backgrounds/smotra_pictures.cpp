@@ -16,8 +16,8 @@ const Color kRoadGrey{0.66f, 0.66f, 0.68f, 1}, kSquareStone{0.8f, 0.78f, 0.74f, 
 }  // namespace
 
 kit::Picture NavigatorPicture() {
-  kit::Picture picture(kNavigator.pixels, kNavigator.pixels);
-  auto px = [](float x, float z) { return kNavigator.Pixel(x, z); };
+  kit::Picture picture(kNavigatorPixels, kNavigatorPixels);
+  auto px = [](float x, float z) { return kNavigator.Pixel(x, z, kNavigatorPixels); };
   kit::Fill(picture, kit::Solid(kPark));
   FillRect(picture, px(-500, kBalustrade), px(500, kRiverNear), kSlopeGreen);
   FillRect(picture, px(-500, kRiverNear), px(500, 760), kWaterBlue);
@@ -44,7 +44,7 @@ kit::Picture NavigatorPicture() {
 }
 
 kit::Picture ListPicture() {
-  kit::Picture picture(kMapPictureWidth, kMapPictureHeight);
+  kit::Picture picture(kRoomListPictureWidth, kRoomListPictureHeight);
   kit::Fill(picture,
             kit::LinearGradient({0, 30}, {0, 144}, {{0, {0.98f, 0.78f, 0.52f, 1}}, {1, {0.36f, 0.46f, 0.7f, 1}}}));
   // The tower rising in tiers over its wings, the square's lamps and the avenue in front.

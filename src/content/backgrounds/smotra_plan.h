@@ -17,7 +17,7 @@
 
 #include <vector>
 
-#include "content/backgrounds/room_map.h"
+#include "content/backgrounds/room_map_parts.h"
 
 namespace talvyn::content::backgrounds {
 class Scenery;

@@ -367,7 +367,8 @@ room_games::RoomGames RoomGames() {
   return games;
 }
 
-constexpr NavigatorArea kNavigatorArea{.centre = {-140, 355}, .half = 420};
+constexpr int kNavigatorPixels = 512;  // a side
+constexpr NavigatorSquare kNavigator{.centre = {-140, 355}, .half = 420};
 
 void DrawMap(kit::Picture& picture, const MapView& view, float edge) {
   // Sea, land, the boulevard, the park's landmarks, then the circuit.
@@ -382,8 +383,8 @@ void DrawMap(kit::Picture& picture, const MapView& view, float edge) {
 }
 
 kit::Picture NavigatorPicture() {
-  kit::Picture picture(512, 512);
-  DrawMap(picture, ViewOf(kNavigatorArea), 1.5f);
+  kit::Picture picture(kNavigatorPixels, kNavigatorPixels);
+  DrawMap(picture, ViewOf(kNavigator, kNavigatorPixels), 1.5f);
   return picture;
 }
 
@@ -426,7 +427,7 @@ void BuildSochi(platform::Object& root) {
   // A room spawns a car facing north whatever the start point's own heading: the start points stand on the
   // short straight of the east side, which runs north.
   AddStartPoints(root, GridPoses(Course(), kEastStraightEnd));
-  AddNavigatorReferences(root, kNavigatorArea);
+  AddNavigatorReferences(root, kNavigator);
 }
 
 Color SochiReflection(glm::vec3 direction) {
@@ -438,7 +439,7 @@ Color SochiReflection(glm::vec3 direction) {
 
 void RegisterSochi(platform::World& world) {
   room_games::RegisterRaceFree(world, "sochi", RoomGames());
-  RegisterMapPictures(world, "sochi", NavigatorPicture, ListPicture);
+  RegisterRoomMapPictures(world, "sochi", NavigatorPicture, ListPicture);
 }
 
 }  // namespace talvyn::content::backgrounds

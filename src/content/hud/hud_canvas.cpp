@@ -2,6 +2,7 @@
 
 #include "content/hud/hud_dialogs.h"
 #include "content/hud/hud_pictures.h"
+#include "content/hud/hud_race.h"
 #include "content/hud/hud_scene.h"
 #include "content/hud/hud_schemes.h"
 #include "content/scenes/ui_build.h"
@@ -159,6 +160,7 @@ Control& PlaceHud(World& world, Object& canvas) {
     if (kind.kind == ceType::ceCarExit) hud.carOut = element.transform();
   }
   AddMessageList(world, hud, canvas);
+  PlaceRaceHud(world, object);
   return hud;
 }
 

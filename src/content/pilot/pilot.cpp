@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "content/game/game_content.h"
+#include "content/pilot/gates_state.h"
 #include "content/pilot/on_foot_state.h"
 #include "content/pilot/player_car.h"
 #include "content/pilot/room_state.h"
@@ -126,6 +127,7 @@ Pilot::Handler Pilot::HandlerOf(const std::string& verb) {
       {"wait-real", &Pilot::WaitReal},
       {"click", &Pilot::Click},
       {"tap", &Pilot::Tap},
+      {"tap-handle", &Pilot::TapHandle},
       {"press", &Pilot::Press},
       {"release", &Pilot::Release},
       {"drag", &Pilot::Drag},
@@ -287,6 +289,16 @@ void Pilot::Release(const Step& step) { LiftFinger(step.arguments[0]); }
 void Pilot::Tap(const Step& step) {
   Press(step);
   Release(step);
+}
+
+void Pilot::TapHandle(const Step& step) {
+  platform::Object* handle = LockHandle(app_.world(), step.arguments[0]);
+  if (!handle) throw StepFailure("no lock with a handle stands in \"" + step.arguments[0] + "\"");
+  const std::optional<glm::vec2> point = platform::PointerDriver(app_.world()).ReachablePoint(*handle);
+  if (!point)
+    throw StepFailure("the lock handle of \"" + step.arguments[0] + "\" is hidden, off the screen or covered");
+  PutFingerDown(*point, kClickFinger);
+  LiftFinger(kClickFinger);
 }
 
 void Pilot::Drag(const Step& step) {

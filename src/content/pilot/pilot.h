@@ -49,6 +49,7 @@ class Pilot {
   void WaitReal(const Step& step);
   void Click(const Step& step);
   void Tap(const Step& step);
+  void TapHandle(const Step& step);  // the on-screen handle of a gate's lock (gates_state.h)
   void Press(const Step& step);
   void Release(const Step& step);
   void Drag(const Step& step);

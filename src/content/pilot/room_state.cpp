@@ -1,5 +1,7 @@
 #include "content/pilot/room_state.h"
 
+#include "content/pilot/gates_state.h"
+#include "content/pilot/race_state.h"
 #include "core/helpers/t4.h"
 #include "garage/hub/garage.h"
 #include "garage/paint/paint.h"
@@ -94,7 +96,9 @@ nlohmann::json RoomState(platform::World& world) {
           {"list", std::move(listed)},
           {"account_id", hub ? hub->AccountId() : 0},
           {"cars", std::move(cars)},
-          {"chat", ChatLines(world)}};
+          {"chat", ChatLines(world)},
+          {"gates", GatesState(world)},
+          {"race", RaceState(world)}};
 }
 
 }  // namespace talvyn::pilot

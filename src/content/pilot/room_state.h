@@ -19,7 +19,8 @@ std::size_t RemoteCarCount(platform::World& world);
 // `cars`, keyed by the owner's name (the car's object name until the owner is known), each with `id`,
 // `nick`, `own`, `template`, `position`, `speed_kmh` (as it moved in the last frame), `wheels`, `parts`,
 // `body_color` (RRGGBBAA of the body's paint), `rpm` and `throttle` (the engine state it sounds by),
-// `driver_out` and `plate` (the name plate's text, null without one); `chat`, the lines the HUD shows.
+// `driver_out` and `plate` (the name plate's text, null without one); `chat`, the lines the HUD shows; `gates`,
+// the map's locks and their doors (gates_state.h).
 nlohmann::json RoomState(platform::World& world);
 
 }  // namespace talvyn::pilot

@@ -31,7 +31,7 @@ constexpr std::array kGrammar = {
     Grammar{"expect-page", 1, 1, false},  Grammar{"expect-text", 1, 1, true},
     Grammar{"expect-state", 3, 4, false}, Grammar{"expect-state-real", 4, 4, false},
     Grammar{"mark", 0, 0, false},         Grammar{"repeat", 1, 1, false},
-    Grammar{"end-repeat", 0, 0, false},
+    Grammar{"end-repeat", 0, 0, false},   Grammar{"tap-handle", 1, 1, false},
 };
 
 constexpr int kMostRepeats = 1000;

@@ -24,16 +24,23 @@ struct DragStrip {
   float heading = 0;   // the way the run goes
   float length = 400;  // m from the start area's centre to the finish line
   float width = 12;    // m across, start area and finish line alike
+  // The zone's cycle on the room clock, s: red until `warning_time`, yellow until `start_time`, then green.
+  int cycle = 120;
+  int warning_time = 110;
+  int start_time = 113;
 };
 
 // A gateway closed by a gate that a lock beside it works.
 struct Gate {
   enum class Kind { kBarrier, kSliding, kSwing };
-  glm::vec3 at{0};  // centre of the gateway, on the ground
+  glm::vec3 at{0};    // centre of the gateway, on the ground
   float heading = 0;  // the way a car drives through it
   float width = 8;    // m of the opening
   Kind kind = Kind::kBarrier;
   glm::vec3 lock{0};  // where the lock's post stands, on the ground
+  // Corners of a fence that runs from the gate's right-hand post round to its left-hand one (right and left as a
+  // car drives through), on the ground; empty: the gate stands in a gap the map closes itself.
+  std::vector<glm::vec3> fence;
 };
 
 struct RoomGames {

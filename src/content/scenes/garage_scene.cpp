@@ -4,6 +4,7 @@
 #include "content/garage/web_pictures.h"
 #include "content/hud/hud_canvas.h"
 #include "content/kit/sound/effect_sounds.h"
+#include "content/room_games/lock_handle.h"
 #include "content/scenes/room_client.h"
 #include "content/scenes/scene_core.h"
 #include "content/scenes/scenes.h"
@@ -90,6 +91,7 @@ void BuildGarageScene(World& world) {
   Control& hud = PlaceHud(world, canvas);  // room play switches it on
   hud.object().SetActive(false);
   AddDragArea(world, canvas);  // below the HUD too, which would otherwise not be touched in a room
+  room_games::AddLockHandles(world, canvas);
 
   Object& hub_object = world.CreateObject(garage::kObjectName);
   hub_object.AddComponent<OnlinePages>();  // the account and leader pages beside the hub

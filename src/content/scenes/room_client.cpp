@@ -1,5 +1,6 @@
 #include "content/scenes/room_client.h"
 
+#include "content/room_games/server_map_content.h"
 #include "core/helpers/t4.h"
 #include "garage/hub/garage.h"
 #include "online/room/server_shutdown.h"
@@ -34,6 +35,7 @@ void AddRoomClient(World& world, garage& hub) {
   room.AddComponent<platform::TcpTransport>();
   auto& manager = room.AddComponent<TalvynNetworkManager>();
   for (std::string_view car : T4::CarNames) manager.RegisterSpawnable(std::string(car));
+  manager.serverMapContent = RegisterServerMap;
 }
 
 }  // namespace talvyn::content

@@ -5,7 +5,6 @@
 #include "core/helpers/t4.h"
 #include "online/room/lobby_codecs.h"
 #include "online/room/room_listing.h"
-#include "online/room/room_map_layout.h"
 #include "online/room/room_maps.h"
 #include "online/room/room_server.h"
 #include "platform/http/http_client.h"
@@ -41,8 +40,9 @@ std::optional<std::string> DedicatedRoom::Open(Settings settings) {
   if (platform::TcpTransport* tcp = transport()) tcp->port = settings_.port;
   if (std::optional<std::string> failed = StartServer()) return failed;
 
-  room_ = std::make_unique<RoomServer>(*this, RoomServerSettings{.maxPlayers = settings_.maxPlayers,
-                                                                 .layout = LoadRoomMapLayout(world(), settings_.map)});
+  room_ = std::make_unique<RoomServer>(
+      *this,
+      RoomServerSettings{.maxPlayers = settings_.maxPlayers, .map = settings_.map, .mapContent = settings_.mapContent});
   if (settings_.listed) {
     listing_ =
         std::make_unique<RoomListing>(world(), RoomListing::Room{.address = ReachableAddress(settings_.bindAddress),

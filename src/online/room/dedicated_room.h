@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "online/room/server_map/server_map.h"
 #include "platform/net/net_manager.h"
 
 namespace talvyn {
@@ -27,6 +28,8 @@ class DedicatedRoom : public platform::NetManager {
     std::string bindAddress = "127.0.0.1";
     std::uint16_t port = 0;  // 0 picks a free one
     bool listed = false;     // announce the room to the world's web backend
+    // Registers what the room's own copy of the map is built from (the room program passes the game's).
+    ServerMapContent mapContent;
   };
 
   DedicatedRoom();

@@ -65,6 +65,8 @@ class RoomDoor {
   virtual int id() const = 0;
   // Opens or closes at once, without its motion.
   virtual void SetImmeadiately(bool isOpened) = 0;
+  // Whether it stands open or is on its way there: what a player who joins now is told.
+  virtual bool isOpened() const = 0;
 };
 
 // A lock of the room map (a gate, a barrier) that steps through its positions.
@@ -78,6 +80,15 @@ class RoomLock {
   virtual void DoActionAtPos(int actionPos, bool fromNetwork) = 0;
   // Shows the current step on the lock's handle.
   virtual void UpdateHandleLabel() = 0;
+};
+
+// What an online lock calls on "TalvynNetworkManager" when this player works it. The room server's stand-in
+// there has none: its copies of the locks only follow what the players do.
+class RoomLockChannel {
+ public:
+  virtual ~RoomLockChannel() = default;
+  // Lock `lockId` was worked from its step `actionPos`: the room has the other players' copies do the same.
+  virtual void SendLockActionToServer(int lockId, int actionPos) = 0;
 };
 
 // The room map's sounds on "AudioManager".

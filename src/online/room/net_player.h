@@ -164,7 +164,7 @@ class NetPlayer : public platform::NetBehaviour,
   // Marks the copy as another player's or the own car by id and gives another player's car its name plate.
   void InitAvatar();
   // The drag zones' race place in front of the owner's name.
-  void SetAvatarTextWithPlace(const std::string& place);
+  void SetAvatarTextWithPlace(const std::string& place) override;
 
   // --- Wheel poses (net_player_wheels.cpp) ---
   void InitWheels();

@@ -16,6 +16,8 @@ class RoomPlayerCar {
   virtual std::string ownerNick() const = 0;
   // A push from the room server on the car of `idTarget`.
   virtual void TargetApplyForce(int idTarget, glm::vec3 point, glm::vec3 force) = 0;
+  // A drag zone's race place in front of the owner's name; empty clears it. A car without a name plate has none.
+  virtual void SetAvatarTextWithPlace(const std::string& /*place*/) {}
 };
 
 }  // namespace talvyn

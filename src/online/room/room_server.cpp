@@ -25,8 +25,17 @@ RoomServer::RoomServer(platform::NetManager& manager, RoomServerSettings setting
     : manager_(manager),
       manager_alive_(&manager),
       settings_(std::move(settings)),
-      state_(settings_.layout, manager.world().random()),
       own_clock_start_(manager.localTime()) {
+  map_ = std::make_unique<ServerMap>(settings_.map, settings_.mapContent,
+                                     RoomStandIn::Hooks{.roomClock = [this] { return roomTime(); },
+                                                        .sendClock = [this] { SendClock(); },
+                                                        .chickenMoved =
+                                                            [this](int id, glm::vec3 position, float heading) {
+                                                              if (state_)
+                                                                state_->MoveChicken(
+                                                                    id, {.position = position, .heading = heading});
+                                                            }});
+  state_.emplace(map_->bonusPlaces(), map_->bonusStartPlaces(), manager.world().random());
   RegisterHandlers();
 }
 
@@ -63,7 +72,8 @@ void RoomServer::UnregisterHandlers() {
 
 void RoomServer::Update() {
   DisconnectRefused();
-  if (motion_) motion_->Step(manager_.world().time().deltaTime, state_);
+  map_->Step(manager_.world().time().deltaTime);
+  NoteBallMove();
   SendCritterMoves();
   if (roomTime() - last_clock_sent_ >= kClockResendInterval) SendClock();
 }
@@ -82,6 +92,7 @@ void RoomServer::ClientLeft(platform::NetConnection& connection) {
   const RoomPlayer player = std::move(found->second);
   players_.erase(found);
   platform::log::Info("room: player {} ({}) left", player.id, player.nick);
+  map_->ForgetCar(player.id);
   if (platform::Object* car = player.carObject.get(); car && !car->destroying()) manager_.Unspawn(*car);
   for (platform::NetConnection* other : manager_.connections()) {
     if (other->id != connection.id) manager_.SendToConnection(other->id, L::PlayerLeaveRoom{.playerId = player.id});

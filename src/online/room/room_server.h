@@ -1,8 +1,9 @@
 #pragma once
 // The room server's handling of a room: it answers and relays the room messages of the clients, spawns each
-// player's car from the player-creation message, keeps the room clock and the state of the map's objects, and
-// tells the others when a player leaves. It runs on a NetManager in server or host mode, the dedicated room
-// program's and the game's own when it hosts; the manager calls it at the points below.
+// player's car from the player-creation message, keeps the room clock, runs its own copy of the map (ServerMap:
+// the drag zones' phases, the chickens, the ball under the players' cars, the doors and locks) and tells the
+// others when a player leaves. It runs on a NetManager in server or host mode, the dedicated room program's and
+// the game's own when it hosts; the manager calls it at the points below.
 //
 // The server trusts no client. A sender is known by its connection: chat lines and lock actions carry the id of
 // the connection's player, whatever the message claims, and are dropped from a connection that has none yet.
@@ -27,12 +28,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "online/room/lobby_utils.h"
 #include "online/room/room_state.h"
+#include "online/room/server_map/server_map.h"
 #include "platform/net/net_connection.h"
 #include "platform/scene/handle.h"
 
@@ -46,7 +49,10 @@ namespace talvyn {
 
 struct RoomServerSettings {
   int maxPlayers = 10;
-  RoomMapLayout layout;
+  std::string map;  // the room's map
+  // Registers what the server's copy of the map is built from; empty: the copy is empty, and the room knows no
+  // bonus place, door, lock, chicken or ball.
+  ServerMapContent mapContent;
   // The room clock in seconds; empty: the server keeps its own, from zero when it starts. A hosting game passes
   // its manager's copy, which its drag zones follow.
   std::function<double()> roomClock;
@@ -97,8 +103,8 @@ class RoomServer {
   int maxPlayers() const { return settings_.maxPlayers; }
   const RoomPlayer* FindPlayer(platform::NetConnectionId connection) const;
   std::vector<RoomPlayer> Players() const;
-  RoomState& state() { return state_; }
-  void SetCritterMotion(std::unique_ptr<RoomCritterMotion> motion) { motion_ = std::move(motion); }
+  ServerMap& map() { return *map_; }
+  const RoomState& state() const { return *state_; }
 
   // A player came or went (the dedicated room re-announces its count).
   std::function<void()> onPlayersChanged;
@@ -126,6 +132,7 @@ class RoomServer {
   void OnGetChicken(platform::NetConnection& from, const LobbyUtils::PlayerGetChickenToServer& message);
   void OnMessageToServer(platform::NetConnection& from, const LobbyUtils::TalvynMessageToServer& message);
   void SendCritters(platform::NetConnectionId to);
+  void NoteBallMove();
   void SendCritterMoves();
   void SendClock();
   // Whether a message of `bytes` fits in one frame with a batch's header.
@@ -136,8 +143,10 @@ class RoomServer {
   platform::NetManager& manager_;
   platform::Handle<platform::NetManager> manager_alive_;
   RoomServerSettings settings_;
-  RoomState state_;
-  std::unique_ptr<RoomCritterMotion> motion_;
+  double own_clock_start_ = 0;  // s of the manager's clock
+  std::unique_ptr<ServerMap> map_;
+  // Made from the map once it stands; the map's objects already report as it is built.
+  std::optional<RoomState> state_;
   std::map<platform::NetConnectionId, RoomPlayer> players_;
   struct RefusedConnection {
     platform::NetConnectionId connection = 0;
@@ -149,7 +158,6 @@ class RoomServer {
     double since = 0;  // s of the manager's clock at the last take
   };
   std::map<platform::NetConnectionId, RelayAllowance> relays_;
-  double own_clock_start_ = 0;     // s of the manager's clock
   double last_clock_sent_ = 0;     // s of room time
   double last_critters_sent_ = 0;  // s of the manager's clock
 };

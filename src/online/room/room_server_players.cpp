@@ -56,6 +56,7 @@ void RoomServer::OnCreatePlayer(platform::NetConnection& from, const L::CreatePl
   RoomPlayer& player = players_[from.id] = RoomPlayer{
       .connection = from.id, .id = message.id, .nick = message.nick, .car = message.prefab_name, .carObject = car};
   manager_.Spawn(*car, &from, /*as_player=*/true);
+  map_->FollowCar(player.id, *car);
   platform::log::Info("room: player {} ({}) joined in {} ({} of {})", player.id, player.nick, player.car, playerCount(),
                       settings_.maxPlayers);
   SendCritters(from.id);

@@ -8,52 +8,42 @@
 
 namespace talvyn {
 
-RoomState::RoomState(RoomMapLayout layout, platform::Random& random) : layout_(std::move(layout)) {
-  // The pickups start on distinct places, drawn like the ones the players choose when they take one.
-  std::vector<int> places(layout_.bonusPlaces.size());
-  std::iota(places.begin(), places.end(), 0);
-  for (int i = 0; i < kBonusCount && !places.empty(); ++i) {
-    const int drawn = random.Range(0, static_cast<int>(places.size()));
-    bonus_places_[static_cast<std::size_t>(i)] = places[static_cast<std::size_t>(drawn)];
-    if (places.size() > 1) places.erase(places.begin() + drawn);
-  }
-  for (int i = 0; i < kChickenCount; ++i) {
-    if (const auto& start = layout_.chickens[static_cast<std::size_t>(i)]) {
-      chickens_[static_cast<std::size_t>(i)] = RoomCritter{.position = *start};
+RoomState::RoomState(std::vector<glm::vec3> bonusPlaces, const std::array<std::optional<int>, kBonusCount>& startPlaces,
+                     platform::Random& random)
+    : bonus_places_(std::move(bonusPlaces)) {
+  if (bonus_places_.empty()) return;
+  const int count = static_cast<int>(bonus_places_.size());
+  std::vector<int> free(bonus_places_.size());
+  std::iota(free.begin(), free.end(), 0);
+  const auto take = [&free](int place) { std::erase(free, place); };
+  for (std::size_t i = 0; i < startPlaces.size(); ++i) {
+    const std::optional<int> start = startPlaces[i];
+    if (start && *start >= 0 && *start < count) {
+      bonus_at_[i] = *start;
+      take(*start);
     }
   }
-  if (layout_.ball) ball_ = RoomCritter{.position = *layout_.ball};
-}
-
-bool RoomState::DoorOpened(int doorId) const {
-  const auto found = layout_.doorsOpened.find(doorId);
-  return found != layout_.doorsOpened.end() && found->second;
-}
-
-int RoomState::LockStep(int lockId) const {
-  const auto found = lock_steps_.find(lockId);
-  return found == lock_steps_.end() ? 0 : found->second;
-}
-
-bool RoomState::WorkLock(int lockId, int actionPos) {
-  if (actionPos < 0) return false;
-  if (!lock_steps_.contains(lockId) && lock_steps_.size() >= kMaxLocks) return false;
-  lock_steps_[lockId] = actionPos;
-  return true;
+  // The others on distinct places, drawn like the ones the players choose when they take one.
+  for (std::size_t i = 0; i < startPlaces.size(); ++i) {
+    const std::optional<int> start = startPlaces[i];
+    if ((start && *start >= 0 && *start < count) || free.empty()) continue;
+    bonus_at_[i] = free[static_cast<std::size_t>(random.Range(0, static_cast<int>(free.size())))];
+    take(bonus_at_[i]);
+  }
 }
 
 bool RoomState::MoveBonus(int number, int place) {
-  if (number < 1 || number > kBonusCount || place < 0) return false;
-  // Without the map's places the clients' own race judges the place; the room only passes it on.
-  if (knowsBonusPlaces() && place >= static_cast<int>(layout_.bonusPlaces.size())) return false;
-  bonus_places_[static_cast<std::size_t>(number - 1)] = place;
+  if (number < 1 || number > kBonusCount || place < 0 || place >= static_cast<int>(bonus_places_.size())) {
+    return false;
+  }
+  bonus_at_[static_cast<std::size_t>(number - 1)] = place;
   return true;
 }
 
 LobbyUtils::AllBonusPos RoomState::BonusPositions() const {
   const auto at = [this](int number) {
-    const int place = bonus_places_[static_cast<std::size_t>(number - 1)];
-    return knowsBonusPlaces() ? layout_.bonusPlaces[static_cast<std::size_t>(place)] : glm::vec3(0);
+    return knowsBonusPlaces() ? bonus_places_[static_cast<std::size_t>(bonus_at_[static_cast<std::size_t>(number - 1)])]
+                              : glm::vec3(0);
   };
   return {.pos1 = at(1), .pos2 = at(2), .pos3 = at(3)};
 }

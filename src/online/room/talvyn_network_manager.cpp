@@ -6,7 +6,6 @@
 #include "garage/hub/garage.h"
 #include "online/room/avatar3d.h"
 #include "online/room/lobby_codecs.h"
-#include "online/room/room_map_layout.h"
 #include "online/room/room_player_links.h"
 #include "online/room/room_server.h"
 #include "online/room/server_shutdown.h"
@@ -281,7 +280,8 @@ void TalvynNetworkManager::DeleteServerFromLists() {
 std::optional<std::string> TalvynNetworkManager::StartHosting(bool host) {
   RoomServerSettings settings;
   settings.maxPlayers = world().settings().GetInt("playerscount") + kPlayersBeyondChoice;
-  settings.layout = LoadRoomMapLayout(world(), roomMap);
+  settings.map = roomMap;
+  settings.mapContent = serverMapContent;
   settings.roomClock = [this] { return roomTime; };
   // The room server's handling is in place before the first client can come in.
   auto handling = std::make_unique<RoomServer>(*this, std::move(settings));

@@ -24,6 +24,7 @@
 #include "online/room/lobby_utils.h"
 #include "online/room/map_object_links.h"
 #include "online/room/room_lobby.h"
+#include "online/room/server_map/server_map.h"
 #include "platform/net/net_manager.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/routine.h"
@@ -46,12 +47,13 @@ class RoomPlayerCar;
 class garage;
 
 // RoomLobby: what the garage's room pages use of the manager (room_list.cpp holds its own part of it).
-// RoomClockHost: the room clock and the hosting calls that the map objects use.
+// RoomClockHost: the room clock and the hosting calls that the map objects use; RoomLockChannel: the locks'.
 class TalvynNetworkManager : public platform::NetManager,
                              public HudRoom,
                              public RoomRunMode,
                              public RoomLobby,
-                             public RoomClockHost {
+                             public RoomClockHost,
+                             public RoomLockChannel {
  public:
   static constexpr const char* kObjectName = "TalvynNetworkManager";
   static constexpr float kServerShutdownDelay = 3;  // s between telling the clients and stopping
@@ -103,7 +105,7 @@ class TalvynNetworkManager : public platform::NetManager,
   void KeepListed(const RoomListing::Room& room, int players) override;
 
   // --- Sending for the map objects ---
-  void SendLockActionToServer(int lockId, int actionPos);
+  void SendLockActionToServer(int lockId, int actionPos) override;
   void MoveBonusSendToServer(int bonusNumber, int newPlace);
   void MoveChickenSendToServer(int chickenId);
   void SendMessageAsClient(const LobbyUtils::TalvynMessageToServer& msg);
@@ -188,6 +190,8 @@ class TalvynNetworkManager : public platform::NetManager,
   std::vector<platform::Handle<platform::Component>> chickens;
   platform::Handle<platform::Component> sball;         // a RoomBall, registered by the ball itself
   platform::Handle<platform::Component> audioManager;  // a RoomAudio, found on first use
+  // Registers what the room server's copy of a hosted room's map is built from; the garage's set-up gives it.
+  ServerMapContent serverMapContent;
 
  private:
   void RegisterRoomHandlers();

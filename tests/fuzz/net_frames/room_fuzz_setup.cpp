@@ -2,14 +2,19 @@
 // codecs, so that the frames reach every answer and relay, a player's creation and the spawn of its car included;
 // a client reads every room message into handlers that keep nothing.
 #include <memory>
+#include <string>
 
 #include "fuzz_setup.h"
+#include "online/room/games/door.h"
+#include "online/room/games/lock.h"
 #include "online/room/lobby_codecs.h"
 #include "online/room/lobby_utils.h"
 #include "online/room/room_server.h"
 #include "platform/net/net_identity.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
 
 namespace fuzzing {
 
@@ -18,6 +23,28 @@ namespace {
 using L = talvyn::LobbyUtils;
 
 constexpr const char* kCar = "Uaz";  // one of the game's cars, as a bare networked template
+constexpr const char* kMap = "fuzz";
+
+// The server's copy of the map: a race whose pickups jump between two places, and a gate at the origin, its
+// door "Door" and its lock "Lock" (both of id 764, in the dictionary) under the race.
+void RegisterFuzzMap(platform::World& copy, std::string_view) {
+  copy.resources().AddTemplate("Race/fuzz/RaceFree", [](platform::Object& race) {
+    platform::World& world = race.world();
+    auto& door = world.CreateObject("Door", &race.transform()).AddComponent<talvyn::Door>();
+    door.rotateLocalEulerDelta = {0, 90, 0};
+    auto& lock = world.CreateObject("Lock", &race.transform()).AddComponent<talvyn::Lock>();
+    using Action = talvyn::Lock::LockAction;
+    lock.doors = {&door};
+    lock.program = {Action::Open, Action::endAction, Action::Close, Action::endAction, Action::cmdBack4pos};
+    platform::Object& places = world.CreateObject("Places", &race.transform());
+    for (int i = 0; i < 2; ++i) {
+      race.world()
+          .CreateObject("Place" + std::to_string(i), &places.transform())
+          .transform()
+          .SetLocalPosition({static_cast<float>(i), 0, 0});
+    }
+  });
+}
 
 // Runs a room server on the fuzzed game's manager for as long as the game lives.
 class FuzzedRoom : public platform::Component {
@@ -37,7 +64,7 @@ void SetUpRoom(FuzzGame& game) {
   if (game.server) {
     auto& host = game.world.CreateObject("Room").AddComponent<FuzzedRoom>();
     host.room = std::make_unique<talvyn::RoomServer>(
-        game.manager, talvyn::RoomServerSettings{.maxPlayers = 4, .layout = {.bonusPlaces = {{1, 0, 0}, {2, 0, 0}}}});
+        game.manager, talvyn::RoomServerSettings{.maxPlayers = 4, .map = kMap, .mapContent = RegisterFuzzMap});
     return;
   }
   game.manager.RegisterSpawnable(kCar);

@@ -70,6 +70,7 @@ class TestDoor : public platform::Component, public RoomDoor {
   int door = 0;
   int id() const override { return door; }
   void SetImmeadiately(bool) override {}
+  bool isOpened() const override { return false; }
 };
 
 class TestLock : public platform::Component, public RoomLock {

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <thread>
 
+#include "online/room/games/door.h"
+#include "online/room/games/lock.h"
 #include "online/room/lobby_codecs.h"
 #include "online/room/room_server.h"
 #include "platform/net/net_identity.h"
 #include "platform/net/tcp_transport.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 
@@ -18,13 +23,66 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr float kFrame = 1.0f / 60;  // s
-
 void AddTestCar(platform::World& world, bool recording) {
   world.resources().AddTemplate(kCar, [recording](platform::Object& root) {
     root.AddComponent<platform::NetIdentity>();
     if (recording) root.AddComponent<RecordingCar>();
   });
+}
+
+// The test map's solid ground: a slab whose top is at height 0.
+void AddGround(platform::Object& root) {
+  platform::Object& ground = root.world().CreateObject("Ground", &root.transform());
+  ground.transform().SetLocalPosition({0, -0.5f, 0});
+  ground.AddComponent<platform::BoxCollider>().SetSize({400, 1, 400});
+}
+
+void AddPlaces(platform::Object& race, const std::vector<glm::vec3>& at) {
+  platform::World& world = race.world();
+  platform::Object& places = world.CreateObject("Places", &race.transform());
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    world.CreateObject("Place" + std::to_string(i), &places.transform()).transform().SetLocalPosition(at[i]);
+  }
+}
+
+void AddGate(platform::Object& race) {
+  platform::World& world = race.world();
+  platform::Object& gates = world.CreateObject("Gates", &race.transform());
+  platform::Object& leaf = world.CreateObject("Leaf", &gates.transform());
+  leaf.transform().SetLocalPosition({5, 0, 5});
+  auto& door = leaf.AddComponent<talvyn::Door>();
+  door.status = talvyn::Door::DoorStatus::dsClosed;
+  door.rotateLocalEulerDelta = {0, 90, 0};
+  auto& lock = world.CreateObject("LockPost", &race.transform()).AddComponent<talvyn::Lock>();
+  using Action = talvyn::Lock::LockAction;
+  lock.doors = {&door};
+  lock.program = {Action::Open, Action::endAction, Action::Close, Action::endAction, Action::cmdBack4pos};
+}
+
+void AddBall(platform::Object& race, glm::vec3 at) {
+  platform::Object& ball = race.world().CreateObject("ball", &race.transform());
+  ball.transform().SetLocalPosition(at);
+  ball.AddComponent<platform::SphereCollider>().SetRadius(0.5f);
+  ball.AddComponent<platform::Rigidbody>().SetMass(1);
+  ball.AddComponent<TestBall>();
+}
+
+talvyn::ServerMapContent ContentOf(TestMap map) {
+  return [map = std::move(map)](platform::World& copy, std::string_view name) {
+    const std::string prefix(name);
+    copy.resources().AddTemplate("Backgrounds/" + prefix + "/Background", AddGround);
+    copy.resources().AddTemplate("Race/" + prefix + "/RaceFree", [map](platform::Object& race) {
+      if (!map.bonusPlaces.empty()) AddPlaces(race, map.bonusPlaces);
+      if (map.gate) AddGate(race);
+      if (map.ball) AddBall(race, *map.ball);
+      if (map.chicken) race.world().CreateObject("chicken0", &race.transform()).AddComponent<TestChicken>();
+      if (map.dragzone) race.world().CreateObject("Dragzone1", &race.transform()).AddComponent<TestZone>();
+    });
+  };
+}
+
+talvyn::RoomClockHost* RoomOf(platform::World& world) {
+  return world.Find<talvyn::RoomClockHost>("TalvynNetworkManager");
 }
 
 template <class T>
@@ -64,6 +122,24 @@ class TestClient : public platform::NetManager {
 
 }  // namespace
 
+void TestChicken::Update() {
+  transform().Translate({kSpeed * world().time().deltaTime, 0, 0}, platform::Space::kWorld);
+  const glm::vec3 at = transform().position();
+  if (talvyn::RoomClockHost* room = RoomOf(world()); room && room->hostingRoom()) {
+    room->SendChickenPosition(0, at.x, at.y, at.z, 90);
+  }
+}
+
+void TestZone::Update() {
+  talvyn::RoomClockHost* room = RoomOf(world());
+  if (!room) return;
+  const double phase = std::floor(room->roomClock());
+  if (phase == phase_) return;
+  phase_ = phase;
+  changes.push_back(room->roomClock());
+  if (room->hostingRoom()) room->SendServerTimeToAllClients();
+}
+
 std::size_t Player::spawnedCount() const { return world->FindObjectsOfType<platform::NetIdentity>().size(); }
 
 L::CreatePlayer Creation(int id, std::string nick) {
@@ -77,26 +153,22 @@ RoomTest::~RoomTest() {
   server_world_.reset();
 }
 
-void RoomTest::OpenRoom(int max_players, std::vector<glm::vec3> bonus_places) {
+void RoomTest::OpenRoom(int max_players, TestMap map) {
   server_world_ = std::make_unique<platform::World>();
   AddTestCar(*server_world_, true);
-  if (!bonus_places.empty()) {
-    server_world_->resources().AddTemplate("Race/polygon_online/RaceFree", [bonus_places](platform::Object& root) {
-      platform::Object& places = root.world().CreateObject("Places", &root.transform());
-      for (std::size_t i = 0; i < bonus_places.size(); ++i) {
-        platform::Object& place = root.world().CreateObject("Place" + std::to_string(i), &places.transform());
-        place.transform().SetLocalPosition(bonus_places[i]);
-      }
-    });
-  }
   platform::Object& object = server_world_->CreateObject("RoomServer");
   object.AddComponent<platform::TcpTransport>();
   room_ = &object.AddComponent<talvyn::DedicatedRoom>();
   server_world_->RunFrame(kFrame);
-  const std::optional<std::string> failed =
-      room_->Open({.map = "polygon_online", .name = "Test", .maxPlayers = max_players, .port = 0});
+  const std::optional<std::string> failed = room_->Open({.map = "polygon_online",
+                                                         .name = "Test",
+                                                         .maxPlayers = max_players,
+                                                         .port = 0,
+                                                         .mapContent = ContentOf(std::move(map))});
   ASSERT_FALSE(failed) << *failed;
 }
+
+platform::World& RoomTest::copy() { return room_->room()->map().world(); }
 
 Player& RoomTest::Join(int id) {
   auto player = std::make_unique<Player>();

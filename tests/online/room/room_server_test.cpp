@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "online/room/games/door.h"
+#include "online/room/games/lock.h"
 #include "online/room/room_loopback.h"
 #include "platform/scene/object.h"
 
@@ -41,41 +44,111 @@ TEST_F(RoomTest, APlayersCarIsSpawnedEverywhereWithItsOwnersValues) {
   EXPECT_EQ(room().room()->playerCount(), 2);
 }
 
-TEST_F(RoomTest, StatusAnswersGoToTheAskerAndLockActionsCarryTheSendersOwnId) {
-  OpenRoom();
+TEST_F(RoomTest, AWorkedLockRunsOnTheRoomsCopySoThatALatePlayerSeesTheGateAsTheOthersLeftIt) {
+  OpenRoom(10, {.gate = true});
+  const int door = copy().FindObjectOfType<talvyn::Door>()->id();
+  const int lock = copy().FindObjectOfType<talvyn::Lock>()->id();
   Player& worker = Join(7);
   Player& other = Join(8);
-  Player& late = Join();  // no player yet: status requests come before the player is made
+  worker.net->SendToServer(L::DoorGetStatusToServer{.doorId = door, .playerId = 7});
+  worker.net->SendToServer(L::LockGetStatusToServer{.lockId = lock, .playerId = 7});
+  Fence(worker);
+  ASSERT_EQ(worker.inbox.doors.size(), 1u);
+  EXPECT_FALSE(worker.inbox.doors[0].isOpened);
+  ASSERT_EQ(worker.inbox.locks.size(), 1u);
+  EXPECT_EQ(worker.inbox.locks[0].actionPos, 0);
 
-  // The worker claims to be player 8; the relay names it by its own car.
-  worker.net->SendToServer(L::LockActionToServer{.lockId = 301, .actionPos = 2, .playerId = 8});
-  Fence(worker);  // handled before the late player asks
-  late.net->SendToServer(L::LockGetStatusToServer{.lockId = 301, .playerId = 9});
-  late.net->SendToServer(L::LockGetStatusToServer{.lockId = 302, .playerId = 9});
-  late.net->SendToServer(L::DoorGetStatusToServer{.doorId = 808, .playerId = 9});
-  late.net->SendToServer(L::LockActionToServer{.lockId = 302, .actionPos = 1, .playerId = 9});  // no player: dropped
+  // The worker claims to be player 8; the relay names it by its own car. A lock the map lacks goes nowhere.
+  worker.net->SendToServer(L::LockActionToServer{.lockId = lock, .actionPos = 0, .playerId = 8});
+  worker.net->SendToServer(L::LockActionToServer{.lockId = lock + 1, .actionPos = 0, .playerId = 7});
   FenceAll();
-
   for (Player* player : {&worker, &other}) {
     ASSERT_EQ(player->inbox.lockActions.size(), 1u);
-    EXPECT_EQ(player->inbox.lockActions[0].lockId, 301);
-    EXPECT_EQ(player->inbox.lockActions[0].actionPos, 2);
+    EXPECT_EQ(player->inbox.lockActions[0].lockId, lock);
+    EXPECT_EQ(player->inbox.lockActions[0].actionPos, 0);
     EXPECT_EQ(player->inbox.lockActions[0].excludePlayerId, 7);
-    EXPECT_TRUE(player->inbox.locks.empty());
-    EXPECT_TRUE(player->inbox.doors.empty());
   }
-  ASSERT_EQ(late.inbox.locks.size(), 2u);
-  EXPECT_EQ(late.inbox.locks[0].actionPos, 2);  // the step the worker left it at
+  ASSERT_TRUE(RunUntil([&] { return copy().FindObjectOfType<talvyn::Door>()->isOpened(); }));
+
+  // Status requests come before the late player's car is made; the answers name the player it named.
+  Player& late = Join();
+  late.net->SendToServer(L::DoorGetStatusToServer{.doorId = door, .playerId = 9});
+  late.net->SendToServer(L::LockGetStatusToServer{.lockId = lock, .playerId = 9});
+  late.net->SendToServer(L::DoorGetStatusToServer{.doorId = door + 1, .playerId = 9});
+  late.net->SendToServer(L::LockActionToServer{.lockId = lock, .actionPos = 2, .playerId = 9});  // no player: dropped
+  FenceAll();
+  ASSERT_EQ(late.inbox.doors.size(), 2u);
+  EXPECT_TRUE(late.inbox.doors[0].isOpened);
+  EXPECT_EQ(late.inbox.doors[0].playerId, 9);
+  EXPECT_FALSE(late.inbox.doors[1].isOpened);  // no such door
+  ASSERT_EQ(late.inbox.locks.size(), 1u);
+  EXPECT_EQ(late.inbox.locks[0].actionPos, 2);  // the run stopped before its close
   EXPECT_EQ(late.inbox.locks[0].playerId, 9);
-  EXPECT_EQ(late.inbox.locks[1].actionPos, 0);  // never worked
-  ASSERT_EQ(late.inbox.doors.size(), 1u);
-  EXPECT_EQ(late.inbox.doors[0].doorId, 808);
-  EXPECT_FALSE(late.inbox.doors[0].isOpened);
+  EXPECT_EQ(worker.inbox.lockActions.size(), 1u);
+  EXPECT_TRUE(other.inbox.doors.empty());
+}
+
+TEST_F(RoomTest, ACarPushesTheRoomsBallAndEveryoneIsToldWhereItRolls) {
+  const glm::vec3 ball_at{0, 0.5f, 10};
+  OpenRoom(10, {.ball = ball_at});
+  Player& driver = Join(1);
+  Player& watcher = Join(2);
+  ASSERT_TRUE(RunUntil([&] { return !watcher.inbox.balls.empty(); }));  // told where it is on joining
+  EXPECT_NEAR(watcher.inbox.balls[0].z, ball_at.z, 0.1f);
+
+  // The server's copy of the driver's car drives through the ball at 10 m/s, as the owner's snapshots move it.
+  platform::Object& car = *server_world_->Find("car_1");
+  glm::vec3 at{0, 0, 0};
+  car.transform().SetPosition(at);
+  const auto rolled_on = [&](const Player& player) {
+    return !player.inbox.balls.empty() && player.inbox.balls.back().z > ball_at.z + 3;
+  };
+  ASSERT_TRUE(RunUntil([&] {
+    if (at.z < 2 * ball_at.z) at.z += 10 * kFrame;
+    car.transform().SetPosition(at);
+    return rolled_on(driver) && rolled_on(watcher);
+  }));
+  const L::BallPosToClient last = watcher.inbox.balls.back();
+  EXPECT_NEAR(last.x, 0, 1);
+  EXPECT_NEAR(last.y, 0.5f, 0.2f);  // on the ground
+}
+
+TEST_F(RoomTest, TheMasterChickensMovesGoOutAndACatchSoundsWhereItWas) {
+  OpenRoom(10, {.chicken = true});
+  Player& catcher = Join(3);
+  Player& watcher = Join(4);
+  ASSERT_TRUE(RunUntil([&] { return watcher.inbox.chickens.size() > 3; }));
+  for (const L::ChickenPosToClient& move : watcher.inbox.chickens) EXPECT_EQ(move.id, 0);
+  EXPECT_GT(watcher.inbox.chickens.back().x, watcher.inbox.chickens.front().x);  // walking along x
+  EXPECT_EQ(watcher.inbox.chickens.back().a, 90);
+
+  catcher.net->SendToServer(L::PlayerGetChickenToServer{.chickenId = 0});
+  catcher.net->SendToServer(L::PlayerGetChickenToServer{.chickenId = 1});  // the map has no such chicken
+  FenceAll();
+  for (Player* player : {&catcher, &watcher}) {
+    ASSERT_EQ(player->inbox.caughtChickens.size(), 1u);
+    EXPECT_GT(player->inbox.caughtChickens[0].pos.x, 0);
+  }
+}
+
+TEST_F(RoomTest, TheRoomClockGoesOutWhenADragZoneOfTheCopyChangesPhase) {
+  OpenRoom(10, {.dragzone = true});
+  Player& player = Join(5);
+  const TestZone& zone = *copy().FindObjectOfType<TestZone>();
+  const std::size_t before = zone.changes.size();
+  ASSERT_TRUE(RunUntil([&] { return zone.changes.size() >= before + 2; }));
+  Fence(player);
+  for (std::size_t i = before; i < zone.changes.size(); ++i) {
+    const double change = zone.changes[i];
+    EXPECT_TRUE(std::any_of(player.inbox.times.begin(), player.inbox.times.end(), [&](const L::SetRoomTime& time) {
+      return time.roomTime == change;
+    })) << change;
+  }
 }
 
 TEST_F(RoomTest, BonusPickupsStandOnTheMapsPlacesAndMoveForEverybody) {
   const std::vector<glm::vec3> places = {{10, 0, 0}, {20, 0, 0}, {30, 0, 0}, {40, 0, 0}};
-  OpenRoom(10, places);
+  OpenRoom(10, {.bonusPlaces = places});
   Player& taker = Join(1);
   Player& other = Join(2);
 
@@ -171,7 +244,7 @@ TEST_F(RoomTest, PlayerCreationsThatNoClientMayMakeAreRefused) {
        "The room cannot take this car."},
       {"one player beyond the room's size", Creation(3), "The room is full."},
   };
-  OpenRoom(2, {{0, 0, 0}});
+  OpenRoom(2);
   Player& first = Join(1);
   Join(2);
   for (const auto& c : cases) {
@@ -196,6 +269,8 @@ TEST_F(RoomTest, ALeavingPlayersCarGoesAndTheOthersAreToldWho) {
   Player& staying = Join(11);
   Player& leaving = Join(12);
   ASSERT_TRUE(RunUntil([&] { return staying.spawnedCount() == 2; }));
+  EXPECT_TRUE(room().room()->map().HasCar(12));
+  EXPECT_NE(copy().Find("car_12"), nullptr);  // its stand-in in the room's copy of the map
 
   leaving.net->StopClient();
   ASSERT_TRUE(RunUntil([&] { return !staying.inbox.leaves.empty(); }));
@@ -203,6 +278,8 @@ TEST_F(RoomTest, ALeavingPlayersCarGoesAndTheOthersAreToldWho) {
   EXPECT_TRUE(RunUntil([&] { return staying.spawnedCount() == 1; }));
   EXPECT_EQ(room().room()->playerCount(), 1);
   EXPECT_TRUE(RunUntil([&] { return server_world_->Find("car_12") == nullptr; }));
+  EXPECT_FALSE(room().room()->map().HasCar(12));
+  EXPECT_EQ(copy().Find("car_12"), nullptr);
 
   // The same id may come back once it has gone.
   Player& back = Join(12);
@@ -214,6 +291,7 @@ TEST_F(RoomTest, JoiningAndLeavingTwentyTimesLeavesNothingBehind) {
   OpenRoom();
   Player& staying = Join(1);
   const std::size_t objects = server_world_->objectCount();
+  const std::size_t copied = copy().objectCount();
   for (int i = 0; i < 20; ++i) {
     Player& visitor = Join(100 + i % 2);  // the same two accounts again and again
     ASSERT_FALSE(visitor.disconnected) << i;
@@ -221,6 +299,7 @@ TEST_F(RoomTest, JoiningAndLeavingTwentyTimesLeavesNothingBehind) {
     ASSERT_TRUE(RunUntil([&] { return room().room()->playerCount() == 1; })) << i;
   }
   ASSERT_TRUE(RunUntil([&] { return server_world_->objectCount() == objects; }));
+  EXPECT_EQ(copy().objectCount(), copied);
   EXPECT_TRUE(RunUntil([&] { return staying.spawnedCount() == 1; }));
   EXPECT_EQ(staying.inbox.leaves.size(), 20u);
 }

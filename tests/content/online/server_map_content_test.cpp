@@ -1,0 +1,100 @@
+// The room server's copy of a real room map, built from the game's own content.
+#include "content/room_games/server_map_content.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/cars/car_template.h"
+#include "core/helpers/game_fixture.h"
+#include "online/room/map_object_links.h"
+#include "online/room/server_map/server_map.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/physics/raycast_hit.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/object.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
+
+namespace talvyn::testing {
+namespace {
+
+TEST(ServerMapContentTest, TheTestGroundsCopyIsItsSolidGroundAndItsRaceWithNothingToDraw) {
+  ServerMap map("polygon_online", content::RegisterServerMap, {});
+  ::testing::Test::RecordProperty("build_ms", std::to_string(map.buildMilliseconds()));
+  platform::World& copy = map.world();
+  platform::Object* ground = copy.Find("Background");
+  ASSERT_NE(ground, nullptr);
+  EXPECT_NE(copy.Find("RaceFree"), nullptr);
+  EXPECT_TRUE(ground->GetComponentsInChildren<platform::MeshRenderer>(true).empty());
+  platform::RaycastHit hit;
+  for (glm::vec3 from : {glm::vec3(0, 50, 0), glm::vec3(150, 50, -150)}) {
+    ASSERT_TRUE(copy.physics().Raycast(from, {0, -1, 0}, hit, 100)) << from.x;
+    EXPECT_NEAR(hit.point.y, 0, 0.01f);
+  }
+  EXPECT_GE(copy.physics().NameToLayer("Terrain"), 0);  // the chickens find their ground by it
+}
+
+TEST(ServerMapContentTest, TheTestGroundsGamesRunInTheCopy) {
+  double clock = 0;
+  int clocks_sent = 0;
+  ServerMap map("polygon_online", content::RegisterServerMap,
+                {.roomClock = [&clock] { return clock; }, .sendClock = [&clocks_sent] { ++clocks_sent; }});
+  platform::World& copy = map.world();
+  EXPECT_GT(map.bonusPlaces().size(), static_cast<std::size_t>(ServerMap::kBonusCount));
+  // Every door and lock answers to its own id: no two share one.
+  const auto doors = copy.FindObjectsOfType<RoomDoor>();
+  const auto locks = copy.FindObjectsOfType<RoomLock>();
+  EXPECT_FALSE(locks.empty());
+  for (RoomDoor* door : doors) EXPECT_EQ(map.FindDoor(door->id()), door);
+  for (RoomLock* lock : locks) EXPECT_EQ(map.FindLock(lock->id()), lock);
+
+  // The drag strip's phase changes with the room clock, and each change sends the clock to the players.
+  ASSERT_NE(copy.Find("Dragzone1"), nullptr);
+  map.Step(0.02f);
+  const int sent_before = clocks_sent;
+  for (int second = 0; second < 130; ++second) {
+    clock = second + 0.5;
+    map.Step(0.02f);
+  }
+  // From red at the start: yellow at second 51, green at 54, red at 90 (30 into the next minute), yellow at 111
+  // and green at 114.
+  EXPECT_EQ(clocks_sent - sent_before, 5);
+}
+
+// A car as the room program keeps it, in the server's own world, and its stand-in in the copy.
+class CarStandInTest : public GameTest {
+ protected:
+  CarStandInTest() { content::RegisterCarTemplates(world, {.looks = false}); }
+};
+
+TEST_F(CarStandInTest, TakesTheCarsBodyShapeAndLayerAndFollowsItUntilThePlayerLeaves) {
+  ServerMap map("polygon_online", content::RegisterServerMap, {});
+  platform::Object* car = world.Instantiate("Uaz", {3, 0, 4}, glm::quat(1, 0, 0, 0));
+  ASSERT_NE(car, nullptr);
+  car->SetName("car_7");
+  map.FollowCar(7, *car);
+
+  platform::Object* stand_in = map.world().Find("car_7");
+  ASSERT_NE(stand_in, nullptr);
+  EXPECT_EQ(stand_in->layer(), car->layer());
+  const auto boxes = stand_in->GetComponentsInChildren<platform::BoxCollider>();
+  const auto car_boxes = car->GetComponentsInChildren<platform::BoxCollider>();
+  ASSERT_EQ(boxes.size(), car_boxes.size());
+  ASSERT_FALSE(boxes.empty());
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    EXPECT_EQ(boxes[i]->size(), car_boxes[i]->size());
+    EXPECT_EQ(boxes[i]->center(), car_boxes[i]->center());
+  }
+
+  car->transform().SetPosition({3, 0, 9});
+  for (int frame = 0; frame < 3; ++frame) map.Step(1.0f / 30);
+  EXPECT_NEAR(stand_in->transform().position().z, 9, 0.01f);
+
+  map.ForgetCar(7);
+  EXPECT_EQ(map.world().Find("car_7"), nullptr);
+}
+
+}  // namespace
+}  // namespace talvyn::testing
