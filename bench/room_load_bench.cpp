@@ -93,6 +93,19 @@ void AddBotCar(platform::World& world, std::string_view name) {
   });
 }
 
+template <class... Messages>
+void Ignore(platform::NetManager& bot) {
+  (bot.RegisterClientHandler<Messages>([](const Messages&) {}), ...);
+}
+
+// A bot takes every message the room sends a game, as a game does (one without a handler would drop it): the
+// room's clock, chat and comings and goings, and the map's hens and ball, which the room keeps telling it of.
+void IgnoreRoomMessages(platform::NetManager& bot) {
+  Ignore<L::SetRoomTime, L::PlayerGetBonusToClients, L::AllBonusPos, L::PlayerHitChicken, L::ChickenPosToClient,
+         L::BallPosToClient, L::DoorGetStatusToClient, L::LockGetStatusToClient, L::LockActionToClient,
+         L::PlayerLeaveRoom, L::ServerStopping, L::TalvynMessageToClient, L::HitForce, L::HitImpulse>(bot);
+}
+
 class Bot : public platform::NetManager {
  public:
   void OnClientDisconnect() override { dropped = true; }
@@ -191,10 +204,7 @@ void BM_RoomLoad(benchmark::State& state) {
   for (Bot* bot : all) {
     talvyn::RegisterLobbyCodecs(bot->codecs());
     for (std::string_view name : talvyn::T4::CarNames) bot->RegisterSpawnable(std::string(name));
-    bot->RegisterClientHandler<L::SetRoomTime>([](const L::SetRoomTime&) {});
-    bot->RegisterClientHandler<L::TalvynMessageToClient>([](const L::TalvynMessageToClient&) {});
-    bot->RegisterClientHandler<L::PlayerLeaveRoom>([](const L::PlayerLeaveRoom&) {});
-    bot->RegisterClientHandler<L::ServerStopping>([](const L::ServerStopping&) {});
+    IgnoreRoomMessages(*bot);
     bot->StartClient();
   }
 

@@ -261,6 +261,10 @@ room_games::RoomGames RoomGames() {
                        .warning_time = 50,
                        .start_time = 53}};
   games.gates = Paddocks();
+  // The hens' yard stands in the open quarter behind the slalom, clear of the cones and the straight.
+  games.chickens = {{-95, 0, 45}, {-90, 0, 50}, {-99, 0, 52}};
+  // The ball waits beside the straight, a short drive from the start grid.
+  games.ball = glm::vec3{28, 0, -70};
   return games;
 }
 

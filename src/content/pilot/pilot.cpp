@@ -137,6 +137,7 @@ Pilot::Handler Pilot::HandlerOf(const std::string& verb) {
       {"key-up", &Pilot::KeyUp},
       {"type", &Pilot::Type},
       {"follow-road", &Pilot::FollowRoad},
+      {"drive-to", &Pilot::DriveTo},
       {"shot", &Pilot::Shot},
       {"measure", &Pilot::Measure},
       {"state", &Pilot::State},

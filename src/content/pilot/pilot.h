@@ -59,6 +59,7 @@ class Pilot {
   void KeyUp(const Step& step);
   void Type(const Step& step);
   void FollowRoad(const Step& step);
+  void DriveTo(const Step& step);
   void Shot(const Step& step);
   void Measure(const Step& step);
   void State(const Step& step);

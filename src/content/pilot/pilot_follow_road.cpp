@@ -10,12 +10,12 @@
 #include <string>
 
 #include "content/pilot/backing_out.h"
+#include "content/pilot/driving_keys.h"
 #include "content/pilot/pilot.h"
 #include "content/pilot/player_car.h"
 #include "content/pilot/road_follower.h"
 #include "platform/app/application.h"
 #include "platform/input/input.h"
-#include "platform/math/number_parse.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/world.h"
 #include "vehicle/controller/axis_car_controller.h"
@@ -25,7 +25,6 @@ namespace talvyn::pilot {
 
 namespace {
 
-constexpr float kKmhPerMs = 3.6f;
 // A car this far from its course (put back on the road, or off it after a crash) looks for the nearest lane
 // again, m.
 constexpr float kLostCourse = 8;
@@ -34,69 +33,6 @@ constexpr float kPastEndKmh = 25;  // km/h beyond the course's last point
 // that it clears the other car's corner.
 constexpr float kPullingOutOffset = 1;  // m
 constexpr float kPullingOutKmh = 8;
-// An engine this slow has stalled: the starter key is held, with the pedals left alone so that an automatic
-// gearbox stays in neutral, until the engine turns at this share of its idle.
-constexpr float kStalledRpm = 100;
-constexpr float kRunningShareOfIdle = 0.8f;
-
-// Whether the starter should turn the engine this frame, given whether it turned it in the last one.
-bool Cranking(const AxisCarController& car, bool was_cranking) {
-  const auto* drivetrain = car.GetComponent<Drivetrain>();
-  if (!drivetrain || drivetrain->electric) return false;
-  return drivetrain->rpm < (was_cranking ? drivetrain->minRPM * kRunningShareOfIdle : kStalledRpm);
-}
-
-// The keys the step holds, pressed and released with real key events only when they change.
-class DrivingKeys {
- public:
-  explicit DrivingKeys(platform::Input& input) : input_(input) {}
-  ~DrivingKeys() {
-    for (Key* key : {&throttle_, &brake_, &left_, &right_, &starter_}) Set(*key, false);
-  }
-  DrivingKeys(const DrivingKeys&) = delete;
-  DrivingKeys& operator=(const DrivingKeys&) = delete;
-
-  // This frame's keys: the steering wanted (-1 full left to 1 full right) and the pedals wanted (-1 full brake
-  // to 1 full throttle), from where the car's steering wheel and pedals stand.
-  void Drive(float steer, float pedals, const AxisCarController& car) {
-    const int steer_key = KeyToward(steer, car.steering);
-    Set(right_, steer_key > 0);
-    Set(left_, steer_key < 0);
-    const bool starting = Cranking(car, starter_.down);
-    Set(starter_, starting);
-    Set(throttle_, !starting && KeyToward(std::max(pedals, 0.0f), car.throttle) > 0);
-    Set(brake_, !starting && KeyToward(std::max(-pedals, 0.0f), car.brake) > 0);
-  }
-
- private:
-  struct Key {
-    const char* name;
-    bool down = false;
-  };
-  void Set(Key& key, bool down) {
-    if (key.down == down) return;
-    key.down = down;
-    input_.Feed(down ? platform::InputEvent::KeyDown(key.name) : platform::InputEvent::KeyUp(key.name));
-  }
-
-  platform::Input& input_;
-  Key throttle_{"W"}, brake_{"S"}, left_{"A"}, right_{"D"}, starter_{"E"};
-};
-
-float Number(const std::string& text, const char* what) {
-  const std::optional<double> value = platform::ParseDouble(text);
-  if (!value || *value < 0) throw std::runtime_error("\"" + text + "\" is not a number of " + what);
-  return static_cast<float>(*value);
-}
-
-CarPose PoseOf(const AxisCarController& car) {
-  const platform::Transform& transform = car.transform();
-  CarPose pose{.position = transform.position(), .forward = transform.forward(), .right = transform.right()};
-  if (const auto* body = car.GetComponent<platform::Rigidbody>()) {
-    pose.speed_kmh = glm::dot(body->velocity(), pose.forward) * kKmhPerMs;
-  }
-  return pose;
-}
 
 // The car as if it faced the way its course runs where it is: a car spun round or pushed off the road still
 // looks for a lane that takes it on the way it was going, not back.
@@ -150,8 +86,8 @@ class Overtaking {
 }  // namespace
 
 void Pilot::FollowRoad(const Step& step) {
-  const float target_kmh = Number(step.arguments[0], "km/h");
-  const int frames = static_cast<int>(std::lround(Number(step.arguments[1], "seconds") / kFrameSeconds));
+  const float target_kmh = NonNegativeNumber(step.arguments[0], "km/h");
+  const int frames = static_cast<int>(std::lround(NonNegativeNumber(step.arguments[1], "seconds") / kFrameSeconds));
   platform::World& world = app_.world();
   AxisCarController* found = PlayerCarController(world);
   if (!found) throw std::runtime_error("the scene has no player car");

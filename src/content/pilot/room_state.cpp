@@ -2,6 +2,7 @@
 
 #include "content/pilot/gates_state.h"
 #include "content/pilot/race_state.h"
+#include "content/pilot/room_critters.h"
 #include "core/helpers/t4.h"
 #include "garage/hub/garage.h"
 #include "garage/paint/paint.h"
@@ -98,7 +99,8 @@ nlohmann::json RoomState(platform::World& world) {
           {"cars", std::move(cars)},
           {"chat", ChatLines(world)},
           {"gates", GatesState(world)},
-          {"race", RaceState(world)}};
+          {"race", RaceState(world)},
+          {"critters", RoomCritters(world)}};
 }
 
 }  // namespace talvyn::pilot

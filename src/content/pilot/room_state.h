@@ -20,7 +20,8 @@ std::size_t RemoteCarCount(platform::World& world);
 // `nick`, `own`, `template`, `position`, `speed_kmh` (as it moved in the last frame), `wheels`, `parts`,
 // `body_color` (RRGGBBAA of the body's paint), `rpm` and `throttle` (the engine state it sounds by),
 // `driver_out` and `plate` (the name plate's text, null without one); `chat`, the lines the HUD shows; `gates`,
-// the map's locks and their doors (gates_state.h).
+// the map's locks and their doors (gates_state.h); `critters`, the map's chickens, ball and catch sounds
+// (room_critters.h).
 nlohmann::json RoomState(platform::World& world);
 
 }  // namespace talvyn::pilot

@@ -32,6 +32,7 @@ constexpr std::array kGrammar = {
     Grammar{"expect-state", 3, 4, false}, Grammar{"expect-state-real", 4, 4, false},
     Grammar{"mark", 0, 0, false},         Grammar{"repeat", 1, 1, false},
     Grammar{"end-repeat", 0, 0, false},   Grammar{"tap-handle", 1, 1, false},
+    Grammar{"drive-to", 3, 4, false},
 };
 
 constexpr int kMostRepeats = 1000;

@@ -59,7 +59,9 @@ void RegisterRaceFree(platform::World& world, std::string_view map, RoomGames ga
 void AddBonusRace(platform::Object& race, std::span<const glm::vec3> places);
 // "Dragzone<number>" with its finish.
 void AddDragzone(platform::Object& race, int number, const DragStrip& strip);
-// "chicken0" ... on the given spots.
+// "chicken0" ... on the given spots, in a fenced yard round them with a gate of its own ("Gate0") that a car
+// drives through, and the catch sounds ("AudioManager"). A map that has chickens keeps the yard's ground clear:
+// a circle 7 m wider than the spots' spread, and its gateway and lock on the +x side.
 void AddChickens(platform::Object& race, std::span<const glm::vec3> spots);
 void AddBall(platform::Object& race, glm::vec3 at);
 // Gate `number` (counted from 1 on each map) with its door and lock.

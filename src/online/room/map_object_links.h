@@ -22,6 +22,8 @@ class RoomRace {
   virtual void MoveBonus(int bonusNumber, int newBonusPos) = 0;
   // The race's own collision rules between layers, switched off when the room is left.
   virtual void ApplyLayersPhysic(bool on) = 0;
+  // The local player caught chicken `chickenId`: pays and shows `bonus` stars and tells the room server.
+  virtual void CompleteChicken(int chickenId, int bonus) = 0;
 };
 
 // The start-light board "RaceLights" of a room map.

@@ -101,6 +101,9 @@ TEST_F(RoomProgramTest, ListsItselfKeepsItsCountAndTellsItsPlayersWhenStopped) {
   std::vector<L::ServerStopping> stops;
   net.RegisterClientHandler<L::ServerStopping>([&stops](const L::ServerStopping& stop) { stops.push_back(stop); });
   net.RegisterClientHandler<L::SetRoomTime>([](const L::SetRoomTime&) {});
+  // The map's hens and ball, which the room tells every player of.
+  net.RegisterClientHandler<L::ChickenPosToClient>([](const L::ChickenPosToClient&) {});
+  net.RegisterClientHandler<L::BallPosToClient>([](const L::BallPosToClient&) {});
   net.networkAddress = "127.0.0.1";
   net.StartClient();
   ASSERT_TRUE(RunUntil({&game}, [&] { return net.clientConnected(); }));

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "content/cars/car_template.h"
 #include "core/helpers/game_fixture.h"
@@ -94,6 +97,39 @@ TEST_F(CarStandInTest, TakesTheCarsBodyShapeAndLayerAndFollowsItUntilThePlayerLe
 
   map.ForgetCar(7);
   EXPECT_EQ(map.world().Find("car_7"), nullptr);
+}
+
+TEST_F(CarStandInTest, OnTheTestGroundTheHensWalkAsTheRoomsMastersAndACarDrivingIntoTheBallRollsIt) {
+  std::map<int, std::vector<glm::vec3>> hens;
+  ServerMap map("polygon_online", content::RegisterServerMap,
+                {.chickenMoved = [&hens](int id, glm::vec3 at, float) { hens[id].push_back(at); }});
+  const std::optional<glm::vec3> ball_at = map.Ball();
+  ASSERT_TRUE(ball_at);
+
+  // A car that stands in front of the ball drives through where it lies, at 8 m/s.
+  constexpr float kSpeed = 8, kFrame = 1.0f / 30;
+  glm::vec3 at = *ball_at + glm::vec3(0, 0, -8);
+  at.y = 0;
+  platform::Object* car = world.Instantiate("Uaz", at, glm::quat(1, 0, 0, 0));
+  ASSERT_NE(car, nullptr);
+  map.FollowCar(1, *car);
+  // Ball and car wait a while first, long enough for the physics to let both sleep.
+  for (float t = 0; t < 5; t += kFrame) map.Step(kFrame);
+  for (float t = 0; t < 3; t += kFrame) {
+    at.z += kSpeed * kFrame;
+    car->transform().SetPosition(at);
+    map.Step(kFrame);
+  }
+  const glm::vec3 rolled = *map.Ball();
+  EXPECT_GT(rolled.z, ball_at->z + 5);      // ahead of the car, which has gone 16 m on
+  EXPECT_NEAR(rolled.y, ball_at->y, 0.3f);  // still on the ground
+
+  ASSERT_EQ(hens.size(), 3u);
+  for (const auto& [id, moves] : hens) {
+    ASSERT_FALSE(moves.empty()) << id;
+    EXPECT_NE(moves.front(), moves.back()) << id;  // each hen walked
+    EXPECT_NEAR(moves.back().y, 0, 0.5f) << id;    // on the pad, not fallen through it
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "core/game/game_scope.h"
+#include "online/room/games/chicken.h"
 #include "online/room/map_object_links.h"
 #include "online/room/server_map/car_stand_in.h"
 #include "platform/log/log.h"
@@ -56,7 +57,12 @@ void ServerMap::Build(std::string_view map, const ServerMapContent& content) {
   if (content) content(*world_, map);
   const std::string name(map);
   Place("Backgrounds/" + name + "/Background", "Background");
-  if (platform::Object* race = Place("Race/" + name + "/RaceFree", "RaceFree")) ReadBonusPlaces(*race);
+  platform::Object* race = Place("Race/" + name + "/RaceFree", "RaceFree");
+  if (race == nullptr) return;
+  ReadBonusPlaces(*race);
+  // The room's chickens are the server's: here they walk by their own rules and tell the room where they are.
+  using Hen = talvyn::Chicken;  // not the member of that name
+  for (Hen* chicken : race->GetComponentsInChildren<Hen>(true)) chicken->mode = Hen::ChickenMode::OnlineMaster;
 }
 
 platform::Object* ServerMap::Place(const std::string& path, const char* name) {
