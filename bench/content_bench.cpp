@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "content/backgrounds/backgrounds.h"
+#include "content/game/surface_materials.h"
 #include "content/kit/mesh/body_loft.h"
 #include "content/kit/mesh/extrude.h"
 #include "content/kit/mesh/wheel.h"
@@ -7,6 +9,11 @@
 #include "content/kit/picture/icons.h"
 #include "content/kit/sound/effect_sounds.h"
 #include "content/kit/sound/engine_sound.h"
+#include "content/plants/plants_content.h"
+#include "content/sky/sky_content.h"
+#include "core/game/game_scope.h"
+#include "online/room/room_maps.h"
+#include "platform/scene/world.h"
 
 // Generated content is made on first use, so these costs land on the loading screen.
 
@@ -46,3 +53,27 @@ static void BM_EngineLayer(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(talvyn::kit::EngineLayer({.rpm = 6000, .cylinders = 8}));
 }
 BENCHMARK(BM_EngineLayer)->Unit(benchmark::kMillisecond);
+
+// A room map as a room loads it, the first time in a game: its meshes, solids, trees and start points are made,
+// and its first frame runs (without drawing). The argument is the map's place in the room list.
+static void BM_LoadRoomMap(benchmark::State& state) {
+  const std::string_view map = talvyn::kRoomMaps[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(std::string(map));
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      platform::World world;
+      talvyn::GameScope scope{world};
+      talvyn::content::RegisterSky(world);
+      talvyn::content::RegisterSurfaceMaterials(world);
+      talvyn::content::RegisterPlants(world);
+      talvyn::content::RegisterBackgrounds(world);
+      state.ResumeTiming();
+      benchmark::DoNotOptimize(world.Instantiate(talvyn::content::BackgroundTemplatePath(map)));
+      world.RunFrame(1.0f / 60);
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LoadRoomMap)->Arg(0)->Arg(1)->Arg(2)->Arg(7)->Unit(benchmark::kMillisecond)->Iterations(3);

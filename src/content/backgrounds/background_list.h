@@ -37,8 +37,11 @@ void BuildSmotra(platform::Object& root);
 void BuildSmotraGround(platform::Object& root);
 platform::Color SmotraReflection(glm::vec3 direction);
 void RegisterSmotra(platform::World& world);
+// A garage background and the autodrom's room map; its race object and pictures come with it.
 void BuildSochi(platform::Object& root);
+void BuildSochiGround(platform::Object& root);
 platform::Color SochiReflection(glm::vec3 direction);
+void RegisterSochi(platform::World& world);
 // The sand spit between the sea and the lagoon, also a room map.
 void BuildKosa(platform::Object& root);
 void BuildKosaGround(platform::Object& root);
@@ -49,6 +52,16 @@ void BuildPolygonOnline(platform::Object& root);
 void BuildPolygonOnlineGround(platform::Object& root);
 platform::Color PolygonOnlineReflection(glm::vec3 direction);
 void RegisterPolygonOnline(platform::World& world);
+// The racing circuit; its race object and pictures come with it.
+void BuildMrw(platform::Object& root);
+void BuildMrwGround(platform::Object& root);
+platform::Color MrwReflection(glm::vec3 direction);
+void RegisterMrw(platform::World& world);
+// The airfield; its race object and pictures come with it.
+void BuildMyachkovo(platform::Object& root);
+void BuildMyachkovoGround(platform::Object& root);
+platform::Color MyachkovoReflection(glm::vec3 direction);
+void RegisterMyachkovo(platform::World& world);
 // The long bridge over the strait.
 void BuildBridge(platform::Object& root);
 void BuildBridgeGround(platform::Object& root);
@@ -60,13 +73,15 @@ void BuildBlackholeGround(platform::Object& root);
 platform::Color BlackholeReflection(glm::vec3 direction);
 void RegisterBlackhole(platform::World& world);
 
-inline constexpr std::array<BackgroundKind, 8> kBackgroundKinds = {{
+inline constexpr std::array<BackgroundKind, 10> kBackgroundKinds = {{
     {"magadan_garage", BuildMagadanGarage, nullptr, MagadanGarageReflection},
     {"rs", BuildRs, BuildRsGround, RsReflection},
     {"smotra", BuildSmotra, BuildSmotraGround, SmotraReflection},
-    {"sochi", BuildSochi, nullptr, SochiReflection},
+    {"sochi", BuildSochi, BuildSochiGround, SochiReflection},
     {"kosa", BuildKosa, BuildKosaGround, KosaReflection},
     {"polygon_online", BuildPolygonOnline, BuildPolygonOnlineGround, PolygonOnlineReflection},
+    {"mrw", BuildMrw, BuildMrwGround, MrwReflection},
+    {"myachkovo", BuildMyachkovo, BuildMyachkovoGround, MyachkovoReflection},
     {"bridge", BuildBridge, BuildBridgeGround, BridgeReflection},
     {"blackhole", BuildBlackhole, BuildBlackholeGround, BlackholeReflection},
 }};

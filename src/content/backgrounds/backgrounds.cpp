@@ -27,6 +27,9 @@ void RegisterBackgrounds(platform::World& world) {
   resources.AddAsset<platform::Texture>(
       "Cubemaps/sochi_low", [] { return backgrounds::PaintReflection(backgrounds::SochiReflection, true); });
   backgrounds::RegisterPolygonOnline(world);
+  backgrounds::RegisterMrw(world);
+  backgrounds::RegisterSochi(world);
+  backgrounds::RegisterMyachkovo(world);
   backgrounds::RegisterRs(world);
   backgrounds::RegisterSmotra(world);
   backgrounds::RegisterBridge(world);

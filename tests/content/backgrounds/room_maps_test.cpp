@@ -36,7 +36,7 @@ struct GameWorld {
   GameWorld() {
     RegisterSky(world);
     RegisterPlants(world);
-    RegisterSurfaceMaterials(world);
+    RegisterSurfaceMaterials(world);  // what the maps' solids are made of, as in the game
     RegisterBackgrounds(world);
   }
   platform::World world;
@@ -121,7 +121,8 @@ TEST(RoomMaps, EachCarriesItsRaceTenClearStartPointsItsPicturesAndItsGroundAlone
     EXPECT_FALSE(parts.empty());
     EXPECT_EQ(SolidParts(ground), parts);
   }
-  EXPECT_GE(built, 6);  // the test ground, the two squares, the bridge, the spit and the black hole
+  EXPECT_GE(built, 9);  // the test ground, the two squares, the bridge, the spit, the black hole, the two circuits
+                        // and the airfield
 }
 
 }  // namespace
