@@ -234,16 +234,19 @@ void garage::SaveCurrentCarParamsToString() {
   constexpr std::array<PaintPartType, kSlots> kKinds = {
       PaintPartType::ptBody,  PaintPartType::ptRims,   PaintPartType::ptWindows, PaintPartType::ptChrome,
       PaintPartType::ptShade, PaintPartType::ptShade2, PaintPartType::ptNeon,    PaintPartType::ptRacer};
-  std::array<PaintSetup, kSlots> AllPaintsSettings{};
+  // A part whose look no record carries (LookTravels) publishes an empty text, and the others keep the template's.
+  std::array<std::string, kSlots> AllPaintsSettings;
+  AllPaintsSettings.fill(PaintSetup{}.ToJson());
   for (Paint* paint : standing->GetComponentsInChildren<Paint>(true)) {
     for (std::size_t slot = 0; slot < kSlots; ++slot) {
-      if (paint->partType == kKinds[slot]) AllPaintsSettings[slot] = paint->ToSetup();  // a later one wins
+      if (paint->partType != kKinds[slot]) continue;
+      AllPaintsSettings[slot] = paint->LookTravels() ? paint->ToSetup().ToJson() : std::string();  // a later one wins
     }
   }
   const std::array<std::string*, kSlots> fields = {&paint_body_setup,   &paint_rims_setup,  &paint_windows_setup,
                                                    &paint_chrome_setup, &paint_shade_setup, &paint_shade2_setup,
                                                    &paint_neon_setup,   &paint_racer_setup};
-  for (std::size_t slot = 0; slot < fields.size(); ++slot) *fields[slot] = AllPaintsSettings[slot].ToJson();
+  for (std::size_t slot = 0; slot < fields.size(); ++slot) *fields[slot] = AllPaintsSettings[slot];
 }
 
 }  // namespace talvyn

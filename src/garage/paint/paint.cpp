@@ -57,10 +57,12 @@ void Paint::Load(bool setNew) {
   }
   loaded = true;
   PaintMesh();
-  // A record names its material, so the model's own look travels only when it is one of the paint materials. Any
-  // other is on every copy already, and a record could not carry it: the others would see the car black.
-  const bool carried = chosen || (material && NewBodyMaterial(object().world(), material->name()));
-  if (online && carried) SetToNetPlayerSyncVar();
+  if (online && LookTravels()) SetToNetPlayerSyncVar();
+}
+
+bool Paint::LookTravels() {
+  if (!material) Load(false);
+  return wasSaved() || (material && NewBodyMaterial(object().world(), material->name()));
 }
 
 void Paint::LoadStored() {

@@ -43,6 +43,10 @@ class Paint : public platform::Component {
   void Load(bool setNew);
   void Save();
   PaintSetup ToSetup();
+  // Whether a record can carry the part's look to other games: a stored paint, or a model whose own look is one
+  // of the paint materials. Any other look is on every copy already, and a record could not carry it (it names a
+  // material the others cannot make), so the part publishes nothing.
+  bool LookTravels();
   // Always applies, never stores.
   void FromSetup(const PaintSetup& setup);
   // A style example of the paint screen, with its own colours.
