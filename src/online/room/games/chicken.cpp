@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "online/room/net_player.h"
+#include "online/room/games/room_car_at.h"
 #include "online/room/talvyn_network_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/log/log.h"
@@ -178,9 +178,8 @@ bool Chicken::SameTouch(platform::Object& car) {
 void Chicken::OnTriggerEnter(platform::Collider& other) {
   if (!other.object().CompareTag("Player")) return;
   platform::log::Info("Chicken{} hit by {}", id, other.object().name());
-  platform::Object& car = other.transform().root().object();
-  auto* player = car.GetComponent<NetPlayer>();
-  if (!player || !player->isLocalPlayer() || SameTouch(car)) return;
+  const RoomCarAt car = CarOfCollider(other);
+  if (!car.car || !car.local || SameTouch(*car.root)) return;
   const int award = ChickenAward(Now() - last_hit_time, world().random());
   last_hit_time = Now();
   auto* level = world().Find<GameControl>(GameControl::kObjectName);
