@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "content/pilot/mission_course.h"
 #include "platform/scene/world.h"
 #include "world/traffic/kor_nav.h"
 #include "world/traffic/kor_road.h"
@@ -188,6 +189,7 @@ std::unique_ptr<Course> NearestForwardLane(const std::vector<LaneCourse>& lanes,
 }
 
 std::unique_ptr<Course> FindCourse(const platform::World& world, const CarPose& car) {
+  if (std::unique_ptr<Course> gates = MissionCourse(world, car)) return gates;
   return NearestForwardLane(RoadLanes(world), car);
 }
 
