@@ -17,6 +17,7 @@
 #include "world/missions/factory_mission.h"
 #include "world/missions/mission_body_paint.h"
 #include "world/missions/mission_measure.h"
+#include "world/sky/weather.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ FactoryMissionDescription Record(MissionTarget target) {
 void BuildMission(Object& root) {
   platform::World& world = root.world();
   auto& mission = root.AddComponent<FactoryMission>();
+  root.AddComponent<talvyn::KorWeather>();  // the mission's rain
   int index = 0;
   for (const float z : kNodeZ) {
     Object& node = world.CreateObject(std::to_string(index), &root.transform());
@@ -149,18 +151,21 @@ TEST(MissionRun, CheckpointsCountOnlyInTheirOrder) {
   EXPECT_TRUE(mission.AllNodesPassed());
 }
 
-TEST(MissionRun, TheClockWaitsForForwardMotionInAForwardGear) {
+TEST(MissionRun, TheClockAndTheRainWaitForForwardMotionInAForwardGear) {
   MissionLevel run(0, kThirtySeconds);
   talvyn::MissionMeasure& clock = *run.mission->mm;
+  const talvyn::KorWeather& rain = *run.mission->GetComponent<talvyn::KorWeather>();
   run.body->SetVelocity({0, 0, 1});
   for (const int gear : {0, 1}) {  // reverse, neutral
     run.dt->gear = gear;
     run.level.Frames(5);
     EXPECT_FALSE(clock.started) << gear;
   }
+  EXPECT_FALSE(rain.activated);
   run.dt->gear = 2;
   run.level.Frames(1);
   ASSERT_TRUE(clock.started);
+  EXPECT_TRUE(rain.activated);
   run.body->SetVelocity({0, 0, 0});
   run.level.Seconds(2);
   EXPECT_NEAR(clock.result_maxtime, 2, 0.05f);
