@@ -93,13 +93,7 @@ void Shell(Scenery& s) {
     s.Box(kRed, {size.x, 0.14f, 0.12f}, {mid.x, 1.47f, z});
   }
   s.Box(kWallDark, {0.1f, 1.4f, size.y}, {h.min.x + 0.3f, 0.7f, mid.y});
-  s.Box(kWallLight, {kHallWall, kHallHeight - kGateHeight, h.gate_width},
-        {h.max.x, (kHallHeight + kGateHeight) / 2, h.gate_z});
-  for (float side : {-1.0f, 1.0f}) {
-    s.Box(kYellow, {kHallWall + 0.1f, kGateHeight, 0.5f},
-          {h.max.x, kGateHeight / 2, h.gate_z + side * h.gate_width / 2});
-  }
-  s.Box(kYellow, {kHallWall + 0.1f, 0.5f, h.gate_width + 0.5f}, {h.max.x, kGateHeight, h.gate_z});
+  DrawGateway(s, h, {kWallLight, kYellow, kHallHeight, kGateHeight, kHallWall});
   s.Box(kRoof, {size.x + 1, 0.5f, size.y + 1}, {mid.x, kHallHeight + 0.25f, mid.y});
   for (float z : {h.min.y, h.max.y}) {
     for (float x = h.min.x + 3; x < h.max.x - 3; x += 5)

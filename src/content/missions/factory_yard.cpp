@@ -172,14 +172,7 @@ void Hall(Scenery& s, const Enclosure& hall) {
   const glm::vec2 mid = (hall.min + hall.max) * 0.5f;
   const glm::vec2 size = hall.max - hall.min;
   s.Box(kRoof, {size.x + 1.5f, 0.6f, size.y + 1.5f}, {mid.x, kHallHeight + 0.3f, mid.y});
-  const float gate_x = hall.gate_east ? hall.max.x : hall.min.x;
-  s.Box(kHallWallSlot, {kHallWall, kHallHeight - kGateHeight, hall.gate_width},
-        {gate_x, (kHallHeight + kGateHeight) / 2, hall.gate_z});
-  for (float side : {-1.0f, 1.0f}) {
-    s.Box(kYellow, {kHallWall + 0.1f, kGateHeight, 0.5f},
-          {gate_x, kGateHeight / 2, hall.gate_z + side * hall.gate_width / 2});
-  }
-  s.Box(kYellow, {kHallWall + 0.1f, 0.5f, hall.gate_width + 0.5f}, {gate_x, kGateHeight, hall.gate_z});
+  DrawGateway(s, hall, {kHallWallSlot, kYellow, kHallHeight, kGateHeight, kHallWall});
   // A blue band and lit windows along the long sides, outside and in.
   for (float z : {hall.min.y, hall.max.y}) {
     s.Box(kHallTrim, {size.x + 0.2f, 1.2f, kHallWall + 0.1f}, {mid.x, 4.2f, z});

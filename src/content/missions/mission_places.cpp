@@ -4,6 +4,7 @@
 
 #include "content/backgrounds/background_pictures.h"
 #include "content/backgrounds/outdoors.h"
+#include "content/backgrounds/room_map_parts.h"
 #include "content/backgrounds/scenery.h"
 #include "content/hud/hud_canvas.h"
 #include "content/roads/scene_parts.h"
@@ -34,6 +35,17 @@ const std::array<Skyline, 2> kHills = {{
 glm::quat Facing(float heading) { return platform::Euler(0, heading, 0); }
 
 }  // namespace
+
+void DrawGateway(backgrounds::Scenery& s, const backgrounds::Enclosure& hall, const Gateway& g) {
+  const float x = hall.gate_east ? hall.max.x : hall.min.x;
+  const float frame = g.wall_thickness + 0.1f;  // m: the frame stands proud of the wall either side
+  s.Box(g.wall, {g.wall_thickness, g.hall_height - g.gate_height, hall.gate_width},
+        {x, (g.hall_height + g.gate_height) / 2, hall.gate_z});
+  for (float side : {-1.0f, 1.0f}) {
+    s.Box(g.frame, {frame, g.gate_height, 0.5f}, {x, g.gate_height / 2, hall.gate_z + side * hall.gate_width / 2});
+  }
+  s.Box(g.frame, {frame, 0.5f, hall.gate_width + 0.5f}, {x, g.gate_height, hall.gate_z});
+}
 
 void AddLandAround(platform::Object& root, const std::string& name) {
   platform::World& world = root.world();

@@ -14,6 +14,11 @@ class World;
 
 namespace talvyn::content {
 
+namespace backgrounds {
+class Scenery;
+struct Enclosure;
+}  // namespace backgrounds
+
 // Where a car stands, and the way it faces (degrees about the vertical, 0 along +z, 90 along +x).
 struct PlacedCar {
   glm::vec3 at{0};
@@ -31,6 +36,14 @@ void AddLevelPieces(platform::World& world, platform::Object& canvas, const Plac
 // A mission menu's showcase: "CarPos" at `car`, "CamPivot" above it with "CamPos" a few metres off it, the
 // camera "Cam" there looking at the pivot, and the sky.
 void AddShowcase(platform::World& world, const PlacedCar& car);
+
+// A hall's gateway: the wall above it up to the roof at `hall_height` in slot `wall`, and a frame round it in
+// slot `frame`, `gate_height` m high.
+struct Gateway {
+  int wall, frame;
+  float hall_height, gate_height, wall_thickness;
+};
+void DrawGateway(backgrounds::Scenery& scenery, const backgrounds::Enclosure& hall, const Gateway& gateway);
 
 // The scene object at a place on the plan: a start point `drop` m above the ground facing `heading`.
 platform::Object& AddStartPoint(platform::World& world, const char* name, const PlacedCar& at);

@@ -1,5 +1,6 @@
 #include "content/missions/mission_scenes.h"
 
+#include "content/missions/mission_cargo.h"
 #include "content/missions/mission_places.h"
 #include "content/roads/scene_parts.h"
 #include "content/scenes/scene_core.h"
@@ -57,6 +58,7 @@ void RegisterMissionContent(World& world) {
   resources.AddScene(kFactoryLevelScene, BuildFactoryLevel);
   resources.AddScene(kDriftMenuScene, BuildDriftMenu);
   resources.AddScene(kDriftLevelScene, BuildDriftLevel);
+  RegisterMissionCargo(world);
 }
 
 }  // namespace talvyn::content
