@@ -74,7 +74,7 @@ enum Slot {
 
 std::vector<Finish> Finishes(platform::World& world) {
   std::vector<Finish> f(kSlots);
-  f[kPaving] = {.colour = {1, 1, 1, 1}, .gloss = 0.1f, .picture = backgrounds::BackgroundPicture(world, "concrete")};
+  f[kPaving] = {.colour = {1, 1, 1, 1}, .gloss = 0.1f, .picture = backgrounds::BackgroundPicture(world, "paddock")};
   f[kPaint] = {.colour = {0.95f, 0.95f, 0.92f, 1}, .gloss = 0.2f};
   f[kKerbRed] = {.colour = {0.8f, 0.12f, 0.1f, 1}};
   f[kKerbWhite] = {.colour = {0.95f, 0.95f, 0.95f, 1}};

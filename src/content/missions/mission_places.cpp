@@ -7,12 +7,15 @@
 #include "content/backgrounds/room_map_parts.h"
 #include "content/backgrounds/scenery.h"
 #include "content/hud/hud_canvas.h"
+#include "content/missions/mission_rows.h"
 #include "content/roads/scene_parts.h"
 #include "content/sky/sky_content.h"
 #include "platform/math/rotation.h"
 #include "platform/render/camera.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/storage/settings_store.h"
+#include "vehicle/controller/axis_car_controller.h"
 #include "world/level/game_control.h"
 
 namespace talvyn::content {
@@ -66,6 +69,22 @@ void AddLandAround(platform::Object& root, const std::string& name) {
         return std::move(s.mesh());
       },
       {backgrounds::RidgeFinish()}, false);
+}
+
+void AddShowcaseCar(platform::World& world) {
+  const int next = world.settings().GetInt("FactoryMission", 0);
+  const std::vector<MissionRow>& rows = MissionRows();
+  if (next < 0 || next >= static_cast<int>(rows.size())) return;
+  const platform::Object* stand = world.Find("CarPos");
+  const std::string& name = rows[static_cast<std::size_t>(next)].car;
+  if (!stand || !world.resources().FindTemplate(name)) return;
+  platform::Object* car = world.Instantiate(name, stand->transform().position(), stand->transform().rotation());
+  if (!car) return;
+  if (auto* controller = car->GetComponent<AxisCarController>()) {
+    controller->Init();
+    controller->SetMeshes(true, false);
+    controller->SetMeshes(false, true);
+  }
 }
 
 platform::Object& AddStartPoint(platform::World& world, const char* name, const PlacedCar& at) {

@@ -45,6 +45,10 @@ struct Gateway {
 };
 void DrawGateway(backgrounds::Scenery& scenery, const backgrounds::Enclosure& hall, const Gateway& gateway);
 
+// The car of the mission to play next standing at "CarPos", seen from outside, as the garage shows its car; none
+// once the series is done.
+void AddShowcaseCar(platform::World& world);
+
 // The scene object at a place on the plan: a start point `drop` m above the ground facing `heading`.
 platform::Object& AddStartPoint(platform::World& world, const char* name, const PlacedCar& at);
 

@@ -19,7 +19,7 @@ constexpr PlacedCar kFactoryShowcase{.at = {-38, 0, 80}, .heading = 100};
 constexpr PlacedCar kFactoryStart{.at = {-150, 0, 80}, .heading = 90};
 // The drift garage's menu shows its car on the lot in front of the gateway; its missions start at the hall's
 // far end, facing down it.
-constexpr PlacedCar kDriftShowcase{.at = {22, 0, 0}, .heading = 250};
+constexpr PlacedCar kDriftShowcase{.at = {24, 0, 0}, .heading = 70};
 constexpr PlacedCar kDriftStart{.at = {-72, 0, 0}, .heading = 90};
 
 void BuildFactoryMenu(World& world) {
@@ -27,6 +27,7 @@ void BuildFactoryMenu(World& world) {
   NameLayers(world);
   BuildFactoryYard(world);
   AddShowcase(world, kFactoryShowcase);
+  AddShowcaseCar(world);
 }
 
 void BuildFactoryLevel(World& world) {
@@ -41,6 +42,7 @@ void BuildDriftMenu(World& world) {
   NameLayers(world);
   BuildDriftArena(world);
   AddShowcase(world, kDriftShowcase);
+  AddShowcaseCar(world);
 }
 
 void BuildDriftLevel(World& world) {
