@@ -2,6 +2,7 @@
 
 #include "content/missions/mission_cargo.h"
 #include "content/missions/mission_places.h"
+#include "content/missions/mission_rain.h"
 #include "content/roads/scene_parts.h"
 #include "content/scenes/scene_core.h"
 #include "platform/scene/resources.h"
@@ -61,6 +62,7 @@ void RegisterMissionContent(World& world) {
   resources.AddScene(kDriftMenuScene, BuildDriftMenu);
   resources.AddScene(kDriftLevelScene, BuildDriftLevel);
   RegisterMissionCargo(world);
+  RegisterRain(world);
 }
 
 }  // namespace talvyn::content
