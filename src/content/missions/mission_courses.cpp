@@ -32,6 +32,7 @@ MissionCourse ReadCourse(TableRow& row) {
     }
   }
   if (row.Has("weather_time")) course.weather_time = row.Number("weather_time", 0, kLongestTime);
+  if (row.Has("gate_width")) course.gate_width = row.Number("gate_width", 4, 30);
   return course;
 }
 

@@ -25,6 +25,7 @@ struct MissionCourse {
   std::vector<glm::vec2> checkpoints;
   std::vector<glm::vec2> cones;
   float weather_time = 0;  // s after the clock starts at which the rain is at its heaviest; 0: dry
+  float gate_width = 12;   // m between a checkpoint's posts
 };
 
 std::optional<std::vector<MissionCourse>> ReadMissionCourses();

@@ -10,6 +10,7 @@
 #include "content/missions/mission_rows.h"
 #include "content/roads/scene_parts.h"
 #include "content/sky/sky_content.h"
+#include "platform/audio/audio_listener.h"
 #include "platform/math/rotation.h"
 #include "platform/render/camera.h"
 #include "platform/scene/object.h"
@@ -122,6 +123,7 @@ void AddShowcase(platform::World& world, const PlacedCar& car) {
   camera.fieldOfView = 55;
   camera.nearClipPlane = 0.3f;
   camera.farClipPlane = kFarClip;
+  cam.AddComponent<platform::AudioListener>();
   if (platform::Object* sky = world.Instantiate(kSkyTemplate)) sky->SetName("Sky");
 }
 
