@@ -235,6 +235,7 @@ platform::Object& BuildDriftArena(platform::World& world) {
   backgrounds::AddScenery(root, "Arena", "Meshes/DriftArena/arena", ArenaMesh, Finishes(world));
   AddSolids(root);
   AddLandAround(root, "DriftArena");
+  AddTreesAround(root, {kHall.min.x, kLotMin.y}, kLotMax);
   return root;
 }
 

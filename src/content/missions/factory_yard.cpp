@@ -126,6 +126,23 @@ TrackPoint OnTrack(float t) {
 
 float Yaw(glm::vec2 along) { return glm::degrees(std::atan2(along.x, along.y)); }
 
+// A level disc whose picture lies flat in tiles of `tile` m, as the ground round it does.
+kit::MeshData FlatDisc(glm::vec2 centre, float radius, float y, float tile) {
+  constexpr int kSides = 48;
+  kit::MeshData disc;
+  disc.submeshes.resize(1);
+  auto vertex = [&](glm::vec2 at) { return disc.AddVertex({at.x, y, at.y}, {0, 1, 0}, at / tile); };
+  const std::uint32_t middle = vertex(centre);
+  for (int k = 0; k < kSides; ++k) {
+    const float a = glm::two_pi<float>() * static_cast<float>(k) / kSides;
+    const float b = glm::two_pi<float>() * static_cast<float>(k + 1) / kSides;
+    const std::uint32_t p = vertex(centre + radius * glm::vec2(std::cos(a), std::sin(a)));
+    const std::uint32_t q = vertex(centre + radius * glm::vec2(std::cos(b), std::sin(b)));
+    disc.AddTriangle(0, middle, q, p);
+  }
+  return disc;
+}
+
 void Track(Scenery& s) {
   constexpr int kPieces = 240;
   constexpr float kKerbLength = 3.2f;
@@ -147,7 +164,7 @@ void Track(Scenery& s) {
   s.Add(kGrassSlot, backgrounds::GroundBetween({c.x - kTrackHalfStraight, c.y - inner},
                                                {c.x + kTrackHalfStraight, c.y + inner}, 0.02f, 12));
   for (float side : {-1.0f, 1.0f}) {
-    s.Add(kGrassSlot, kit::Cylinder(inner, 0.04f, 48), Placed({c.x + side * kTrackHalfStraight, 0, c.y}));
+    s.Add(kGrassSlot, FlatDisc({c.x + side * kTrackHalfStraight, c.y}, inner, 0.02f, 12));
   }
   // The start line across the south straight, a timing gantry over it and tyre stacks round the bends.
   s.Box(kPaint, {2 * kTrackHalfWidth, 0.012f, 0.8f}, {c.x, 0.007f, c.y - kTrackRadius}, 90);
@@ -387,6 +404,7 @@ platform::Object& BuildFactoryYard(platform::World& world) {
   backgrounds::AddScenery(root, "Yard", "Meshes/FactoryYard/yard", YardMesh, Finishes(world));
   AddSolids(root);
   AddLandAround(root, "FactoryYard");
+  AddTreesAround(root, kYardMin, kYardMax);
   return root;
 }
 

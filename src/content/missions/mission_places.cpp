@@ -88,6 +88,29 @@ void AddShowcaseCar(platform::World& world) {
   }
 }
 
+void AddTreesAround(platform::Object& root, glm::vec2 min, glm::vec2 max) {
+  constexpr std::string_view kTrees[] = {"tree2", "fir3", "tree5", "fir4", "tree7", "tree1"};
+  constexpr float kClear = 8;     // m from the fence to the first row
+  constexpr float kSpacing = 14;  // m between trees along a row
+  constexpr int kRows = 3;
+  std::vector<glm::vec3> places;
+  int k = 0;
+  for (int row = 0; row < kRows; ++row) {
+    const float out = kClear + 9.0f * static_cast<float>(row);
+    const glm::vec2 lo = min - glm::vec2(out), hi = max + glm::vec2(out);
+    auto jitter = [&k] { return static_cast<float>((k * 37) % 7) - 3; };  // m, so the rows do not stand in file
+    for (float x = lo.x; x <= hi.x; x += kSpacing, ++k) {
+      places.push_back({x + jitter(), kLandBelow, lo.y - jitter()});
+      places.push_back({x - jitter(), kLandBelow, hi.y + jitter()});
+    }
+    for (float z = lo.y + kSpacing; z < hi.y; z += kSpacing, ++k) {
+      places.push_back({lo.x - jitter(), kLandBelow, z + jitter()});
+      places.push_back({hi.x + jitter(), kLandBelow, z - jitter()});
+    }
+  }
+  backgrounds::PlantTrees(root, kTrees, places);
+}
+
 platform::Object& AddStartPoint(platform::World& world, const char* name, const PlacedCar& at) {
   platform::Object& point = world.CreateObject(name);
   point.transform().SetPositionAndRotation(at.at + glm::vec3(0, kCarDrop, 0), Facing(at.heading));

@@ -28,6 +28,9 @@ struct PlacedCar {
 // Grass out to the horizon round the place, a little below its paving, and low hills on the skyline.
 void AddLandAround(platform::Object& root, const std::string& name);
 
+// Rows of the game's trees on the land outside a place's fence, the rectangle between two corners (x, z).
+void AddTreesAround(platform::Object& root, glm::vec2 min, glm::vec2 max);
+
 // A level in the place: "StartPos" and "StartPosFactoryMode" at `start`, the level controller with the
 // navigator's caption, the car camera behind the start and the sky, and the HUD on `canvas`.
 void AddLevelPieces(platform::World& world, platform::Object& canvas, const PlacedCar& start,
