@@ -36,17 +36,6 @@ MissionCourse ReadCourse(TableRow& row) {
   return course;
 }
 
-ChampionshipRace ReadRace(TableRow& row) {
-  const std::vector<std::string> cars = row.Strings("cars");
-  const std::vector<std::string> upgrades = row.Strings("upgrades");
-  const std::vector<std::string> colours = row.Strings("body_colours");
-  if (upgrades.size() != cars.size()) row.Fail("upgrades", "does not hold one entry a car");
-  if (colours.size() != cars.size()) row.Fail("body_colours", "does not hold one entry a car");
-  ChampionshipRace race;
-  for (std::size_t k = 0; k < cars.size(); ++k) race.racersList.push_back({cars[k], upgrades[k], colours[k]});
-  return race;
-}
-
 // The ground under a point of the plan: the highest surface a car could stand on.
 glm::vec3 OnGround(platform::World& world, glm::vec2 at) {
   const platform::LayerMask ground =
@@ -97,10 +86,6 @@ std::optional<std::vector<MissionCourse>> ReadMissionCourses() {
 const std::vector<MissionCourse>& MissionCourses() {
   static const std::vector<MissionCourse> rows = ReadMissionCourses().value_or(std::vector<MissionCourse>{});
   return rows;
-}
-
-std::optional<std::vector<ChampionshipRace>> ReadChampionshipRaces() {
-  return ReadTable<ChampionshipRace>(kChampionshipTable, ReadRace);
 }
 
 std::optional<PlacedCourse> PlaceCourse(platform::World& world, const MissionCourse& course) {

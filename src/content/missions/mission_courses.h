@@ -8,7 +8,6 @@
 #include <glm/glm.hpp>
 
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace platform {
@@ -18,7 +17,6 @@ class World;
 namespace talvyn::content {
 
 inline constexpr const char* kMissionCoursesTable = "mission_courses.json";
-inline constexpr const char* kChampionshipTable = "championship.json";
 
 struct MissionCourse {
   bool along_road = false;
@@ -44,16 +42,5 @@ struct PlacedCourse {
 };
 // Null when a road course's level has no "Road1"; the ground is found with rays down onto the level.
 std::optional<PlacedCourse> PlaceCourse(platform::World& world, const MissionCourse& course);
-
-// One car of a championship race (assets/championship.json, whose records drive nothing).
-struct ChampionshipRacer {
-  std::string carName;
-  std::string upgrades;     // "," before each part code
-  std::string body_colour;  // "#RRGGBB"
-};
-struct ChampionshipRace {
-  std::vector<ChampionshipRacer> racersList;
-};
-std::optional<std::vector<ChampionshipRace>> ReadChampionshipRaces();
 
 }  // namespace talvyn::content

@@ -74,7 +74,7 @@ void AddLandAround(platform::Object& root, const std::string& name) {
 
 void AddShowcaseCar(platform::World& world) {
   const int next = world.settings().GetInt("FactoryMission", 0);
-  const std::vector<MissionRow>& rows = MissionRows();
+  const std::vector<FactoryMissionDescription>& rows = MissionRows();
   if (next < 0 || next >= static_cast<int>(rows.size())) return;
   const platform::Object* stand = world.Find("CarPos");
   const std::string& name = rows[static_cast<std::size_t>(next)].car;

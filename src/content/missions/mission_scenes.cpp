@@ -1,6 +1,9 @@
 #include "content/missions/mission_scenes.h"
 
+#include "content/mission_menus/mission_menu_pages.h"
 #include "content/missions/mission_cargo.h"
+#include "content/missions/mission_championship.h"
+#include "content/missions/mission_objects.h"
 #include "content/missions/mission_places.h"
 #include "content/missions/mission_rain.h"
 #include "content/roads/scene_parts.h"
@@ -24,11 +27,12 @@ constexpr PlacedCar kDriftShowcase{.at = {24, 0, 0}, .heading = 70};
 constexpr PlacedCar kDriftStart{.at = {-72, 0, 0}, .heading = 90};
 
 void BuildFactoryMenu(World& world) {
-  BuildSceneCore(world);
+  platform::Object& canvas = BuildSceneCore(world);
   NameLayers(world);
   BuildFactoryYard(world);
   AddShowcase(world, kFactoryShowcase);
   AddShowcaseCar(world);
+  BuildMissionMenu(world, canvas, MissionMenuKind::kFactory);
 }
 
 void BuildFactoryLevel(World& world) {
@@ -39,11 +43,12 @@ void BuildFactoryLevel(World& world) {
 }
 
 void BuildDriftMenu(World& world) {
-  BuildSceneCore(world);
+  platform::Object& canvas = BuildSceneCore(world);
   NameLayers(world);
   BuildDriftArena(world);
   AddShowcase(world, kDriftShowcase);
   AddShowcaseCar(world);
+  BuildMissionMenu(world, canvas, MissionMenuKind::kDrift);
 }
 
 void BuildDriftLevel(World& world) {
@@ -63,6 +68,8 @@ void RegisterMissionContent(World& world) {
   resources.AddScene(kDriftLevelScene, BuildDriftLevel);
   RegisterMissionCargo(world);
   RegisterRain(world);
+  RegisterMissionObjects(world);
+  RegisterChampionship(world);
 }
 
 }  // namespace talvyn::content

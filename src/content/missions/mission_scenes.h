@@ -18,7 +18,8 @@ inline constexpr const char* kDriftLevelScene = "drift_arena";
 platform::Object& BuildFactoryYard(platform::World& world);
 platform::Object& BuildDriftArena(platform::World& world);
 
-// Registers the four scenes and the missions' templates.
+// Registers the four scenes, the fifteen mission objects, their cargo, finishes and rain, and the
+// championship's records. The menu scenes take the place of the plain ones registered before them.
 void RegisterMissionContent(platform::World& world);
 
 }  // namespace talvyn::content

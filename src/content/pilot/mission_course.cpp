@@ -1,48 +1,32 @@
 #include "content/pilot/mission_course.h"
 
-#include <charconv>
-#include <map>
-#include <string>
+#include <vector>
 
-#include "content/pilot/road_follower.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
+#include "world/missions/factory_mission.h"
 
 namespace talvyn::pilot {
 
 namespace {
-
-constexpr const char* kMissionObject = "FactoryMission";
-constexpr float kBeyondLast = 12;  // m the course runs on past the last checkpoint
-
-// The checkpoints are the mission object's children named by their index; only the one to pass next is shown.
-std::map<int, const platform::Transform*> Checkpoints(const platform::Object& mission) {
-  std::map<int, const platform::Transform*> nodes;
-  for (const platform::Transform* child : mission.transform().children()) {
-    const std::string& name = child->object().name();
-    int index = 0;
-    const auto [end, failure] = std::from_chars(name.data(), name.data() + name.size(), index);
-    if (failure == std::errc() && end == name.data() + name.size()) nodes[index] = child;
-  }
-  return nodes;
-}
-
+constexpr float kBeyondLast = 40;  // m the course runs on past the last checkpoint, the way it goes through it
 }  // namespace
 
-std::unique_ptr<Course> MissionCheckpointCourse(const platform::World& world, const CarPose& car) {
-  const platform::Object* mission = world.Find(kMissionObject);
-  if (!mission) return nullptr;
-  const std::map<int, const platform::Transform*> nodes = Checkpoints(*mission);
-  auto next = nodes.begin();
-  while (next != nodes.end() && !next->second->object().activeSelf()) ++next;
-  if (next == nodes.end()) return nullptr;
+std::unique_ptr<Course> MissionCourse(const platform::World& world, const CarPose& car) {
+  const auto* mission = world.Find<FactoryMission>(FactoryMission::kObjectName);
+  if (!mission || mission->AllNodesPassed()) return nullptr;
   std::vector<glm::vec3> points{car.position};
-  for (auto node = next; node != nodes.end(); ++node) points.push_back(node->second->position());
-  const glm::vec3 last = points.back(), before = points[points.size() - 2];
-  glm::vec3 on = last - before;
-  on.y = 0;
-  if (glm::length(on) > 0) points.push_back(last + glm::normalize(on) * kBeyondLast);
+  for (std::size_t k = static_cast<std::size_t>(mission->CurrentNode); k < mission->nodes.size(); ++k) {
+    if (const platform::Transform* node = mission->nodes[k]) points.push_back(node->position());
+  }
+  if (points.size() < 2) return nullptr;
+  // Through the last gate the way it faces, or straight on from the one before it.
+  const platform::Transform* last = mission->nodes.back();
+  glm::vec3 through = last ? last->rotation() * glm::vec3(0, 0, 1) : glm::vec3(0);
+  if (glm::length(glm::vec2(through.x, through.z)) <= 0) through = points.back() - points[points.size() - 2];
+  through.y = 0;
+  if (glm::length(through) > 0) points.push_back(points.back() + glm::normalize(through) * kBeyondLast);
   return std::make_unique<LaneCourse>(std::move(points));
 }
 

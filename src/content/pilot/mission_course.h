@@ -1,19 +1,14 @@
 #pragma once
-// The pilot's way through a factory mission: from the car through the checkpoints still to pass, in order,
-// and on a little beyond the last, so that the car drives into it.
+// The course through a factory mission's checkpoints: from the car through each checkpoint still ahead, in
+// order, and on beyond the last so that the car drives through it.
 
 #include <memory>
 
-namespace platform {
-class World;
-}
+#include "content/pilot/road_follower.h"
 
 namespace talvyn::pilot {
 
-class Course;
-struct CarPose;
-
-// None when the scene has no mission or every checkpoint is passed.
-std::unique_ptr<Course> MissionCheckpointCourse(const platform::World& world, const CarPose& car);
+// None when the scene plays no mission or every checkpoint is behind the car.
+std::unique_ptr<Course> MissionCourse(const platform::World& world, const CarPose& car);
 
 }  // namespace talvyn::pilot

@@ -21,6 +21,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/text.h"
+#include "world/level/factory_mode_widgets.h"
 #include "world/level/game_control.h"
 #include "world/level/measure.h"
 
@@ -84,6 +85,7 @@ void AddResults(World& world, Object& canvas) {
   Object& board = PlacePanel(world, "Results", canvas, {kScreenMargin, kReferenceScreen.y - kHudRow - card_size.y},
                              card_size, kCard)
                       .object();
+  board.AddComponent<HideInFactoryMode>();  // a mission on the strip shows its own clock there
   auto line = [&](const char* name, int index) -> platform::Text& {
     const float y = card_size.y - kGap - kLine * static_cast<float>(index + 1);
     return PlaceLabel(world, name, board, {kGap, y}, {card_size.x - 2 * kGap, kLine}, 22,

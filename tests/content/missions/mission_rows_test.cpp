@@ -35,16 +35,16 @@ bool HasCyrillic(const std::string& text) {
 }
 
 TEST(MissionRows, FifteenMissionsUseEveryGoalAndEachHasItsCourseItsTextsAndALevelAndCarThatExist) {
-  const std::vector<MissionRow>& rows = MissionRows();
+  const std::vector<FactoryMissionDescription>& rows = MissionRows();
   ASSERT_EQ(rows.size(), kMissions);
   ASSERT_EQ(MissionCourses().size(), kMissions);
   LoadedScene garage = LoadScene("garage");
   const platform::Resources& resources = garage.world->resources();
-  std::set<MissionGoal> goals;
+  std::set<MissionTarget::fmTarget> goals;
   for (std::size_t k = 0; k < rows.size(); ++k) {
-    const MissionRow& row = rows[k];
+    const FactoryMissionDescription& row = rows[k];
     SCOPED_TRACE("mission " + std::to_string(k));
-    goals.insert(row.goal);
+    goals.insert(row.target.missionTarget);
     EXPECT_NE(resources.FindScene(row.level), nullptr) << row.level;
     EXPECT_NE(resources.FindTemplate(row.car), nullptr) << row.car;
     for (const std::string& cargo : row.add_objects) EXPECT_NE(resources.FindTemplate(cargo), nullptr) << cargo;

@@ -13,6 +13,7 @@
 #include "content/cars/wheel_set_content.h"
 #include "content/garage/garage_hints.h"
 #include "content/garage/wheel_offers.h"
+#include "content/missions/mission_championship.h"
 #include "content/missions/mission_courses.h"
 #include "content/missions/mission_rows.h"
 #include "content/roads/road_row.h"
