@@ -5,6 +5,7 @@
 #include "content/cars/car_template.h"
 #include "content/dyno/dyno_scene.h"
 #include "content/hud/hud_canvas.h"
+#include "content/missions/mission_scenes.h"
 #include "content/missions/missions_content.h"
 #include "content/people/racer_figure.h"
 #include "content/plants/plants_content.h"
@@ -35,6 +36,7 @@ void RegisterGame(platform::World& world) {
   RegisterBackgrounds(world);
   RegisterDynoScene(world);
   RegisterMissions(world);
+  RegisterMissionContent(world);
   world.resources().AddScene("showcase", [](platform::World& scene) {
     BuildShowcase(scene);
     BuildShowcasePage(scene);

@@ -2,13 +2,11 @@
 
 #include "content/mission_menus/mission_menu_scene.h"
 #include "content/missions/mission_templates.h"
-#include "content/missions/test_ground_missions.h"
 
 namespace talvyn::content {
 
 void RegisterMissions(platform::World& world) {
   RegisterMissionTemplates(world);
-  RegisterTestGroundMissions(world);
   RegisterMissionMenuScenes(world);
 }
 

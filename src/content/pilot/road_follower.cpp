@@ -189,8 +189,10 @@ std::unique_ptr<Course> NearestForwardLane(const std::vector<LaneCourse>& lanes,
 }
 
 std::unique_ptr<Course> FindCourse(const platform::World& world, const CarPose& car) {
-  if (std::unique_ptr<Course> gates = MissionCourse(world, car)) return gates;
-  return NearestForwardLane(RoadLanes(world), car);
+  std::vector<LaneCourse> lanes = RoadLanes(world);
+  // Off the road a mission's checkpoints show the way; on it the lanes lead through them.
+  if (lanes.empty()) return MissionCourse(world, car);
+  return NearestForwardLane(lanes, car);
 }
 
 // --- Steering and pedals ---

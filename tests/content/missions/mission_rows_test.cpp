@@ -1,85 +1,103 @@
-// The mission table's reader: what a row must hold, and what it may not.
-
+// The fifteen missions as shipped: each row's level and car exist, its texts read in both languages, and its
+// course can be driven: every checkpoint stands on ground a car can reach, and from the start each next one lies
+// in plain view of the one before, with no wall or building between.
 #include "content/missions/mission_rows.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <string>
+#include <map>
+#include <set>
 
-#include "support/logged_errors.h"
+#include "content/game/layers.h"
+#include "content/missions/mission_courses.h"
+#include "content/roads/road_world_fixture.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/raycast_hit.h"
+#include "platform/render/material.h"
+#include "platform/scene/resources.h"
+#include "world/level/game_control.h"
 
 namespace talvyn::content {
 namespace {
 
-using ::testing::HasSubstr;
+using platform::LayerBit;
 
-// Six texts and a car: what every row needs besides its goal.
-constexpr const char* kTexts =
-    R"("level": "polygon", "car": "Niva", "description_en": "d", "description_ru": "д", "sucess_en": "s",
-       "sucess_ru": "у", "failed_en": "f", "failed_ru": "п")";
+constexpr std::size_t kMissions = 15;
+constexpr float kCarHeight = 0.8f;  // m above the ground where a car's body would meet a wall
 
-std::optional<std::vector<FactoryMissionDescription>> ReadRows(const std::string& rows) {
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() /
-      (std::string("missions-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
-  std::ofstream(file) << "[" << rows << "]";
-  auto read = ReadMissionRows(file);
-  std::filesystem::remove(file);
-  return read;
+bool HasCyrillic(const std::string& text) {
+  // Cyrillic letters are two bytes in UTF-8, starting 0xD0 or 0xD1.
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == 0xD0 || byte == 0xD1) return true;
+  }
+  return false;
 }
 
-std::string Row(const std::string& fields) { return "{" + fields + ", " + kTexts + "}"; }
-
-TEST(MissionRows, ReadsEachGoalWithItsValuesAndTheCarsSetUp) {
-  const auto rows =
-      ReadRows(Row(R"("goal": "fmTime", "time": 45, "addMass": 250, "add_objects": ["Props/crate"])") + "," +
-               Row(R"("goal": "fmSpeed", "time": 12, "speed": 60, "automaticGeartbox": true)") + "," +
-               Row(R"("goal": "fmMaxSpeedOnWay", "speed": 110, "custom_cx": 0.45, "material": "white")"));
-  ASSERT_TRUE(rows);
-  ASSERT_EQ(rows->size(), 3u);
-  using Target = MissionTarget::fmTarget;
-  EXPECT_EQ((*rows)[0].target.missionTarget, Target::fmTime);
-  EXPECT_FLOAT_EQ((*rows)[0].target.valueTime, 45);
-  EXPECT_EQ((*rows)[0].addMass, 250);
-  EXPECT_EQ((*rows)[0].add_objects, std::vector<std::string>{"Props/crate"});
-  EXPECT_EQ((*rows)[1].target.missionTarget, Target::fmSpeed);
-  EXPECT_FLOAT_EQ((*rows)[1].target.valueSpeed, 60);
-  EXPECT_TRUE((*rows)[1].automaticGeartbox);
-  EXPECT_EQ((*rows)[2].target.missionTarget, Target::fmMaxSpeedOnWay);
-  EXPECT_FLOAT_EQ((*rows)[2].custom_cx, 0.45f);
-  EXPECT_EQ((*rows)[2].material, "white");
-  EXPECT_EQ((*rows)[2].car, "Niva");
-  EXPECT_EQ((*rows)[2].failed_ru, "п");
+TEST(MissionRows, FifteenMissionsUseEveryGoalAndEachHasItsCourseItsTextsAndALevelAndCarThatExist) {
+  const std::vector<FactoryMissionDescription>& rows = MissionRows();
+  ASSERT_EQ(rows.size(), kMissions);
+  ASSERT_EQ(MissionCourses().size(), kMissions);
+  LoadedScene garage = LoadScene("garage");
+  const platform::Resources& resources = garage.world->resources();
+  std::set<MissionTarget::fmTarget> goals;
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const FactoryMissionDescription& row = rows[k];
+    SCOPED_TRACE("mission " + std::to_string(k));
+    goals.insert(row.target.missionTarget);
+    EXPECT_NE(resources.FindScene(row.level), nullptr) << row.level;
+    EXPECT_NE(resources.FindTemplate(row.car), nullptr) << row.car;
+    for (const std::string& cargo : row.add_objects) EXPECT_NE(resources.FindTemplate(cargo), nullptr) << cargo;
+    if (!row.material.empty()) {
+      EXPECT_TRUE(resources.HasAsset<platform::Material>("Materials/Factory/" + row.material)) << row.material;
+    }
+    for (const std::string* en : {&row.description_en, &row.sucess_en, &row.failed_en}) {
+      EXPECT_FALSE(en->empty());
+      EXPECT_FALSE(HasCyrillic(*en)) << *en;
+    }
+    for (const std::string* ru : {&row.description_ru, &row.sucess_ru, &row.failed_ru}) EXPECT_TRUE(HasCyrillic(*ru));
+  }
+  EXPECT_EQ(goals.size(), 3u);
+  // The rain comes in more than one mission.
+  int wet = 0;
+  for (const MissionCourse& course : MissionCourses()) wet += course.weather_time > 0;
+  EXPECT_GE(wet, 2);
 }
 
-TEST(MissionRows, ABadRowIsRefusedWithItsField) {
-  struct Case {
-    std::string rows;
-    const char* field;
-  };
-  const std::string sixteen = [] {
-    std::string rows = Row(R"("goal": "fmSpeed", "time": 10, "speed": 50)");
-    for (int k = 1; k < 16; ++k) rows += "," + Row(R"("goal": "fmSpeed", "time": 10, "speed": 50)");
-    return rows;
-  }();
-  const Case cases[] = {
-      {Row(R"("goal": "fmDrift", "time": 10)"), "goal"},
-      {Row(R"("goal": "fmTime")"), "time"},
-      {Row(R"("goal": "fmTime", "time": 10, "speed": 90)"), "speed"},          // a speed this goal never asks for
-      {Row(R"("goal": "fmMaxSpeedOnWay", "speed": 90, "time": 10)"), "time"},  // no time limit on the way
-      {Row(R"("goal": "fmSpeed", "time": 10, "speed": 90, "addMas": 10)"), "addMas"},
-      {R"({"goal": "fmSpeed", "time": 10, "speed": 90, "level": "polygon", "car": "Lada", "description_en": "d"})",
-       "car"},
-      {sixteen, "goal"},  // one mission more than the series has
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.field);
-    EXPECT_FALSE(ReadRows(c.rows));
-    const std::vector<std::string> errors = test_support::CurrentErrors().Take();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_THAT(errors[0], HasSubstr(std::string("\"") + c.field + "\""));
+// Each level is loaded once, and every course played in it is laid out and looked along.
+TEST(MissionRows, EveryCheckpointStandsOnGroundAndInViewOfTheOneBeforeIt) {
+  const platform::LayerMask walls = LayerBit(kDefaultLayer) | LayerBit(kTerrainLayer);
+  const platform::LayerMask ground = walls | LayerBit(kRoadLayer);
+  std::map<std::string, std::vector<std::size_t>> by_level;
+  for (std::size_t k = 0; k < MissionRows().size(); ++k) by_level[MissionRows()[k].level].push_back(k);
+  for (const auto& [level, missions] : by_level) {
+    LoadedScene scene = LoadScene(level);
+    platform::World& world = *scene.world;
+    const platform::Object* start_point = world.Find("StartPos");
+    ASSERT_NE(start_point, nullptr) << level;
+    for (const std::size_t k : missions) {
+      SCOPED_TRACE("mission " + std::to_string(k) + " in " + level);
+      const MissionCourse& course = MissionCourses()[k];
+      const std::optional<PlacedCourse> placed = PlaceCourse(world, course);
+      ASSERT_TRUE(placed);
+      glm::vec3 from = placed->start.value_or(start_point->transform().position());
+      for (std::size_t c = 0; c < placed->checkpoints.size(); ++c) {
+        const glm::vec3 to = placed->checkpoints[c];
+        platform::RaycastHit floor;
+        ASSERT_TRUE(world.physics().Raycast(to + glm::vec3(0, 3, 0), {0, -1, 0}, floor, 6, ground)) << c;
+        if (!course.along_road) {
+          // Along a highway the land rises and falls between checkpoints; elsewhere the ground is flat.
+          const glm::vec3 a = from + glm::vec3(0, kCarHeight, 0), b = to + glm::vec3(0, kCarHeight, 0);
+          EXPECT_FALSE(world.physics().Raycast(a, glm::normalize(b - a), glm::length(b - a), walls))
+              << "checkpoint " << c << " is walled off from the one before";
+        }
+        from = to;
+      }
+      for (const glm::vec3& cone : placed->cones) {
+        platform::RaycastHit floor;
+        EXPECT_TRUE(world.physics().Raycast(cone + glm::vec3(0, 3, 0), {0, -1, 0}, floor, 6, ground));
+      }
+    }
   }
 }
 
