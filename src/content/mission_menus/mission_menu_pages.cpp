@@ -7,16 +7,13 @@
 #include "core/ui/lang_widgets.h"
 #include "core/ui/menu_button.h"
 #include "core/ui/ui_pages.h"
-#include "platform/physics/rigidbody.h"
 #include "platform/scene/object.h"
-#include "platform/scene/resources.h"
 #include "platform/scene/world.h"
 #include "platform/storage/settings_store.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/text.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets/button.h"
-#include "vehicle/controller/axis_car_controller.h"
 #include "world/level/factory_mode_widgets.h"
 #include "world/missions/factory_database.h"
 #include "world/missions/factory_mission.h"
@@ -166,22 +163,6 @@ void BuildConsolePage(World& world, Object& canvas, MissionMenu& hub) {
   garage_pages::ConsoleCard(world, root, {"factorymission", "quality", "fps", "hands", "steerbuttons"});
 }
 
-// The next mission's car on the showcase's stand, as the player will drive it: seen from outside, held still, and
-// deaf to the keys that turn the camera.
-void ShowMissionCar(World& world, const FactoryMissionDescription& next) {
-  Object* stand = world.Find("CarPos");
-  if (!stand || !world.resources().FindTemplate(next.car)) return;
-  Object* car = world.Instantiate(next.car, stand->transform().position(), stand->transform().rotation());
-  if (!car) return;
-  if (auto* body = car->GetComponent<platform::Rigidbody>()) body->SetIsKinematic(true);
-  if (auto* controller = car->GetComponent<AxisCarController>()) {
-    controller->Init();
-    controller->SetMeshes(true, false);
-    controller->SetMeshes(false, true);
-    controller->SetEnabled(false);
-  }
-}
-
 }  // namespace
 
 void BuildMissionMenu(World& world, Object& canvas, MissionMenuKind kind) {
@@ -191,7 +172,6 @@ void BuildMissionMenu(World& world, Object& canvas, MissionMenuKind kind) {
   hub.fDb = database ? database->GetComponent<FactoryDatabase>() : nullptr;
   const int next = world.settings().GetInt("FactoryMission", 0);
   const FactoryMissionDescription* record = hub.fDb ? hub.fDb->Mission(next) : nullptr;
-  if (record) ShowMissionCar(world, *record);
 
   Object& pages = world.CreateObject("Pages", &canvas.transform());
   platform::RectTransform& whole = platform::RectTransform::Of(pages);

@@ -2,8 +2,7 @@
 // The interface of the two mission menus ("factory" and "drift_garage"): the menu page with the next
 // mission's card, its start button and the series' progress bar; the options page; the developer console.
 // A menu scene builds its showcase (the objects "Cam", "CamPos" under "CamPivot", and "CarPos") and then
-// calls BuildMissionMenu, which adds the mission database, the hub on its object and these pages, and puts the
-// next mission's car at "CarPos".
+// calls BuildMissionMenu, which adds the mission database, the hub on its object and these pages.
 
 namespace platform {
 class Object;
