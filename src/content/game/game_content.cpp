@@ -5,6 +5,8 @@
 #include "content/cars/car_template.h"
 #include "content/dyno/dyno_scene.h"
 #include "content/hud/hud_canvas.h"
+#include "content/missions/mission_scenes.h"
+#include "content/missions/mission_templates.h"
 #include "content/people/racer_figure.h"
 #include "content/plants/plants_content.h"
 #include "content/roads/highway_scene.h"
@@ -33,6 +35,8 @@ void RegisterGame(platform::World& world) {
   RegisterPlants(world);
   RegisterBackgrounds(world);
   RegisterDynoScene(world);
+  RegisterMissionTemplates(world);
+  RegisterMissionContent(world);
   world.resources().AddScene("showcase", [](platform::World& scene) {
     BuildShowcase(scene);
     BuildShowcasePage(scene);

@@ -4,14 +4,17 @@
 #include <vector>
 
 #include "content/scenes/ui_build.h"
+#include "core/console/talvyn_console.h"
 #include "core/ui/lang_widgets.h"
 #include "core/ui/menu_button.h"
 #include "core/ui/ui_out.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/image.h"
+#include "platform/ui/graphics/rect_mask.h"
 #include "platform/ui/graphics/text.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/input_field.h"
 
 namespace talvyn::content::garage_pages {
 
@@ -111,6 +114,35 @@ MessageParts MessageCard(World& world, Object& page, Words caption, Words text, 
     x += width + style::kGap;
   }
   return {card, body};
+}
+
+void ConsoleCard(World& world, Object& root, const std::vector<std::string>& words) {
+  constexpr glm::vec2 kPage{640, 560};
+  constexpr float kInputHeight = style::kTouch;
+  constexpr float kCaptionHeight = 44;
+  Object& page = Card(world, "ConsolePage", root, kPage, {{1, 0}, {-kMargin, kMargin}});
+  page.AddComponent<platform::RectMask>();
+  const float row = kPage.x - 2 * style::kPadding;
+  const float caption_y = kPage.y - style::kPadding - kCaptionHeight;
+  Say(world, "Caption", {page, {style::kPadding, caption_y}, {row - 160 - style::kGap, kCaptionHeight}},
+      style::kHeading, TextAnchor::kMiddleLeft, {"Developer console", "Консоль разработчика"})
+      .settings.fontStyle = platform::FontStyle::kBold;
+  MenuKey(world, "ConsoleBack", {page, {kPage.x - style::kPadding - 160, caption_y - 14}, {160, style::kTouch}}, "exit",
+          {"Back", "Назад"});
+
+  const float list_bottom = style::kPadding + kInputHeight + style::kGap;
+  platform::Text& list =
+      Figure(world, "Lines", {page, {style::kPadding, list_bottom}, {row, caption_y - 14 - style::kGap - list_bottom}},
+             style::kCaption, TextAnchor::kLowerLeft);  // the newest line stays in sight at the bottom
+  kit::KitField field = kit::MakeField(world, "Input", {page, {style::kPadding, style::kPadding}, {row, kInputHeight}});
+  field.text.settings.richText = false;
+  field.placeholder.SetText("Type a command");
+  auto& hint = field.placeholder.object().AddComponent<LangLabel>();
+  hint.EN = "Type a command";
+  hint.RU = "Введите команду";
+  auto& console = field.field.object().AddComponent<TalvynConsole>();
+  console.textList = &list;
+  console.vars = words;
 }
 
 }  // namespace talvyn::content::garage_pages

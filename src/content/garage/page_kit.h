@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "content/kit/widgets/widgets.h"
 
@@ -50,6 +51,10 @@ platform::Button& MenuKey(platform::World& world, const std::string& name, const
                           const std::string& command, Words words, kit::ButtonKind kind = kit::ButtonKind::kPlain);
 platform::Button& MenuIconKey(platform::World& world, const std::string& name, const kit::Spot& spot,
                               const std::string& command, kit::IconKind icon);
+
+// The developer console's card in the bottom-right corner of `page`: its replies above, the input line below,
+// and a back button that sends "exit". `words` are the stored settings it may read and write.
+void ConsoleCard(platform::World& world, platform::Object& page, const std::vector<std::string>& words);
 
 // A centred message card: a caption, a text, and a row of buttons along its bottom.
 struct MessageKey {

@@ -10,6 +10,7 @@
 
 #include "content/game/game_content.h"
 #include "content/pilot/gates_state.h"
+#include "content/pilot/mission_state.h"
 #include "content/pilot/on_foot_state.h"
 #include "content/pilot/player_car.h"
 #include "content/pilot/room_state.h"
@@ -17,6 +18,7 @@
 #include "content/scenes/scenes.h"
 #include "core/ui/fader_ui.h"
 #include "core/ui/menu_button.h"
+#include "core/ui/page_switch.h"
 #include "garage/hub/garage.h"
 #include "platform/app/application.h"
 #include "platform/device/system_memory.h"
@@ -31,6 +33,7 @@
 #include "platform/ui/ui_system.h"
 #include "vehicle/controller/axis_car_controller.h"
 #include "vehicle/drivetrain/drivetrain.h"
+#include "world/missions/mission_menu.h"
 #include "world/traffic/kor_traffic_car.h"
 
 namespace talvyn::pilot {
@@ -89,6 +92,14 @@ std::optional<std::string> PageName(platform::World& world) {
 platform::Json PageJson(platform::World& world) {
   const std::optional<std::string> page = PageName(world);
   return page ? platform::Json(*page) : platform::Json(nullptr);
+}
+
+// A menu scene's page is sliding: the garage's, or a mission menu's.
+bool MenuPageSliding(platform::World& world) {
+  for (const char* hub : {garage::kObjectName, factory::kObjectName, Drift::kObjectName}) {
+    if (const auto* pages = world.Find<PageSwitchSource>(hub)) return pages->modeSwitch().switching_mode;
+  }
+  return false;
 }
 
 constexpr const char* kClickFinger = "click";  // the finger a `click` holds down for its frame
@@ -318,12 +329,11 @@ void Pilot::Drag(const Step& step) {
   }
 }
 
-// The garage's page fade is let finish: a player taps what the settled page shows.
+// A menu's page slide is let finish: a player taps what the settled page shows.
 void Pilot::WaitForPage() {
   constexpr double kLongestFade = 2;  // s
   for (double waited = 0; waited < kLongestFade; waited += kFrameSeconds) {
-    const auto* hub = app_.world().Find<garage>(garage::kObjectName);
-    if (!hub || !hub->modeSwitch().switching_mode) return;
+    if (!MenuPageSliding(app_.world())) return;
     Frames(kFrameSeconds);
   }
 }
@@ -407,6 +417,7 @@ platform::Json Pilot::StateJson() {
           {"traffic", world.FindObjectsOfType<talvyn::KorTrafficCar>().size()},
           {"remote_cars", RemoteCarCount(world)},
           {"room", RoomState(world)},
+          {"mission", MissionState(world)},
           {"texts", platform::UiSystem::Of(world).VisibleTexts()},
           {"store", StoreAsJson(world.settings().ToJson())},
           {"plain_store", StoreAsJson(world.plainSettings().ToJson())},

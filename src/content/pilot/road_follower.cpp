@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "content/pilot/mission_course.h"
 #include "platform/scene/world.h"
 #include "world/traffic/kor_nav.h"
 #include "world/traffic/kor_road.h"
@@ -188,7 +189,10 @@ std::unique_ptr<Course> NearestForwardLane(const std::vector<LaneCourse>& lanes,
 }
 
 std::unique_ptr<Course> FindCourse(const platform::World& world, const CarPose& car) {
-  return NearestForwardLane(RoadLanes(world), car);
+  std::vector<LaneCourse> lanes = RoadLanes(world);
+  // Off the road a mission's checkpoints show the way; on it the lanes lead through them.
+  if (lanes.empty()) return MissionCourse(world, car);
+  return NearestForwardLane(lanes, car);
 }
 
 // --- Steering and pedals ---

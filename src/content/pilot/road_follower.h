@@ -80,8 +80,7 @@ std::vector<LaneCourse> RoadLanes(const platform::World& world);
 // runs against the car.
 std::unique_ptr<Course> NearestForwardLane(const std::vector<LaneCourse>& lanes, const CarPose& car);
 
-// What the car follows: the nearest lane ahead on the road. (A mission's checkpoints, once the scene has them,
-// come before the road here.)
+// What the car follows: the nearest lane ahead on the road, or off the road the checkpoints of a mission.
 std::unique_ptr<Course> FindCourse(const platform::World& world, const CarPose& car);
 
 // How far ahead the car aims, m: farther the faster it goes, so it turns in smoothly.

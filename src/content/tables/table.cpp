@@ -181,6 +181,18 @@ std::vector<float> TableRow::Numbers(std::string_view field, float min, float ma
   return *numbers;
 }
 
+std::vector<glm::vec2> TableRow::Pairs(std::string_view field) {
+  const Json& value = AsJson(Field(field));
+  if (!value.is_array()) Fail(field, "is not an array of pairs of numbers");
+  std::vector<glm::vec2> pairs;
+  for (const Json& item : value) {
+    auto numbers = FloatArray(item);
+    if (!numbers || numbers->size() != 2) Fail(field, "holds an item that is not a pair of numbers");
+    pairs.emplace_back((*numbers)[0], (*numbers)[1]);
+  }
+  return pairs;
+}
+
 std::vector<std::string> TableRow::Strings(std::string_view field) {
   const Json& value = AsJson(Field(field));
   if (!value.is_array()) Fail(field, "is not an array of strings");

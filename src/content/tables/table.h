@@ -37,6 +37,8 @@ class TableRow {
   glm::vec2 Vector2(std::string_view field);
   glm::vec3 Vector3(std::string_view field);
   std::vector<float> Numbers(std::string_view field, float min, float max);
+  // An array of pairs of numbers ([[x, z], ...]: points on a plan).
+  std::vector<glm::vec2> Pairs(std::string_view field);
   std::vector<std::string> Strings(std::string_view field);
   // A text that must be one of `names`; gives its place among them.
   int Choice(std::string_view field, std::span<const std::string_view> names);

@@ -20,7 +20,8 @@ T4C::ceTypeToControl T4C::ControlElementIsFor(ceType kind, ceTypeToControl activ
 
 bool T4C::IsGarageOrFactoryNow() {
   const platform::World& world = GameScope::World();
-  return world.Find<MenuDispatcher>("garage") != nullptr || world.Find<MenuDispatcher>("factory") != nullptr;
+  return world.Find<MenuDispatcher>("garage") != nullptr || world.Find<MenuDispatcher>("factory") != nullptr ||
+         world.Find<MenuDispatcher>("Drift") != nullptr;
 }
 
 }  // namespace talvyn

@@ -20,6 +20,7 @@ void MenuButton::Start() {
   platform::World& game = world();
   garage_ = HubOn(game, "garage");
   if (!garage_) factory_ = HubOn(game, "factory");
+  if (!garage_ && !factory_) factory_ = HubOn(game, "Drift");
   if (!garage_ && !factory_) level_ = game.Find("GameControl");
   platform::Handle<MenuButton> self = *this;
   if (auto* button = GetComponent<platform::Button>()) {

@@ -1,7 +1,7 @@
 #pragma once
 // The generic button of the menu scenes: it sends its command string to the scene's hub, the garage (object
-// "garage") or else the factory menu (object "factory"). It sits beside a Button (or a Toggle) and listens to its
-// clicks.
+// "garage") or else the mission menu (object "factory", or "Drift" in the drift garage). It sits beside a Button (or a
+// Toggle) and listens to its clicks.
 
 #include <string>
 

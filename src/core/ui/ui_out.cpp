@@ -12,8 +12,8 @@ namespace talvyn {
 
 namespace {
 // Scene name and the object of the controller that drives its page switches.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kControllers = {
-    {{"garage", "garage"}, {"map", "MapScene"}, {"factory", "factory"}}};
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kControllers = {
+    {{"garage", "garage"}, {"map", "MapScene"}, {"factory", "factory"}, {"drift_garage", "Drift"}}};
 }  // namespace
 
 void UIOut::Start() {

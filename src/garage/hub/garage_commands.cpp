@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ads/kor_ads.h"
+#include "core/helpers/game_pages.h"
 #include "core/helpers/t4.h"
 #include "core/helpers/t4c.h"
 #include "core/ui/fader_ui.h"
@@ -32,11 +33,7 @@ struct CommandRow {
   Run run;
 };
 
-// Web pages of the game's community and maker; settings of this build.
-constexpr std::string_view kVkPage = "https://vk.com/talvyn";
-constexpr std::string_view kVideoChannel = "https://www.youtube.com/@talvyn";
-constexpr std::string_view kMakerSite = "https://talvyn.games";
-constexpr std::string_view kTwitterPage = "https://twitter.com/talvyn";
+// More of the maker's pages (the community's are shared with the mission menus); settings of this build.
 constexpr std::string_view kConsoleHelpEn = "https://talvyn.games/console_en.html";
 constexpr std::string_view kConsoleHelpRu = "https://talvyn.games/console_ru.html";
 constexpr std::string_view kStorePage = "https://talvyn.games/games";

@@ -175,6 +175,12 @@ std::shared_ptr<platform::Material> Paint::LoadDefaultMaterial() {
   return NewBodyMaterial(object().world(), path.substr(kBodyFolder.size()));
 }
 
+void Paint::GiveBodyToMission(std::shared_ptr<platform::Material> mission_material) {
+  partType = PartType::ptNone;
+  material = std::move(mission_material);
+  PaintMesh();
+}
+
 void Paint::PaintMesh() {
   if (object().CompareTag("Carbon") || !material) return;
   if (platform::MeshRenderer* mesh = renderer()) {

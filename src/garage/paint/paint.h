@@ -11,6 +11,7 @@
 #include "garage/paint/paint_setup.h"
 #include "platform/math/color.h"
 #include "platform/scene/component.h"
+#include "world/missions/mission_body_paint.h"
 
 namespace platform {
 class Material;
@@ -22,7 +23,7 @@ namespace talvyn {
 
 class NetworkedPaintCar;
 
-class Paint : public platform::Component {
+class Paint : public platform::Component, public MissionBodyPaint {
  public:
   using PartType = PaintPartType;
 
@@ -38,6 +39,10 @@ class Paint : public platform::Component {
   platform::Transform* root = nullptr;
 
   void Start() override;
+
+  // A factory mission's own body material: the part becomes ptNone, which no paint touches.
+  bool PaintsBody() const override { return partType == PartType::ptBody; }
+  void GiveBodyToMission(std::shared_ptr<platform::Material> mission_material) override;
 
   // Applies the stored paint once; with setNew also when nothing is stored.
   void Load(bool setNew);

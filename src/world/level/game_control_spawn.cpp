@@ -7,6 +7,7 @@
 #include "platform/storage/settings_store.h"
 #include "world/level/game_control.h"
 #include "world/level/level_hooks.h"
+#include "world/missions/all_street_races.h"
 
 namespace talvyn {
 
@@ -50,16 +51,21 @@ std::string GameControl::ReadModeAndCarName() {
   return store.GetString("CarName", kDefaultCar);
 }
 
-// Factory mode drives the car that the mission names, whatever the garage stored.
+// Factory mode drives the car that the mission names, whatever the garage stored. A mission number that the
+// database has no record of starts no mission: the level is driven as it stands, in the stored car.
 void GameControl::LoadFactoryObjects(std::string& car_name) {
+  FactoryMissions* missions = nullptr;
   if (Object* database = world().Instantiate(kFactoryDatabase)) {
     database->SetName("FactoryDatabase");
     fd = database->GetComponent<platform::Component>();
-    if (auto* missions = database->GetComponent<FactoryMissions>()) {
-      fd = dynamic_cast<platform::Component*>(missions);
-      car_name = missions->MissionCar(factory_mission);
-    }
+    missions = database->GetComponent<FactoryMissions>();
+    if (missions) fd = dynamic_cast<platform::Component*>(missions);
   }
+  if (missions && !missions->HasMission(factory_mission)) {
+    platform::log::Warning("the mission database has no mission {}: the level starts no mission", factory_mission);
+    return;
+  }
+  if (missions) car_name = missions->MissionCar(factory_mission);
   if (Object* mission = world().Instantiate(kFactoryMission + std::to_string(factory_mission))) {
     mission->SetName(kMissionObject);
     fmis = mission;
@@ -74,7 +80,7 @@ void GameControl::LoadChampionshipObjects() {
   if (!resources.FindTemplate(kChampionshipDatabase) || !resources.FindTemplate(race)) return;
   if (Object* database = world().Instantiate(kChampionshipDatabase)) {
     database->SetName("ChampionshipDB");
-    cd = database->GetComponent<platform::Component>();
+    cd = database->GetComponent<AllStreetRaces>();
   }
   if (Object* mission = world().Instantiate(race)) {
     mission->SetName(kMissionObject);
@@ -104,8 +110,9 @@ bool GameControl::SpawnCar(std::string car_name, Transform& start) {
 }
 
 void GameControl::StartFactoryMission() {
-  if (auto* run = fmis ? fmis->GetComponent<MissionRun>() : nullptr) run->StartMission();
   auto* missions = fd ? dynamic_cast<FactoryMissions*>(fd.get()) : nullptr;
+  if (missions && !missions->HasMission(factory_mission)) return;
+  if (auto* run = fmis ? fmis->GetComponent<MissionRun>() : nullptr) run->StartMission();
   if (!missions) return;
   FactoryMissions::Texts texts = missions->MissionTexts(factory_mission);
   if (lang == 1) {

@@ -66,6 +66,8 @@ class FactoryMissions {
     std::string sucess_en, sucess_ru;
     std::string failed_en, failed_ru;
   };
+  // Whether the database has a record numbered `mission`.
+  virtual bool HasMission(int mission) const = 0;
   // The car that mission record `mission` is driven with.
   virtual std::string MissionCar(int mission) const = 0;
   virtual Texts MissionTexts(int mission) const = 0;

@@ -13,6 +13,9 @@
 #include "content/cars/wheel_set_content.h"
 #include "content/garage/garage_hints.h"
 #include "content/garage/wheel_offers.h"
+#include "content/missions/mission_championship.h"
+#include "content/missions/mission_courses.h"
+#include "content/missions/mission_rows.h"
 #include "content/roads/road_row.h"
 #include "content/roads/station_upgrades.h"
 #include "content/scenes/themes.h"
@@ -193,6 +196,9 @@ TEST(Table, EveryGameTableLoads) {
       {kHintsTable, [] { return ReadHints().has_value(); }},
       {kStationUpgradesTable, [] { return ReadStationUpgrades().has_value(); }},
       {kLedProgramsTable, [] { return ReadLedPrograms().has_value(); }},
+      {kMissionsTable, [] { return ReadMissionRows().has_value(); }},
+      {kMissionCoursesTable, [] { return ReadMissionCourses().has_value(); }},
+      {kChampionshipTable, [] { return ReadChampionshipRaces().has_value(); }},
   };
   int tables = 0;
   for (const auto& entry : std::filesystem::directory_iterator(AssetsFolder())) {

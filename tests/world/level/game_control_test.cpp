@@ -71,6 +71,7 @@ TEST(GameControlSpawn, ChampionshipModeSpawnsTheStoredCar) {
 // The mission database of a factory mission: mission 4 is driven in the "Volga".
 class TestMissions : public platform::Component, public talvyn::FactoryMissions {
  public:
+  bool HasMission(int mission) const override { return mission >= 0 && mission < 15; }
   std::string MissionCar(int mission) const override { return mission == 4 ? "Volga" : "Uaz"; }
   Texts MissionTexts(int) const override { return {.description_en = "Deliver the parts"}; }
   void ApplyCarSettings(int mission, Object& car) override { applied = car.name() + std::to_string(mission); }

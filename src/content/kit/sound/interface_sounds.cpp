@@ -70,4 +70,20 @@ Sound Refused() {
   return refused;
 }
 
+Sound Checkpoint() {
+  // C6, E6 and G6 in quick succession: a major chord spelt upwards, each note left to ring under the next.
+  constexpr float kNotes[][2] = {{0.0f, 1046.5f}, {0.07f, 1318.5f}, {0.14f, 1568.0f}};  // s, Hz
+  const int frames = FramesOf(0.8f);
+  Sound chime{kSampleRate, 1, std::vector<float>(frames)};
+  for (int n = 0; n < frames; ++n) {
+    const float t = TimeOf(n);
+    float sum = 0.0f;
+    for (const auto& [at, hz] : kNotes) sum += Note(t, at, hz, 0.18f);
+    chime.samples[n] = sum;
+  }
+  FadeEdges(chime, 0.0005f, 0.1f);
+  Normalise(chime, 0.8f);
+  return chime;
+}
+
 }  // namespace talvyn::kit
