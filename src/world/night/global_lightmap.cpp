@@ -41,6 +41,12 @@ void GlobalLightmap::Update() {
   }
 }
 
+void GlobalLightmap::OnDestroy() {
+  for (const auto& material : lmMaterials) {
+    if (material && material->GetTexture(kLightmapProperty) == lightmap) material->SetFloat(kStrengthProperty, 0);
+  }
+}
+
 bool GlobalLightmap::Night() const { return SkyReportsNight(sky); }
 
 void GlobalLightmap::Rebuild() {

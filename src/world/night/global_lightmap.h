@@ -39,6 +39,8 @@ class GlobalLightmap : public platform::Component {
 
   void Start() override;
   void Update() override;
+  // The shared materials it lit read nothing from it once it is gone.
+  void OnDestroy() override;
 
   void UpdateWhole();
   void DrawNightPixels();

@@ -108,6 +108,20 @@ void LightAccumulator::WriteInto(platform::Texture& target) {
   target.Apply();
 }
 
+std::shared_ptr<platform::Texture> RoundStamp(float radius, platform::Color colour, float texel) {
+  const int size = std::max(2, static_cast<int>(std::ceil(2 * radius / texel)) + 1);
+  auto stamp = std::make_shared<platform::Texture>(size, size, platform::TextureOptions{.mipmaps = false});
+  for (int x = 0; x < size; ++x) {
+    for (int y = 0; y < size; ++y) {
+      // A stamp texel's middle lands (k + 0.5 - size / 2) texels from its light.
+      const glm::vec2 off{(x + 0.5f - 0.5f * size) * texel, (y + 0.5f - 0.5f * size) * texel};
+      const float t = std::clamp(1 - glm::dot(off, off) / (radius * radius), 0.0f, 1.0f);
+      stamp->SetPixel(x, y, {colour.r, colour.g, colour.b, t * t});
+    }
+  }
+  return stamp;
+}
+
 std::shared_ptr<platform::Texture> TurnedStamp(const platform::Texture& stamp, float degrees) {
   const float cx = static_cast<float>(stamp.width() / 2), cy = static_cast<float>(stamp.height() / 2);
   return Turned(stamp, degrees, cx, cy, [](float source) { return static_cast<int>(source); });

@@ -56,6 +56,10 @@ class LightAccumulator {
   std::vector<int> touched_;          // texels with a sum, so that a rebuild clears only those
 };
 
+// A round stamp for a pool of light of `radius` m on a map of `texel` m texels: `colour`, its alpha falling off
+// smoothly from 1 under the light to 0 at the rim.
+std::shared_ptr<platform::Texture> RoundStamp(float radius, platform::Color colour, float texel);
+
 // A new picture of the same size turned by `degrees` about its centre (whole-number halves, sources
 // truncated); what falls outside is transparent black.
 std::shared_ptr<platform::Texture> TurnedStamp(const platform::Texture& stamp, float degrees);
