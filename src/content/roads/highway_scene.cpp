@@ -12,6 +12,7 @@
 #include "content/roads/forest.h"
 #include "content/roads/highway.h"
 #include "content/roads/navigator_map.h"
+#include "content/roads/night_lights.h"
 #include "content/roads/road_assets.h"
 #include "content/roads/road_layers.h"
 #include "content/roads/road_row.h"
@@ -333,6 +334,7 @@ void BuildRoadWorld(World& world, const Highway& highway, bool with_route) {
   AddLand(world, highway, groves);
   AddRoad(world, highway);
   AddBuildings(world, highway);
+  AddNightLights(world, highway);
   AddForest(world, highway, groves);
   AddWater(world, highway);
   world.CreateObject("TalvynPhysics").AddComponent<TalvynPhysics>();
