@@ -44,19 +44,30 @@ void MotionBlurEdge::OnDisable() { accumTexture.reset(); }
 void MotionBlurEdge::OnRenderImage(platform::Texture& source, platform::Texture& destination,
                                    platform::Blitter& blitter) {
   PrepareAccumulation(source, blitter);
-  if (!material) {
+  if (material) SetMaterialValues({source.width(), source.height()});
+  if (!material || speedFactor <= 0) {
+    // Without blur the sum would be this frame alone: shown as it is, one pass cheaper, and the sum starts
+    // again from the next blurred one.
     blitter.Blit(source, destination);
+    stale_ = true;
     return;
   }
-  SetMaterialValues({source.width(), source.height()});
   // The fresh frame is blended over the frames before it, then shown.
   blitter.Blit(source, *accumTexture, material.get());
   blitter.Blit(*accumTexture, destination);
 }
 
-// A new picture size starts the accumulation afresh from the current frame.
+// A new picture size starts the accumulation afresh from the current frame. So does a gap in the frames
+// drawn (a pause, or a program that draws only now and then): what was laid down before it is stale.
 void MotionBlurEdge::PrepareAccumulation(platform::Texture& source, platform::Blitter& blitter) {
-  if (accumTexture && accumTexture->width() == source.width() && accumTexture->height() == source.height()) return;
+  const std::uint64_t frame = world().time().frameCount;
+  const bool consecutive = frame == last_frame_ + 1 && !stale_;
+  last_frame_ = frame;
+  stale_ = false;
+  if (accumTexture && accumTexture->width() == source.width() && accumTexture->height() == source.height()) {
+    if (!consecutive) blitter.Blit(source, *accumTexture);
+    return;
+  }
   accumTexture = std::make_shared<platform::Texture>(
       source.width(), source.height(),
       platform::TextureOptions{

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/render/camera_hooks.h"
@@ -50,6 +51,9 @@ class MotionBlurEdge : public platform::Component, public platform::ImageEffect 
  private:
   void PrepareAccumulation(platform::Texture& source, platform::Blitter& blitter);
   void SetMaterialValues(glm::vec2 size);
+
+  std::uint64_t last_frame_ = 0;  // the frame last laid into the accumulation
+  bool stale_ = false;            // the last frame was shown without it
 };
 
 }  // namespace talvyn

@@ -102,11 +102,17 @@ TEST(MotionBlurEdge, ALowerSpeedAboveTheUpperIsBroughtDownAndEqualLimitsOrRadiiB
   EXPECT_NEAR(45 * ring.z - ring.w, 1, 1e-6);
 }
 
-TEST(MotionBlurEdge, KeepsOneAccumulationPictureAndStartsItAfreshWhenTheScreenChangesSize) {
+TEST(MotionBlurEdge, KeepsOneAccumulationPictureAndStartsItAfreshWhenTheScreenChangesSizeOrAFrameWasNotDrawn) {
   BlurCamera cam;
   NotingBlitter blitter;
   platform::Texture frame(320, 180), screen(320, 180);
-  cam.blur->OnRenderImage(frame, screen, blitter);
+  // Frames at speed: the test sets the share of blur that a moving camera would give.
+  auto draw = [&](platform::Texture& source, platform::Texture& destination, float factor = 0.5f) {
+    cam.world.RunFrame(0.02f);
+    cam.blur->speedFactor = factor;
+    cam.blur->OnRenderImage(source, destination, blitter);
+  };
+  draw(frame, screen);
   const platform::Texture* accumulation = cam.blur->accumTexture.get();
   ASSERT_EQ(blitter.blits.size(), 3u);
   // Started from the frame, the frame laid over it through the blur, the sum shown.
@@ -118,14 +124,30 @@ TEST(MotionBlurEdge, KeepsOneAccumulationPictureAndStartsItAfreshWhenTheScreenCh
   EXPECT_TRUE(cam.blur->material->IsKeywordEnabled("MOTIONBLUREDGE_NORMAL"));
 
   blitter.blits.clear();
-  cam.blur->OnRenderImage(frame, screen, blitter);
-  EXPECT_EQ(blitter.blits.size(), 2u) << "the same size keeps what was laid down";
+  draw(frame, screen);
+  EXPECT_EQ(blitter.blits.size(), 2u) << "the next frame at the same size keeps what was laid down";
   EXPECT_EQ(cam.blur->accumTexture.get(), accumulation);
+
+  blitter.blits.clear();
+  cam.world.RunFrame(0.02f);
+  draw(frame, screen);
+  ASSERT_EQ(blitter.blits.size(), 3u) << "a frame left undrawn starts it again from this one";
+  EXPECT_EQ(blitter.blits[0].source, &frame);
+  EXPECT_EQ(cam.blur->accumTexture.get(), accumulation);
+
+  // At rest the frame is shown as it is, and the sum starts again with the next blurred frame.
+  blitter.blits.clear();
+  draw(frame, screen, 0);
+  ASSERT_EQ(blitter.blits.size(), 1u);
+  EXPECT_EQ(blitter.blits[0].destination, &screen);
+  blitter.blits.clear();
+  draw(frame, screen);
+  EXPECT_EQ(blitter.blits.size(), 3u);
 
   platform::Texture wider(400, 180), wider_screen(400, 180);
   blitter.blits.clear();
   cam.blur->debugView = true;
-  cam.blur->OnRenderImage(wider, wider_screen, blitter);
+  draw(wider, wider_screen);
   ASSERT_EQ(blitter.blits.size(), 3u);
   EXPECT_EQ(cam.blur->accumTexture->width(), 400);
   EXPECT_EQ(blitter.blits[0].source, &wider);
