@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "platform/math/random.h"
 #include "platform/math/rotation.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -48,9 +50,16 @@ void KorTimeMoving::Update() {
   last_position_ = position;
 }
 
+// Each boat takes a phase of its own from where it floats, so that boats side by side rise and fall apart.
+// It draws on a source of its own: taking from the world's would reshuffle the level's traffic whenever a
+// boat were added to a lake.
 void Kater::Start() {
   start_ = transform().position();
-  phase_ = 2 * world().random().Value();
+  const glm::ivec3 cell(glm::floor(start_ * 10.f));
+  const auto seed = static_cast<std::uint64_t>(static_cast<std::uint32_t>(cell.x) * 73856093u ^
+                                               static_cast<std::uint32_t>(cell.y) * 19349663u ^
+                                               static_cast<std::uint32_t>(cell.z) * 83492791u);
+  phase_ = 2 * platform::Random(seed).Value();
 }
 
 void Kater::FixedUpdate() {
