@@ -22,6 +22,9 @@ constexpr float kHeight = 1.15f;     // m above the ground
 constexpr float kSunk = 0.35f;       // m of post below it, so that a slope shows no gap
 constexpr float kPieceMass = 30;     // kg of a loose piece: a car shoves it aside
 constexpr float kBreakingHit = 600;  // kg·m/s: a car at walking pace, not a hen
+// m around the piece where a car breaks it before touching it: more than a fast car goes in one physics step.
+constexpr float kBreakReach = 1.2f;
+constexpr float kBreakReachAlong = 0.3f;  // m beyond its ends, so that a car breaks the pieces it meets alone
 constexpr platform::Color kWood{0.5f, 0.4f, 0.3f, 1};
 constexpr platform::Color kOldWood{0.42f, 0.36f, 0.3f, 1};
 
@@ -58,6 +61,12 @@ platform::Object& AddFencePiece(platform::World& world, glm::vec3 base, float ya
   auto& fence = piece.AddComponent<Fence>();
   fence.MinImpactForce = kBreakingHit;
   fence.MassOfFinalObject = kPieceMass;
+  platform::Object& zone = world.CreateObject("BreakZone", &piece.transform());
+  zone.transform().SetLocalPosition({0, kHeight / 2, 0.08f});
+  auto& reach = zone.AddComponent<platform::BoxCollider>();
+  reach.SetSize({kFencePieceLength + 2 * kBreakReachAlong, kHeight + kBreakReach, 0.16f + 2 * kBreakReach});
+  reach.SetIsTrigger(true);
+  zone.AddComponent<FenceBreakZone>().fence = fence;
   return piece;
 }
 

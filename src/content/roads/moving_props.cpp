@@ -177,10 +177,10 @@ void AddGardenFences(World& world, const Highway& h, Object& parent) {
   }
 }
 
-// A stretch of the verge's outer edge, following the road.
+// A stretch of fence just beyond the verge, where the fields begin, following the road.
 void AddVergeFence(World& world, const Highway& h, Seeded& random, float side, Object& parent) {
   const float s0 = random.Range(0.1f, 0.8f) * h.course.length();
-  const float across = side * (h.half_width + Highway::kVerge - 0.4f);
+  const float across = side * (h.half_width + Highway::kVerge + 0.7f);
   for (float s = s0; s < std::min(s0 + kVergeFenceLength, h.course.length()); s += kFencePieceLength) {
     const CourseFrame f = h.course.At(s + kFencePieceLength / 2);
     const glm::vec3 at = f.Beside(across);

@@ -12,6 +12,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "world/cameras/camera_helpers.h"
+#include "world/cameras/desktop_cameras.h"
 #include "world/cameras/motion_blur_edge.h"
 
 namespace world_test {
@@ -194,6 +195,29 @@ TEST(CameraInfo, KeepsTheMatricesOfTheFrameBefore) {
   world.RunFrame(0.02f);
   EXPECT_EQ(CameraInfo::PrevViewProjMatrix, first);
   EXPECT_NE(CameraInfo::ViewMatrix, CameraInfo::PrevViewMatrix);
+}
+
+TEST(DesktopCameras, TheOrbitSettlesAtItsDistanceLookingAtTheTargetAndTheWalkerStandsOnTheGround) {
+  platform::World world;
+  Object& centre = world.CreateObject("target");
+  centre.transform().SetPosition({5, 2, 5});
+  auto& orbit = world.CreateObject("orbit").AddComponent<CamMouseOrbit>();
+  orbit.target = centre.transform();
+  orbit.distance = 100;  // beyond the farthest it goes
+  for (int frame = 0; frame < 200; ++frame) world.RunFrame(0.02f);
+  EXPECT_EQ(orbit.distance, 50);
+  const platform::Transform& eye = orbit.transform();
+  EXPECT_NEAR(glm::distance(eye.position(), glm::vec3(5, 2, 5)), 50, 0.01f);
+  EXPECT_NEAR(glm::dot(eye.forward(), glm::normalize(glm::vec3(5, 2, 5) - eye.position())), 1, 1e-4);
+
+  Object& land = world.CreateObject("land");
+  land.SetLayer(10);
+  land.transform().SetPosition({0, -3, 0});
+  land.AddComponent<platform::BoxCollider>().SetSize({100, 2, 100});
+  auto& walker = world.CreateObject("walker").AddComponent<FirstPersonController>();
+  walker.transform().SetPosition({1, 0.5f, 1});
+  walker.SetOnGround(walker.transform());
+  EXPECT_NEAR(walker.transform().position().y, -2, 1e-4);
 }
 
 }  // namespace
