@@ -11,6 +11,7 @@
 #include "content/hud/hud_canvas.h"
 #include "content/roads/forest.h"
 #include "content/roads/highway.h"
+#include "content/roads/moving_props.h"
 #include "content/roads/navigator_map.h"
 #include "content/roads/night_lights.h"
 #include "content/roads/road_assets.h"
@@ -337,6 +338,7 @@ void BuildRoadWorld(World& world, const Highway& highway, bool with_route) {
   AddNightLights(world, highway);
   AddForest(world, highway, groves);
   AddWater(world, highway);
+  AddMovingProps(world, highway);
   world.CreateObject("TalvynPhysics").AddComponent<TalvynPhysics>();
   if (with_route) AddRoute(world, highway);
   AddWalls(world, highway);

@@ -1,6 +1,7 @@
 #include "content/roads/scene_parts.h"
 
 #include "content/kit/mesh/upload.h"
+#include "content/roads/camera_effects.h"
 #include "content/roads/road_assets.h"
 #include "content/roads/road_layers.h"
 #include "content/roads/roadside.h"
@@ -87,6 +88,7 @@ void AddOutdoors(platform::World& world, glm::vec3 eye, glm::vec3 target, float 
   camera.layerCullDistances[kTreeLayer] = kTreeCullDistance;
   cam.AddComponent<CarCamera>();
   cam.AddComponent<KorWaterCamera>();  // after the water, whose volumes it collects as it wakes
+  AddCameraEffects(cam);
   // The sky with its sun, clock, fog and ambient light.
   platform::Object* sky = world.Instantiate(kSkyTemplate);
   if (!sky) return;
