@@ -62,27 +62,32 @@ out vec4 fragColor;
 void main() {
   vec3 b1 = texture(_BumpMap, v_ripples.xy).xyz * 2.0 - 1.0;
   vec3 b2 = texture(_BumpMap, v_ripples.zw).xyz * 2.0 - 1.0;
-  vec3 bump = normalize(b1 + b2);
-  // The picture's z stands for the world's up.
-  vec3 normal = normalize(vec3(bump.x, bump.z, bump.y));
   vec3 toEye = u_cameraPosition - v_position;
   float dist = length(toEye);
   toEye /= max(dist, 1e-4);
+  // Far off the ripples blur together, and the surface lies calmer.
+  vec3 bump = normalize(b1 + b2);
+  bump.xy /= 1.0 + dist / 40.0;
+  bump = normalize(bump);
+  // The picture's z stands for the world's up.
+  vec3 normal = normalize(vec3(bump.x, bump.z, bump.y));
   float fresnel = Fresnel(normal, toEye);
   vec2 screen = v_screen.xy / v_screen.w * 0.5 + 0.5;
   vec3 own = _Color.rgb * DiffuseLight(vec3(0.0, 1.0, 0.0), v_position);
 #if defined(WATER_REFRACTIVE)
-  vec3 mirrored = texture(_ReflectionTex, screen + bump.xy * _ReflDistort * 0.1).rgb;
-  vec3 below = texture(_RefractionTex, screen - bump.xy * _RefrDistort * 0.1).rgb * _RefrColor.rgb;
+  vec3 mirrored = texture(_ReflectionTex, screen + bump.xy * _ReflDistort * 0.06).rgb;
+  vec3 below = texture(_RefractionTex, screen - bump.xy * _RefrDistort * 0.06).rgb * _RefrColor.rgb;
   // Deep water shows less of its floor the further off it is seen.
   below = mix(below, own, clamp(dist / 220.0, 0.0, 0.6));
   vec3 color = mix(below, mirrored, clamp(fresnel * 1.4, 0.0, 1.0));
 #elif defined(WATER_REFLECTIVE)
-  vec3 mirrored = texture(_ReflectionTex, screen + bump.xy * _ReflDistort * 0.1).rgb;
+  vec3 mirrored = texture(_ReflectionTex, screen + bump.xy * _ReflDistort * 0.06).rgb;
   vec3 color = mix(own, mirrored, clamp(0.25 + fresnel * 1.4, 0.0, 1.0));
 #else
-  vec3 sky = SkyAlong(reflect(-toEye, normal));
-  vec3 color = mix(own, sky, clamp(0.15 + fresnel * 1.2, 0.0, 1.0));
+  // Without a picture of the world the ripples only bend the sky a little.
+  vec3 calm = normalize(vec3(normal.x * 0.4, normal.y, normal.z * 0.4));
+  vec3 sky = SkyAlong(reflect(-toEye, calm));
+  vec3 color = mix(own, sky, clamp(0.1 + fresnel, 0.0, 0.85));
 #endif
   color += _SpecColor.rgb * SunHighlight(normal, toEye, _Shininess);
   fragColor = vec4(ApplyFog(color, dist), 1.0);

@@ -14,6 +14,7 @@
 
 #include "content/backgrounds/background_list.h"
 #include "content/backgrounds/background_pictures.h"
+#include "content/backgrounds/blackhole_pull.h"
 #include "content/backgrounds/outdoors.h"
 #include "content/backgrounds/room_map_parts.h"
 #include "content/backgrounds/scenery.h"
@@ -563,6 +564,7 @@ void BuildBlackhole(platform::Object& root) {
   BuildBlackholeGround(root);
   Space(root);
   AddScenery(root, "Deck", "Backgrounds/blackhole/Meshes/deck", DeckMesh, Finishes(root.world()));
+  AddBlackHolePull(root, HoleDirection());
   AddStartPoints(root, StartPlaces());
   AddNavigatorReferences(root, kNavigator);
 }

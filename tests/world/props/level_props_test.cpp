@@ -14,10 +14,13 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
+#include "core/ui/fader_ui.h"
+#include "vehicle/camera/car_camera.h"
 #include "vehicle/drivetrain/drivetrain.h"
 #include "world/level/level_world.h"
 #include "world/props/black_hole_physic.h"
 #include "world/props/critters.h"
+#include "world/props/level_props.h"
 #include "world/props/world_align.h"
 
 namespace world_test {
@@ -208,6 +211,64 @@ TEST(Cows, TheHerdLowsAtMostEveryTenSecondsAndNeverOnceACowIsDead) {
   run(12);
   cows.OnTriggerEnter(passer);
   EXPECT_FALSE(sound.isPlaying()) << "a dead cow silences the herd";
+}
+
+TEST(LevelProps, TheStandAloneSpawnReplacesTheSceneCarWithTheStoredOneAtTheStart) {
+  level_test::LevelWorld level;
+  level.AddCar("Niva");
+  level.world.settings().SetString("CarName", "Niva");
+  level.world.resources().AddScene("ferry", [](platform::World& w) {
+    w.CreateObject(Parom::kStartName).transform().SetPosition({5, 1, 7});
+    Object& eye = w.CreateObject("Cam");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<platform::Camera>();
+    eye.AddComponent<CarCamera>();
+    Object& stale = w.CreateObject("OldCar");
+    w.CreateObject("Ferry").AddComponent<Parom>().car = stale;
+  });
+  level.world.LoadScene("ferry");
+  level.Frames(1);
+  EXPECT_EQ(level.world.Find("OldCar"), nullptr);
+  Object* car = level.world.Find<Parom>("Ferry")->car.get();
+  ASSERT_NE(car, nullptr);
+  EXPECT_EQ(car->name(), "Niva");
+  ExpectNear(car->transform().position(), {5, 1, 7}, 1e-4f, "at the start");
+}
+
+TEST(LevelProps, TheCarTriggersOpenTheM5InTheGarageOrHandOverTheBrabusAndStartAgain) {
+  level_test::LevelWorld level;
+  level.world.resources().AddScene("garage", [](platform::World&) {});
+  level.Play({});
+  platform::Collider& car = *level.world.Find<platform::Collider>("Uaz");
+  level.world.CreateObject("Showroom").AddComponent<BmwSelectAndOpen>().OnTriggerEnter(car);
+  EXPECT_TRUE(level.world.settings().GetBool("M5Opened", false));
+  EXPECT_EQ(level.world.settings().GetInt("SelCar", 0), BmwSelectAndOpen::kM5Index);
+  level.Seconds(0.5f);  // the fade
+  EXPECT_EQ(level.world.sceneName(), "garage");
+
+  level.Play({});
+  level.world.CreateObject("Marker");
+  level.world.CreateObject("Gift").AddComponent<BrabusGetScript>().OnTriggerEnter(
+      *level.world.Find<platform::Collider>("Uaz"));
+  level.Frames(1);  // straight away, without a fade
+  EXPECT_EQ(level.world.settings().GetString("PlayerCar", ""), "Brabus");
+  EXPECT_EQ(level.world.sceneName(), "way1");
+  EXPECT_EQ(level.world.Find("Marker"), nullptr);
+}
+
+TEST(LevelProps, TheBonusTurnsAboutTheVerticalAtFiveRadiansASecondAndTheStarSphereSlowly) {
+  platform::World world;
+  Object& bonus = world.CreateObject("Bonus");
+  bonus.transform().SetPosition({3, 0, 4});
+  bonus.AddComponent<BonusRotator>();
+  Object& sky = world.CreateObject("Stars");
+  sky.AddComponent<SpaceSphere>();
+  world.RunFrame(0.1f);
+  ExpectNear(bonus.transform().position(), {3, 0, 4}, 1e-5f, "it turns in place");
+  EXPECT_NEAR(glm::degrees(glm::angle(bonus.transform().rotation())), glm::degrees(0.5f), 1e-2);
+  ExpectNear(sky.GetComponent<SpaceSphere>()->rotator, {0.3f, 0.4f, 0.5f}, 1e-6f, "its rates");
+  EXPECT_NEAR(glm::degrees(glm::angle(sky.transform().rotation())), 0.1f * glm::length(glm::vec3(0.3f, 0.4f, 0.5f)),
+              5e-3);
 }
 
 }  // namespace
