@@ -256,10 +256,13 @@ void GlRenderer::State::DrawCamera(Camera& camera) {
   glm::ivec2 size = target ? glm::ivec2(target->width(), target->height()) : screen.size;
   camera.SetPixelSize(size);
   hooks.PreCull(camera);
+  std::vector<DrawItem> items = BuildDrawList(*scene, camera, LodBiasAt(quality));
+  // Surfaces that show the scene from this camera (water) draw their pictures now, before this one starts.
+  NotifyWillRender(items, camera);
+  camera.SetPixelSize(size);
   GLuint output = target ? gl::TargetFramebuffer(*target, garbage) : screen.framebuffer();
   // With effects, the camera draws into a picture of its own that the effects turn into its output.
   Texture* picture = hooks.effects.empty() ? nullptr : &pool.Temporary(size.x, size.y);
-  std::vector<DrawItem> items = BuildDrawList(*scene, camera, LodBiasAt(quality));
   hooks.PreRender(camera);
   gl::Drawer::View view{.scene = scene,
                         .view = camera.worldToCameraMatrix(),
@@ -350,6 +353,15 @@ void GlRenderer::Render(World& world) {
   s.screen.Fit(s.window.drawableSize(), SamplesFor(quality_, s.software, s.most_samples), s.window.framebufferSize());
   s.quality = quality_;
   s.scene = &RenderScene::Of(world);
+  // While this frame draws, a camera may be drawn on demand into its target.
+  s.scene->SetImmediateDrawer([&s](Camera& camera) {
+    if (!camera.targetTexture) return;
+    s.DrawCamera(camera);
+    // The camera that asked goes on with the state it had set.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+  });
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   // Front faces wind clockwise.
@@ -358,6 +370,7 @@ void GlRenderer::Render(World& world) {
     if (Camera* camera = request.camera.get()) s.DrawCube(*camera, *request.cube);
   }
   for (Camera* camera : CamerasInOrder(*s.scene)) s.DrawCamera(*camera);
+  s.scene->SetImmediateDrawer(nullptr);
   SettleVisibility(*s.scene);
   glBindFramebuffer(GL_FRAMEBUFFER, s.screen.framebuffer());
   s.interface.Draw(world, s.screen.size, s.stats);
