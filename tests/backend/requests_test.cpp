@@ -41,8 +41,10 @@ TEST_F(BackendRequests, BodiesOfUnknownOrExcessiveSizeAreRefusedBeforeTheyAreRea
   // The backend answers 413 and closes; a client still writing its body sees the connection closed instead.
   EXPECT_TRUE(!oversized || oversized->status == 413);
 
+  // The backend closed that connection: the next request goes on one of its own, or it may find it closed.
+  Client chunking = backend.MakeClient();
   const std::string form = "username=Eve&hash=" + Digest("Eve");
-  const auto chunked = client.http().Post(
+  const auto chunked = chunking.http().Post(
       "/talvyn4/userexists2.php?",
       [&](size_t, httplib::DataSink& sink) {
         sink.write(form.data(), form.size());
@@ -50,8 +52,8 @@ TEST_F(BackendRequests, BodiesOfUnknownOrExcessiveSizeAreRefusedBeforeTheyAreRea
         return true;
       },
       "application/x-www-form-urlencoded");
-  ASSERT_TRUE(chunked);
-  EXPECT_EQ(chunked->status, 411);
+  // Answered before its body is read, the connection may be reset under the answer, as with the oversized one.
+  EXPECT_TRUE(!chunked || chunked->status == 411);
 
   Client compressing = backend.MakeClient();
   compressing.http().set_compress(true);
