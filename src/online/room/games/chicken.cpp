@@ -30,6 +30,7 @@ constexpr float kBlocked = 0.6f;           // m: nearer than this it cannot go o
 constexpr float kOnGround = 0.1f;          // m: below this height it may take a step
 constexpr float kJumpSpeed = 1;            // m/s upwards a jump adds
 constexpr float kStepSpeed = 0.2f;         // m/s ahead a step adds
+constexpr float kTopSpeed = 3;             // m/s along the ground, a hen's sprint
 constexpr float kDrag = 0.05f;             // m/s² it loses along its facing
 constexpr float kGravity = 0.981f;         // m/s²: a chicken's jump is slow and high
 constexpr float kFloorRayStart = 8000;     // m above the chicken the ground ray starts
@@ -110,6 +111,13 @@ void Chicken::StepAhead() {
   platform::log::Trace("Chicken{}StepAhead", id);
   last_step_time = Now();
   speed += tr->forward() * kStepSpeed;
+  // Each step adds to the last, and only a turn takes the speed away: on open ground a hen would run ever
+  // faster, out of reach and off the map. A running hen goes no faster than this.
+  const float ground_speed = glm::length(glm::vec2(speed.x, speed.z));
+  if (ground_speed > kTopSpeed) {
+    speed.x *= kTopSpeed / ground_speed;
+    speed.z *= kTopSpeed / ground_speed;
+  }
   if (altitude < kOnGround) Play(kRunClip);
 }
 

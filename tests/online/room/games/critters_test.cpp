@@ -124,6 +124,21 @@ TEST_F(Critters, AChickenOnTheGroundStepsAheadAndIsHeldOnTheFloor) {
   EXPECT_NEAR(hen.transform().position().y, 0, 0.03f) << "lifted back each time it sinks below the floor";
 }
 
+TEST_F(Critters, AChickenRunningOnOpenGroundKeepsToASprint) {
+  platform::Object& field = world.CreateObject("Field");
+  field.SetLayer(kTerrain);
+  field.transform().SetPosition({0, -0.6f, 0});
+  field.AddComponent<platform::BoxCollider>().SetSize({2000, 1, 2000});
+  Chicken& hen = AddChicken({0, 0, 0});
+  float fastest = 0;
+  for (int i = 0; i < 60 * 60; ++i) {
+    world.RunFrame(kFrame);
+    fastest = std::max(fastest, glm::length(glm::vec2(hen.speed.x, hen.speed.z)));
+  }
+  EXPECT_GT(fastest, 2.5f) << "it runs";
+  EXPECT_LE(fastest, 3.0f) << "and no faster than a hen";
+}
+
 TEST_F(Critters, TheAwardGrowsWithTheTimeSinceTheLastCatchUpTo49) {
   struct Row {
     float since;
