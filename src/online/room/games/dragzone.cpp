@@ -66,7 +66,7 @@ RoomClockHost* Dragzone::host() const { return dynamic_cast<RoomClockHost*>(netw
 // --- The phase clock ---
 
 void Dragzone::Update() {
-  PhaseClock();
+  if (PhaseClock()) return;  // a frame that changes the phase does nothing else
   if (mode == DragzoneMode::dzGreen) {
     if (ThisPlayerIN && raceLights) raceLights->ShowLights(Kind::rlkGreen, 0);
     CalculatePlayersPlaces1Iterate();
@@ -75,14 +75,16 @@ void Dragzone::Update() {
   }
 }
 
-void Dragzone::PhaseClock() {
+bool Dragzone::PhaseClock() {
   const RoomClockHost* room = host();
   const double clock = room ? room->roomClock() : 0;
   race_no = static_cast<int>(std::floor(static_cast<float>(clock) / static_cast<float>(cycle)));
   if (finish) finish->race_no = race_no;
   ZoneCycleTime = static_cast<float>(static_cast<long long>(clock) % cycle);
   const DragzoneMode next = NextPhase(mode, ZoneCycleTime, times());
-  if (next != mode) SwitchMode(next, true);
+  if (next == mode) return false;
+  SwitchMode(next, true);
+  return true;
 }
 
 void Dragzone::ShowCountdown() {

@@ -69,7 +69,8 @@ class Dragzone : public platform::Component, public RoomDragzone {
  private:
   // `fromClock`: the change comes from the zone's own clock, which a hosting program tells its clients about.
   void SwitchMode(DragzoneMode newMode, bool fromClock);
-  void PhaseClock();
+  // Moves the cycle on by the room clock; true when the phase changed.
+  bool PhaseClock();
   void ShowCountdown();
   RoomClockHost* host() const;
 };

@@ -70,6 +70,7 @@ void Lock::RunDueSteps() {
     StopOutsideProgram();
     return;
   }
+  commands_in_a_row_ = 0;
   const LockAction first = StepAt(actionPos_);
   if (isCommandAction(first) && !CountCommand()) return;
   DoAction(first);
@@ -84,7 +85,8 @@ void Lock::RunDueSteps() {
 }
 
 bool Lock::CountCommand() {
-  // Between two door actions a sound program passes each of its commands at most once.
+  // A frame's steps end at the first door action they come to, and a sound program passes each of its commands
+  // at most once on the way there (the first step's once more, when the way leads back over it).
   commands_in_a_row_ += 1;
   if (commands_in_a_row_ <= static_cast<int>(program.size())) return true;
   platform::log::Error("Lock {}: its commands go round in a loop at step {} without a door action; it stops", id_,
@@ -138,7 +140,6 @@ void Lock::SetActionPos(int actionPos) {
 
 void Lock::DoAction(LockAction action) {
   Door* first = doors.empty() ? nullptr : doors.front().get();
-  if (!isCommandAction(action)) commands_in_a_row_ = 0;
   switch (action) {
     case LockAction::Unlock:
     case LockAction::Lock:

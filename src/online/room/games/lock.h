@@ -84,7 +84,7 @@ class Lock : public platform::Component, public RoomLock {
   LockAction StepAt(int position) const { return program[static_cast<std::size_t>(position)]; }
   bool CommandDue() const { return InProgram(actionPos_) && isCommandAction(StepAt(actionPos_)); }
   void RunDueSteps();
-  // Counts a command run on the way to the next door action; false once the commands go round in a loop.
+  // Counts a command of this frame's steps; false once they go round in a loop.
   bool CountCommand();
   void EndRun() {
     isPlaying = false;
@@ -93,9 +93,9 @@ class Lock : public platform::Component, public RoomLock {
   void StopOutsideProgram();
   double Now() const;
 
-  std::int32_t id_ = 0;  // the scene-stable id
-  int actionPos_ = 0;    // the step the next frame or run takes
-  int commands_in_a_row_ = 0;
+  std::int32_t id_ = 0;        // the scene-stable id
+  int actionPos_ = 0;          // the step the next frame or run takes
+  int commands_in_a_row_ = 0;  // of this frame's steps
 };
 
 }  // namespace talvyn

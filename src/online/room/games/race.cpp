@@ -70,13 +70,17 @@ void Race::StartRace() {
 
 void Race::ShowBonus(const std::string& text) {
   platform::log::Info("ShowBonus");
+  SetBonusText(text);
+}
+
+void Race::SetBonusText(const std::string& text) {
   bonusGotTime = world().time().time;
   showTxtBonus = true;
   if (txtBonus) txtBonus->SetText(text);
 }
 
 void Race::PayAndShow(int stars) {
-  ShowBonus("+" + std::to_string(stars));
+  SetBonusText("+" + std::to_string(stars));
   LocalUserR::UpdateR(stars);
 }
 

@@ -70,6 +70,9 @@ class Race : public platform::Component, public RoomRace {
   platform::Transform* Place(int pos) const;
   // Which places a pickup stands on, and the place of `node` (-1 when it is on none).
   std::vector<bool> TakenPlaces(const platform::Transform& node, int& current) const;
+  // Shows `text` in the bonus text and starts its fade; unlike ShowBonus it logs nothing, as a pickup or a
+  // chicken pays quietly.
+  void SetBonusText(const std::string& text);
   void PayAndShow(int stars);
 };
 

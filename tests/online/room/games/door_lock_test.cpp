@@ -219,6 +219,17 @@ TEST_F(DoorLockTest, LoopOfCommandsStopsTheLockWithAnError) {
   EXPECT_EQ(door->status, Status::dsOpening);  // the door action before the loop still counts
 }
 
+TEST_F(DoorLockTest, CommandsRunFromTheRoomsPositionsAreNoLoop) {
+  Run(0.5f);
+  for (int told = 0; told < 4; ++told) {  // the room puts the lock on its back command, time after time
+    lock->SetActionPos(4);
+    world.RunFrame(kFrame);
+    EXPECT_EQ(lock->actionPos(), 2) << told;
+  }
+  EXPECT_FALSE(lock->stopped);
+  EXPECT_TRUE(test_support::CurrentErrors().Take().empty());
+}
+
 TEST_F(DoorLockTest, CaptionsFollowTheLanguage) {
   lock->program = {Action::Unlock, Action::Lock, Action::Close, Action::Open, Action::endAction};
   const char* russian[] = {"ОТПЕРЕТЬ ЗАМОК", "ОТКРЫТЬ ЗАМОК", "ЗАКРЫТЬ", "ОТКРЫТЬ", ""};

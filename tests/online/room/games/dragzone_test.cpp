@@ -129,6 +129,23 @@ TEST_F(DragzoneTest, OwnCarInTheStartAreaSeesTheCountdown) {
   EXPECT_EQ(BoardAlpha(), 0);
 }
 
+TEST_F(DragzoneTest, FrameThatChangesThePhaseLeavesTheBoardAsItWas) {
+  TestRacer& own = Car(7, true);
+  Enter(own);
+  WalkTo(113);
+  ASSERT_EQ(RedLamps(), 0);
+  At(114);
+  EXPECT_EQ(zone->mode, DragzoneMode::dzGreen);
+  EXPECT_FALSE(board->light_green[0]->object().activeSelf()) << "green shows from the next frame on";
+  Frames(1);
+  EXPECT_TRUE(board->light_green[0]->object().activeSelf());
+  At(150);
+  EXPECT_EQ(zone->mode, DragzoneMode::dzRed);
+  EXPECT_EQ(RedLamps(), 0) << "the countdown shows from the next frame on";
+  Frames(1);
+  EXPECT_EQ(RedLamps(), 5);
+}
+
 TEST_F(DragzoneTest, NewRoomClockRephasesAtOnce) {
   for (auto [clock, phase] : {std::pair{125.0, DragzoneMode::dzGreen},
                               {200.0, DragzoneMode::dzRed},
