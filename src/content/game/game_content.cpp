@@ -6,7 +6,7 @@
 #include "content/dyno/dyno_scene.h"
 #include "content/hud/hud_canvas.h"
 #include "content/missions/mission_scenes.h"
-#include "content/missions/missions_content.h"
+#include "content/missions/mission_templates.h"
 #include "content/people/racer_figure.h"
 #include "content/plants/plants_content.h"
 #include "content/roads/highway_scene.h"
@@ -35,7 +35,7 @@ void RegisterGame(platform::World& world) {
   RegisterPlants(world);
   RegisterBackgrounds(world);
   RegisterDynoScene(world);
-  RegisterMissions(world);
+  RegisterMissionTemplates(world);
   RegisterMissionContent(world);
   world.resources().AddScene("showcase", [](platform::World& scene) {
     BuildShowcase(scene);

@@ -67,10 +67,10 @@ FactoryMissionDescription ReadRow(TableRow& row) {
 
 }  // namespace
 
-std::optional<std::vector<FactoryMissionDescription>> ReadMissionRows() {
+std::optional<std::vector<FactoryMissionDescription>> ReadMissionRows(const std::filesystem::path& file) {
   int count = 0;
   std::vector<FactoryMissionDescription> rows;
-  const bool read = ReadTableRows(kMissionsTable, [&](TableRow& row) {
+  const bool read = ReadTableRows(file, [&](TableRow& row) {
     if (++count > FactoryMission::kMissionCount) row.Fail("goal", "is one mission more than the series has");
     rows.push_back(ReadRow(row));
   });

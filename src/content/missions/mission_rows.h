@@ -27,6 +27,7 @@
 // cones (a body with a collider and a `PenaltyCone`) inside it; a `KorWeather` on it brings the mission's rain
 // when the clock starts. The level puts the car at "StartPosFactoryMode" when the scene has one.
 
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -37,7 +38,8 @@ namespace talvyn::content {
 inline constexpr const char* kMissionsTable = "missions.json";
 
 // The rows, or nothing (with the error logged) when the table is broken.
-std::optional<std::vector<FactoryMissionDescription>> ReadMissionRows();
+std::optional<std::vector<FactoryMissionDescription>> ReadMissionRows(
+    const std::filesystem::path& file = kMissionsTable);
 // The rows, read once and kept; empty when the table is broken.
 const std::vector<FactoryMissionDescription>& MissionRows();
 

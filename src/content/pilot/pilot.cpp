@@ -33,6 +33,7 @@
 #include "platform/ui/ui_system.h"
 #include "vehicle/controller/axis_car_controller.h"
 #include "vehicle/drivetrain/drivetrain.h"
+#include "world/missions/mission_menu.h"
 #include "world/traffic/kor_traffic_car.h"
 
 namespace talvyn::pilot {
@@ -95,7 +96,7 @@ platform::Json PageJson(platform::World& world) {
 
 // A menu scene's page is sliding: the garage's, or a mission menu's.
 bool MenuPageSliding(platform::World& world) {
-  for (const char* hub : {garage::kObjectName, "factory", "Drift"}) {
+  for (const char* hub : {garage::kObjectName, factory::kObjectName, Drift::kObjectName}) {
     if (const auto* pages = world.Find<PageSwitchSource>(hub)) return pages->modeSwitch().switching_mode;
   }
   return false;

@@ -82,10 +82,11 @@ void AddResults(World& world, Object& canvas) {
   constexpr int kResultLines = 8;  // the best time and seven results
   constexpr platform::Color kCard{0.04f, 0.06f, 0.09f, 0.55f};
   const glm::vec2 card_size{440, kResultLines * kLine + 2 * kGap};
-  Object& board = PlacePanel(world, "Results", canvas, {kScreenMargin, kReferenceScreen.y - kHudRow - card_size.y},
-                             card_size, kCard)
+  Object& board = PlacePanel(world, "ResultsNotInFactoryMode", canvas,
+                             {kScreenMargin, kReferenceScreen.y - kHudRow - card_size.y}, card_size, kCard)
                       .object();
-  board.AddComponent<HideInFactoryMode>();  // a mission on the strip shows its own clock there
+  // A mission on the strip shows its own clock there; the name keeps the message window from showing it again.
+  board.AddComponent<HideInFactoryMode>();
   auto line = [&](const char* name, int index) -> platform::Text& {
     const float y = card_size.y - kGap - kLine * static_cast<float>(index + 1);
     return PlaceLabel(world, name, board, {kGap, y}, {card_size.x - 2 * kGap, kLine}, 22,

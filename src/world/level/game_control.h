@@ -29,6 +29,7 @@ class Transform;
 
 namespace talvyn {
 
+class AllStreetRaces;
 class AxisCarController;
 class Drivetrain;
 class KorAds;
@@ -103,7 +104,7 @@ class GameControl : public platform::Component, public PlayerCarHands, public Hu
   bool ChampMode = false;
   int factory_mission = 0;
   platform::Handle<platform::Component> fd;  // factory mode: the mission database
-  platform::Handle<platform::Component> cd;  // championship mode: the championship database
+  platform::Handle<AllStreetRaces> cd;       // championship mode: the championship database
   platform::Handle<platform::Object> fmis;   // the mission object
 
   // --- Progress, read by the exits ---

@@ -7,6 +7,7 @@
 #include "platform/storage/settings_store.h"
 #include "world/level/game_control.h"
 #include "world/level/level_hooks.h"
+#include "world/missions/all_street_races.h"
 
 namespace talvyn {
 
@@ -79,7 +80,7 @@ void GameControl::LoadChampionshipObjects() {
   if (!resources.FindTemplate(kChampionshipDatabase) || !resources.FindTemplate(race)) return;
   if (Object* database = world().Instantiate(kChampionshipDatabase)) {
     database->SetName("ChampionshipDB");
-    cd = database->GetComponent<platform::Component>();
+    cd = database->GetComponent<AllStreetRaces>();
   }
   if (Object* mission = world().Instantiate(race)) {
     mission->SetName(kMissionObject);

@@ -61,12 +61,12 @@ void MissionMeasure::Update() {
   const bool english = lang == "EN";
   if (!english && lang != "RU") return;
   if (laTime) {
-    laTime->SetText((english ? "Time: " : "Время:") + platform::FormatNumber(result_maxtime, ".00") +
-                    (english ? " s" : " с"));
+    laTime->SetText((english ? "Time: " : "Время:") +
+                    platform::FormatNumber(result_maxtime, english ? ".00 s" : ".00 с"));
   }
   if (laSpeed) {
-    laSpeed->SetText((english ? "Speed:" : "Скорость:") + platform::FormatNumber(result_maxspeed, "0.") +
-                     (english ? " km/h" : " км/ч"));
+    laSpeed->SetText((english ? "Speed:" : "Скорость:") +
+                     platform::FormatNumber(result_maxspeed, english ? "0. km/h" : "0. км/ч"));
   }
 }
 

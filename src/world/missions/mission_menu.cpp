@@ -153,11 +153,10 @@ void MissionMenu::SwitchMode(Page page) {
     Page page;
     bool menu, options, console;
   };
-  // The info page has no page of its own: it hides them all.
-  static constexpr std::array<Shown, 4> kPages{{
+  // The info page has no page of its own and leaves them as they are.
+  static constexpr std::array<Shown, 3> kPages{{
       {Page::Menu, true, false, false},
       {Page::Options, false, true, false},
-      {Page::Info, false, false, false},
       {Page::Console, false, false, true},
   }};
   for (const Shown& row : kPages) {

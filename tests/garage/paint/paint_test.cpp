@@ -149,6 +149,20 @@ TEST_F(PaintTest, APaintLoadsOnceAndNotAtAllForNoPartOrInFactoryMode) {
   EXPECT_EQ(factory.mesh->sharedMaterials()[0]->name(), "Metallic1");
 }
 
+// A factory mission's body material takes the body's mesh, and the paint lets it be from then on.
+TEST_F(PaintTest, AMissionsBodyMaterialTakesTheBodyAndPaintLeavesItAlone) {
+  settings().SetBool("FactoryMode", true);
+  Car car = MakeCar(PaintPartType::ptBody, "Metallic1");
+  ASSERT_TRUE(car.paint->PaintsBody());
+  const auto mission_material = NewBodyMaterial(world, "Candy");
+  car.paint->GiveBodyToMission(mission_material);
+  EXPECT_FALSE(car.paint->PaintsBody());
+  EXPECT_EQ(car.paint->partType, PaintPartType::ptNone);
+  EXPECT_EQ(car.mesh->sharedMaterials()[0], mission_material);
+  car.paint->Load(true);
+  EXPECT_EQ(car.mesh->sharedMaterials()[0], mission_material);
+}
+
 TEST_F(PaintTest, NothingStoredKeepsTheTemplatesMaterialAsTheParts) {
   Car car = MakeCar(PaintPartType::ptBody, "Duo1");
   EXPECT_TRUE(car.paint->loaded);
