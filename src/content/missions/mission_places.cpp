@@ -7,7 +7,6 @@
 #include "content/backgrounds/room_map_parts.h"
 #include "content/backgrounds/scenery.h"
 #include "content/hud/hud_canvas.h"
-#include "content/missions/mission_rows.h"
 #include "content/roads/scene_parts.h"
 #include "content/sky/sky_content.h"
 #include "platform/audio/audio_listener.h"
@@ -18,6 +17,7 @@
 #include "platform/storage/settings_store.h"
 #include "vehicle/controller/axis_car_controller.h"
 #include "world/level/game_control.h"
+#include "world/missions/factory_database.h"
 
 namespace talvyn::content {
 
@@ -74,18 +74,19 @@ void AddLandAround(platform::Object& root, const std::string& name) {
 
 void AddShowcaseCar(platform::World& world) {
   const int next = world.settings().GetInt("FactoryMission", 0);
-  const std::vector<FactoryMissionDescription>& rows = MissionRows();
-  if (next < 0 || next >= static_cast<int>(rows.size())) return;
+  auto* database = world.Find<FactoryDatabase>(FactoryDatabase::kObjectName);
+  const FactoryMissionDescription* record = database ? database->Mission(next) : nullptr;
   const platform::Object* stand = world.Find("CarPos");
-  const std::string& name = rows[static_cast<std::size_t>(next)].car;
-  if (!stand || !world.resources().FindTemplate(name)) return;
-  platform::Object* car = world.Instantiate(name, stand->transform().position(), stand->transform().rotation());
+  if (!record || !stand || !world.resources().FindTemplate(record->car)) return;
+  platform::Object* car = world.Instantiate(record->car, stand->transform().position(), stand->transform().rotation());
   if (!car) return;
   if (auto* controller = car->GetComponent<AxisCarController>()) {
     controller->Init();
     controller->SetMeshes(true, false);
     controller->SetMeshes(false, true);
   }
+  // As it will leave the line: in its finish, with its load on the roof.
+  database->ApplyCarSettings(next, *car);
 }
 
 void AddTreesAround(platform::Object& root, glm::vec2 min, glm::vec2 max) {

@@ -48,8 +48,8 @@ struct Gateway {
 };
 void DrawGateway(backgrounds::Scenery& scenery, const backgrounds::Enclosure& hall, const Gateway& gateway);
 
-// The car of the mission to play next standing at "CarPos", seen from outside, as the garage shows its car; none
-// once the series is done.
+// The car of the mission to play next standing at "CarPos", seen from outside as the garage shows its car, in the
+// finish and with the load the mission gives it; none once the series is done. The menu's database must stand.
 void AddShowcaseCar(platform::World& world);
 
 // The scene object at a place on the plan: a start point `drop` m above the ground facing `heading`.

@@ -31,8 +31,8 @@ void BuildFactoryMenu(World& world) {
   NameLayers(world);
   BuildFactoryYard(world);
   AddShowcase(world, kFactoryShowcase);
-  AddShowcaseCar(world);
   BuildMissionMenu(world, canvas, MissionMenuKind::kFactory);
+  AddShowcaseCar(world);
 }
 
 void BuildFactoryLevel(World& world) {
@@ -47,8 +47,8 @@ void BuildDriftMenu(World& world) {
   NameLayers(world);
   BuildDriftArena(world);
   AddShowcase(world, kDriftShowcase);
-  AddShowcaseCar(world);
   BuildMissionMenu(world, canvas, MissionMenuKind::kDrift);
+  AddShowcaseCar(world);
 }
 
 void BuildDriftLevel(World& world) {
