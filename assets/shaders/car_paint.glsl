@@ -12,6 +12,7 @@
 //! property _Shininess float 90
 //! property _Decal texture clear
 //! property _Cube texture white
+//! property _ReflectColor color 1 1 1 1
 //! property _SkyTopColor color 0.25 0.45 0.85 1
 //! property _SkyHorizonColor color 0.8 0.87 0.95 1
 //! property _GroundColor color 0.28 0.27 0.25 1
@@ -24,8 +25,8 @@
 // alpha is the strength the player sets (on glass: how dark and mirror-like the tint is). "_SpecColor"'s alpha
 // is the strength of the sun's highlight. "_Shininess" makes the coat glossy (high) or satin (low, as a matte
 // coat).
-// "_Cube" is a picture of the surroundings as lit by day; where its alpha is below 1 the coat mirrors the live
-// sky of the hour instead.
+// "_Cube" is a picture of the surroundings as lit by day, which "_ReflectColor" tints to the hour's light;
+// where its alpha is below 1 the coat mirrors the live sky of the hour instead.
 // "_Decal" is a picture laid over the base coat by its alpha, under the clear coat; where it is transparent
 // (as it is when none is set) the coat shows.
 #define LIGHTING
@@ -45,6 +46,7 @@ uniform vec4 _HighlightColor2;
 uniform vec4 _HighlightColor3;
 uniform float _Shininess;
 uniform samplerCube _Cube;
+uniform vec4 _ReflectColor;
 out vec4 fragColor;
 
 float Brightness(vec3 c) { return dot(c, vec3(0.3, 0.5, 0.2)); }
@@ -80,7 +82,7 @@ void main() {
   // A satin coat scatters what it mirrors: it shows the surroundings' light but not their shapes.
   float gloss = smoothstep(4.0, 60.0, _Shininess);
   vec3 mirrored = normalize(mix(normal, reflect(-toEye, normal), 0.35 + 0.65 * gloss));
-  vec3 reflected = Surroundings(_Cube, mirrored);
+  vec3 reflected = Surroundings(_Cube, mirrored, _ReflectColor.rgb);
 #if defined(GLASS)
   float strength = 0.25 + 0.35 * _Reflection.a;
 #else

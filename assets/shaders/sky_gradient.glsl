@@ -23,4 +23,11 @@ vec3 Surroundings(samplerCube around, vec3 direction) {
   vec4 seen = texture(around, direction);
   return mix(SkyAlong(direction), seen.rgb, seen.a);
 }
+
+// The same with the picture's share tinted by `light`: the picture shows its place lit by day, while the live
+// sky already has the hour's own colours.
+vec3 Surroundings(samplerCube around, vec3 direction, vec3 light) {
+  vec4 seen = texture(around, direction);
+  return mix(SkyAlong(direction), seen.rgb * light, seen.a);
+}
 #endif

@@ -14,6 +14,8 @@
 
 #include "content/backgrounds/background_list.h"
 #include "content/backgrounds/background_pictures.h"
+#include "content/backgrounds/blackhole_pull.h"
+#include "content/backgrounds/lamp_pools.h"
 #include "content/backgrounds/outdoors.h"
 #include "content/backgrounds/room_map_parts.h"
 #include "content/backgrounds/scenery.h"
@@ -563,6 +565,8 @@ void BuildBlackhole(platform::Object& root) {
   BuildBlackholeGround(root);
   Space(root);
   AddScenery(root, "Deck", "Backgrounds/blackhole/Meshes/deck", DeckMesh, Finishes(root.world()));
+  AddLampPools(root, "Deck", kLampGlow, {.radius = 34, .colour = {0.85f, 0.9f, 1, 1}, .strength = 0.7f, .reach = 800});
+  AddBlackHolePull(root, HoleDirection());
   AddStartPoints(root, StartPlaces());
   AddNavigatorReferences(root, kNavigator);
 }

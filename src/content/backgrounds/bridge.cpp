@@ -17,7 +17,9 @@
 #include "content/kit/picture/canvas.h"
 #include "content/kit/picture/tiling_noise.h"
 #include "content/room_games/room_games.h"
+#include "content/water/water_surfaces.h"
 #include "platform/math/rotation.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
@@ -31,6 +33,7 @@ constexpr float kDeckHalf = 10;       // m, from the centre line to a parapet's 
 constexpr float kDeckEnd = 720;       // m, z where the deck meets each square
 constexpr float kShore = 690;         // m, z of the waterline under each end
 constexpr float kSea = -16;           // m below the road
+constexpr float kSeaSize = 8000;      // m across the water, out to the horizon
 constexpr float kArchHalf = 110;      // m, half the channel span that the arches carry
 constexpr float kArchRise = 42;       // m above the road at the crown
 constexpr float kPierStep = 55;       // m between piers
@@ -56,7 +59,6 @@ enum Slot {
   kRail,
   kLampGlow,
   kRedGlow,
-  kSeaTop,
   kLand,
   kPaving,
   kGlass,
@@ -89,7 +91,6 @@ std::vector<Finish> Finishes(platform::World& world) {
   f[kRail] = {.colour = {0.3f, 0.31f, 0.33f, 1}, .gloss = 0.4f};
   f[kLampGlow] = {.colour = {1, 1, 0.95f, 1}, .glow = {0.7f, 0.68f, 0.6f, 1}};
   f[kRedGlow] = {.colour = {1, 0.2f, 0.15f, 1}, .glow = {0.9f, 0.1f, 0.08f, 1}};
-  f[kSeaTop] = SeaFinish(kLook);
   f[kLand] = {.colour = {0.8f, 0.85f, 0.7f, 1}, .picture = BackgroundPicture(world, "grass"), .tiling = {1, 1}};
   f[kPaving] = {
       .colour = {1, 1, 1, 1}, .gloss = 0.08f, .picture = BackgroundPicture(world, "paving"), .tiling = {1, 1}};
@@ -344,7 +345,6 @@ kit::MeshData LandMesh() {
     // The sheet's own z runs inland from 40 m out to sea; turned round for the south shore.
     s.Add(kLand, land, Placed({0, 0, side * (kShore - 40 + kDepth / 2)}, side > 0 ? 0 : 180));
   }
-  s.Add(kSeaTop, Ground({8000, 8000}, kSea, 60));
   s.Add(kFar, Ridge(kSkylines[0], 2600, {0.4f, 0.48f, 0.42f, 1}));
   s.Add(kFar, Ridge(kSkylines[1], 2600, {0.4f, 0.48f, 0.42f, 1}));
   return std::move(s.mesh());
@@ -446,6 +446,7 @@ room_games::RoomGames RoomGames() {
 }  // namespace
 
 void BuildBridgeGround(platform::Object& root) {
+  AddSeaWater(root, "River", kSea, kSeaSize, SeaWater());
   // The road from square to square, level all the way: the deck between its parapets and the two squares.
   kit::MeshData road = Ground({2 * kDeckHalf + 1, 2 * kDeckEnd + 2}, 0, 10);
   for (float side : {-1.0f, 1.0f}) {
@@ -497,6 +498,9 @@ void BuildBridge(platform::Object& root) {
     }
     PlantTrees(root, kTrees, places);
   }
+  platform::Object& sea = AddSeaSurface(root, "River", kSea, kSeaSize, SeaWater());
+  // Its simple look mirrors the sky of this map's hour.
+  SeaFinish(kLook).more(*sea.GetComponent<platform::MeshRenderer>()->sharedMaterial());
   AddStartPoints(root, StartPlaces());
   AddNavigatorReferences(root, kNavigator);
 }

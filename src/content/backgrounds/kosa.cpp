@@ -17,7 +17,9 @@
 #include "content/kit/picture/canvas.h"
 #include "content/kit/picture/tiling_noise.h"
 #include "content/room_games/room_games.h"
+#include "content/water/water_surfaces.h"
 #include "platform/math/rotation.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/world.h"
 
 namespace talvyn::content::backgrounds {
@@ -27,6 +29,7 @@ using platform::Color;
 
 constexpr std::string_view kLook = "morning_clear";
 constexpr float kSea = -0.6f;           // m, the water's surface on both sides
+constexpr float kSeaSize = 8000;        // m across the sea, out to the horizon
 constexpr float kSeaLine = -34;         // m, x of the sea's waterline along the spit's full width
 constexpr float kLagoonLine = 44;       // m, x of the lagoon's
 constexpr float kSouthEnd = -470;       // m, z where the sand ends at the mainland's fence
@@ -49,7 +52,6 @@ constexpr glm::vec3 kLighthouse{0, 0, 1115};
 
 enum Slot {
   kSandTop,
-  kSeaTop,
   kWood,
   kGrey,
   kWhite,
@@ -72,7 +74,6 @@ const std::array<Skyline, 2> kSkylines = {{
 std::vector<Finish> Finishes(platform::World& world) {
   std::vector<Finish> f(kSlots);
   f[kSandTop] = {.colour = {1.12f, 1.03f, 0.88f, 1}, .picture = BackgroundPicture(world, "sand"), .tiling = {1, 1}};
-  f[kSeaTop] = SeaFinish(kLook);
   f[kWood] = {.colour = {0.55f, 0.48f, 0.4f, 1}};
   f[kGrey] = {.colour = {0.4f, 0.38f, 0.36f, 1}};
   f[kWhite] = {.colour = {0.95f, 0.94f, 0.9f, 1}, .gloss = 0.2f};
@@ -312,7 +313,6 @@ void Beach(Scenery& s) {
 kit::MeshData KosaMesh() {
   Scenery s;
   s.Add(kSandTop, SpitSheet());
-  s.Add(kSeaTop, Ground({8000, 8000}, kSea, 50));
   Road(s);
   Checkpoint(s);
   FishermensYard(s);
@@ -457,6 +457,7 @@ void PlantSpit(platform::Object& root) {
 }  // namespace
 
 void BuildKosaGround(platform::Object& root) {
+  AddSeaWater(root, "Sea", kSea, kSeaSize, SeaWater());
   AddSolidSurface(root, "SandGround", SpitSheet(), kSand);
   kit::MeshData road = Ground({2 * kRoadHalf, kRoadEnd - kSouthEnd}, kLand + 0.02f, 6);
   kit::Transform(road, Placed({kRoadX, 0, (kRoadEnd + kSouthEnd) / 2}));
@@ -496,6 +497,9 @@ void BuildKosa(platform::Object& root) {
   WidenSkyDome(root, 12000);
   AddScenery(root, "Spit", "Backgrounds/kosa/Meshes/spit", KosaMesh, Finishes(root.world()));
   PlantSpit(root);
+  platform::Object& sea = AddSeaSurface(root, "Sea", kSea, kSeaSize, SeaWater());
+  // Its simple look mirrors the sky of this map's hour.
+  SeaFinish(kLook).more(*sea.GetComponent<platform::MeshRenderer>()->sharedMaterial());
   AddStartPoints(root, StartPlaces());
   AddNavigatorReferences(root, kNavigator);
 }

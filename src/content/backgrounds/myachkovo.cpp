@@ -11,6 +11,7 @@
 
 #include "content/backgrounds/background_list.h"
 #include "content/backgrounds/background_pictures.h"
+#include "content/backgrounds/myachkovo_flights.h"
 #include "content/backgrounds/myachkovo_planes.h"
 #include "content/backgrounds/outdoors.h"
 #include "content/backgrounds/room_map_extras.h"
@@ -417,6 +418,7 @@ void BuildMyachkovoGround(platform::Object& root) {
   }
   AddSolidBoxes(root, "ApronFence", fence);
   AddSolidBoxes(root, "Trunks", TrunkBlocks(Birches()));
+  AddAirfieldSolids(root);
   AddPerimeter(root, kBounds);
 }
 
@@ -426,6 +428,7 @@ void BuildMyachkovo(platform::Object& root) {
   AddScenery(root, "Airfield", "Backgrounds/myachkovo/Meshes/airfield", AirfieldMesh, Finishes(root.world()));
   AddScenery(root, "Hills", "Backgrounds/myachkovo/Meshes/hills", HillsMesh, {RidgeFinish()}, false);
   Trees(root);
+  AddAirfieldFlights(root);
   AddStartPoints(root, StartPoints());
   AddNavigatorReferences(root, kNavigator);
 }

@@ -11,6 +11,7 @@
 #include "content/cars/car_mirror.h"
 #include "content/cars/car_paints.h"
 #include "content/cars/car_parts.h"
+#include "content/cars/car_reflections.h"
 #include "content/cars/part_pictures.h"
 #include "content/cars/running_gear.h"
 #include "content/cars/wheel_set_content.h"
@@ -419,6 +420,7 @@ void BuildCarTemplate(Object& root, const CarRow& row, const CarTemplateOptions&
   controller.TCSThreshold = row.tcs_threshold;
   WireController(controller, looks, wheel_renderers, wheel_low_poly);
   AddCarMirror(root, looks, controller);
+  AddCarReflections(root, looks);
   AddGauges(looks);
   AddCarParts(root, row, looks);
   AddSounds(root, row);

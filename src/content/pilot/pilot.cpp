@@ -158,6 +158,8 @@ Pilot::Handler Pilot::HandlerOf(const std::string& verb) {
       {"expect-state", &Pilot::ExpectState},
       {"expect-state-real", &Pilot::ExpectStateReal},
       {"mark", &Pilot::Mark},
+      {"share", &Pilot::Share},
+      {"expect-shared", &Pilot::ExpectShared},
   };
   return kHandlers.at(verb);  // the script's grammar knows only these verbs
 }

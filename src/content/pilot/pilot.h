@@ -70,6 +70,8 @@ class Pilot {
   void ExpectStateReal(const Step& step);
   void AwaitState(const Step& step, void (Pilot::*frames)(double seconds));
   void Mark(const Step& step);
+  void Share(const Step& step);         // pilot_shared.cpp
+  void ExpectShared(const Step& step);  // pilot_shared.cpp
 
   nlohmann::json StateJson();
   // How far the scene's objects and the process's memory have moved since `mark`; null before one.

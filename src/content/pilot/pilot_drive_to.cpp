@@ -1,6 +1,7 @@
 // The pilot's `drive-to TARGET KMH SECONDS [REACH]`: drives the player's car at up to KMH towards TARGET, a
-// scene object by name (followed as it moves) or a point "X,Z" on the ground, with the keys a player on the
-// desktop uses, paced by the wall clock as room play needs. It ends once the car's centre is within REACH metres
+// scene object by name (followed as it moves), "@" and a name (the place where that object stands when the step
+// begins: a pickup that jumps away when taken is driven through) or a point "X,Z" on the ground, with the keys a player
+// on the desktop uses, paced by the wall clock as room play needs. It ends once the car's centre is within REACH metres
 // of the target (2.5 unless given: the nose is there), letting go of the keys so that the car rolls on, and fails
 // when SECONDS of wall time pass first. A car that makes no headway (nosed into something) backs out and tries
 // again, as on the road.
@@ -45,6 +46,8 @@ std::optional<glm::vec3> GroundPoint(const std::string& text) {
   return glm::vec3(static_cast<float>(*x), 0, static_cast<float>(*z));
 }
 
+constexpr char kPlaceOf = '@';
+
 glm::vec3 TargetPoint(const platform::World& world, const std::string& target) {
   if (const std::optional<glm::vec3> point = GroundPoint(target)) return *point;
   const platform::Object* found = world.Find(target);
@@ -67,6 +70,8 @@ void Pilot::DriveTo(const Step& step) {
   const double seconds = NonNegativeNumber(step.arguments[2], "seconds");
   const float reach = step.arguments.size() > 3 ? NonNegativeNumber(step.arguments[3], "metres") : kReach;
   platform::World& world = app_.world();
+  std::optional<glm::vec3> fixed_aim;
+  if (target.size() > 1 && target.front() == kPlaceOf) fixed_aim = TargetPoint(world, target.substr(1));
   AxisCarController* found = PlayerCarController(world);
   if (!found) throw std::runtime_error("the scene has no player car");
   const platform::Handle<AxisCarController> car(found);
@@ -82,7 +87,7 @@ void Pilot::DriveTo(const Step& step) {
   while (Clock::now() < end) {
     if (!car) throw std::runtime_error("the player car is gone");
     pose = PoseOf(*car);
-    const glm::vec3 aim = TargetPoint(world, target);
+    const glm::vec3 aim = fixed_aim ? *fixed_aim : TargetPoint(world, target);
     distance = glm::length(glm::vec2(aim.x - pose.position.x, aim.z - pose.position.z));
     if (distance < reach) return;
     const float steer = SteerTowards(pose, aim);

@@ -18,21 +18,22 @@ struct Grammar {
 };
 
 constexpr std::array kGrammar = {
-    Grammar{"store", 2, 2, true},         Grammar{"plain-store", 2, 2, true},
-    Grammar{"start", 0, 1, false},        Grammar{"wait", 1, 1, false},
-    Grammar{"wait-real", 1, 1, false},    Grammar{"click", 1, 1, true},
-    Grammar{"tap", 1, 1, false},          Grammar{"press", 1, 1, false},
-    Grammar{"release", 1, 1, false},      Grammar{"drag", 3, 3, false},
-    Grammar{"hud-press", 1, 1, false},    Grammar{"hud-release", 1, 1, false},
-    Grammar{"key-down", 1, 1, false},     Grammar{"key-up", 1, 1, false},
-    Grammar{"type", 1, 1, true},          Grammar{"follow-road", 2, 2, false},
-    Grammar{"shot", 1, 1, false},         Grammar{"measure", 1, 1, false},
-    Grammar{"state", 0, 0, false},        Grammar{"expect-scene", 1, 1, false},
-    Grammar{"expect-page", 1, 1, false},  Grammar{"expect-text", 1, 1, true},
-    Grammar{"expect-state", 3, 4, false}, Grammar{"expect-state-real", 4, 4, false},
-    Grammar{"mark", 0, 0, false},         Grammar{"repeat", 1, 1, false},
-    Grammar{"end-repeat", 0, 0, false},   Grammar{"tap-handle", 1, 1, false},
-    Grammar{"drive-to", 3, 4, false},
+    Grammar{"store", 2, 2, true},          Grammar{"plain-store", 2, 2, true},
+    Grammar{"start", 0, 1, false},         Grammar{"wait", 1, 1, false},
+    Grammar{"wait-real", 1, 1, false},     Grammar{"click", 1, 1, true},
+    Grammar{"tap", 1, 1, false},           Grammar{"press", 1, 1, false},
+    Grammar{"release", 1, 1, false},       Grammar{"drag", 3, 3, false},
+    Grammar{"hud-press", 1, 1, false},     Grammar{"hud-release", 1, 1, false},
+    Grammar{"key-down", 1, 1, false},      Grammar{"key-up", 1, 1, false},
+    Grammar{"type", 1, 1, true},           Grammar{"follow-road", 2, 2, false},
+    Grammar{"shot", 1, 1, false},          Grammar{"measure", 1, 1, false},
+    Grammar{"state", 0, 0, false},         Grammar{"expect-scene", 1, 1, false},
+    Grammar{"expect-page", 1, 1, false},   Grammar{"expect-text", 1, 1, true},
+    Grammar{"expect-state", 3, 4, false},  Grammar{"expect-state-real", 4, 4, false},
+    Grammar{"mark", 0, 0, false},          Grammar{"repeat", 1, 1, false},
+    Grammar{"end-repeat", 0, 0, false},    Grammar{"tap-handle", 1, 1, false},
+    Grammar{"drive-to", 3, 4, false},      Grammar{"share", 2, 2, false},
+    Grammar{"expect-shared", 3, 3, false},
 };
 
 constexpr int kMostRepeats = 1000;

@@ -5,10 +5,7 @@
 
 namespace talvyn::pilot {
 
-namespace {
-
-// The value at the dotted path, or null when the path leads nowhere.
-const platform::Json* ValueAt(const platform::Json& state, std::string_view path) {
+const platform::Json* StateValueAt(const platform::Json& state, std::string_view path) {
   const platform::Json* value = &state;
   while (!path.empty()) {
     const std::size_t dot = std::min(path.find('.'), path.size());
@@ -29,6 +26,8 @@ const platform::Json* ValueAt(const platform::Json& state, std::string_view path
   return value;
 }
 
+namespace {
+
 bool Holds(const platform::Json& found, std::string_view comparison, std::string_view expected) {
   if (comparison == "=") {
     const std::optional<platform::Json> wanted = platform::ParseJson(expected);
@@ -45,7 +44,7 @@ bool Holds(const platform::Json& found, std::string_view comparison, std::string
 
 std::optional<std::string> StateMismatch(const platform::Json& state, std::string_view path,
                                          std::string_view comparison, std::string_view expected) {
-  const platform::Json* found = ValueAt(state, path);
+  const platform::Json* found = StateValueAt(state, path);
   if (!found) return "the state has no " + std::string(path);
   if (Holds(*found, comparison, expected)) return std::nullopt;
   return std::string(path) + " is " + platform::DumpJson(*found);

@@ -9,7 +9,11 @@
 
 namespace talvyn::pilot {
 
-// Whether the value at `path` (keys and list places joined by dots, as "driver.position.1") compares with
+// The value at `path` (keys and list places joined by dots, as "driver.position.1"), or null when the path leads
+// nowhere.
+const nlohmann::json* StateValueAt(const nlohmann::json& state, std::string_view path);
+
+// Whether the value at `path` compares with
 // `expected` as `comparison` says: "=" (a JSON value, or else a bare word for a string), "<" or ">" (numbers).
 // Nothing when it holds; otherwise what was found there.
 std::optional<std::string> StateMismatch(const nlohmann::json& state, std::string_view path,

@@ -9,9 +9,12 @@
 #include "content/cars/car_template.h"
 #include "content/game/surface_materials.h"
 #include "content/hud/hud_canvas.h"
+#include "content/props/pasture.h"
 #include "content/roads/forest.h"
 #include "content/roads/highway.h"
+#include "content/roads/moving_props.h"
 #include "content/roads/navigator_map.h"
+#include "content/roads/night_lights.h"
 #include "content/roads/road_assets.h"
 #include "content/roads/road_layers.h"
 #include "content/roads/road_row.h"
@@ -25,6 +28,7 @@
 #include "content/roads/tuning_bay.h"
 #include "content/scenes/scene_core.h"
 #include "content/traffic/traffic_content.h"
+#include "content/water/water_surfaces.h"
 #include "platform/math/rotation.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/lod_group.h"
@@ -213,11 +217,11 @@ void AddWater(World& world, const Highway& h) {
     kit::MeshData disc;
     const int segments = 40;
     const float radius = 1.2f * lake.radius;
-    const std::uint32_t centre = disc.AddVertex({lake.centre.x, lake.level, lake.centre.y}, {0, 1, 0}, {0.5f, 0.5f});
+    const std::uint32_t centre = disc.AddVertex({0, 0, 0}, {0, 1, 0}, {0.5f, 0.5f});
     for (int i = 0; i < segments; ++i) {
       const float a = 6.2832f * i / segments;
-      disc.AddVertex({lake.centre.x + radius * std::cos(a), lake.level, lake.centre.y + radius * std::sin(a)},
-                     {0, 1, 0}, {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+      disc.AddVertex({radius * std::cos(a), 0, radius * std::sin(a)}, {0, 1, 0},
+                     {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
     }
     for (int i = 0; i < segments; ++i) {
       const std::uint32_t a = centre + 1 + i, b = centre + 1 + (i + 1) % segments;
@@ -225,8 +229,8 @@ void AddWater(World& world, const Highway& h) {
       disc.AddTriangle(0, centre, b, a);
     }
     Object& surface = PlaceMesh(world, "Lake", disc, {RoadMaterial(world, kWaterMaterial)});
-    surface.SetLayer(kWaterLayer);
-    surface.GetComponent<platform::MeshRenderer>()->castShadows = false;
+    surface.transform().SetPosition({lake.centre.x, lake.level, lake.centre.y});
+    MakeWaterSurface(surface, LakeWater());
     AddMeshCollider(surface, disc, kDirt);
     // The water's volume: its top is the surface, for the water queries.
     const float depth = 4;
@@ -333,8 +337,10 @@ void BuildRoadWorld(World& world, const Highway& highway, bool with_route) {
   AddLand(world, highway, groves);
   AddRoad(world, highway);
   AddBuildings(world, highway);
+  AddNightLights(world, highway);
   AddForest(world, highway, groves);
   AddWater(world, highway);
+  AddMovingProps(world, highway);
   world.CreateObject("TalvynPhysics").AddComponent<TalvynPhysics>();
   if (with_route) AddRoute(world, highway);
   AddWalls(world, highway);
@@ -349,6 +355,7 @@ void BuildHighwayScene(World& world, const RoadRow& row) {
   BuildRoadWorld(world, highway, /*with_route=*/true);
   AddLevelObjects(world, canvas, highway);
   AddTuningBay(world, highway);
+  AddPasture(world, highway);
 }
 
 void RegisterRoads(World& world) {

@@ -39,6 +39,7 @@ RoadRow ReadRow(TableRow& row) {
   road.houses_per_km = row.Number("houses_per_km", 0, 20);
   road.lamps = row.Bool("lamps");
   road.lakes = row.Integer("lakes", 0, 4);
+  if (row.Has("cows")) road.cows = row.Integer("cows", 0, 12);
   road.station = row.Number("station", 0.1f, 0.9f);
   row.CheckAllFieldsRead();
   return road;

@@ -31,6 +31,7 @@ struct RoadRow {
   float houses_per_km = 3;
   bool lamps = false;  // lamp posts along the whole road, not only by the station
   int lakes = 1;
+  int cows = 0;          // grazing in a field beside the road; 0: no pasture
   float station = 0.5f;  // where the service station stands, as a fraction of the length
 };
 

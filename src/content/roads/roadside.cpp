@@ -43,15 +43,23 @@ void MarkerPost(Scenery& out, const Highway& h, const CourseFrame& f, float side
   AddBox(out.glow, m, {0, 0.82f, -0.055f * side}, {0.06f, 0.1f, 0.01f}, side > 0 ? kRed : kWhite);
 }
 
-void LampPost(Scenery& out, const Highway& h, const CourseFrame& f, float side) {
+// A lamp post's foot on the verge, its local +z reaching out over the road.
+glm::mat4 LampFrame(const Highway& h, const CourseFrame& f, float side) {
   glm::vec3 at = f.Beside(side * (h.half_width + 2.9f));
   at.y = f.position.y - 0.2f;
-  const glm::mat4 m = Frame(at, f.forward, side > 0 ? -90.f : 90.f);  // local +z reaches out over the road
+  return Frame(at, f.forward, side > 0 ? -90.f : 90.f);
+}
+
+constexpr glm::vec3 kLampGlassAt{0, kLampHeight - 0.29f, 1.8f};  // in the post's frame
+
+void LampPost(Scenery& out, const Highway& h, const CourseFrame& f, float side) {
+  const glm::mat4 m = LampFrame(h, f, side);
+  const glm::vec3 at(m[3]);
   AddPainted(out.mesh, kit::Cylinder(0.1f, kLampHeight, 6),
              m * glm::translate(glm::mat4(1), {0, 0.5f * kLampHeight, 0}), kGrey);
   AddBox(out.mesh, m, {0, kLampHeight - 0.1f, 0.9f}, {0.1f, 0.1f, 1.9f}, kGrey);
   AddBox(out.mesh, m, {0, kLampHeight - 0.25f, 1.8f}, {0.35f, 0.18f, 0.7f}, kDarkGrey);
-  AddBox(out.glow, m, {0, kLampHeight - 0.29f, 1.8f}, {0.28f, 0.05f, 0.6f}, kLampGlass);
+  AddBox(out.glow, m, kLampGlassAt, {0.28f, 0.05f, 0.6f}, kLampGlass);
   out.solids.push_back({at + glm::vec3(0, 0.5f * kLampHeight, 0), {0.3f, kLampHeight, 0.3f}, 0});
 }
 
@@ -74,7 +82,36 @@ void Sign(Scenery& out, const Highway& h, const CourseFrame& f, float side, glm:
 
 bool Lit(const Highway& h, float s) { return h.row.lamps || std::abs(s - h.station_s) < kStationLamps; }
 
+// Each lamp post from s0 to s1 by its frame and side: one side after the other along a lit road, both sides
+// by the station.
+template <class Post>
+void ForEachLamp(const Highway& h, float s0, float s1, Post&& post) {
+  for (float s = std::ceil(s0 / kLampSpacing) * kLampSpacing; s < s1; s += kLampSpacing) {
+    if (!Lit(h, s)) continue;
+    const float side = (static_cast<int>(s / kLampSpacing) % 2 == 0 || !h.row.lamps) ? 1.f : -1.f;
+    post(h.course.At(s), side);
+    if (std::abs(s - h.station_s) < kStationLamps) post(h.course.At(s), -side);
+  }
+}
+
 }  // namespace
+
+std::vector<glm::vec3> LampHeads(const Highway& h) {
+  std::vector<glm::vec3> heads;
+  ForEachLamp(h, 0, h.course.length(), [&](const CourseFrame& f, float side) {
+    heads.push_back(glm::vec3(LampFrame(h, f, side) * glm::vec4(kLampGlassAt, 1)));
+  });
+  return heads;
+}
+
+std::vector<glm::vec3> WindowPanes(const House& house) {
+  const int windows = house.size.x > 8 ? 3 : 2;
+  std::vector<glm::vec3> panes;
+  for (int k = 0; k < windows; ++k) {
+    panes.push_back({(k - 0.5f * (windows - 1)) * house.size.x / windows, 1.18f, 0.5f * house.size.z + 0.05f});
+  }
+  return panes;
+}
 
 Scenery RoadsideStretch(const Highway& h, float s0, float s1) {
   Scenery out;
@@ -83,12 +120,7 @@ Scenery RoadsideStretch(const Highway& h, float s0, float s1) {
     MarkerPost(out, h, f, 1);
     MarkerPost(out, h, f, -1);
   }
-  for (float s = std::ceil(s0 / kLampSpacing) * kLampSpacing; s < s1; s += kLampSpacing) {
-    if (!Lit(h, s)) continue;
-    const float side = (static_cast<int>(s / kLampSpacing) % 2 == 0 || !h.row.lamps) ? 1.f : -1.f;
-    LampPost(out, h, h.course.At(s), side);
-    if (std::abs(s - h.station_s) < kStationLamps) LampPost(out, h, h.course.At(s), -side);
-  }
+  ForEachLamp(h, s0, s1, [&](const CourseFrame& f, float side) { LampPost(out, h, f, side); });
   for (float s = std::ceil(s0 / kSignSpacing) * kSignSpacing; s < s1; s += kSignSpacing) {
     if (s <= 0) continue;
     Sign(out, h, h.course.At(s), 1, {0.9f, 0.6f}, kSignBlue);
@@ -152,11 +184,9 @@ Scenery Village(const Highway& h) {
     }
     AddPainted(out.mesh, gables, m, house.wall);
     // Windows on the front and a door.
-    const int windows = size.x > 8 ? 3 : 2;
-    for (int k = 0; k < windows; ++k) {
-      const float x = (k - 0.5f * (windows - 1)) * size.x / windows;
-      AddBox(out.mesh, m, {x, 1.1f, 0.5f * size.z + 0.02f}, {1.15f, 1.35f, 0.05f}, house.trim);
-      AddBox(out.glow, m, {x, 1.18f, 0.5f * size.z + 0.05f}, {0.95f, 1.15f, 0.03f}, kWindow);
+    for (const glm::vec3& pane : WindowPanes(house)) {
+      AddBox(out.mesh, m, pane - glm::vec3(0, 0.08f, 0.03f), {1.15f, 1.35f, 0.05f}, house.trim);
+      AddBox(out.glow, m, pane, kWindowPane, kWindow);
     }
     AddBox(out.mesh, m, {0.5f * size.x - 1.2f, 0.2f, -0.5f * size.z - 0.03f}, {1, 2.1f, 0.06f}, house.roof);
     out.solids.push_back({house.position + glm::vec3(0, 0.2f + 0.5f * size.y, 0), size, house.yaw});

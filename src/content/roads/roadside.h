@@ -35,4 +35,10 @@ Scenery ServiceStation(const Highway& highway, kit::MeshData& forecourt);
 // Where the station's marker for the navigator stands.
 glm::vec3 StationPosition(const Highway& highway);
 
+// The glass of every lamp post along the road, where its light falls from.
+std::vector<glm::vec3> LampHeads(const Highway& highway);
+// The bottom middle of each window pane on a house's front, in the house's own frame (+z out of the front).
+std::vector<glm::vec3> WindowPanes(const House& house);
+inline constexpr glm::vec3 kWindowPane{0.95f, 1.15f, 0.03f};  // m: a pane's width, height and depth
+
 }  // namespace talvyn::content

@@ -1,10 +1,12 @@
 #include "content/roads/scene_parts.h"
 
 #include "content/kit/mesh/upload.h"
+#include "content/roads/camera_effects.h"
 #include "content/roads/road_assets.h"
 #include "content/roads/road_layers.h"
 #include "content/roads/roadside.h"
 #include "content/sky/sky_content.h"
+#include "content/water/water_surfaces.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physic_material.h"
 #include "platform/physics/physics.h"
@@ -87,6 +89,8 @@ void AddOutdoors(platform::World& world, glm::vec3 eye, glm::vec3 target, float 
   camera.layerCullDistances[kTreeLayer] = kTreeCullDistance;
   cam.AddComponent<CarCamera>();
   cam.AddComponent<KorWaterCamera>();  // after the water, whose volumes it collects as it wakes
+  AddWaterViewer(cam);
+  AddCameraEffects(cam);
   // The sky with its sun, clock, fog and ambient light.
   platform::Object* sky = world.Instantiate(kSkyTemplate);
   if (!sky) return;

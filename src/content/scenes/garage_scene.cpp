@@ -9,6 +9,7 @@
 #include "content/scenes/scene_core.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sound_clips.h"
+#include "content/water/water_surfaces.h"
 #include "garage/hub/cam_rotator_event_handler.h"
 #include "garage/hub/garage.h"
 #include "garage/stars/ad_bonus.h"
@@ -23,6 +24,8 @@
 #include "vehicle/camera/car_camera.h"
 #include "world/hud/control.h"
 #include "world/level/kor_exp.h"
+#include "world/water/kor_water_camera.h"
+#include "world/water/talvyn_physics.h"
 
 namespace talvyn::content {
 
@@ -44,6 +47,10 @@ void AddCamera(World& world) {
   lens.farClipPlane = 100;
   cam.AddComponent<platform::AudioListener>();
   cam.AddComponent<CarCamera>();
+  // A room map's sea or river: the camera dives into it, the water surfaces measure their distance from it.
+  cam.AddComponent<KorWaterCamera>();
+  AddWaterViewer(cam);
+  world.CreateObject("TalvynPhysics").AddComponent<TalvynPhysics>();
   Object& start = world.CreateObject("CamStartPos");
   start.transform().SetPositionAndRotation(cam.transform().position(), cam.transform().rotation());
   world.CreateObject("CarPos");  // every background's floor under the car lies at the origin

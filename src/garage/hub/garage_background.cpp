@@ -11,6 +11,8 @@
 #include "platform/render/render_scene.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "world/water/kor_water_camera.h"
+#include "world/water/talvyn_physics.h"
 
 namespace talvyn {
 
@@ -47,6 +49,9 @@ void garage::LoadBackground(std::string name) {
   loaded->SetName(kBackgroundObject);
   active_background = loaded;
   for (Paint* paint : game.FindObjectsOfType<Paint>()) paint->UpdateCubemap();
+  // The map's water volumes, for the camera's under-water look and the water queries.
+  if (auto* water = game.Find<KorWaterCamera>("Cam")) water->Init();
+  if (auto* queries = game.Find<TalvynPhysics>("TalvynPhysics")) queries->Init();
   if (T4::IsOnline() && online) online->LoadRace();
   game.physics().SetGravity(kGravity);
   SetFieldOfView(game);

@@ -13,6 +13,7 @@
 #include "platform/render/shader.h"
 #include "platform/render/texture.h"
 #include "platform/scene/world.h"
+#include "world/reflection/reflection_materials.h"
 
 namespace talvyn {
 namespace {
@@ -189,6 +190,10 @@ void Paint::PaintMesh() {
     if (materials.size() <= slot) materials.resize(slot + 1);
     materials[slot] = material;
     mesh->SetSharedMaterials(std::move(materials));
+    // What the new coat mirrors follows the hour's light, as the car's other shiny surfaces do; the duo coat
+    // mirrors a fixed picture of its own.
+    auto* reflections = transform().root().object().GetComponent<ReflectionMaterials>();
+    if (reflections && paintType != PaintType::ctDuo) reflections->Follow(material);
   }
   UpdateCubemap();
   if (partType == PartType::ptBody) UpdateAO();

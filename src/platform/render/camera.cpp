@@ -72,6 +72,8 @@ Camera::Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
   return {origin, glm::normalize(further - origin)};
 }
 
+void Camera::Render() { RenderScene::Of(world()).RenderNow(*this); }
+
 void Camera::RenderToCubemap(std::shared_ptr<Texture> cube) {
   if (cube && cube->isCube() && cube->isRenderTarget()) RenderScene::Of(world()).RequestCube(*this, std::move(cube));
 }

@@ -62,6 +62,10 @@ class Camera : public Component {
   };
   Ray ScreenPointToRay(glm::vec2 screen) const;
 
+  // Draws this camera into its target at once, even while it is disabled; only while the world's renderer is
+  // drawing (from a camera listener or a renderer's OnWillRenderObject), and otherwise it does nothing.
+  void Render();
+
   // Draws the six faces of a cube render target from this camera's position on the next frame, with this
   // camera's clip planes, mask and clearing. The camera itself may be disabled.
   void RenderToCubemap(std::shared_ptr<Texture> cube);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <unordered_set>
 
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -10,6 +11,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/property_id.h"
 #include "platform/render/render_scene.h"
+#include "platform/scene/handle.h"
 #include "platform/scene/object.h"
 
 namespace platform {
@@ -121,6 +123,24 @@ std::size_t BatchEnd(std::span<const DrawItem> items, std::size_t first) {
   return last;
 }
 
+void NotifyWillRender(std::span<const DrawItem> items, Camera& camera) {
+  // A listener may draw other pictures, or disable renderers: gather the renderers first, each once, in the
+  // order they draw.
+  std::vector<Handle<MeshRenderer>> renderers;
+  std::unordered_set<const MeshRenderer*> seen;
+  for (const DrawItem& item : items) {
+    if (seen.insert(item.renderer).second) renderers.emplace_back(item.renderer);
+  }
+  for (const Handle<MeshRenderer>& handle : renderers) {
+    MeshRenderer* renderer = handle.get();
+    if (!renderer || !renderer->isActiveAndEnabled()) continue;
+    for (const auto& component : renderer->object().components()) {
+      if (!component->isActiveAndEnabled()) continue;
+      if (auto* listener = dynamic_cast<RenderObjectListener*>(component.get())) listener->OnWillRenderObject(camera);
+    }
+  }
+}
+
 void SettleVisibility(const RenderScene& scene) {
   // Listeners may disable renderers, which leaves the scene's list: walk a copy.
   std::vector<MeshRenderer*> renderers(scene.renderers().begin(), scene.renderers().end());
@@ -146,7 +166,9 @@ LightSet ChooseLights(const RenderScene& scene, const Camera& camera) {
     }
   }
   std::sort(spots.begin(), spots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 0; i < spots.size() && i < LightSet::kMaxSpots; ++i) set.spots.push_back(spots[i].second);
+  const std::size_t most =
+      static_cast<std::size_t>(std::clamp(scene.settings().pixelLightCount, 0, LightSet::kMaxSpots));
+  for (std::size_t i = 0; i < spots.size() && i < most; ++i) set.spots.push_back(spots[i].second);
   return set;
 }
 

@@ -42,6 +42,9 @@ std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& came
 // their far-to-near order.
 std::size_t BatchEnd(std::span<const DrawItem> items, std::size_t first);
 
+// Tells the components on each renderer of a camera's list that it is about to draw them (RenderObjectListener).
+void NotifyWillRender(std::span<const DrawItem> items, Camera& camera);
+
 // After every camera has drawn: renderers learn whether any drew them, and tell their listeners of changes.
 void SettleVisibility(const RenderScene& scene);
 

@@ -49,20 +49,28 @@ struct Framebuffer {
 };
 
 // The picture we draw into before it goes to the window. With multisampling, cameras draw into `drawn` and
-// it is resolved into `resolved` at the end of the frame; without, both are the same.
+// it is resolved into `resolved` at the end of the frame; without, both are the same. A picture the window's
+// own size and not multisampled is drawn straight into the window (framebuffer 0): copying a whole picture
+// over costs a software rasteriser about a tenth of a frame.
 struct ScreenTarget {
   Framebuffer drawn, resolved;
   glm::ivec2 size{0};
   int samples = 0;
+  bool direct = false;  // the window's framebuffer is the picture
 
   GLuint framebuffer() const { return drawn.framebuffer; }
   GLuint picture() const { return samples ? resolved.framebuffer : drawn.framebuffer; }
 
-  void Fit(glm::ivec2 wanted, int wanted_samples) {
-    if (drawn.framebuffer && wanted == size && wanted_samples == samples) return;
+  void Fit(glm::ivec2 wanted, int wanted_samples, glm::ivec2 window) {
+    const bool wanted_direct = wanted_samples == 0 && wanted == window;
+    if ((direct || drawn.framebuffer) && wanted == size && wanted_samples == samples && wanted_direct == direct) {
+      return;
+    }
     Release();
     size = wanted;
     samples = wanted_samples;
+    direct = wanted_direct;
+    if (direct) return;
     drawn.Make(size, samples, true);
     if (samples) resolved.Make(size, 0, false);
   }
@@ -75,6 +83,7 @@ struct ScreenTarget {
   void Release() {
     drawn.Release();
     resolved.Release();
+    direct = false;
   }
 };
 
@@ -247,10 +256,13 @@ void GlRenderer::State::DrawCamera(Camera& camera) {
   glm::ivec2 size = target ? glm::ivec2(target->width(), target->height()) : screen.size;
   camera.SetPixelSize(size);
   hooks.PreCull(camera);
+  std::vector<DrawItem> items = BuildDrawList(*scene, camera, LodBiasAt(quality));
+  // Surfaces that show the scene from this camera (water) draw their pictures now, before this one starts.
+  NotifyWillRender(items, camera);
+  camera.SetPixelSize(size);
   GLuint output = target ? gl::TargetFramebuffer(*target, garbage) : screen.framebuffer();
   // With effects, the camera draws into a picture of its own that the effects turn into its output.
   Texture* picture = hooks.effects.empty() ? nullptr : &pool.Temporary(size.x, size.y);
-  std::vector<DrawItem> items = BuildDrawList(*scene, camera, LodBiasAt(quality));
   hooks.PreRender(camera);
   gl::Drawer::View view{.scene = scene,
                         .view = camera.worldToCameraMatrix(),
@@ -338,9 +350,18 @@ void GlRenderer::Render(World& world) {
   s.garbage->Free();
   s.stats = {};
   s.time = static_cast<float>(world.time().time);
-  s.screen.Fit(s.window.drawableSize(), SamplesFor(quality_, s.software, s.most_samples));
+  s.screen.Fit(s.window.drawableSize(), SamplesFor(quality_, s.software, s.most_samples), s.window.framebufferSize());
   s.quality = quality_;
   s.scene = &RenderScene::Of(world);
+  // While this frame draws, a camera may be drawn on demand into its target.
+  s.scene->SetImmediateDrawer([&s](Camera& camera) {
+    if (!camera.targetTexture) return;
+    s.DrawCamera(camera);
+    // The camera that asked goes on with the state it had set.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+  });
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   // Front faces wind clockwise.
@@ -349,23 +370,27 @@ void GlRenderer::Render(World& world) {
     if (Camera* camera = request.camera.get()) s.DrawCube(*camera, *request.cube);
   }
   for (Camera* camera : CamerasInOrder(*s.scene)) s.DrawCamera(*camera);
+  s.scene->SetImmediateDrawer(nullptr);
   SettleVisibility(*s.scene);
   glBindFramebuffer(GL_FRAMEBUFFER, s.screen.framebuffer());
   s.interface.Draw(world, s.screen.size, s.stats);
   glBindVertexArray(0);
-  s.screen.Resolve();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, s.screen.picture());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  // The window's framebuffer is smaller than the picture only when a finer drawing is forced.
-  const glm::ivec2 shown = s.window.framebufferSize();
-  glBlitFramebuffer(0, 0, s.screen.size.x, s.screen.size.y, 0, 0, shown.x, shown.y, GL_COLOR_BUFFER_BIT,
-                    shown == s.screen.size ? GL_NEAREST : GL_LINEAR);
+  if (!s.screen.direct) {
+    s.screen.Resolve();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.screen.picture());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    // The window's framebuffer is smaller than the picture only when a finer drawing is forced.
+    const glm::ivec2 shown = s.window.framebufferSize();
+    glBlitFramebuffer(0, 0, s.screen.size.x, s.screen.size.y, 0, 0, shown.x, shown.y, GL_COLOR_BUFFER_BIT,
+                      shown == s.screen.size ? GL_NEAREST : GL_LINEAR);
+  }
   s.window.Present();
   if (GLenum error = glGetError(); error != GL_NO_ERROR) log::Error("drawing failed with GL error 0x{:x}", error);
 }
 
 glm::ivec2 GlRenderer::screenSize() const {
-  return state_->screen.drawn.framebuffer ? state_->screen.size : state_->window.drawableSize();
+  return state_->screen.drawn.framebuffer || state_->screen.direct ? state_->screen.size
+                                                                   : state_->window.drawableSize();
 }
 
 namespace {
@@ -382,7 +407,7 @@ void ReadFramebuffer(GLuint framebuffer, Texture& into) {
 Texture GlRenderer::ReadScreen() {
   State& s = *state_;
   s.window.MakeCurrent();
-  s.screen.Fit(s.window.drawableSize(), SamplesFor(quality_, s.software, s.most_samples));
+  s.screen.Fit(s.window.drawableSize(), SamplesFor(quality_, s.software, s.most_samples), s.window.framebufferSize());
   Texture picture(s.screen.size.x, s.screen.size.y, TextureOptions{.mipmaps = false});
   ReadFramebuffer(s.screen.picture(), picture);
   return picture;

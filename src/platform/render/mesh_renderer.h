@@ -21,6 +21,16 @@ class VisibilityListener {
   virtual void OnBecameInvisible() {}
 };
 
+class Camera;
+
+// Components on a renderer's object hear when a camera has chosen to draw it and is about to: the moment to
+// draw the pictures it shows of the scene from that camera's point of view (a mirror, the water).
+class RenderObjectListener {
+ public:
+  virtual ~RenderObjectListener() = default;
+  virtual void OnWillRenderObject(Camera& camera) = 0;
+};
+
 class MeshRenderer : public Component {
  public:
   std::shared_ptr<Mesh> sharedMesh;

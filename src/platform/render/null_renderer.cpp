@@ -58,6 +58,23 @@ void NullRenderer::Count(const std::vector<DrawItem>& items) {
   }
 }
 
+void NullRenderer::DrawCamera(const RenderScene& scene, Camera& camera) {
+  glm::ivec2 size =
+      camera.targetTexture ? glm::ivec2(camera.targetTexture->width(), camera.targetTexture->height()) : screen_size_;
+  camera.SetPixelSize(size);
+  CameraHooks hooks = CameraHooks::Of(camera);
+  hooks.PreCull(camera);
+  ++stats_.cameras;
+  std::vector<DrawItem> items = BuildDrawList(scene, camera, LodBiasAt(quality_));
+  NotifyWillRender(items, camera);
+  camera.SetPixelSize(size);
+  hooks.PreRender(camera);
+  if (auto shadows = ChooseShadowCasters(scene, camera, ChooseLights(scene, camera), quality_)) Count(shadows->casters);
+  Count(items);
+  hooks.PostRender(camera);
+  RunEffects(hooks, size);
+}
+
 void NullRenderer::Render(World& world) {
   RenderScene& scene = RenderScene::Of(world);
   stats_ = {};
@@ -68,22 +85,11 @@ void NullRenderer::Render(World& world) {
         Count(BuildDrawList(scene, *camera, camera->CubeFaceViewProjection(face), LodBiasAt(quality_)));
     }
   }
-  for (Camera* camera : CamerasInOrder(scene)) {
-    glm::ivec2 size = camera->targetTexture
-                          ? glm::ivec2(camera->targetTexture->width(), camera->targetTexture->height())
-                          : screen_size_;
-    camera->SetPixelSize(size);
-    CameraHooks hooks = CameraHooks::Of(*camera);
-    hooks.PreCull(*camera);
-    ++stats_.cameras;
-    std::vector<DrawItem> items = BuildDrawList(scene, *camera, LodBiasAt(quality_));
-    hooks.PreRender(*camera);
-    if (auto shadows = ChooseShadowCasters(scene, *camera, ChooseLights(scene, *camera), quality_))
-      Count(shadows->casters);
-    Count(items);
-    hooks.PostRender(*camera);
-    RunEffects(hooks, size);
-  }
+  scene.SetImmediateDrawer([this, &scene](Camera& camera) {
+    if (camera.targetTexture) DrawCamera(scene, camera);
+  });
+  for (Camera* camera : CamerasInOrder(scene)) DrawCamera(scene, *camera);
+  scene.SetImmediateDrawer(nullptr);
   SettleVisibility(scene);
   CountInterface(InterfaceDrawLists(world), stats_);
 }

@@ -6,6 +6,8 @@
 
 namespace platform {
 
+class Camera;
+class RenderScene;
 struct DrawItem;
 
 class NullRenderer : public Renderer {
@@ -20,6 +22,7 @@ class NullRenderer : public Renderer {
 
  private:
   void Count(const std::vector<DrawItem>& items);
+  void DrawCamera(const RenderScene& scene, Camera& camera);
 
   glm::ivec2 screen_size_;
   FrameStats stats_;

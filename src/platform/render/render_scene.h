@@ -57,12 +57,22 @@ class RenderScene {
   void Add(Light& light) { lights_.push_back(&light); }
   void Remove(Light& light) { std::erase(lights_, &light); }
 
+  // Draws a camera at once into its target, even a disabled one, while a renderer is drawing this scene (a
+  // reflection that a surface asks for as a camera is about to draw it). Outside that it does nothing.
+  void RenderNow(Camera& camera) {
+    if (immediate_drawer_) immediate_drawer_(camera);
+  }
+  // Whether cameras can draw into textures now: a renderer is drawing this scene.
+  bool rendersToTextures() const { return static_cast<bool>(immediate_drawer_); }
+  void SetImmediateDrawer(std::function<void(Camera&)> drawer) { immediate_drawer_ = std::move(drawer); }
+
   // The picture last drawn on the screen, read back by the renderer that drew it; null where nothing draws.
   std::shared_ptr<Texture> ReadScreen() const { return screen_reader_ ? screen_reader_() : nullptr; }
   void SetScreenReader(std::function<std::shared_ptr<Texture>()> reader) { screen_reader_ = std::move(reader); }
 
  private:
   std::function<std::shared_ptr<Texture>()> screen_reader_;
+  std::function<void(Camera&)> immediate_drawer_;
   RenderSettings settings_;
   PropertyBlock globals_;
   std::shared_ptr<Material> skybox_;

@@ -18,6 +18,8 @@ struct RenderSettings {
   Color shadowColor{0, 0, 0, 1};
   // The sun's shadows reach this far from the camera.
   float shadowDistance = 60;  // m
+  // How many spot and point lights a picture may add at most; 0 lights by the sun and ambient alone.
+  int pixelLightCount = 4;
 };
 
 // How much of an object's own colour is left at `distance` m: 1 near, towards 0 far. The shaders use

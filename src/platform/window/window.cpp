@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <mutex>
+#include <string_view>
 
 #include "platform/log/log.h"
 
@@ -44,8 +45,8 @@ struct ContextAttributes {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    // Pictures are drawn into our own framebuffer, which has the depth buffer; the window's needs none.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // A picture that is not multisampled is drawn straight into the window, which so needs a depth buffer.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   }
@@ -111,6 +112,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   std::unique_ptr<Window> window(new Window(std::move(handles)));
   window->gl_version_ = std::move(version_text);
   window->forced_density_ = ForcedDensity(options);
+  const char* driver = SDL_GetCurrentVideoDriver();
+  window->offscreen_ = driver && std::string_view(driver) == "offscreen";
   if (window->forced_density_ > 0) log::Info("drawing {} pixels a point", window->forced_density_);
   log::Debug("window open with {}", window->gl_version_);
   return window;
@@ -147,7 +150,13 @@ bool Window::PumpEvents() {
   return !close_requested_;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(handles_->window); }
+// A window's swap waits for the frame to be drawn before it shows it. An offscreen surface has nothing to show
+// and its swap waits for nothing, so a frame's drawing would run on behind the next one; it waits here instead,
+// so that a frame costs what it costs on a screen.
+void Window::Present() {
+  if (offscreen_) glFinish();
+  SDL_GL_SwapWindow(handles_->window);
+}
 
 void Window::MakeCurrent() { SDL_GL_MakeCurrent(handles_->window, handles_->context); }
 

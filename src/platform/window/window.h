@@ -57,6 +57,7 @@ class Window {
   std::string gl_version_;
   bool close_requested_ = false;
   float forced_density_ = 0;  // pixels per point; 0: none
+  bool offscreen_ = false;    // drawn for nobody to see (tests, measurements): no screen to wait for
 };
 
 }  // namespace platform

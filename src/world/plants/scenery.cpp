@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/math/rotation.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/raycast_hit.h"
@@ -79,11 +80,23 @@ void KorFence::Start() {
 
 void Fence::OnCollisionEnter(const platform::Collision& collision) {
   if (!collision.rigidbody) return;
-  force = glm::length(collision.relativeVelocity) * collision.rigidbody->mass();
-  if (force <= MinImpactForce) return;
+  Hit(glm::length(collision.relativeVelocity), collision.rigidbody->mass());
+}
+
+bool Fence::Hit(float speed, float mass) {
+  force = speed * mass;
+  if (force <= MinImpactForce) return false;
   body = &object().AddComponent<platform::Rigidbody>();
   body->SetMass(MassOfFinalObject);
   world().Destroy(*this);
+  return true;
+}
+
+void FenceBreakZone::OnTriggerEnter(platform::Collider& other) {
+  platform::Rigidbody* hitter = other.attachedRigidbody();
+  Fence* piece = fence.get();
+  if (!hitter || !piece || hitter->isKinematic()) return;
+  if (piece->Hit(glm::length(hitter->velocity()), hitter->mass())) world().Destroy(object());
 }
 
 void DisableObjects::Start() {

@@ -58,6 +58,17 @@ class Fence : public platform::Component {
   platform::Rigidbody* body = nullptr;
 
   void OnCollisionEnter(const platform::Collision& collision) override;
+  // Breaks the piece loose when a body of `mass` kg meeting it at `speed` m/s hits hard enough; true if it did.
+  bool Hit(float speed, float mass);
+};
+
+// A zone a little larger than its fence piece: a body that enters it fast and heavy enough breaks the piece
+// loose before it touches it, so that the car shoves the piece aside instead of meeting a post in the ground.
+class FenceBreakZone : public platform::Component {
+ public:
+  platform::Handle<Fence> fence;
+
+  void OnTriggerEnter(platform::Collider& other) override;
 };
 
 // Any collider inside the trigger hides every renderer of `theObject`.

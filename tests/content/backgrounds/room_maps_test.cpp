@@ -85,10 +85,12 @@ void ExpectPictures(platform::Resources& resources, std::string_view map) {
   EXPECT_TRUE(navigator->mainTexture());
 }
 
-// Every collider by its object's name and place, to a centimetre.
+// Every solid collider (not the triggers, which only the players' games answer to) by its object's name and
+// place, to a centimetre.
 std::multiset<std::tuple<std::string, int, int, int>> SolidParts(const platform::Object& root) {
   std::multiset<std::tuple<std::string, int, int, int>> parts;
   for (const platform::Collider* collider : root.GetComponentsInChildren<platform::Collider>(true)) {
+    if (collider->isTrigger()) continue;
     const glm::vec3 at = collider->transform().position() * 100.0f;
     parts.emplace(collider->object().name(), std::lround(at.x), std::lround(at.y), std::lround(at.z));
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 
 #include "core/game/game_scope.h"
 #include "online/room/games/chicken.h"
@@ -104,10 +105,14 @@ void ServerMap::FindGames() {
   for (std::size_t id = 0; id < chickens_.size(); ++id) chickens_[id] = world_->Find("chicken" + std::to_string(id));
 }
 
+// A busy server's frames are long, and the map's objects move by the frame (a hen runs, looks ahead and lands
+// once a frame), so a long frame is run as several short ones: the copy behaves as it does in a game.
 void ServerMap::Step(float seconds) {
   const GameScope scope(*world_);
-  MoveCars(seconds);
-  world_->RunFrame(seconds);
+  const float frame = std::min(seconds, world_->time().maximumDeltaTime);
+  MoveCars(frame);
+  const int pieces = std::max(1, static_cast<int>(std::ceil(frame / kLongestFrame)));
+  for (int piece = 0; piece < pieces; ++piece) world_->RunFrame(frame / static_cast<float>(pieces));
 }
 
 // --- The players' cars ---
@@ -127,7 +132,7 @@ void ServerMap::ForgetCar(int id) {
 
 void ServerMap::MoveCars(float seconds) {
   // Where each car is now is where its stand-in is at the end of the coming frame.
-  const double at = world_->time().time + std::min(seconds, world_->time().maximumDeltaTime);
+  const double at = world_->time().time + seconds;
   for (auto& [id, followed] : cars_) {
     platform::Object* car = followed.car.get();
     if (CarStandIn* stand_in = followed.standIn.get(); car && stand_in) {

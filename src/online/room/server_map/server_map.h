@@ -43,7 +43,8 @@ using ServerMapContent = std::function<void(platform::World& copy, std::string_v
 
 class ServerMap {
  public:
-  static constexpr int kBonusCount = 3;  // the pickups "bonus1" to "bonus3"
+  static constexpr int kBonusCount = 3;              // the pickups "bonus1" to "bonus3"
+  static constexpr float kLongestFrame = 1.0f / 30;  // s: a longer step of the copy is run in pieces
 
   // Builds the copy and starts its objects. Without `content` (or a template it lacks) the copy is empty.
   ServerMap(std::string_view map, const ServerMapContent& content, RoomStandIn::Hooks hooks);
