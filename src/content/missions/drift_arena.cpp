@@ -75,8 +75,8 @@ std::vector<Finish> Finishes(platform::World& world) {
   f[kRed] = {.colour = {0.78f, 0.1f, 0.08f, 1}, .gloss = 0.45f, .shininess = 50};
   f[kBlue] = {.colour = {0.12f, 0.3f, 0.62f, 1}, .gloss = 0.4f};
   f[kRubber] = {.colour = {0.07f, 0.07f, 0.075f, 1}, .gloss = 0.08f, .shininess = 12};
-  f[kLampGlow] = {.colour = {1, 1, 1, 1}, .glow = {1.0f, 0.97f, 0.9f, 1}};
-  f[kWindowGlow] = {.colour = {0.6f, 0.7f, 0.8f, 1}, .glow = {0.5f, 0.6f, 0.72f, 1}};
+  f[kLampGlow] = NightGlow({1, 1, 0.95f, 1}, {0.95f, 0.92f, 0.82f, 1});
+  f[kWindowGlow] = NightGlow({0.6f, 0.7f, 0.8f, 1}, {0.55f, 0.65f, 0.78f, 1});
   f[kBoard] = {.colour = {0.62f, 0.6f, 0.55f, 1}};
   f[kTarp] = {.colour = {0.3f, 0.36f, 0.44f, 1}, .gloss = 0.05f, .shininess = 8};
   return f;
@@ -242,5 +242,7 @@ platform::Object& BuildDriftArena(platform::World& world) {
   AddTreesAround(root, {kHall.min.x, kLotMin.y}, kLotMax);
   return root;
 }
+
+void LightDriftArenaAtNight(platform::Object& root) { LightAtNight(root, "Arena", {kLampGlow, kWindowGlow}); }
 
 }  // namespace talvyn::content

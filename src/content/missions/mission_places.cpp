@@ -12,12 +12,15 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/math/rotation.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/storage/settings_store.h"
 #include "vehicle/controller/axis_car_controller.h"
 #include "world/level/game_control.h"
 #include "world/missions/factory_database.h"
+#include "world/sky/sky.h"
 
 namespace talvyn::content {
 
@@ -49,6 +52,30 @@ void DrawGateway(backgrounds::Scenery& s, const backgrounds::Enclosure& hall, co
     s.Box(g.frame, {frame, g.gate_height, 0.5f}, {x, g.gate_height / 2, hall.gate_z + side * hall.gate_width / 2});
   }
   s.Box(g.frame, {frame, 0.5f, hall.gate_width + 0.5f}, {x, g.gate_height, hall.gate_z});
+}
+
+backgrounds::Finish NightGlow(const platform::Color& colour, const platform::Color& glow) {
+  constexpr float kByDay = 0.25f;  // share of the full glow that shows in daylight
+  return {.colour = colour, .gloss = 0.3f, .shader = "lamp", .more = [glow](platform::Material& m) {
+            m.SetColor("_EmissionColor", glow);
+            m.SetFloat("_Intensity", kByDay);
+            // Lit to begin with: the sky switches its list only when day and night change, and a scene that
+            // starts by day switches it off on its first frame.
+            m.SetFloat("_EmissionLM", 1);
+          }};
+}
+
+void LightAtNight(platform::Object& root, const char* scenery, std::initializer_list<int> slots) {
+  platform::World& world = root.world();
+  auto* sky = world.Find<Sky>("Sky");
+  const platform::Transform* child = root.transform().Find(scenery);
+  const auto* renderer = child ? child->object().GetComponent<platform::MeshRenderer>() : nullptr;
+  if (!sky || !renderer) return;
+  const auto& materials = renderer->sharedMaterials();
+  for (const int slot : slots) {
+    if (slot < static_cast<int>(materials.size()))
+      sky->night_illum.push_back(materials[static_cast<std::size_t>(slot)]);
+  }
 }
 
 void AddLandAround(platform::Object& root, const std::string& name) {

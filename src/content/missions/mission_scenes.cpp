@@ -29,8 +29,9 @@ constexpr PlacedCar kDriftStart{.at = {-72, 0, 0}, .heading = 90};
 void BuildFactoryMenu(World& world) {
   platform::Object& canvas = BuildSceneCore(world);
   NameLayers(world);
-  BuildFactoryYard(world);
+  platform::Object& yard = BuildFactoryYard(world);
   AddShowcase(world, kFactoryShowcase);
+  LightFactoryYardAtNight(yard);
   BuildMissionMenu(world, canvas, MissionMenuKind::kFactory);
   AddShowcaseCar(world);
 }
@@ -38,15 +39,17 @@ void BuildFactoryMenu(World& world) {
 void BuildFactoryLevel(World& world) {
   platform::Object& canvas = BuildSceneCore(world);
   NameLayers(world);
-  BuildFactoryYard(world);
+  platform::Object& yard = BuildFactoryYard(world);
   AddLevelPieces(world, canvas, kFactoryStart, "Factory yard", "Заводской двор");
+  LightFactoryYardAtNight(yard);
 }
 
 void BuildDriftMenu(World& world) {
   platform::Object& canvas = BuildSceneCore(world);
   NameLayers(world);
-  BuildDriftArena(world);
+  platform::Object& arena = BuildDriftArena(world);
   AddShowcase(world, kDriftShowcase);
+  LightDriftArenaAtNight(arena);
   BuildMissionMenu(world, canvas, MissionMenuKind::kDrift);
   AddShowcaseCar(world);
 }
@@ -54,8 +57,9 @@ void BuildDriftMenu(World& world) {
 void BuildDriftLevel(World& world) {
   platform::Object& canvas = BuildSceneCore(world);
   NameLayers(world);
-  BuildDriftArena(world);
+  platform::Object& arena = BuildDriftArena(world);
   AddLevelPieces(world, canvas, kDriftStart, "Drift garage", "Дрифт-гараж");
+  LightDriftArenaAtNight(arena);
 }
 
 }  // namespace
