@@ -75,8 +75,8 @@ std::vector<Finish> Finishes(platform::World& world) {
   f[kRed] = {.colour = {0.78f, 0.1f, 0.08f, 1}, .gloss = 0.45f, .shininess = 50};
   f[kBlue] = {.colour = {0.12f, 0.3f, 0.62f, 1}, .gloss = 0.4f};
   f[kRubber] = {.colour = {0.07f, 0.07f, 0.075f, 1}, .gloss = 0.08f, .shininess = 12};
-  f[kLampGlow] = {.colour = {1, 1, 1, 1}, .glow = {1.0f, 0.97f, 0.9f, 1}};
-  f[kWindowGlow] = {.colour = {0.6f, 0.7f, 0.8f, 1}, .glow = {0.5f, 0.6f, 0.72f, 1}};
+  f[kLampGlow] = NightGlow({1, 1, 0.95f, 1}, {0.95f, 0.92f, 0.82f, 1});
+  f[kWindowGlow] = NightGlow({0.6f, 0.7f, 0.8f, 1}, {0.55f, 0.65f, 0.78f, 1});
   f[kBoard] = {.colour = {0.62f, 0.6f, 0.55f, 1}};
   f[kTarp] = {.colour = {0.3f, 0.36f, 0.44f, 1}, .gloss = 0.05f, .shininess = 8};
   return f;
@@ -166,15 +166,19 @@ void Lot(Scenery& s) {
             Placed({kCircle.x + 1.2f * std::cos(a), 0.11f + 0.23f * ring, kCircle.y + 1.2f * std::sin(a)}));
     }
   }
-  // Tyre barriers round the lot, red and black, and floodlight masts outside them.
+  // Tyre barriers round the lot in bands of red and black, and floodlight masts outside them. A barrier is drawn
+  // as the bundled wall it is from the lot, not tyre by tyre: three rows of tyres would cost more triangles than
+  // the rest of the place.
   auto barrier = [&](glm::vec2 from, glm::vec2 to) {
+    constexpr float kBand = 2.1f;  // m of one colour
     const glm::vec2 d = to - from;
-    const int count = static_cast<int>(glm::length(d) / 0.7f);
-    for (int k = 0; k <= count; ++k) {
-      const glm::vec2 at = from + d * (static_cast<float>(k) / static_cast<float>(count));
-      for (int layer = 0; layer < 3; ++layer) {
-        s.Add((k / 3) % 2 ? kRed : kRubber, tyre, Placed({at.x, 0.11f + 0.36f * layer, at.y}, 0, {1, 1.6f, 1}));
-      }
+    const float length = glm::length(d);
+    const float yaw = glm::degrees(std::atan2(d.x, d.y));
+    const int count = static_cast<int>(length / kBand);
+    for (int k = 0; k < count; ++k) {
+      const glm::vec2 at = from + d * ((static_cast<float>(k) + 0.5f) / static_cast<float>(count));
+      s.Box(k % 2 ? kRed : kRubber, {0.7f, kBarrierHeight, length / static_cast<float>(count)},
+            {at.x, kBarrierHeight / 2, at.y}, yaw);
     }
   };
   barrier({kLotMin.x, kLotMin.y}, {kLotMax.x, kLotMin.y});
@@ -238,5 +242,7 @@ platform::Object& BuildDriftArena(platform::World& world) {
   AddTreesAround(root, {kHall.min.x, kLotMin.y}, kLotMax);
   return root;
 }
+
+void LightDriftArenaAtNight(platform::Object& root) { LightAtNight(root, "Arena", {kLampGlow, kWindowGlow}); }
 
 }  // namespace talvyn::content

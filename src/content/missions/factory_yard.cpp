@@ -86,8 +86,8 @@ std::vector<Finish> Finishes(platform::World& world) {
   f[kOrange] = {.colour = {0.95f, 0.45f, 0.1f, 1}, .gloss = 0.35f};
   f[kPrimer] = {.colour = {0.5f, 0.52f, 0.54f, 1}, .gloss = 0.15f};
   f[kRubber] = {.colour = {0.07f, 0.07f, 0.075f, 1}, .gloss = 0.08f, .shininess = 12};
-  f[kLampGlow] = {.colour = {1, 1, 0.95f, 1}, .glow = {0.9f, 0.88f, 0.8f, 1}};
-  f[kWindowGlow] = {.colour = {0.6f, 0.7f, 0.8f, 1}, .glow = {0.45f, 0.55f, 0.65f, 1}};
+  f[kLampGlow] = NightGlow({1, 1, 0.95f, 1}, {0.95f, 0.92f, 0.82f, 1});
+  f[kWindowGlow] = NightGlow({0.6f, 0.7f, 0.8f, 1}, {0.55f, 0.65f, 0.78f, 1});
   f[kGrassSlot] = {.colour = {0.9f, 1, 0.85f, 1}, .picture = backgrounds::BackgroundPicture(world, "grass")};
   f[kContainerBlue] = {.colour = {0.16f, 0.3f, 0.55f, 1}, .gloss = 0.2f};
   f[kContainerRed] = {.colour = {0.6f, 0.16f, 0.12f, 1}, .gloss = 0.2f};
@@ -407,5 +407,7 @@ platform::Object& BuildFactoryYard(platform::World& world) {
   AddTreesAround(root, kYardMin, kYardMax);
   return root;
 }
+
+void LightFactoryYardAtNight(platform::Object& root) { LightAtNight(root, "Yard", {kLampGlow, kWindowGlow}); }
 
 }  // namespace talvyn::content

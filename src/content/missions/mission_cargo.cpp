@@ -34,8 +34,8 @@ struct Load {
 constexpr Load kLoads[] = {
     // Spare parts in wooden crates on an off-roader's rack.
     {"RoofRack", 1.64f, {1.3f, 1.7f}, 2, 3, 0.5f, {0.66f, 0.5f, 0.32f, 1}},
-    // A van's roof loaded with boxed parts two deep.
-    {"Pallets", 2.2f, {1.7f, 3.2f}, 3, 5, 0.55f, {0.72f, 0.6f, 0.42f, 1}},
+    // A van's roof loaded with crates of parts.
+    {"Crates", 2.2f, {1.7f, 2.6f}, 3, 4, 0.55f, {0.72f, 0.6f, 0.42f, 1}},
     // A long roof box, which spoils the car's drag.
     {"RoofBox", 1.42f, {1.0f, 1.9f}, 0, 0, 0, {0.1f, 0.1f, 0.11f, 1}},
 };

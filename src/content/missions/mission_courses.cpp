@@ -19,6 +19,13 @@ constexpr float kFarthest = 20000;   // m from a level's middle, or along its ro
 constexpr float kRayFrom = 60;       // m above the ground's highest point that a ray down starts from
 constexpr float kRoadStart = 30;     // m along the road where a road mission's car starts
 constexpr const char* kRoadName = "Road1";
+constexpr const char* kLevelStart = "StartPos";
+
+// A direction in the ground plane, of unit length (none for a point straight above another).
+glm::vec3 Level(glm::vec3 v) {
+  v.y = 0;
+  return glm::length(v) > 0 ? glm::normalize(v) : v;
+}
 
 MissionCourse ReadCourse(TableRow& row) {
   MissionCourse course;
@@ -105,15 +112,19 @@ std::optional<PlacedCourse> PlaceCourse(platform::World& world, const MissionCou
     placed.start = OnGround(world, at);
     placed.start_forward = forward;
   }
-  glm::vec3 last = placed.start.value_or(OnGround(world, plan(course.checkpoints.front())));
-  for (std::size_t k = 0; k < course.checkpoints.size(); ++k) {
-    const glm::vec3 at = OnGround(world, plan(course.checkpoints[k]));
-    glm::vec3 way = at - last;
-    way.y = 0;
+  for (const glm::vec2& point : course.checkpoints) placed.checkpoints.push_back(OnGround(world, plan(point)));
+  // A gate faces the way the car runs through it: on a road along the road; elsewhere halfway between the way in
+  // (from the gate before, or from the level's start) and the way out, so that a car turning at the gate meets
+  // it square.
+  const platform::Object* level_start = world.Find(kLevelStart);
+  glm::vec3 from = placed.start.value_or(level_start ? level_start->transform().position() : placed.checkpoints[0]);
+  for (std::size_t k = 0; k < placed.checkpoints.size(); ++k) {
+    const glm::vec3 at = placed.checkpoints[k];
+    glm::vec3 way = Level(at - from);
+    if (k + 1 < placed.checkpoints.size()) way += Level(placed.checkpoints[k + 1] - at);
     if (road) way = road->At(course.checkpoints[k].x, course.checkpoints[k].y).second;
     placed.passing.push_back(glm::length(way) > 0 ? glm::normalize(way) : glm::vec3(0, 0, 1));
-    placed.checkpoints.push_back(at);
-    last = at;
+    from = at;
   }
   for (const glm::vec2& cone : course.cones) placed.cones.push_back(OnGround(world, plan(cone)));
   return placed;

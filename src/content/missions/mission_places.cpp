@@ -7,17 +7,20 @@
 #include "content/backgrounds/room_map_parts.h"
 #include "content/backgrounds/scenery.h"
 #include "content/hud/hud_canvas.h"
-#include "content/missions/mission_rows.h"
 #include "content/roads/scene_parts.h"
 #include "content/sky/sky_content.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/math/rotation.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/storage/settings_store.h"
 #include "vehicle/controller/axis_car_controller.h"
 #include "world/level/game_control.h"
+#include "world/missions/factory_database.h"
+#include "world/sky/sky.h"
 
 namespace talvyn::content {
 
@@ -51,6 +54,30 @@ void DrawGateway(backgrounds::Scenery& s, const backgrounds::Enclosure& hall, co
   s.Box(g.frame, {frame, 0.5f, hall.gate_width + 0.5f}, {x, g.gate_height, hall.gate_z});
 }
 
+backgrounds::Finish NightGlow(const platform::Color& colour, const platform::Color& glow) {
+  constexpr float kByDay = 0.25f;  // share of the full glow that shows in daylight
+  return {.colour = colour, .gloss = 0.3f, .shader = "lamp", .more = [glow](platform::Material& m) {
+            m.SetColor("_EmissionColor", glow);
+            m.SetFloat("_Intensity", kByDay);
+            // Lit to begin with: the sky switches its list only when day and night change, and a scene that
+            // starts by day switches it off on its first frame.
+            m.SetFloat("_EmissionLM", 1);
+          }};
+}
+
+void LightAtNight(platform::Object& root, const char* scenery, std::initializer_list<int> slots) {
+  platform::World& world = root.world();
+  auto* sky = world.Find<Sky>("Sky");
+  const platform::Transform* child = root.transform().Find(scenery);
+  const auto* renderer = child ? child->object().GetComponent<platform::MeshRenderer>() : nullptr;
+  if (!sky || !renderer) return;
+  const auto& materials = renderer->sharedMaterials();
+  for (const int slot : slots) {
+    if (slot < static_cast<int>(materials.size()))
+      sky->night_illum.push_back(materials[static_cast<std::size_t>(slot)]);
+  }
+}
+
 void AddLandAround(platform::Object& root, const std::string& name) {
   platform::World& world = root.world();
   const std::vector<Finish> grass{
@@ -74,18 +101,19 @@ void AddLandAround(platform::Object& root, const std::string& name) {
 
 void AddShowcaseCar(platform::World& world) {
   const int next = world.settings().GetInt("FactoryMission", 0);
-  const std::vector<FactoryMissionDescription>& rows = MissionRows();
-  if (next < 0 || next >= static_cast<int>(rows.size())) return;
+  auto* database = world.Find<FactoryDatabase>(FactoryDatabase::kObjectName);
+  const FactoryMissionDescription* record = database ? database->Mission(next) : nullptr;
   const platform::Object* stand = world.Find("CarPos");
-  const std::string& name = rows[static_cast<std::size_t>(next)].car;
-  if (!stand || !world.resources().FindTemplate(name)) return;
-  platform::Object* car = world.Instantiate(name, stand->transform().position(), stand->transform().rotation());
+  if (!record || !stand || !world.resources().FindTemplate(record->car)) return;
+  platform::Object* car = world.Instantiate(record->car, stand->transform().position(), stand->transform().rotation());
   if (!car) return;
   if (auto* controller = car->GetComponent<AxisCarController>()) {
     controller->Init();
     controller->SetMeshes(true, false);
     controller->SetMeshes(false, true);
   }
+  // As it will leave the line: in its finish, with its load on the roof.
+  database->ApplyCarSettings(next, *car);
 }
 
 void AddTreesAround(platform::Object& root, glm::vec2 min, glm::vec2 max) {

@@ -5,7 +5,11 @@
 
 #include <glm/glm.hpp>
 
+#include <initializer_list>
 #include <string>
+
+#include "content/backgrounds/scenery.h"
+#include "platform/math/color.h"
 
 namespace platform {
 class Object;
@@ -15,7 +19,6 @@ class World;
 namespace talvyn::content {
 
 namespace backgrounds {
-class Scenery;
 struct Enclosure;
 }  // namespace backgrounds
 
@@ -30,6 +33,11 @@ void AddLandAround(platform::Object& root, const std::string& name);
 
 // Rows of the game's trees on the land outside a place's fence, the rectangle between two corners (x, z).
 void AddTreesAround(platform::Object& root, glm::vec2 min, glm::vec2 max);
+
+// Lamp glass or a lit window that glows faintly by day and full at night, in the colour `glow`.
+backgrounds::Finish NightGlow(const platform::Color& colour, const platform::Color& glow);
+// Hands the sky the materials of those slots of the scenery child `scenery` of `root`, which it lights at night.
+void LightAtNight(platform::Object& root, const char* scenery, std::initializer_list<int> slots);
 
 // A level in the place: "StartPos" and "StartPosFactoryMode" at `start`, the level controller with the
 // navigator's caption, the car camera behind the start and the sky, and the HUD on `canvas`.
@@ -48,8 +56,8 @@ struct Gateway {
 };
 void DrawGateway(backgrounds::Scenery& scenery, const backgrounds::Enclosure& hall, const Gateway& gateway);
 
-// The car of the mission to play next standing at "CarPos", seen from outside, as the garage shows its car; none
-// once the series is done.
+// The car of the mission to play next standing at "CarPos", seen from outside as the garage shows its car, in the
+// finish and with the load the mission gives it; none once the series is done. The menu's database must stand.
 void AddShowcaseCar(platform::World& world);
 
 // The scene object at a place on the plan: a start point `drop` m above the ground facing `heading`.

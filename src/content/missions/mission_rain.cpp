@@ -56,8 +56,8 @@ void BuildRain(platform::Object& root) {
   rain.startLifetime = kDropLife;
   rain.startSize = kDropLength;
   rain.endSizeFactor = 1;
-  rain.startColor = {0.78f, 0.82f, 0.88f, 0.55f};
-  rain.endColor = {0.78f, 0.82f, 0.88f, 0.4f};
+  rain.startColor = {0.8f, 0.84f, 0.9f, 0.7f};
+  rain.endColor = {0.8f, 0.84f, 0.9f, 0.5f};
   rain.fadeIn = 0.1f;
   rain.gravityModifier = 0.3f;
   rain.emissionRate = kDropsPerSecond;

@@ -29,33 +29,37 @@ constexpr PlacedCar kDriftStart{.at = {-72, 0, 0}, .heading = 90};
 void BuildFactoryMenu(World& world) {
   platform::Object& canvas = BuildSceneCore(world);
   NameLayers(world);
-  BuildFactoryYard(world);
+  platform::Object& yard = BuildFactoryYard(world);
   AddShowcase(world, kFactoryShowcase);
-  AddShowcaseCar(world);
+  LightFactoryYardAtNight(yard);
   BuildMissionMenu(world, canvas, MissionMenuKind::kFactory);
+  AddShowcaseCar(world);
 }
 
 void BuildFactoryLevel(World& world) {
   platform::Object& canvas = BuildSceneCore(world);
   NameLayers(world);
-  BuildFactoryYard(world);
+  platform::Object& yard = BuildFactoryYard(world);
   AddLevelPieces(world, canvas, kFactoryStart, "Factory yard", "Заводской двор");
+  LightFactoryYardAtNight(yard);
 }
 
 void BuildDriftMenu(World& world) {
   platform::Object& canvas = BuildSceneCore(world);
   NameLayers(world);
-  BuildDriftArena(world);
+  platform::Object& arena = BuildDriftArena(world);
   AddShowcase(world, kDriftShowcase);
-  AddShowcaseCar(world);
+  LightDriftArenaAtNight(arena);
   BuildMissionMenu(world, canvas, MissionMenuKind::kDrift);
+  AddShowcaseCar(world);
 }
 
 void BuildDriftLevel(World& world) {
   platform::Object& canvas = BuildSceneCore(world);
   NameLayers(world);
-  BuildDriftArena(world);
+  platform::Object& arena = BuildDriftArena(world);
   AddLevelPieces(world, canvas, kDriftStart, "Drift garage", "Дрифт-гараж");
+  LightDriftArenaAtNight(arena);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ inline constexpr const char* kDriftLevelScene = "drift_arena";
 // The places themselves, under a root object of their own.
 platform::Object& BuildFactoryYard(platform::World& world);
 platform::Object& BuildDriftArena(platform::World& world);
+// Hands the scene's sky the place's lamps and windows, which it lights at night; once the sky stands.
+void LightFactoryYardAtNight(platform::Object& yard);
+void LightDriftArenaAtNight(platform::Object& arena);
 
 // Registers the four scenes, the fifteen mission objects, their cargo, finishes and rain, and the
 // championship's records. The menu scenes take the place of the plain ones registered before them.

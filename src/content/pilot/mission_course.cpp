@@ -13,6 +13,11 @@ namespace {
 constexpr float kBeyondLast = 40;  // m the course runs on past the last checkpoint, the way it goes through it
 }  // namespace
 
+int MissionNextCheckpoint(const platform::World& world) {
+  const auto* mission = world.Find<FactoryMission>(FactoryMission::kObjectName);
+  return mission ? mission->CurrentNode : -1;
+}
+
 std::unique_ptr<Course> MissionCourse(const platform::World& world, const CarPose& car) {
   const auto* mission = world.Find<FactoryMission>(FactoryMission::kObjectName);
   if (!mission || mission->AllNodesPassed()) return nullptr;

@@ -8,9 +8,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "content/pilot/backing_out.h"
 #include "content/pilot/driving_keys.h"
+#include "content/pilot/mission_course.h"
 #include "content/pilot/pilot.h"
 #include "content/pilot/player_car.h"
 #include "content/pilot/road_follower.h"
@@ -100,12 +102,16 @@ void Pilot::FollowRoad(const Step& step) {
   BackingOut backing;
   Overtaking overtaking;
   DrivingKeys keys(world.input());
+  int checkpoint = MissionNextCheckpoint(world);
   for (int i = 0; i < frames; ++i) {
     // Stage 1: a new scene (an exit taken, the level left) ends the drive.
     if (!car || world.sceneName() != scene) return;
     const CarPose pose = PoseOf(*car);
-    // Stage 2: the lane ahead; found again when the car has strayed far from it or has just backed out.
-    if (std::abs(course->Offset(pose.position)) > kLostCourse || backing.JustBackedOut()) {
+    // Stage 2: the lane ahead; found again when the car has strayed far from it, has just backed out, or has
+    // passed a mission's checkpoint.
+    const int next_checkpoint = MissionNextCheckpoint(world);
+    const bool passed_checkpoint = std::exchange(checkpoint, next_checkpoint) != next_checkpoint;
+    if (std::abs(course->Offset(pose.position)) > kLostCourse || backing.JustBackedOut() || passed_checkpoint) {
       if (std::unique_ptr<Course> nearer = FindCourse(world, AlongCourse(pose, *course))) {
         course = std::move(nearer);
         keeper.Reset();

@@ -1,6 +1,7 @@
 #pragma once
 // A game world with the real content, on one scene, with the default car.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,5 +20,7 @@ struct LoadedScene {
 // The sky starts at `hour`; the `visited` route points are stored as reached.
 LoadedScene LoadScene(const std::string& name, const std::string& player_point = "", float hour = 12,
                       const std::vector<std::string>& visited = {});
+// The same with the stores set up by `prepare` before the scene loads.
+LoadedScene LoadScene(const std::string& name, const std::function<void(platform::World&)>& prepare);
 
 }  // namespace talvyn::content
