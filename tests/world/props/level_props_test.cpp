@@ -1,8 +1,11 @@
 // The props with game effects: the black hole's two pulls and the engine it breaks, the floating origin's
 // shifts, and the herd that falls silent once a cow is dead. The hole stands at the origin of a small level;
 // the test puts the player's box car where it wants it.
+#include "world/props/level_props.h"
+
 #include <gtest/gtest.h>
 
+#include "core/ui/fader_ui.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/audio/audio_clip.h"
@@ -14,13 +17,11 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
-#include "core/ui/fader_ui.h"
 #include "vehicle/camera/car_camera.h"
 #include "vehicle/drivetrain/drivetrain.h"
 #include "world/level/level_world.h"
 #include "world/props/black_hole_physic.h"
 #include "world/props/critters.h"
-#include "world/props/level_props.h"
 #include "world/props/world_align.h"
 
 namespace world_test {
