@@ -39,7 +39,7 @@ void main() {
   // The crest is the band's shoreward edge; behind it the foam thins out.
   float across = smoothstep(0.0, 0.25, v_uv.y) * (1.0 - smoothstep(0.55, 1.0, v_uv.y));
   float along = smoothstep(0.0, 0.15, v_uv.x) * (1.0 - smoothstep(0.85, 1.0, v_uv.x));
-  float alpha = clamp(_Alpha, 0.0, 1.0) * foam * across * along * _Color.a;
+  float alpha = clamp(_Alpha * 1.3, 0.0, 1.0) * clamp(foam * 1.4, 0.0, 1.0) * across * along * _Color.a;
   fragColor = vec4(ApplyFog(_Color.rgb, v_distance), alpha);
 }
 #endif

@@ -48,7 +48,7 @@ kit::Picture FoamPicture() {
       const float u = static_cast<float>(x) / kWidth, v = static_cast<float>(y) / kHeight;
       const float streak = noise.Fractal(u * 16, v * 4, 16, 4, 0.5f, 4);
       const float speck = noise.Cells(u * 48, v * 12, 48).distance;
-      const float foam = glm::smoothstep(0.45f, 0.7f, streak) * (0.6f + 0.4f * glm::smoothstep(0.2f, 0.6f, speck));
+      const float foam = glm::smoothstep(0.38f, 0.58f, streak) * (0.6f + 0.4f * glm::smoothstep(0.2f, 0.6f, speck));
       const auto level = static_cast<std::uint8_t>(std::clamp(foam * 255.0f, 0.0f, 255.0f));
       picture.At(x, y) = {level, level, level, 255};
     }
