@@ -213,5 +213,50 @@ TEST(WaterWaves, AWaveStartsPartWayThroughItsRollAndSlidesDownToItsPlaceFading) 
   }
 }
 
+TEST(WaterWaves, TheSeedsAndFrameStripsRunOnTheirMaterials) {
+  platform::World world;
+  auto material = [] { return std::make_shared<platform::Material>(platform::Shader::FromSource("w", "")); };
+  auto& seed = world.CreateObject("Lake").AddComponent<Water5Ctrl>();
+  seed.water = material();
+  seed.seed = 9.95f;
+  auto& floor = world.CreateObject("Floor").AddComponent<CausticAnimator>();
+  floor.caustic_floor = material();
+  floor.fps = 10;
+  platform::Object& foam_object = world.CreateObject("Foam");
+  const auto shared_foam = material();
+  foam_object.AddComponent<platform::MeshRenderer>().SetSharedMaterial(shared_foam);
+  auto& foam = foam_object.AddComponent<Pena>();
+  foam.fps = 10;
+  for (int frame = 0; frame < 4; ++frame) world.RunFrame(0.15f);
+  // 9.95 + 0.15 would pass 10: back to 0, then on.
+  EXPECT_NEAR(seed.seed, 0.45f, 1e-4);
+  EXPECT_FLOAT_EQ(seed.water->GetFloat("_Seed"), seed.seed);
+  EXPECT_EQ(floor.dx, 4);
+  EXPECT_FLOAT_EQ(floor.caustic_floor->GetVector("_CausticXY").x, 4 * 0.625f);
+  EXPECT_FLOAT_EQ(foam.water->GetFloat("_CausticX"), 4.0f / kWaterFrames);
+  EXPECT_NE(foam.water, shared_foam);  // its own copy of the renderer's material
+}
+
+TEST(WaterWaves, APlaneTakesItsNoiseWavesTenVerticesAFrameAndChangesShapeOncePerPass) {
+  platform::World world;
+  platform::Object& plane = world.CreateObject("Swell");
+  auto& renderer = plane.AddComponent<platform::MeshRenderer>();
+  auto shared = platform::Quad(4, 4);  // four vertices in its x-y plane
+  renderer.sharedMesh = shared;
+  renderer.SetSharedMaterial(std::make_shared<platform::Material>(platform::Shader::FromSource("w", "")));
+  auto& waves = plane.AddComponent<PlaneWave>();
+  world.RunFrame(0.02f);
+  ASSERT_NE(waves.mesh, shared);  // its own copy
+  // Ten vertices a frame over four: two and a half passes in the first frame.
+  EXPECT_EQ(waves.v, 2);
+  const glm::vec2 phase{waves.dx1 + waves.dx2 + waves.dx3, waves.dy1 + waves.dy2 + waves.dy3};
+  for (const glm::vec3& vertex : waves.mesh->vertices()) {
+    EXPECT_NEAR(vertex.z, PlaneWaveHeight(0.5f, {vertex.x, vertex.y}, phase), 1e-5);
+    EXPECT_LE(vertex.z, -4 + 0.5f * std::sin(1.0f) + 1e-5f);
+    EXPECT_GE(vertex.z, -4 - 1e-5f);
+  }
+  EXPECT_EQ(shared->vertices().front().z, 0);  // the shared mesh keeps its shape
+}
+
 }  // namespace
 }  // namespace world_test
