@@ -13,7 +13,7 @@
 //! property _ReflectionTex texture black
 //! property _RefractionTex texture black
 //! property _Seed float 0
-//! property _SpecColor color 1 0.97 0.9 1
+//! property _SpecColor color 0.7 0.68 0.63 1
 //! property _Shininess float 260
 //! property _SkyTopColor color 0.25 0.45 0.85 1
 //! property _SkyHorizonColor color 0.8 0.87 0.95 1
@@ -84,10 +84,10 @@ void main() {
   vec3 mirrored = texture(_ReflectionTex, screen + bump.xy * _ReflDistort * 0.06).rgb;
   vec3 color = mix(own, mirrored, clamp(0.25 + fresnel * 1.4, 0.0, 1.0));
 #else
-  // Without a picture of the world the ripples only bend the sky a little.
-  vec3 calm = normalize(vec3(normal.x * 0.4, normal.y, normal.z * 0.4));
+  // Without a picture of the world the ripples only bend the sky a little, and shade the water a little.
+  vec3 calm = normalize(vec3(normal.x * 0.3, normal.y, normal.z * 0.3));
   vec3 sky = SkyAlong(reflect(-toEye, calm));
-  vec3 color = mix(own, sky, clamp(0.1 + fresnel, 0.0, 0.85));
+  vec3 color = mix(own, sky, clamp(0.1 + Fresnel(vec3(0.0, 1.0, 0.0), toEye), 0.0, 0.8)) * (0.92 + 0.16 * calm.y);
 #endif
   color += _SpecColor.rgb * SunHighlight(normal, toEye, _Shininess);
   fragColor = vec4(ApplyFog(color, dist), 1.0);

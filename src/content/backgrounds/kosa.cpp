@@ -17,6 +17,7 @@
 #include "content/kit/picture/canvas.h"
 #include "content/kit/picture/tiling_noise.h"
 #include "content/room_games/room_games.h"
+#include "content/water/shore_waves.h"
 #include "content/water/water_surfaces.h"
 #include "platform/math/rotation.h"
 #include "platform/render/mesh_renderer.h"
@@ -29,6 +30,7 @@ using platform::Color;
 
 constexpr std::string_view kLook = "morning_clear";
 constexpr float kSea = -0.6f;           // m, the water's surface on both sides
+constexpr float kSurfSpacing = 55;      // m between the waves rolling in along the beach
 constexpr float kSeaSize = 8000;        // m across the sea, out to the horizon
 constexpr float kSeaLine = -34;         // m, x of the sea's waterline along the spit's full width
 constexpr float kLagoonLine = 44;       // m, x of the lagoon's
@@ -500,6 +502,9 @@ void BuildKosa(platform::Object& root) {
   platform::Object& sea = AddSeaSurface(root, "Sea", kSea, kSeaSize, SeaWater());
   // Its simple look mirrors the sky of this map's hour.
   SeaFinish(kLook).more(*sea.GetComponent<platform::MeshRenderer>()->sharedMaterial());
+  std::vector<ShoreSpot> surf;
+  for (float z = kFence + 40; z < kTip - kTaper; z += kSurfSpacing) surf.push_back({{SeaLine(z), kSea, z}, {-1, 0}});
+  AddShoreWaves(root, surf);
   AddStartPoints(root, StartPlaces());
   AddNavigatorReferences(root, kNavigator);
 }

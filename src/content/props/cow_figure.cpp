@@ -7,6 +7,7 @@
 #include "content/cars/car_looks_materials.h"
 #include "content/kit/mesh/primitives.h"
 #include "content/kit/mesh/upload.h"
+#include "content/props/figure_parts.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
 #include "platform/math/rotation.h"
@@ -44,89 +45,50 @@ constexpr const char* kTailPath = "Model/Body/Tail";
 constexpr const char* kLegPaths[] = {"Model/Body/Leg.FL", "Model/Body/Leg.FR", "Model/Body/Leg.BL",
                                      "Model/Body/Leg.BR"};
 
-glm::mat4 At(glm::vec3 position, glm::vec3 scale = glm::vec3(1)) {
-  return glm::scale(glm::translate(glm::mat4(1), position), scale);
-}
-
-void Blob(kit::MeshData& into, glm::vec3 position, glm::vec3 r, Color colour) {
-  kit::MeshData part = kit::Transformed(kit::Sphere(1, 12, 8), At(position, r));
-  kit::PaintVertices(part, colour);
-  kit::Append(into, part);
-}
-
-void Piece(kit::MeshData& into, kit::MeshData part, const glm::mat4& placement, Color colour) {
-  kit::Transform(part, placement);
-  kit::PaintVertices(part, colour);
-  kit::Append(into, part);
-}
-
 kit::MeshData BodyMesh() {
   kit::MeshData m;
-  Piece(m, kit::Box({0.78f, 0.7f, 1.8f}), At({0, 0, 0}), kHide);
-  Blob(m, {0, 0.02f, 0.0f}, {0.42f, 0.4f, 0.95f}, kHide);
+  FigurePiece(m, kit::Box({0.78f, 0.7f, 1.8f}), FigureAt({0, 0, 0}), kHide);
+  FigureBlob(m, {0, 0.02f, 0.0f}, {0.42f, 0.4f, 0.95f}, kHide);
   // Black patches standing a little proud of the hide.
-  Blob(m, {0.3f, 0.12f, 0.35f}, {0.14f, 0.26f, 0.34f}, kPatch);
-  Blob(m, {-0.31f, 0.05f, -0.3f}, {0.13f, 0.3f, 0.4f}, kPatch);
-  Blob(m, {0.05f, 0.36f, -0.55f}, {0.3f, 0.08f, 0.3f}, kPatch);
-  Blob(m, {0, -0.36f, -0.5f}, {0.17f, 0.12f, 0.17f}, kMuzzle);  // the udder
+  FigureBlob(m, {0.3f, 0.12f, 0.35f}, {0.14f, 0.26f, 0.34f}, kPatch);
+  FigureBlob(m, {-0.31f, 0.05f, -0.3f}, {0.13f, 0.3f, 0.4f}, kPatch);
+  FigureBlob(m, {0.05f, 0.36f, -0.55f}, {0.3f, 0.08f, 0.3f}, kPatch);
+  FigureBlob(m, {0, -0.36f, -0.5f}, {0.17f, 0.12f, 0.17f}, kMuzzle);  // the udder
   return m;
 }
 
 kit::MeshData HeadMesh() {
   kit::MeshData m;
-  Blob(m, {0, 0, 0}, {0.2f, 0.22f, 0.3f}, kHide);
-  Blob(m, {0.1f, 0.07f, -0.02f}, {0.08f, 0.1f, 0.12f}, kPatch);
-  Blob(m, {0, -0.08f, 0.28f}, {0.16f, 0.13f, 0.1f}, kMuzzle);
+  FigureBlob(m, {0, 0, 0}, {0.2f, 0.22f, 0.3f}, kHide);
+  FigureBlob(m, {0.1f, 0.07f, -0.02f}, {0.08f, 0.1f, 0.12f}, kPatch);
+  FigureBlob(m, {0, -0.08f, 0.28f}, {0.16f, 0.13f, 0.1f}, kMuzzle);
   for (float x : {-1.0f, 1.0f}) {
-    Blob(m, {x * 0.26f, 0.1f, -0.1f}, {0.1f, 0.04f, 0.06f}, kHide);  // ears
-    Piece(m, kit::Cone(0.035f, 0.16f, 6),
-          At({x * 0.14f, 0.2f, -0.1f}) * glm::rotate(glm::mat4(1), glm::radians(-x * 35), {0, 0, 1}), kHorn);
-    Blob(m, {x * 0.15f, 0.08f, 0.12f}, glm::vec3(0.03f), kPatch);  // eyes
+    FigureBlob(m, {x * 0.26f, 0.1f, -0.1f}, {0.1f, 0.04f, 0.06f}, kHide);  // ears
+    FigurePiece(m, kit::Cone(0.035f, 0.16f, 6),
+                FigureAt({x * 0.14f, 0.2f, -0.1f}) * glm::rotate(glm::mat4(1), glm::radians(-x * 35), {0, 0, 1}),
+                kHorn);
+    FigureBlob(m, {x * 0.15f, 0.08f, 0.12f}, glm::vec3(0.03f), kPatch);  // eyes
   }
   return m;
 }
 
 kit::MeshData LegMesh() {
   kit::MeshData m;
-  Piece(m, kit::Cylinder(0.08f, kLeg - 0.1f, 8), At({0, -kLeg + 0.1f, 0}), kHide);
-  Piece(m, kit::Cylinder(0.09f, 0.1f, 8), At({0, -kLeg, 0}), kHoof);
+  FigurePiece(m, kit::Cylinder(0.08f, kLeg - 0.1f, 8), FigureAt({0, -kLeg + 0.1f, 0}), kHide);
+  FigurePiece(m, kit::Cylinder(0.09f, 0.1f, 8), FigureAt({0, -kLeg, 0}), kHoof);
   return m;
 }
 
 kit::MeshData TailMesh() {
   kit::MeshData m;
-  Piece(m, kit::Cylinder(0.025f, 0.6f, 6), At({0, -0.6f, 0}), kHide);
-  Blob(m, {0, -0.65f, 0}, {0.05f, 0.1f, 0.05f}, kPatch);
+  FigurePiece(m, kit::Cylinder(0.025f, 0.6f, 6), FigureAt({0, -0.6f, 0}), kHide);
+  FigureBlob(m, {0, -0.65f, 0}, {0.05f, 0.1f, 0.05f}, kPatch);
   return m;
-}
-
-std::shared_ptr<platform::Material> FigureMaterial(platform::World& world) {
-  constexpr const char* kPath = "Materials/cow";
-  auto& resources = world.resources();
-  if (!resources.HasAsset<platform::Material>(kPath)) {
-    auto shader = SharedShader(world, "lit");
-    resources.AddAsset<platform::Material>(kPath, [shader] {
-      auto material = std::make_shared<platform::Material>(shader);
-      material->EnableKeyword("VERTEX_COLOR");
-      return material;
-    });
-  }
-  return resources.Load<platform::Material>(kPath);
 }
 
 Object& Bone(Object& parent, const char* name, glm::vec3 at, const char* mesh, kit::MeshData (*make)(),
              const std::shared_ptr<platform::Material>& material) {
-  platform::World& world = parent.world();
-  Object& bone = world.CreateObject(name, &parent.transform());
-  bone.transform().SetLocalPosition(at);
-  const std::string path = std::string("Props/Cow/Meshes/") + mesh;
-  if (!world.resources().HasAsset<platform::Mesh>(path)) {
-    world.resources().AddAsset<platform::Mesh>(path, [make, mesh] { return kit::ToMesh(make(), mesh); });
-  }
-  auto& renderer = bone.AddComponent<platform::MeshRenderer>();
-  renderer.sharedMesh = world.resources().Load<platform::Mesh>(path);
-  renderer.SetSharedMaterial(material);
-  return bone;
+  return FigureBone(parent, name, at, std::string("Props/Cow/Meshes/") + mesh, make, material);
 }
 
 glm::quat Pitch(float degrees) { return platform::AngleAxis(degrees, {1, 0, 0}); }
@@ -175,7 +137,7 @@ std::shared_ptr<const platform::AnimatorController> CowController() {
 
 void BuildCowFigure(Object& root) {
   platform::World& world = root.world();
-  const auto material = FigureMaterial(world);
+  const auto material = FigureMaterial(world, "Materials/cow");
   Object& model = world.CreateObject("Model", &root.transform());
   Object& body = Bone(model, "Body", kBody, "body", BodyMesh, material);
   Bone(body, "Head", kHead, "head", HeadMesh, material);

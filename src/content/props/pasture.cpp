@@ -28,7 +28,7 @@ using platform::Object;
 
 constexpr float kFieldAcross = 38;              // m from the centre line to the field's middle
 constexpr float kFieldRadius = 16;              // m
-constexpr float kHerdHearing = 70;              // m across the trigger round the field that sets the herd lowing
+constexpr float kHerdHearing = 100;             // m across the trigger round the field: it spans the road beside it
 constexpr float kSearchStep = 0.07f;            // of the road's length, between the places tried for the field
 constexpr glm::vec3 kCowBox{1.1f, 1.6f, 2.4f};  // m, what a car runs into
 constexpr const char* kMooClip = "Effects/Sounds/cow_moo";

@@ -8,6 +8,7 @@
 #include "content/cars/car_looks_materials.h"
 #include "content/kit/mesh/primitives.h"
 #include "content/kit/mesh/upload.h"
+#include "content/props/figure_parts.h"
 #include "online/room/games/chicken.h"
 #include "platform/animation/animator.h"
 #include "platform/math/rotation.h"
@@ -46,94 +47,53 @@ constexpr const char* kWingR = "Model/Body/Wing.R";
 constexpr const char* kLegL = "Model/Body/Leg.L";
 constexpr const char* kLegR = "Model/Body/Leg.R";
 
-glm::mat4 At(glm::vec3 position, glm::vec3 scale = glm::vec3(1)) {
-  return glm::scale(glm::translate(glm::mat4(1), position), scale);
-}
-
-// A low-poly ball stretched to the radii `r`, placed at `position`, in one colour.
-void Blob(kit::MeshData& into, glm::vec3 position, glm::vec3 r, Color colour, const glm::mat4& turn = glm::mat4(1)) {
-  kit::MeshData part = kit::Transformed(kit::Sphere(1, 10, 6), At(position) * turn * At({0, 0, 0}, r));
-  kit::PaintVertices(part, colour);
-  kit::Append(into, part);
-}
-
-void Piece(kit::MeshData& into, kit::MeshData part, const glm::mat4& placement, Color colour) {
-  kit::Transform(part, placement);
-  kit::PaintVertices(part, colour);
-  kit::Append(into, part);
-}
-
 kit::MeshData BodyMesh() {
   kit::MeshData m;
-  Blob(m, {0, 0, 0}, {0.13f, 0.12f, 0.17f}, kFeathers);
-  Blob(m, {0, -0.03f, 0.07f}, {0.1f, 0.09f, 0.09f}, kFeathers);  // the breast
+  FigureBlob(m, {0, 0, 0}, {0.13f, 0.12f, 0.17f}, kFeathers);
+  FigureBlob(m, {0, -0.03f, 0.07f}, {0.1f, 0.09f, 0.09f}, kFeathers);  // the breast
   const glm::mat4 tilt = glm::rotate(glm::mat4(1), glm::radians(-35.0f), {1, 0, 0});
-  Blob(m, {0, 0.08f, -0.16f}, {0.05f, 0.11f, 0.05f}, kTail, tilt);
-  Blob(m, {0, 0.05f, -0.14f}, {0.07f, 0.08f, 0.06f}, kFeathers, tilt);
+  FigureBlob(m, {0, 0.08f, -0.16f}, {0.05f, 0.11f, 0.05f}, kTail, tilt);
+  FigureBlob(m, {0, 0.05f, -0.14f}, {0.07f, 0.08f, 0.06f}, kFeathers, tilt);
   return m;
 }
 
 kit::MeshData HeadMesh() {
   kit::MeshData m;
-  Blob(m, {0, -0.03f, -0.01f}, {0.055f, 0.08f, 0.055f}, kFeathers);  // the neck
-  Blob(m, {0, 0.04f, 0.01f}, {0.062f, 0.062f, 0.07f}, kFeathers);
+  FigureBlob(m, {0, -0.03f, -0.01f}, {0.055f, 0.08f, 0.055f}, kFeathers);  // the neck
+  FigureBlob(m, {0, 0.04f, 0.01f}, {0.062f, 0.062f, 0.07f}, kFeathers);
   for (int i = 0; i < 3; ++i) {
     const float z = -0.015f + 0.025f * static_cast<float>(i);
-    Blob(m, {0, 0.1f + (i == 1 ? 0.012f : 0.0f), z}, {0.01f, 0.022f, 0.016f}, kComb);
+    FigureBlob(m, {0, 0.1f + (i == 1 ? 0.012f : 0.0f), z}, {0.01f, 0.022f, 0.016f}, kComb);
   }
-  Blob(m, {0, -0.005f, 0.07f}, {0.012f, 0.022f, 0.012f}, kComb);  // the wattle
-  Piece(m, kit::Cone(0.022f, 0.05f, 6),
-        At({0, 0.035f, 0.07f}) * glm::rotate(glm::mat4(1), glm::radians(90.0f), {1, 0, 0}), kHorn);
-  for (float x : {-0.05f, 0.05f}) Blob(m, {x, 0.055f, 0.04f}, glm::vec3(0.011f), kEye);
+  FigureBlob(m, {0, -0.005f, 0.07f}, {0.012f, 0.022f, 0.012f}, kComb);  // the wattle
+  FigurePiece(m, kit::Cone(0.022f, 0.05f, 6),
+              FigureAt({0, 0.035f, 0.07f}) * glm::rotate(glm::mat4(1), glm::radians(90.0f), {1, 0, 0}), kHorn);
+  for (float x : {-0.05f, 0.05f}) FigureBlob(m, {x, 0.055f, 0.04f}, glm::vec3(0.011f), kEye);
   return m;
 }
 
 kit::MeshData WingMesh() {
   kit::MeshData m;
-  Blob(m, {0, -0.03f, -0.02f}, {0.025f, 0.08f, 0.12f}, kWingFeathers);
+  FigureBlob(m, {0, -0.03f, -0.02f}, {0.025f, 0.08f, 0.12f}, kWingFeathers);
   return m;
 }
 
 kit::MeshData LegMesh() {
   kit::MeshData m;
-  Blob(m, {0, -0.01f, 0}, {0.045f, 0.05f, 0.05f}, kFeathers);
-  Piece(m, kit::Cylinder(0.011f, 0.12f, 6), At({0, -0.1f, 0}), kHorn);
+  FigureBlob(m, {0, -0.01f, 0}, {0.045f, 0.05f, 0.05f}, kFeathers);
+  FigurePiece(m, kit::Cylinder(0.011f, 0.12f, 6), FigureAt({0, -0.1f, 0}), kHorn);
   for (float yaw : {-28.0f, 0.0f, 28.0f, 180.0f}) {
     const float length = yaw == 180.0f ? 0.03f : 0.06f;
-    const glm::mat4 toe =
-        At({0, -kShank + 0.005f, 0}) * glm::rotate(glm::mat4(1), glm::radians(yaw), {0, 1, 0}) * At({0, 0, length / 2});
-    Piece(m, kit::Box({0.012f, 0.01f, length}), toe, kHorn);
+    const glm::mat4 toe = FigureAt({0, -kShank + 0.005f, 0}) * glm::rotate(glm::mat4(1), glm::radians(yaw), {0, 1, 0}) *
+                          FigureAt({0, 0, length / 2});
+    FigurePiece(m, kit::Box({0.012f, 0.01f, length}), toe, kHorn);
   }
   return m;
 }
 
-std::shared_ptr<platform::Material> FigureMaterial(platform::World& world) {
-  constexpr const char* kPath = "Materials/chicken";
-  auto& resources = world.resources();
-  if (!resources.HasAsset<platform::Material>(kPath)) {
-    auto shader = SharedShader(world, "lit");
-    resources.AddAsset<platform::Material>(kPath, [shader] {
-      auto material = std::make_shared<platform::Material>(shader);
-      material->EnableKeyword("VERTEX_COLOR");
-      return material;
-    });
-  }
-  return resources.Load<platform::Material>(kPath);
-}
-
 Object& Bone(Object& parent, const char* name, glm::vec3 at, const char* mesh, kit::MeshData (*make)(),
              const std::shared_ptr<platform::Material>& material) {
-  platform::World& world = parent.world();
-  Object& bone = world.CreateObject(name, &parent.transform());
-  bone.transform().SetLocalPosition(at);
-  const std::string path = std::string("Race/Chicken/Meshes/") + mesh;
-  if (!world.resources().HasAsset<platform::Mesh>(path)) {
-    world.resources().AddAsset<platform::Mesh>(path, [make, mesh] { return kit::ToMesh(make(), mesh); });
-  }
-  auto& renderer = bone.AddComponent<platform::MeshRenderer>();
-  renderer.sharedMesh = world.resources().Load<platform::Mesh>(path);
-  renderer.SetSharedMaterial(material);
-  return bone;
+  return FigureBone(parent, name, at, std::string("Race/Chicken/Meshes/") + mesh, make, material);
 }
 
 glm::quat Pitch(float degrees) { return platform::AngleAxis(degrees, {1, 0, 0}); }
@@ -184,7 +144,7 @@ std::shared_ptr<const platform::AnimatorController> ChickenController() {
 
 void BuildChickenFigure(Object& root) {
   platform::World& world = root.world();
-  const auto material = FigureMaterial(world);
+  const auto material = FigureMaterial(world, "Materials/chicken");
   Object& model = world.CreateObject("Model", &root.transform());
   model.transform().SetLocalScale(glm::vec3(kScale));
   Object& body = Bone(model, "Body", kBody, "body", BodyMesh, material);

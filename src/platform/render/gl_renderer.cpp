@@ -194,7 +194,8 @@ struct GlRenderer::State {
     return wanted;
   }
 
-  void DrawCamera(Camera& camera);
+  // `on_demand`: a picture a surface asked for as another camera drew, which leaves out the sun's shadows.
+  void DrawCamera(Camera& camera, bool on_demand = false);
   // Draws the sun's shadow map for this camera; the view's shadow fields say what the lit pass reads.
   void DrawShadows(const Camera& camera, const LightSet& lights, gl::Drawer::View& view);
   void DrawCube(Camera& camera, Texture& cube);
@@ -250,7 +251,7 @@ void GlRenderer::State::RunEffects(const CameraHooks& hooks, Texture& picture, G
   pool.ReturnAll();
 }
 
-void GlRenderer::State::DrawCamera(Camera& camera) {
+void GlRenderer::State::DrawCamera(Camera& camera, bool on_demand) {
   CameraHooks hooks = CameraHooks::Of(camera);
   Texture* target = camera.targetTexture.get();
   glm::ivec2 size = target ? glm::ivec2(target->width(), target->height()) : screen.size;
@@ -274,7 +275,7 @@ void GlRenderer::State::DrawCamera(Camera& camera) {
                         .time = time,
                         .filtering = filtering(),
                         .plain = PlainShadingAt(quality)};
-  DrawShadows(camera, view.lights, view);
+  if (!on_demand) DrawShadows(camera, view.lights, view);
   glBindFramebuffer(GL_FRAMEBUFFER, picture ? gl::TargetFramebuffer(*picture, garbage) : output);
   Clear(camera);
   drawer.Begin(view);
@@ -356,7 +357,7 @@ void GlRenderer::Render(World& world) {
   // While this frame draws, a camera may be drawn on demand into its target.
   s.scene->SetImmediateDrawer([&s](Camera& camera) {
     if (!camera.targetTexture) return;
-    s.DrawCamera(camera);
+    s.DrawCamera(camera, /*on_demand=*/true);
     // The camera that asked goes on with the state it had set.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

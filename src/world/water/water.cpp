@@ -25,7 +25,7 @@ constexpr int kWeakSystemMemory = 720;    // MB
 constexpr float kUnderwaterTintAlpha = 0.85f;
 constexpr double kWaveTimeScale = 1.0 / 20;  // the waves' scroll runs at a twentieth of the level clock
 
-// Sets `flag` for the life of the guard.
+// Marks that a surface is drawing its pictures, for the life of the guard.
 class InsideWaterGuard {
  public:
   InsideWaterGuard() { Water::s_InsideWater = true; }

@@ -223,7 +223,8 @@ TEST(WaterWaves, TheSeedsAndFrameStripsRunOnTheirMaterials) {
   floor.caustic_floor = material();
   floor.fps = 10;
   platform::Object& foam_object = world.CreateObject("Foam");
-  foam_object.AddComponent<platform::MeshRenderer>().SetSharedMaterial(material());
+  const auto shared_foam = material();
+  foam_object.AddComponent<platform::MeshRenderer>().SetSharedMaterial(shared_foam);
   auto& foam = foam_object.AddComponent<Pena>();
   foam.fps = 10;
   for (int frame = 0; frame < 4; ++frame) world.RunFrame(0.15f);
@@ -233,9 +234,7 @@ TEST(WaterWaves, TheSeedsAndFrameStripsRunOnTheirMaterials) {
   EXPECT_EQ(floor.dx, 4);
   EXPECT_FLOAT_EQ(floor.caustic_floor->GetVector("_CausticXY").x, 4 * 0.625f);
   EXPECT_FLOAT_EQ(foam.water->GetFloat("_CausticX"), 4.0f / kWaterFrames);
-  EXPECT_NE(foam.water, foam_object.GetComponent<platform::MeshRenderer>()->sharedMaterials().empty()
-                            ? nullptr
-                            : nullptr);  // its own copy of the renderer's material
+  EXPECT_NE(foam.water, shared_foam);  // its own copy of the renderer's material
 }
 
 TEST(WaterWaves, APlaneTakesItsNoiseWavesTenVerticesAFrameAndChangesShapeOncePerPass) {
@@ -250,10 +249,9 @@ TEST(WaterWaves, APlaneTakesItsNoiseWavesTenVerticesAFrameAndChangesShapeOncePer
   ASSERT_NE(waves.mesh, shared);  // its own copy
   // Ten vertices a frame over four: two and a half passes in the first frame.
   EXPECT_EQ(waves.v, 2);
+  const glm::vec2 phase{waves.dx1 + waves.dx2 + waves.dx3, waves.dy1 + waves.dy2 + waves.dy3};
   for (const glm::vec3& vertex : waves.mesh->vertices()) {
-    EXPECT_NEAR(vertex.z, PlaneWaveHeight(0.5f, {vertex.x, vertex.y}, {waves.dx1 + waves.dx2 + waves.dx3,
-                                                                         waves.dy1 + waves.dy2 + waves.dy3}),
-                1e-5);
+    EXPECT_NEAR(vertex.z, PlaneWaveHeight(0.5f, {vertex.x, vertex.y}, phase), 1e-5);
     EXPECT_LE(vertex.z, -4 + 0.5f * std::sin(1.0f) + 1e-5f);
     EXPECT_GE(vertex.z, -4 - 1e-5f);
   }
