@@ -4,7 +4,7 @@
 //! spots on
 //! plain on
 //! bare _MainTex
-//! keywords VERTEX_COLOR
+//! keywords VERTEX_COLOR MAP_LIGHT
 //! property _Color color 1 1 1 1
 //! property _MainTex texture white
 //! property _MainTex_ST vector 1 1 0 0
@@ -18,8 +18,9 @@
 // PLAIN leaves out the highlight.
 // "_GLM" is the map-wide picture of the pools of light that street lamps and lit windows throw on the
 // ground and on the walls near them; "_GLM_ST" places a world point's x and z on it, and "_GLMStrength"
-// says how bright its full white is. A strength of 0 (by day, or a material the map does not light) reads
-// nothing.
+// says how bright its full white is. Only the MAP_LIGHT variant reads it, which the map's lightmap asks for
+// on its ground and buildings from the start, so that no variant is made when night falls. The pools are
+// metres across, so each vertex reads them once (see surface.glsl).
 #define LIGHTING
 #include "common.glsl"
 
@@ -31,24 +32,16 @@ uniform sampler2D _MainTex;
 uniform vec4 _SpecColor;
 uniform float _Shininess;
 uniform vec4 _Emission;
-uniform sampler2D _GLM;
-uniform vec4 _GLM_ST;
-uniform float _GLMStrength;
 out vec4 fragColor;
-
-vec3 MapLight(vec3 position) {
-  if (_GLMStrength <= 0.0) return vec3(0.0);
-  return texture(_GLM, position.xz * _GLM_ST.xy + _GLM_ST.zw).rgb * _GLMStrength;
-}
 
 void main() {
   vec4 albedo = Albedo(_MainTex, MAIN_COLOR);
 #ifdef PLAIN
-  vec3 color = albedo.rgb * (PlainLight() + MapLight(v_position)) + _Emission.rgb;
+  vec3 color = albedo.rgb * PlainLight() + _Emission.rgb;
   fragColor = vec4(mix(u_fogColor, color, v_plain.a), albedo.a);
 #else
   View view = ViewOfSurface();
-  vec3 color = albedo.rgb * (DiffuseLight(view.normal, v_position) + MapLight(v_position)) + _Emission.rgb;
+  vec3 color = albedo.rgb * (DiffuseLight(view.normal, v_position) + MapLight()) + _Emission.rgb;
   color += _SpecColor.rgb * SunHighlight(view.normal, view.toEye, _Shininess) * SunShadow(v_position);
   fragColor = vec4(ApplyFog(color, view.dist), albedo.a);
 #endif

@@ -2,7 +2,16 @@
 // The PLAIN variant works out ambient light, sunlight and fog here, per vertex; the fragment stage adds only the
 // spots, which light too small a patch for the vertices of a road or a field to catch. The BARE variant, for
 // materials without a picture, neither passes the uv on nor reads the picture.
+// With MAP_LIGHT the vertex stage also reads the map's light pools ("_GLM", see lit.glsl) into v_mapLight for
+// the fragment stage to add; the PLAIN look of the lowest quality levels leaves them out, as it leaves out
+// highlights and mirrored skies.
 uniform vec4 _MainTex_ST;
+
+#ifdef MAP_LIGHT
+uniform sampler2D _GLM;
+uniform vec4 _GLM_ST;
+uniform float _GLMStrength;
+#endif
 
 #ifdef VERTEX
 out vec3 v_normal;
@@ -13,7 +22,20 @@ out vec2 v_uv;
 out vec4 v_color;
 #ifdef PLAIN
 out vec4 v_plain;  // rgb: ambient and sunlight at the vertex; a: the share of its own colour the fog leaves
+#elif defined(MAP_LIGHT)
+out vec3 v_mapLight;
 #endif
+
+// The light that the map's lamps and windows throw at this world point.
+vec3 MapLightAt(vec3 world) {
+#ifdef MAP_LIGHT
+  if (_GLMStrength <= 0.0) return vec3(0.0);
+  return textureLod(_GLM, world.xz * _GLM_ST.xy + _GLM_ST.zw, 0.0).rgb * _GLMStrength;
+#else
+  return vec3(0.0);
+#endif
+}
+
 void main() {
   vec4 world = ModelMatrix() * vec4(a_position, 1.0);
   v_position = world.xyz;
@@ -21,6 +43,8 @@ void main() {
   vec3 normal = normalize(NormalMatrix() * a_normal);
   v_plain = vec4(u_ambient + u_sunColor * max(dot(normal, -u_sunDirection), 0.0),
                  FogFactor(length(u_cameraPosition - world.xyz)));
+#elif defined(MAP_LIGHT)
+  v_mapLight = MapLightAt(world.xyz);
 #endif
   v_normal = NormalMatrix() * a_normal;
 #ifndef BARE
@@ -39,6 +63,12 @@ in vec3 v_position;
 in vec2 v_uv;
 #endif
 in vec4 v_color;
+#if defined(MAP_LIGHT) && !defined(PLAIN)
+in vec3 v_mapLight;
+vec3 MapLight() { return v_mapLight; }
+#else
+vec3 MapLight() { return vec3(0.0); }
+#endif
 #ifdef PLAIN
 in vec4 v_plain;
 

@@ -19,6 +19,8 @@ constexpr const char* kCubemapMirror = "Materials/cubemap";
 // of the surroundings as they were painted by day, and dims them with the light at dusk and at night.
 constexpr platform::Color kDaylightTint{1.37f, 1.37f, 1.37f, 1};
 constexpr platform::Color kMirrorGlass{0.3f, 0.32f, 0.35f, 1};
+// More than a coat of paint, which mirrors only a quarter face-on: the glass shows the road behind, dimmed.
+constexpr float kMirrorReflection = 1.6f;
 
 }  // namespace
 
@@ -27,7 +29,7 @@ void RegisterCubemapMirror(platform::World& world) {
   world.resources().AddAsset<platform::Material>(kCubemapMirror, [] {
     auto mirror = std::make_shared<platform::Material>(platform::Shader::FromFile("paint"));
     mirror->SetColor(kMirrorGlass);
-    mirror->SetFloat("_Reflection", 1.0f);
+    mirror->SetFloat("_Reflection", kMirrorReflection);
     mirror->EnableKeyword("CUBE_REFLECTION");
     return mirror;
   });

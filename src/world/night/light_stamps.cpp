@@ -18,6 +18,12 @@ float WrapOnce(float texel) {
   return texel;
 }
 
+// The fractional part, below 1 even where a point a hair below a whole number would round up to it.
+float Fraction(float t) {
+  const float f = t - std::floor(t);
+  return f < 1 ? f : 0;
+}
+
 bool OnMap(float texel) { return texel >= 0 && texel < kLightmapSize; }
 
 // Copies the stamp turned about (cx, cy) by `degrees`, each output texel taking the source that `pick` gives.
@@ -55,10 +61,7 @@ bool Shines(LightSourceMode mode, bool night) {
   return !night;
 }
 
-glm::vec2 MapPoint(glm::vec3 world, float scale) {
-  const float u = world.x * scale, v = world.z * scale;
-  return {u - std::floor(u), v - std::floor(v)};
-}
+glm::vec2 MapPoint(glm::vec3 world, float scale) { return {Fraction(world.x * scale), Fraction(world.z * scale)}; }
 
 void StampTexels(const platform::Texture& stamp, glm::vec2 at, float strength, LightSourceMode mode,
                  std::vector<NewPixelInfo>& out) {
@@ -109,7 +112,10 @@ void LightAccumulator::WriteInto(platform::Texture& target) {
 }
 
 std::shared_ptr<platform::Texture> RoundStamp(float radius, platform::Color colour, float texel) {
-  const int size = std::max(2, static_cast<int>(std::ceil(2 * radius / texel)) + 1);
+  // An even size: a light standing on a texel's edge (as one at a whole metre often does) then stamps whole
+  // texels, where an odd one would land on halves, whose rounding to even leaves every other row empty.
+  int size = std::max(2, static_cast<int>(std::ceil(2 * radius / texel)) + 1);
+  size += size % 2;
   auto stamp = std::make_shared<platform::Texture>(size, size, platform::TextureOptions{.mipmaps = false});
   for (int x = 0; x < size; ++x) {
     for (int y = 0; y < size; ++y) {

@@ -2,12 +2,14 @@
 // stretch of road meets the next, land under every point inside the walls, and the level's objects in place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/roads/highway.h"
 #include "content/roads/road_layers.h"
 #include "content/roads/road_row.h"
 #include "content/roads/road_surface.h"
+#include "content/roads/roadside.h"
 #include "content/roads/route.h"
 #include "platform/math/rotation.h"
 #include "platform/physics/collider.h"
@@ -21,6 +23,8 @@
 #include "road_world_fixture.h"
 #include "world/level/game_control.h"
 #include "world/level/level_exits.h"
+#include "world/night/global_lightmap.h"
+#include "world/sky/sky.h"
 #include "world/traffic/kor_nav.h"
 #include "world/traffic/kor_road.h"
 
@@ -227,6 +231,43 @@ TEST_P(HighwayScene, TheNavigatorsCalibrationPutsTheRoadOnItsPicture) {
     const platform::Color pixel =
         picture->GetPixel(static_cast<int>(u * picture->width()), static_cast<int>(v * picture->height()));
     EXPECT_GT(pixel.r, pixel.b + 0.3f) << "the road's orange at " << fraction;
+  }
+}
+
+TEST_P(HighwayScene, AtNightTheLampsLightTheRoadUnderThemAndTheHousesComeOnOneByOne) {
+  auto* map = world().Find<GlobalLightmap>("NightLights");
+  ASSERT_NE(map, nullptr);
+  const std::vector<glm::vec3> lamps = LampHeads(*highway_);
+  std::size_t lamp_lights = 0;
+  for (LightObject* light : map->object().GetComponentsInChildren<LightObject>()) {
+    lamp_lights += light->object().name() == "LampLight" ? 1 : 0;
+  }
+  EXPECT_EQ(lamp_lights, lamps.size());
+  ASSERT_FALSE(lamps.empty());  // every road is lit by its station at least
+  EXPECT_EQ(map->npixel, 0);    // by day
+  std::vector<platform::Object*> windows;
+  for (platform::Transform* child : map->transform().children()) {
+    if (child->object().name() == "Windows") windows.push_back(&child->object());
+  }
+  ASSERT_FALSE(windows.empty());
+  for (platform::Object* pane : windows) EXPECT_FALSE(pane->activeSelf());
+
+  world().Find<Sky>("Sky")->DayTime = 23;
+  for (int frame = 0; frame < 2; ++frame) world().RunFrame(1.0f / 60);
+  ASSERT_GT(map->npixel, 0);
+  // The texel under a lamp is lit: the stamps land two texels to the right, where the ground reads them.
+  const glm::vec2 at = night::MapPoint(lamps.front(), map->kn) * static_cast<float>(night::kLightmapSize);
+  const int column = static_cast<int>(at.x + night::kStampShiftX) % night::kLightmapSize;
+  EXPECT_GT(map->lightmap->GetPixel32(column, static_cast<int>(at.y)).r, 100);
+  std::size_t lit_first = 0;
+  for (int frame = 0; frame < 400; ++frame) {
+    world().RunFrame(1.0f / 60);
+    if (frame == 250)
+      lit_first = std::count_if(windows.begin(), windows.end(), [](auto* w) { return w->activeSelf(); });
+  }
+  for (platform::Object* pane : windows) EXPECT_TRUE(pane->activeSelf());
+  if (windows.size() > 3) {
+    EXPECT_LT(lit_first, windows.size());  // not all in one frame
   }
 }
 

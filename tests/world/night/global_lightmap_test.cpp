@@ -171,11 +171,18 @@ TEST(GlobalLightmap, GivesItsMaterialsTheMapAndReadsNothingWhileItIsEmpty) {
   l.world.RunFrame(0.02f);  // no sky: it is day
   EXPECT_EQ(ground->GetTexture("_GLM"), l.map->lightmap);
   EXPECT_EQ(ground->GetFloat("_GLMStrength"), 0);
+  // The variant that reads the map is asked for by day too, so that none is made when night falls.
+  EXPECT_TRUE(ground->IsKeywordEnabled("MAP_LIGHT"));
   lamp.lightSourceMode = Mode::on;
   l.map->dinamic_update = true;
   l.world.RunFrame(0.02f);
   EXPECT_EQ(ground->GetFloat("_GLMStrength"), GlobalLightmap::kDefaultStrength);
   EXPECT_EQ(ground->GetVector("_GLM_ST"), glm::vec4(2.5e-5f, 2.5e-5f, 2.0f / 1024, 0));
+  // The ground may serve the next scene, which has no lightmap of its own.
+  l.world.Destroy(l.map->object());
+  l.world.RunFrame(0.02f);
+  EXPECT_EQ(ground->GetFloat("_GLMStrength"), 0);
+  EXPECT_FALSE(ground->IsKeywordEnabled("MAP_LIGHT"));
 }
 
 }  // namespace

@@ -156,9 +156,15 @@ void SetSampling(const Texture& texture, const Filtering& filtering) {
 
 // One picture (a texture, or a face of a cube): into storage made for it with all its levels when mipmapped,
 // which are made here rather than by the driver (see mip_chain.h).
-void UploadImage(GLenum image, std::span<const Color32> pixels, glm::ivec2 size, bool mipmaps) {
+// A picture without levels that keeps its size is sent into the storage it has (a map's lightmap is sent
+// again whenever night falls or the day comes).
+void UploadImage(GLenum image, std::span<const Color32> pixels, glm::ivec2 size, bool mipmaps, bool resized) {
   if (!mipmaps) {
-    glTexImage2D(image, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (resized) {
+      glTexImage2D(image, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    } else {
+      glTexSubImage2D(image, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
     return;
   }
   glTexSubImage2D(image, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -220,8 +226,8 @@ std::uint32_t Upload(const Texture& texture, const GarbageQueue& garbage, const 
     }
     for (int face = 0; face < texture.faceCount(); ++face) {
       GLenum image = texture.isCube() ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face) : GL_TEXTURE_2D;
-      UploadImage(image, texture.pixels().subspan(static_cast<std::size_t>(face) * face_size, face_size), size,
-                  mipmaps);
+      UploadImage(image, texture.pixels().subspan(static_cast<std::size_t>(face) * face_size, face_size), size, mipmaps,
+                  resized);
     }
     slot.width = texture.width();
     slot.height = texture.height();
