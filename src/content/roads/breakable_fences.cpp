@@ -49,7 +49,8 @@ kit::MeshData PieceMesh() {
 
 platform::Object& AddFencePiece(platform::World& world, glm::vec3 base, float yaw, platform::Object& parent) {
   platform::Object& piece = world.CreateObject("FencePiece", &parent.transform());
-  piece.SetLayer(kDefaultLayer);
+  // With the trees: solid to cars, and drawn only as far as the trees are.
+  piece.SetLayer(kTreeLayer);
   // The mesh runs along +x; a yaw of 0 keeps it so.
   piece.transform().SetPositionAndRotation(base, platform::AngleAxis(yaw, {0, 1, 0}));
   auto& renderer = piece.AddComponent<platform::MeshRenderer>();
@@ -62,6 +63,7 @@ platform::Object& AddFencePiece(platform::World& world, glm::vec3 base, float ya
   fence.MinImpactForce = kBreakingHit;
   fence.MassOfFinalObject = kPieceMass;
   platform::Object& zone = world.CreateObject("BreakZone", &piece.transform());
+  zone.SetLayer(kTreeLayer);
   zone.transform().SetLocalPosition({0, kHeight / 2, 0.08f});
   auto& reach = zone.AddComponent<platform::BoxCollider>();
   reach.SetSize({kFencePieceLength + 2 * kBreakReachAlong, kHeight + kBreakReach, 0.16f + 2 * kBreakReach});

@@ -44,7 +44,7 @@ constexpr float kFlightHeight = 42;          // m over the road where it starts,
 constexpr const char* kTurbineMesh = "Meshes/Road/wind_turbine";
 constexpr const char* kTurbineRotorMesh = "Meshes/Road/wind_turbine_rotor";
 constexpr float kTurbineHeight = 58;     // m to the hub
-constexpr float kTurbineFromRoad = 260;  // m
+constexpr float kTurbineFromRoad = 170;  // m
 constexpr float kTurbineSpacing = 140;   // m between turbines of a row
 constexpr float kTurbineTurn = 22;       // degrees per second: a lazy turn in a steady breeze
 

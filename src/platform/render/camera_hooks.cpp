@@ -10,7 +10,8 @@ CameraHooks CameraHooks::Of(const Camera& camera) {
   for (const auto& component : camera.object().components()) {
     if (!component->isActiveAndEnabled()) continue;
     if (auto* listener = dynamic_cast<CameraListener*>(component.get())) hooks.listeners.push_back(listener);
-    if (auto* effect = dynamic_cast<ImageEffect*>(component.get())) hooks.effects.push_back(effect);
+    auto* effect = dynamic_cast<ImageEffect*>(component.get());
+    if (effect && effect->changesPicture()) hooks.effects.push_back(effect);
   }
   return hooks;
 }

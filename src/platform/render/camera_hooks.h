@@ -34,6 +34,9 @@ class ImageEffect {
  public:
   virtual ~ImageEffect() = default;
   virtual void OnRenderImage(Texture& source, Texture& destination, Blitter& blitter) = 0;
+  // False while the effect would leave the picture as it is: the renderer then passes it by, and a camera
+  // left with no effect draws straight to its target.
+  virtual bool changesPicture() const { return true; }
 };
 
 struct CameraHooks {

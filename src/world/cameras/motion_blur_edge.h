@@ -47,6 +47,8 @@ class MotionBlurEdge : public platform::Component, public platform::ImageEffect 
   void FixedUpdate() override;
   void OnDisable() override;
   void OnRenderImage(platform::Texture& source, platform::Texture& destination, platform::Blitter& blitter) override;
+  // Below the lower speed the picture is left as it is, and costs no pass at all.
+  bool changesPicture() const override { return material && speedFactor > 0; }
 
  private:
   void PrepareAccumulation(platform::Texture& source, platform::Blitter& blitter);

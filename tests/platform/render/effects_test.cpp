@@ -32,14 +32,16 @@ struct Mirror : Component, CameraListener {
   }
 };
 
-// Multiplies the picture by a colour.
+// Multiplies the picture by a colour, unless it is idle.
 struct Tint : Component, ImageEffect {
   std::shared_ptr<Material> material;
   std::vector<std::string>* calls = nullptr;
+  bool idle = false;
   void OnRenderImage(Texture& source, Texture& destination, Blitter& blitter) override {
     calls->push_back("image");
     blitter.Blit(source, destination, material.get());
   }
+  bool changesPicture() const override { return !idle; }
 };
 
 std::shared_ptr<Material> TintMaterial(Color tint) {
@@ -96,6 +98,22 @@ TEST_F(Effects, ImageEffectsChainInComponentOrder) {
   calls.clear();
   counting.Render(world);
   EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(Effects, AnEffectThatWouldChangeNothingIsPassedBy) {
+  World world;
+  Camera& camera = AddCamera(world);
+  std::vector<std::string> calls;
+  Tint& tint = camera.object().AddComponent<Tint>();
+  tint.material = TintMaterial({1, 0, 0, 1});
+  tint.calls = &calls;
+  tint.idle = true;
+  Place(world, Quad(2, 2), Flat({1, 1, 1, 1}), {1.5f, 0, 5});
+  EXPECT_TRUE(Near(At(DrawFrame(world), 0.8f, 0.5f), {1, 1, 1, 1}));
+  EXPECT_TRUE(calls.empty());
+  tint.idle = false;
+  EXPECT_TRUE(Near(At(DrawFrame(world), 0.8f, 0.5f), {1, 0, 0, 1}));
+  EXPECT_EQ(calls.size(), 1u);
 }
 
 TEST_F(Effects, TheSkyFillsWhatNothingCoversAndBrightensTowardsTheSun) {

@@ -69,6 +69,7 @@ TEST(MotionBlurEdge, BlursOnlyAboveTheLowerSpeedAndFullyFromTheUpperOne) {
     BlurCamera cam;
     cam.Drive(c.speed);
     EXPECT_NEAR(cam.blur->speed, c.speed, 1e-2);
+    EXPECT_EQ(cam.blur->changesPicture(), c.accumOrig < 1) << "the renderer passes it by at rest";
     EXPECT_NEAR(cam.AccumOrig(), c.accumOrig, 1e-4) << c.speed;
   }
   // Sideways travel is not along the view.
