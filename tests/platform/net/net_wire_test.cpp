@@ -194,7 +194,10 @@ struct ServerWithAClient : ::testing::Test {
   void Connect() {
     server.StartServer();
     client.StartClient(server);
-    ASSERT_TRUE(PumpUntil({&server, &client}, [&] { return client.manager.clientConnected(); }));
+    // The server counts the client too before anything else connects, so that the next one is told apart.
+    ASSERT_TRUE(PumpUntil({&server, &client}, [&] {
+      return client.manager.clientConnected() && server.manager.connections().size() == 1;
+    }));
   }
   std::unique_ptr<RawSocket> ConnectRaw() {
     const std::size_t before = server.manager.connections().size();
