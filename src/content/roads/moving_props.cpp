@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "content/cars/car_looks_materials.h"
 #include "content/game/layers.h"
 #include "content/roads/breakable_fences.h"
 #include "content/roads/flying_plane.h"
@@ -22,10 +23,13 @@
 #include "content/roads/test_ground.h"
 #include "platform/math/rotation.h"
 #include "platform/physics/primitive_colliders.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/world.h"
 #include "world/effects/moving_props.h"
 #include "world/effects/plane_flight.h"
+#include "world/effects/texture_scrollers.h"
 
 namespace talvyn::content {
 
@@ -49,6 +53,14 @@ constexpr float kTurbineSpacing = 140;   // m between turbines of a row
 constexpr float kTurbineTurn = 22;       // degrees per second: a lazy turn in a steady breeze
 
 constexpr const char* kBoatMesh = "Meshes/Road/boat";
+
+constexpr const char* kArrowBoardMesh = "Meshes/Road/arrow_board";
+constexpr const char* kArrowsMaterial = "Materials/Road/arrows";
+constexpr glm::vec2 kBoardSize{3.2f, 0.8f};  // m
+constexpr float kBoardHeight = 2.2f;         // m to its bottom edge
+constexpr float kBoardBefore = 60;           // m of road before the station's entrance
+constexpr float kArrowsSpeed = 0.9f;         // arrows a second
+constexpr int kArrowsOnBoard = 4;
 
 constexpr float kVergeFenceLength = 110;  // m
 constexpr float kGardenDepth = 5;         // m of front garden before a house
@@ -163,6 +175,86 @@ void AddFlight(World& world, const Highway& h) {
   trigger.to = to.transform();
 }
 
+// --- The arrows to the service station ---
+
+// Yellow arrows on black, pointing towards lower u, one to the picture.
+std::shared_ptr<platform::Texture> ArrowPicture() {
+  constexpr int kWidth = 32, kHeight = 16;
+  auto picture = std::make_shared<platform::Texture>(kWidth, kHeight);
+  picture->SetName("arrows");
+  for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < kHeight; ++y) {
+      const int tip = 8 + std::abs(y - kHeight / 2) * 1;  // the arrow's edge runs back from its tip
+      const bool lit = x >= tip && x < tip + 7;
+      picture->SetPixel(x, y, lit ? platform::Color{1, 0.78f, 0.1f, 1} : platform::Color{0.05f, 0.05f, 0.06f, 1});
+    }
+  }
+  picture->Apply();
+  return picture;
+}
+
+kit::MeshData ArrowBoardMesh() {
+  kit::MeshData m;
+  const glm::vec2 half = kBoardSize / 2.f;
+  // The face, towards -z, its u running along +x; and the same seen from behind.
+  const float u = static_cast<float>(kArrowsOnBoard);
+  for (float facing : {-1.f, 1.f}) {
+    const std::uint32_t a = m.AddVertex({-half.x, 0, 0}, {0, 0, facing}, {0, 0});
+    const std::uint32_t b = m.AddVertex({-half.x, kBoardSize.y, 0}, {0, 0, facing}, {0, 1});
+    const std::uint32_t c = m.AddVertex({half.x, kBoardSize.y, 0}, {0, 0, facing}, {u, 1});
+    const std::uint32_t d = m.AddVertex({half.x, 0, 0}, {0, 0, facing}, {u, 0});
+    if (facing < 0) {
+      m.AddQuad(0, a, b, c, d);
+    } else {
+      m.AddQuad(0, d, c, b, a);
+    }
+  }
+  return m;
+}
+
+// A lit board before the station's entrance, its arrows running towards the forecourt.
+void AddArrowBoard(World& world, const Highway& h) {
+  if (h.row.station <= 0) return;
+  const float s = h.station_s - Highway::kStationLength / 2 - kBoardBefore;
+  if (s < 0) return;
+  const CourseFrame f = h.course.At(s);
+  const glm::vec3 at = f.Beside(h.station_side * (h.half_width + Highway::kVerge - 1));
+  Object& board = world.CreateObject("ArrowBoard");
+  // Seen from the oncoming driver's side, its arrows point (and run) towards the station: its front or its back
+  // shows, whichever faces the driver, and the back shows the picture mirrored.
+  glm::vec3 along = f.forward;
+  along.y = 0;
+  board.transform().SetPositionAndRotation({at.x, h.ground.Height(at.x, at.z), at.z},
+                                           platform::LookRotation(-h.station_side * glm::normalize(along)));
+  platform::Resources& resources = world.resources();
+  if (!resources.HasAsset<platform::Material>(kArrowsMaterial)) {
+    resources.AddAsset<platform::Material>(kArrowsMaterial, [&world] {
+      auto material = std::make_shared<platform::Material>(SharedShader(world, "unlit"));
+      material->SetMainTexture(ArrowPicture());
+      return material;
+    });
+  }
+  auto material = resources.Load<platform::Material>(kArrowsMaterial);
+  Object& face = world.CreateObject("Arrows", &board.transform());
+  face.transform().SetLocalPosition({0, kBoardHeight, 0});
+  auto& renderer = face.AddComponent<platform::MeshRenderer>();
+  renderer.sharedMesh = SharedPropMesh(resources, kArrowBoardMesh, ArrowBoardMesh);
+  renderer.SetSharedMaterial(material);
+  renderer.castShadows = false;
+  auto& scroll = face.AddComponent<KorMoveTexture2D>();
+  scroll.moveTextureMaterials = {material};
+  scroll.speed = {kArrowsSpeed, 0};
+  for (float x : {-kBoardSize.x / 2 + 0.2f, kBoardSize.x / 2 - 0.2f}) {
+    kit::MeshData post = kit::Cylinder(0.05f, kBoardHeight + kBoardSize.y, 8);
+    kit::PaintVertices(post, kGrey);
+    Object& leg =
+        PlaceMesh(world, "Post",
+                  kit::Transformed(post, glm::translate(glm::mat4(1), {x, (kBoardHeight + kBoardSize.y) / 2, 0.05f})),
+                  {RoadMaterial(world, kPropsMaterial)}, &board);
+    (void)leg;
+  }
+}
+
 // --- Fences ---
 
 // Before each house, across its front garden, with a gap for the gate.
@@ -205,6 +297,7 @@ void AddTestGroundFences(World& world, const Highway& h, Object& parent) {
 void AddMovingProps(World& world, const Highway& h) {
   Seeded random(h.row.seed * 7919u + 17u);
   AddBoats(world, h, random);
+  AddArrowBoard(world, h);
   Object& fences = world.CreateObject("Fences");
   if (h.row.name == kTestGroundScene) {
     AddTestGroundFences(world, h, fences);
