@@ -100,7 +100,9 @@ void Flight(platform::Object& root, const char* name, glm::vec3 centre, glm::vec
   }
 }
 
-void Helicopter(platform::Object& root, glm::vec3 at, float heading) {
+}  // namespace
+
+platform::Object& AddHelicopter(platform::Object& root, glm::vec3 at, float heading) {
   platform::World& world = root.world();
   platform::Object& heli = world.CreateObject("Helicopter", &root.transform());
   heli.transform().SetPositionAndRotation(at, platform::AngleAxis(heading, {0, 1, 0}));
@@ -114,9 +116,8 @@ void Helicopter(platform::Object& root, glm::vec3 at, float heading) {
   // Its up across the boom, so that it spins in the tail fin's plane.
   tail.transform().SetLocalPositionAndRotation({0.2f, 2.7f, -6.3f}, platform::Euler(0, 0, 90));
   tail.AddComponent<vint_rotator>();
+  return heli;
 }
-
-}  // namespace
 
 void AddAirfieldFlights(platform::Object& root) {
   platform::Resources& resources = root.world().resources();
@@ -125,7 +126,7 @@ void AddAirfieldFlights(platform::Object& root) {
   Flight(root, "RunwayFlight", {0, 3, 0}, {1200, 8, 30}, {1500, 28, -6}, {-1700, 70, -6});
   // Low across the field from the east, beyond the apron, in front of a car on the taxiway.
   Flight(root, "TaxiwayFlight", {200, 3, 120}, {16, 8, 16}, {900, 22, 335}, {-1500, 40, 320});
-  Helicopter(root, kHelicopterAt, kHelicopterHeading);
+  AddHelicopter(root, kHelicopterAt, kHelicopterHeading);
 }
 
 void AddAirfieldSolids(platform::Object& root) {

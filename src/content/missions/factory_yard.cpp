@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "content/backgrounds/background_pictures.h"
+#include "content/backgrounds/myachkovo_flights.h"
 #include "content/backgrounds/outdoors.h"
 #include "content/backgrounds/room_map_parts.h"
 #include "content/backgrounds/scenery.h"
@@ -18,6 +19,7 @@
 #include "platform/math/rotation.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "world/effects/heli_flyout.h"
 
 namespace talvyn::content {
 
@@ -403,6 +405,10 @@ platform::Object& BuildFactoryYard(platform::World& world) {
   platform::Object& root = world.CreateObject("FactoryYard");
   backgrounds::AddScenery(root, "Yard", "Meshes/FactoryYard/yard", YardMesh, Finishes(world));
   AddSolids(root);
+  // The works' helicopter waits on the offices' roof and lifts off once a mission has been going ten seconds.
+  constexpr float kRoofTop = kOffices.centre.y + kOffices.size.y / 2 + 0.4f;  // m
+  backgrounds::AddHelicopter(root, {kOffices.centre.x + 18, kRoofTop, kOffices.centre.z}, 90)
+      .AddComponent<Heli_flyout>();
   AddLandAround(root, "FactoryYard");
   AddTreesAround(root, kYardMin, kYardMax);
   return root;

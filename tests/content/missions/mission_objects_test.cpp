@@ -9,6 +9,7 @@
 #include "platform/storage/settings_store.h"
 #include "world/level/game_control.h"
 #include "world/missions/factory_mission.h"
+#include "world/missions/mission_measure.h"
 #include "world/sky/weather.h"
 
 namespace talvyn::content {
@@ -38,6 +39,20 @@ TEST(MissionObjects, ADryYardMissionSetsOutItsGatesInOrderAndItsCones) {
   }
   EXPECT_EQ(scene.world->FindObjectsOfType<PenaltyCone>().size(), course.cones.size());
   EXPECT_EQ(mission->GetComponent<KorWeather>(), nullptr);
+}
+
+TEST(MissionObjects, TheYardsHelicopterLiftsOffTheOfficesOnceTheMissionHasRunTenSeconds) {
+  LoadedScene scene = LoadMission("factory_yard", 0);
+  platform::Object* heli = scene.world->Find("Helicopter");
+  ASSERT_NE(heli, nullptr);
+  // The level here has no HUD to hang the mission's clock on: the clock stands by itself.
+  ASSERT_EQ(scene.world->FindObjectOfType<MissionMeasure>(), nullptr);
+  auto* measure = &scene.world->CreateObject(MissionMeasure::kObjectName).AddComponent<MissionMeasure>();
+  const float on_roof = heli->transform().position().y;
+  EXPECT_GT(on_roof, 10) << "up on the offices' roof, out of the cars' way";
+  measure->result_maxtime = 12;
+  for (int i = 0; i < 20; ++i) scene.world->RunFrame(0.1f);
+  EXPECT_GT(heli->transform().position().y, on_roof + 0.5f);
 }
 
 TEST(MissionObjects, AWetRoadMissionStartsTheCarOnItsRoadAndHoldsItsRainBackUntilTheWeatherComes) {

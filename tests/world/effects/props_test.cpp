@@ -12,11 +12,13 @@
 #include "platform/scene/world.h"
 #include "world/cameras/effect_controller.h"
 #include "world/effects/animated_sprite.h"
+#include "world/effects/heli_flyout.h"
 #include "world/effects/moving_props.h"
 #include "world/effects/plane_flight.h"
 #include "world/effects/texture_scrollers.h"
 #include "world/effects/transparent_radius.h"
 #include "world/effects/wire.h"
+#include "world/missions/mission_measure.h"
 
 namespace world_test {
 namespace {
@@ -34,6 +36,30 @@ Object& Camera(platform::World& world, glm::vec3 at) {
   cam.AddComponent<platform::Camera>();
   cam.transform().SetPosition(at);
   return cam;
+}
+
+TEST(HeliFlyout, WaitsForTenSecondsOnTheMissionClockAndThenClimbs) {
+  platform::World world;
+  auto& measure = world.CreateObject(MissionMeasure::kObjectName).AddComponent<MissionMeasure>();
+  platform::Object& heli = world.CreateObject("Heli");
+  heli.transform().SetPosition({5, 2, 0});
+  heli.AddComponent<Heli_flyout>();
+  world.RunFrame(0.5f);
+  measure.result_maxtime = 10;
+  world.RunFrame(0.5f);
+  EXPECT_FLOAT_EQ(heli.transform().position().y, 2) << "not yet past ten seconds";
+  measure.result_maxtime = 10.5f;
+  for (int i = 0; i < 10; ++i) world.RunFrame(0.1f);
+  EXPECT_NEAR(heli.transform().position().y, 2 + 0.3f, 1e-4f) << "0.3 m in a second";
+  EXPECT_FLOAT_EQ(heli.transform().position().x, 5);
+}
+
+TEST(HeliFlyout, WithoutAMissionStaysOnTheGround) {
+  platform::World world;
+  platform::Object& heli = world.CreateObject("Heli");
+  heli.AddComponent<Heli_flyout>();
+  for (int i = 0; i < 30; ++i) world.RunFrame(1);
+  EXPECT_FLOAT_EQ(heli.transform().position().y, 0);
 }
 
 TEST(AnimatedSprite, PlaysEachCellOfTheSheetOnceAndThenRemovesItself) {
