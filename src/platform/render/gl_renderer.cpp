@@ -48,42 +48,75 @@ struct Framebuffer {
   }
 };
 
-// The picture we draw into before it goes to the window. With multisampling, cameras draw into `drawn` and
-// it is resolved into `resolved` at the end of the frame; without, both are the same. A picture the window's
-// own size and not multisampled is drawn straight into the window (framebuffer 0): copying a whole picture
-// over costs a software rasteriser about a tenth of a frame.
+// A colour texture and its framebuffer, which the window's presenter copies the finished picture from.
+struct PictureTexture {
+  GLuint framebuffer = 0, texture = 0;
+
+  void Make(glm::ivec2 size, GLuint depth) {
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    if (depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+  }
+  void Release() {
+    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+    if (texture) glDeleteTextures(1, &texture);
+    *this = {};
+  }
+};
+
+// The pictures we draw into, two in turn: while one frame is drawn, the one before it is finished and shown.
+// With multisampling, cameras draw into `multisampled` and it is resolved into the frame's picture at the end
+// of the frame; without, into the picture itself, which then has a depth buffer (one for both: the frames'
+// commands run in order).
 struct ScreenTarget {
-  Framebuffer drawn, resolved;
+  static constexpr int kPictures = 2;
+  Framebuffer multisampled;
+  GLuint depth = 0;
+  PictureTexture pictures[kPictures];
+  int current = 0;  // the picture of the frame being drawn
   glm::ivec2 size{0};
   int samples = 0;
-  bool direct = false;  // the window's framebuffer is the picture
 
-  GLuint framebuffer() const { return drawn.framebuffer; }
-  GLuint picture() const { return samples ? resolved.framebuffer : drawn.framebuffer; }
+  bool made() const { return pictures[0].texture != 0; }
+  GLuint framebuffer() const { return samples ? multisampled.framebuffer : pictures[current].framebuffer; }
+  const PictureTexture& picture() const { return pictures[current]; }
 
-  void Fit(glm::ivec2 wanted, int wanted_samples, glm::ivec2 window) {
-    const bool wanted_direct = wanted_samples == 0 && wanted == window;
-    if ((direct || drawn.framebuffer) && wanted == size && wanted_samples == samples && wanted_direct == direct) {
-      return;
-    }
+  // False when nothing changed; else the window must have shown every picture (the textures are remade).
+  bool NeedsRemaking(glm::ivec2 wanted, int wanted_samples) const {
+    return !made() || wanted != size || wanted_samples != samples;
+  }
+  void Make(glm::ivec2 wanted, int wanted_samples) {
     Release();
     size = wanted;
     samples = wanted_samples;
-    direct = wanted_direct;
-    if (direct) return;
-    drawn.Make(size, samples, true);
-    if (samples) resolved.Make(size, 0, false);
+    if (samples) {
+      multisampled.Make(size, samples, true);
+    } else {
+      glGenRenderbuffers(1, &depth);
+      glBindRenderbuffer(GL_RENDERBUFFER, depth);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    }
+    for (PictureTexture& picture : pictures) picture.Make(size, depth);
   }
+  void StartFrame() { current = (current + 1) % kPictures; }
   void Resolve() const {
     if (!samples) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, pictures[current].framebuffer);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   void Release() {
-    drawn.Release();
-    resolved.Release();
-    direct = false;
+    multisampled.Release();
+    if (depth) glDeleteRenderbuffers(1, &depth);
+    depth = 0;
+    for (PictureTexture& picture : pictures) picture.Release();
   }
 };
 
@@ -186,6 +219,15 @@ struct GlRenderer::State {
       constexpr GLenum kMaxAnisotropyLimit = 0x84FF;  // GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT
       glGetFloatv(kMaxAnisotropyLimit, &most_anisotropy);
     }
+  }
+
+  // Remakes the pictures for a new size or multisampling, once none of them is being shown.
+  void FitScreen(int wanted_quality) {
+    glm::ivec2 wanted = window.drawableSize();
+    int wanted_samples = SamplesFor(wanted_quality, software, most_samples);
+    if (!screen.NeedsRemaking(wanted, wanted_samples)) return;
+    window.WaitUntilShown();
+    screen.Make(wanted, wanted_samples);
   }
 
   Filtering filtering() const {
@@ -338,6 +380,7 @@ const std::string& GlRenderer::deviceName() const { return state_->device_name; 
 
 GlRenderer::~GlRenderer() {
   state_->window.MakeCurrent();
+  state_->window.WaitUntilShown();
   state_->screen.Release();
   state_->shadow_map.Release();
   gl::GarbageQueue garbage = state_->garbage;
@@ -351,7 +394,8 @@ void GlRenderer::Render(World& world) {
   s.garbage->Free();
   s.stats = {};
   s.time = static_cast<float>(world.time().time);
-  s.screen.Fit(s.window.drawableSize(), SamplesFor(quality_, s.software, s.most_samples), s.window.framebufferSize());
+  s.FitScreen(quality_);
+  s.screen.StartFrame();
   s.quality = quality_;
   s.scene = &RenderScene::Of(world);
   // While this frame draws, a camera may be drawn on demand into its target.
@@ -376,22 +420,15 @@ void GlRenderer::Render(World& world) {
   glBindFramebuffer(GL_FRAMEBUFFER, s.screen.framebuffer());
   s.interface.Draw(world, s.screen.size, s.stats);
   glBindVertexArray(0);
-  if (!s.screen.direct) {
-    s.screen.Resolve();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.screen.picture());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    // The window's framebuffer is smaller than the picture only when a finer drawing is forced.
-    const glm::ivec2 shown = s.window.framebufferSize();
-    glBlitFramebuffer(0, 0, s.screen.size.x, s.screen.size.y, 0, 0, shown.x, shown.y, GL_COLOR_BUFFER_BIT,
-                      shown == s.screen.size ? GL_NEAREST : GL_LINEAR);
-  }
-  s.window.Present();
+  s.screen.Resolve();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (GLenum error = glGetError(); error != GL_NO_ERROR) log::Error("drawing failed with GL error 0x{:x}", error);
+  // The window's framebuffer differs from the picture only when a finer drawing is forced.
+  s.window.Show({.texture = s.screen.picture().texture, .size = s.screen.size, .shown = s.window.framebufferSize()});
 }
 
 glm::ivec2 GlRenderer::screenSize() const {
-  return state_->screen.drawn.framebuffer || state_->screen.direct ? state_->screen.size
-                                                                   : state_->window.drawableSize();
+  return state_->screen.made() ? state_->screen.size : state_->window.drawableSize();
 }
 
 namespace {
@@ -408,9 +445,9 @@ void ReadFramebuffer(GLuint framebuffer, Texture& into) {
 Texture GlRenderer::ReadScreen() {
   State& s = *state_;
   s.window.MakeCurrent();
-  s.screen.Fit(s.window.drawableSize(), SamplesFor(quality_, s.software, s.most_samples), s.window.framebufferSize());
+  s.FitScreen(quality_);
   Texture picture(s.screen.size.x, s.screen.size.y, TextureOptions{.mipmaps = false});
-  ReadFramebuffer(s.screen.picture(), picture);
+  ReadFramebuffer(s.screen.picture().framebuffer, picture);
   return picture;
 }
 

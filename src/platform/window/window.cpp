@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/log/log.h"
+#include "platform/window/presenter.h"
 
 namespace platform {
 namespace {
@@ -45,8 +46,8 @@ struct ContextAttributes {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    // A picture that is not multisampled is drawn straight into the window, which so needs a depth buffer.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Pictures are drawn into textures with depth buffers of their own, and only copied into the window.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   }
@@ -66,12 +67,20 @@ float ForcedDensity(const WindowOptions& options) {
 
 }  // namespace
 
+// Two contexts that share their objects: the drawing one on a hidden surface of its own, since a surface is
+// current on one thread at a time, and the presenter's on the window.
 struct Window::Handles {
   SDL_Window* window = nullptr;
-  SDL_GLContext context = nullptr;
+  SDL_Window* drawing_surface = nullptr;
+  SDL_GLContext shown_context = nullptr;
+  SDL_GLContext context = nullptr;  // the drawing context
+  std::unique_ptr<Presenter> presenter;
 
   ~Handles() {
+    presenter.reset();
     if (context) SDL_GL_DeleteContext(context);
+    if (shown_context) SDL_GL_DeleteContext(shown_context);
+    if (drawing_surface) SDL_DestroyWindow(drawing_surface);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
@@ -97,8 +106,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     error = fmt::format("cannot open a window: {}", SDL_GetError());
     return nullptr;
   }
-  handles->context = SDL_GL_CreateContext(handles->window);
-  if (!handles->context) {
+  handles->shown_context = SDL_GL_CreateContext(handles->window);
+  if (!handles->shown_context) {
     error = fmt::format("no OpenGL ES 3.0 context: {}", SDL_GetError());
     return nullptr;
   }
@@ -108,12 +117,23 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     error = fmt::format("no OpenGL ES 3.0 context: the driver offers \"{}\"", version_text);
     return nullptr;
   }
-  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  constexpr int kSurfacePoints = 16;  // the drawing context's own surface is never drawn into
+  handles->drawing_surface = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kSurfacePoints,
+                                              kSurfacePoints, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+  handles->context = handles->drawing_surface ? SDL_GL_CreateContext(handles->drawing_surface) : nullptr;
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+  if (!handles->context) {
+    error = fmt::format("no second OpenGL ES 3.0 context to draw with: {}", SDL_GetError());
+    return nullptr;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool offscreen = driver && std::string_view(driver) == "offscreen";
+  handles->presenter = std::make_unique<Presenter>(handles->window, handles->shown_context,
+                                                   Presenter::Options{.vsync = options.vsync, .offscreen = offscreen});
   std::unique_ptr<Window> window(new Window(std::move(handles)));
   window->gl_version_ = std::move(version_text);
   window->forced_density_ = ForcedDensity(options);
-  const char* driver = SDL_GetCurrentVideoDriver();
-  window->offscreen_ = driver && std::string_view(driver) == "offscreen";
   if (window->forced_density_ > 0) log::Info("drawing {} pixels a point", window->forced_density_);
   log::Debug("window open with {}", window->gl_version_);
   return window;
@@ -150,14 +170,10 @@ bool Window::PumpEvents() {
   return !close_requested_;
 }
 
-// A window's swap waits for the frame to be drawn before it shows it. An offscreen surface has nothing to show
-// and its swap waits for nothing, so a frame's drawing would run on behind the next one; it waits here instead,
-// so that a frame costs what it costs on a screen.
-void Window::Present() {
-  if (offscreen_) glFinish();
-  SDL_GL_SwapWindow(handles_->window);
-}
+void Window::Show(const FinishedPicture& picture) { handles_->presenter->Show(picture); }
 
-void Window::MakeCurrent() { SDL_GL_MakeCurrent(handles_->window, handles_->context); }
+void Window::WaitUntilShown() { handles_->presenter->WaitUntilShown(); }
+
+void Window::MakeCurrent() { SDL_GL_MakeCurrent(handles_->drawing_surface, handles_->context); }
 
 }  // namespace platform

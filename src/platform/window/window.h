@@ -1,5 +1,6 @@
 #pragma once
-// The game's window and its OpenGL ES 3.0 context. Works without a display when SDL_VIDEODRIVER=offscreen.
+// The game's window and its OpenGL ES 3.0 contexts: one the game draws with, one that shows finished pictures.
+// Works without a display when SDL_VIDEODRIVER=offscreen.
 // Sizes come in two units: points (what the desktop calls the window's size) and pixels (what is drawn; more
 // than the points on dense displays).
 #include <glm/glm.hpp>
@@ -7,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "platform/window/presenter.h"
 
 namespace platform {
 
@@ -42,8 +45,12 @@ class Window {
   bool PumpEvents();
   void SetEventObserver(std::function<void(const void* sdl_event)> observer) { observer_ = std::move(observer); }
 
-  // Shows what was drawn into the default framebuffer.
-  void Present();
+  // Shows a finished picture of the drawing context. Returns once the picture before it has been shown, which
+  // may then be drawn into again: the next frame is drawn while this one is finished and shown.
+  void Show(const FinishedPicture& picture);
+  // Returns once every picture handed over has been shown, before a texture that may be showing is changed.
+  void WaitUntilShown();
+  // Makes the drawing context current on this thread: all drawing goes into textures, never the window.
   void MakeCurrent();
   // What the driver calls itself, for logs ("OpenGL ES 3.2 Mesa ...").
   const std::string& glVersion() const { return gl_version_; }
@@ -57,7 +64,6 @@ class Window {
   std::string gl_version_;
   bool close_requested_ = false;
   float forced_density_ = 0;  // pixels per point; 0: none
-  bool offscreen_ = false;    // drawn for nobody to see (tests, measurements): no screen to wait for
 };
 
 }  // namespace platform
