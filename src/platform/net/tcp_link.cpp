@@ -113,13 +113,14 @@ class TcpTransport::Link::Session : public std::enable_shared_from_this<Session>
   void CloseAfterWrites() {
     if (closed_ || closing_) return;
     closing_ = true;
-    if (!write_in_flight_ && queued_.empty()) return CloseQuietly();
     connect_timer_.expires_after(
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kLingerSeconds)));
     connect_timer_.async_wait([self = shared_from_this()](const asio::error_code& error) {
       if (!error) self->CloseQuietly();
     });
-    if (!write_in_flight_) WriteQueued();
+    if (write_in_flight_) return;
+    if (!queued_.empty()) return WriteQueued();
+    FinishClosing();
   }
 
   // Ends the session without a report.
@@ -128,6 +129,15 @@ class TcpTransport::Link::Session : public std::enable_shared_from_this<Session>
     asio::error_code ignored;
     connect_timer_.cancel();
     socket_.close(ignored);
+  }
+
+  // Once the last write is done: tells the peer that nothing more comes and drops what it still sends until it
+  // closes too. A socket closed with bytes unread resets the connection, and a reset can destroy the last
+  // frames in the peer's buffers before the peer has read them.
+  void FinishClosing() {
+    asio::error_code ignored;
+    socket_.shutdown(tcp::socket::shutdown_send, ignored);
+    if (!started_ || peer_done_) CloseQuietly();  // else the read under way drains
   }
 
   void Fail(const std::string& reason) {
@@ -142,7 +152,8 @@ class TcpTransport::Link::Session : public std::enable_shared_from_this<Session>
   void ReadHeader() {
     asio::async_read(
         socket_, asio::buffer(header_), [self = shared_from_this()](const asio::error_code& error, std::size_t) {
-          if (self->closed_ || self->closing_) return;
+          if (self->closed_) return;
+          if (self->closing_) return self->Drain(error);
           if (error) return self->Fail(error == asio::error::eof ? "closed by the peer" : error.message());
           const std::uint32_t length = ReadBigEndian(self->header_);
           if (length > self->link_.limits_.maxMessageSize)
@@ -157,10 +168,24 @@ class TcpTransport::Link::Session : public std::enable_shared_from_this<Session>
   void ReadPayload() {
     asio::async_read(socket_, asio::buffer(payload_),
                      [self = shared_from_this()](const asio::error_code& error, std::size_t) {
-                       if (self->closed_ || self->closing_) return;
+                       if (self->closed_) return;
+                       if (self->closing_) return self->Drain(error);
                        if (error) return self->Fail(error == asio::error::eof ? "closed by the peer" : error.message());
                        self->Deliver();
                      });
+  }
+
+  // While closing: reads and drops until the peer closes, then closes once the last write is done.
+  void Drain(const asio::error_code& error) {
+    if (error) {
+      peer_done_ = true;
+      if (!write_in_flight_ && queued_.empty()) CloseQuietly();
+      return;
+    }
+    socket_.async_read_some(asio::buffer(drained_),
+                            [self = shared_from_this()](const asio::error_code& next_error, std::size_t) {
+                              if (!self->closed_) self->Drain(next_error);
+                            });
   }
 
   void Deliver() {
@@ -195,7 +220,7 @@ class TcpTransport::Link::Session : public std::enable_shared_from_this<Session>
                         if (!self->queued_.empty()) {
                           self->WriteQueued();
                         } else if (self->closing_) {
-                          self->CloseQuietly();
+                          self->FinishClosing();
                         }
                       });
   }
@@ -208,7 +233,9 @@ class TcpTransport::Link::Session : public std::enable_shared_from_this<Session>
   bool connected_ = false;
   bool started_ = false;  // reading: connected or accepted
   bool closed_ = false;
-  bool closing_ = false;  // writes what is queued, then closes
+  bool closing_ = false;                   // writes what is queued, then closes
+  bool peer_done_ = false;                 // closing, and the peer closed its side
+  std::array<std::byte, 4096> drained_{};  // what a closing peer still sends, dropped
   std::array<std::uint8_t, kFrameHeaderBytes> header_{};
   std::vector<std::byte> payload_;
   std::vector<std::byte> writing_, queued_;
