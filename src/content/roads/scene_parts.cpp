@@ -35,6 +35,8 @@ platform::Object& PlaceMesh(platform::World& world, const char* name, const kit:
   platform::Object& object = world.CreateObject(name, parent ? &parent->transform() : nullptr);
   auto& renderer = object.AddComponent<platform::MeshRenderer>();
   renderer.sharedMesh = kit::ToMesh(mesh, name);
+  // Only drawn (a collider takes its own copy of the corners): its arrays go once the graphics card has them.
+  renderer.sharedMesh->SetKeepReadable(false);
   renderer.SetSharedMaterials(std::move(materials));
   return object;
 }

@@ -1,12 +1,11 @@
 #include "platform/app/application.h"
 
-#include <malloc.h>
-
 #include <chrono>
 #include <thread>
 
 #include "platform/app/interface_input.h"
 #include "platform/audio/audio.h"
+#include "platform/device/system_memory.h"
 #include "platform/input/sdl_input.h"
 #include "platform/log/log.h"
 #include "platform/render/gl_renderer.h"
@@ -19,17 +18,14 @@ namespace platform {
 
 namespace {
 
-// The software rasteriser frees and maps large buffers every frame; keeping them took a dense scene from 21 to
-// 32 frames a second.
-void KeepLargeBuffers() {
-  mallopt(M_TRIM_THRESHOLD, 512 << 20);
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-}
+// A scene's load paints pictures and builds meshes whose copies go once the graphics card has them, in its
+// first frames. The allocator keeps freed memory while drawing (the window asks it to, for speed), so it is
+// handed back once, this many frames into a scene.
+constexpr int kFramesBeforeReturningMemory = 3;
 
 }  // namespace
 
 std::unique_ptr<Application> Application::Open(const ApplicationOptions& options, std::string& error) {
-  KeepLargeBuffers();
   std::unique_ptr<Application> app(new Application());
   if (options.draw) {
     app->window_ = Window::Open(options.window, error);
@@ -83,7 +79,15 @@ bool Application::Step(float seconds) {
     FollowScreenSize();
   }
   world_->RunFrame(seconds);
+  ReturnMemoryAfterLoading();
   return !world_->quitRequested();
+}
+
+void Application::ReturnMemoryAfterLoading() {
+  const double since_load = world_->time().timeSinceLevelLoad;
+  if (since_load < last_level_time_) frames_in_scene_ = 0;
+  last_level_time_ = since_load;
+  if (++frames_in_scene_ == kFramesBeforeReturningMemory) ReturnFreedMemory();
 }
 
 int Application::Run() {

@@ -43,12 +43,15 @@ class Application {
  private:
   Application() = default;
   void FollowScreenSize();
+  void ReturnMemoryAfterLoading();
 
   std::unique_ptr<Window> window_;
   std::unique_ptr<World> world_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<SdlInput> sdl_input_;
   bool drawing_ = true;
+  int frames_in_scene_ = 0;
+  double last_level_time_ = 0;  // s: the level clock at the last frame; it falls back when a scene loads
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/device/system_memory.h"
 
+#include <malloc.h>
 #include <sys/sysinfo.h>
 #include <unistd.h>
 
@@ -34,5 +35,7 @@ long ResidentMemoryKb() {
   return resident * (::sysconf(_SC_PAGESIZE) / kBytesPerKb);
 #endif
 }
+
+void ReturnFreedMemory() { malloc_trim(0); }
 
 }  // namespace platform

@@ -25,10 +25,27 @@ void SetError(std::string* error, std::string text) {
 Texture::Texture(int width, int height, TextureOptions options)
     : width_(std::max(width, 1)),
       height_(options.cube ? std::max(width, 1) : std::max(height, 1)),  // cube faces are square
-      options_(options),
-      pixels_(
-          static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * static_cast<std::size_t>(faceCount()),
-          Color32{255, 255, 255, 255}) {}
+      options_(options) {
+  if (!options_.renderTarget) store();
+}
+
+std::size_t Texture::pixelCount() const {
+  return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * static_cast<std::size_t>(faceCount());
+}
+
+std::vector<Color32>& Texture::store() const {
+  if (pixels_.empty()) {
+    pixels_.assign(pixelCount(), Color32{255, 255, 255, 255});
+    readable_ = true;  // what is written now is sent again
+  }
+  return pixels_;
+}
+
+void Texture::ReleasePixelsAfterUpload() {
+  if (keep_readable_) return;
+  pixels_ = {};
+  readable_ = false;
+}
 
 void Texture::SetFilterMode(FilterMode filter) {
   options_.filter = filter;
@@ -49,12 +66,12 @@ std::size_t Texture::IndexOf(int x, int y, int face) const {
 }
 
 Color Texture::GetPixel(CubeFace face, int x, int y) const {
-  return ToColor(pixels_[IndexOf(x, y, options_.cube ? static_cast<int>(face) : 0)]);
+  return ToColor(store()[IndexOf(x, y, options_.cube ? static_cast<int>(face) : 0)]);
 }
 
 void Texture::SetPixel(CubeFace face, int x, int y, Color color) {
   if (!options_.cube || x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  pixels_[IndexOf(x, y, static_cast<int>(face))] = ToColor32(color);
+  store()[IndexOf(x, y, static_cast<int>(face))] = ToColor32(color);
 }
 
 glm::vec3 CubeDirection(CubeFace face, float s, float t) {
@@ -84,14 +101,14 @@ glm::vec3 CubeDirection(CubeFace face, float s, float t) {
   return glm::normalize(direction);
 }
 
-Color Texture::GetPixel(int x, int y) const { return ToColor(pixels_[IndexOf(x, y)]); }
-Color32 Texture::GetPixel32(int x, int y) const { return pixels_[IndexOf(x, y)]; }
+Color Texture::GetPixel(int x, int y) const { return ToColor(store()[IndexOf(x, y)]); }
+Color32 Texture::GetPixel32(int x, int y) const { return store()[IndexOf(x, y)]; }
 
 void Texture::SetPixel(int x, int y, Color color) { SetPixel32(x, y, ToColor32(color)); }
 
 void Texture::SetPixel32(int x, int y, Color32 color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  pixels_[IndexOf(x, y)] = color;
+  store()[IndexOf(x, y)] = color;
 }
 
 Color Texture::GetPixelBilinear(float u, float v) const {
@@ -111,17 +128,20 @@ Color Texture::GetPixelBilinear(float u, float v) const {
 }
 
 void Texture::SetPixels(std::span<const Color32> pixels) {
-  std::copy_n(pixels.begin(), std::min(pixels.size(), pixels_.size()), pixels_.begin());
+  std::vector<Color32>& held = store();
+  std::copy_n(pixels.begin(), std::min(pixels.size(), held.size()), held.begin());
 }
 
-void Texture::Fill(Color color) { std::fill(pixels_.begin(), pixels_.end(), ToColor32(color)); }
+void Texture::Fill(Color color) { std::fill(store().begin(), store().end(), ToColor32(color)); }
 
 void Texture::Reinitialize(int width, int height) {
   width_ = std::max(width, 1);
   height_ = options_.cube ? width_ : std::max(height, 1);
-  pixels_.assign(
-      static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * static_cast<std::size_t>(faceCount()),
-      Color32{});
+  if (options_.renderTarget) {
+    pixels_ = {};
+  } else {
+    pixels_.assign(pixelCount(), Color32{});
+  }
   Apply();
 }
 
@@ -142,7 +162,7 @@ std::optional<Texture> Texture::FromPng(std::span<const std::uint8_t> bytes, std
   Texture texture(static_cast<int>(image.width), static_cast<int>(image.height));
   // A negative stride stores the rows bottom up, as our pixel coordinates run.
   auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
-  if (!png_image_finish_read(&image, nullptr, texture.pixels_.data(), stride, nullptr)) {
+  if (!png_image_finish_read(&image, nullptr, texture.store().data(), stride, nullptr)) {
     SetError(error, fmt::format("damaged PNG: {}", image.message));
     png_image_free(&image);
     return std::nullopt;
@@ -171,9 +191,10 @@ std::vector<std::uint8_t> Texture::EncodePng() const {
   image.format = PNG_FORMAT_RGBA;
   auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
   png_alloc_size_t size = 0;
-  if (!png_image_write_get_memory_size(image, size, 0, pixels_.data(), stride, nullptr)) return {};
+  const Color32* pixels = store().data();
+  if (!png_image_write_get_memory_size(image, size, 0, pixels, stride, nullptr)) return {};
   std::vector<std::uint8_t> bytes(size);
-  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels_.data(), stride, nullptr)) return {};
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, stride, nullptr)) return {};
   bytes.resize(size);
   return bytes;
 }

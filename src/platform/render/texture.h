@@ -1,6 +1,8 @@
 #pragma once
 // A picture: RGBA pixels that the game can read and write, uploaded when Apply() is called. A texture can
-// also be a render target that cameras draw into; its pixels are then filled by reading it back.
+// also be a render target that cameras draw into; its pixels are then filled by reading it back, and are only
+// held on this side once something reads or writes them. A picture that nobody reads again can let its pixels
+// go once the graphics card holds them (SetKeepReadable(false)), which saves their memory.
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -64,14 +66,21 @@ class Texture {
   int faceCount() const { return options_.cube ? kCubeFaces : 1; }
   // Bilinear sample at texture coordinates 0..1.
   Color GetPixelBilinear(float u, float v) const;
-  std::span<const Color32> pixels() const { return pixels_; }
-  std::span<Color32> pixels() { return pixels_; }
+  std::span<const Color32> pixels() const { return store(); }
+  std::span<Color32> pixels() { return store(); }
   void SetPixels(std::span<const Color32> pixels);
   void Fill(Color color);
   // Resizes, keeping nothing of the old picture.
   void Reinitialize(int width, int height);
   // Sends the pixels to the graphics card on the next draw.
   void Apply() { ++version_; }
+  // False while no pixels are held: a render target nothing read yet, or a picture whose pixels went to the
+  // card. Reading or writing pixels then starts from white.
+  bool holdsPixels() const { return !pixels_.empty(); }
+  bool isReadable() const { return readable_; }
+  void SetKeepReadable(bool keep) { keep_readable_ = keep; }
+  // Called by a drawing backend once it holds its own copy; a picture that keeps itself readable keeps all.
+  void ReleasePixelsAfterUpload();
   std::uint64_t version() const { return version_; }
 
   // PNG, in and out. A damaged, truncated or huge file is an error, never a crash.
@@ -84,12 +93,16 @@ class Texture {
 
  private:
   std::size_t IndexOf(int x, int y, int face = 0) const;
+  std::size_t pixelCount() const;
+  std::vector<Color32>& store() const;  // the pixels, made white when none are held
 
   std::string name_;
   int width_;
   int height_;
   TextureOptions options_;
-  std::vector<Color32> pixels_;
+  mutable std::vector<Color32> pixels_;  // empty while none are held
+  mutable bool readable_ = true;
+  bool keep_readable_ = true;
   std::uint64_t version_ = 1;
   mutable GpuCache gpu_;
 };

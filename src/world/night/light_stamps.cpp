@@ -78,36 +78,28 @@ void StampTexels(const platform::Texture& stamp, glm::vec2 at, float strength, L
   }
 }
 
-LightAccumulator::LightAccumulator(int size)
-    : size_(size),
-      sums_(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), platform::kClear),
-      marked_(sums_.size(), 0) {}
+LightAccumulator::LightAccumulator(int size) : size_(size) {}
 
 void LightAccumulator::Add(const NewPixelInfo& texel) {
   const int column = platform::RoundToInt(texel.x), row = platform::RoundToInt(texel.y);
   if (column < 0 || column >= size_ || row < 0 || row >= size_) return;
-  const int index = row * size_ + column;
-  const auto at = static_cast<std::size_t>(index);
-  if (!marked_[at]) {
-    marked_[at] = 1;
-    touched_.push_back(index);
-  }
-  platform::Color& sum = sums_[at];
   const float a = texel.color.a;
-  sum = sum + platform::Color{texel.color.r * a, texel.color.g * a, texel.color.b * a, a * a};
+  terms_.push_back({row * size_ + column, {texel.color.r * a, texel.color.g * a, texel.color.b * a, a * a}});
 }
 
 void LightAccumulator::WriteInto(platform::Texture& target) {
   std::span<platform::Color32> pixels = target.pixels();
   std::fill(pixels.begin(), pixels.end(), platform::Color32{0, 0, 0, 0});
   const bool fits = target.width() == size_ && target.height() == size_;
-  for (const int index : touched_) {
-    const auto at = static_cast<std::size_t>(index);
-    if (fits) pixels[at] = platform::ToColor32(sums_[at]);
-    sums_[at] = platform::kClear;
-    marked_[at] = 0;
+  std::stable_sort(terms_.begin(), terms_.end(), [](const Term& x, const Term& y) { return x.texel < y.texel; });
+  for (std::size_t first = 0; first < terms_.size();) {
+    platform::Color sum = platform::kClear;
+    std::size_t last = first;
+    for (; last < terms_.size() && terms_[last].texel == terms_[first].texel; ++last) sum = sum + terms_[last].light;
+    if (fits) pixels[static_cast<std::size_t>(terms_[first].texel)] = platform::ToColor32(sum);
+    first = last;
   }
-  touched_.clear();
+  terms_.clear();
   target.Apply();
 }
 

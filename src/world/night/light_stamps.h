@@ -50,10 +50,14 @@ class LightAccumulator {
   void WriteInto(platform::Texture& target);
 
  private:
+  struct Term {
+    int texel;  // row * size + column
+    platform::Color light;
+  };
   int size_;
-  std::vector<platform::Color> sums_;
-  std::vector<std::uint8_t> marked_;  // 1 where a texel is in touched_
-  std::vector<int> touched_;          // texels with a sum, so that a rebuild clears only those
+  // The terms as they came. A map's lamps light a few thousand of its million texels, so the terms are kept
+  // rather than a sum for every texel (16 MB), and added up per texel, in the order they came, when written.
+  std::vector<Term> terms_;
 };
 
 // A round stamp for a pool of light of `radius` m on a map of `texel` m texels: `colour`, its alpha falling off

@@ -62,6 +62,40 @@ struct FogCase {
   float density, start, end;
 };
 
+// A picture that is only drawn lets its pixels go once the card has them, and takes them back, sent again, when
+// it is painted anew; a render target holds none until read, and shows white before anything is drawn into it.
+TEST_F(Picture, PixelsAreHeldOnlyWhereSomethingReadsThem) {
+  World world;
+  AddCamera(world);
+  auto painted = std::make_shared<Texture>(2, 2, TextureOptions{.mipmaps = false});
+  painted->SetKeepReadable(false);
+  painted->Fill(kGreen);
+  painted->Apply();
+  auto material = Flat({1, 1, 1, 1});
+  material->SetMainTexture(painted);
+  Place(world, Quad(4, 4), material, {0, 0, 1});
+  EXPECT_TRUE(Near(At(DrawFrame(world), 0.5f, 0.5f), kGreen));
+  EXPECT_FALSE(painted->holdsPixels());
+  EXPECT_FALSE(painted->isReadable());
+
+  painted->Fill(kRed);
+  painted->Apply();
+  EXPECT_TRUE(Near(At(DrawFrame(world), 0.5f, 0.5f), kRed));
+
+  World shown;
+  AddCamera(shown);
+  auto target = std::make_shared<Texture>(8, 8, TextureOptions{.mipmaps = false, .renderTarget = true});
+  EXPECT_FALSE(target->holdsPixels());
+  auto shows_target = Flat({1, 1, 1, 1});
+  shows_target->SetMainTexture(target);
+  Place(shown, Quad(4, 4), shows_target, {0, 0, 1});
+  EXPECT_TRUE(Near(At(DrawFrame(shown), 0.5f, 0.5f), {1, 1, 1, 1}));
+  EXPECT_FALSE(target->holdsPixels());
+  renderer_->ReadBack(*target);
+  EXPECT_TRUE(target->holdsPixels());
+  EXPECT_TRUE(Near(target->GetPixel(4, 4), {1, 1, 1, 1}));
+}
+
 TEST_F(Picture, FarObjectsTakeTheFogColourAndNearOnesKeepTheirOwn) {
   const Color fog_color{0.6f, 0.7f, 0.8f, 1};
   World world;

@@ -18,6 +18,8 @@ std::shared_ptr<platform::Mesh> ToMesh(const MeshData& data, std::string name) {
 
 std::shared_ptr<platform::Texture> ToTexture(const Picture& picture, platform::TextureOptions options) {
   auto texture = std::make_shared<platform::Texture>(picture.width, picture.height, options);
+  // Painted once and only drawn: its pixels go once the graphics card has them.
+  texture->SetKeepReadable(false);
   texture->SetPixels(picture.pixels);
   texture->Apply();
   return texture;

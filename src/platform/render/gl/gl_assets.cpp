@@ -158,9 +158,12 @@ void SetSampling(const Texture& texture, const Filtering& filtering) {
 // which are made here rather than by the driver (see mip_chain.h).
 // A picture without levels that keeps its size is sent into the storage it has (a map's lightmap is sent
 // again whenever night falls or the day comes).
+// Without pixels (a render target nothing has read or written), only the storage is made.
 void UploadImage(GLenum image, std::span<const Color32> pixels, glm::ivec2 size, bool mipmaps, bool resized) {
   if (!mipmaps) {
-    if (resized) {
+    if (pixels.empty()) {
+      glTexImage2D(image, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    } else if (resized) {
       glTexImage2D(image, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     } else {
       glTexSubImage2D(image, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -176,6 +179,32 @@ void UploadImage(GLenum image, std::span<const Color32> pixels, glm::ivec2 size,
     glTexSubImage2D(image, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
     above = std::move(smaller);
   }
+}
+
+// A render target uploaded without pixels starts white, as its pixels would, should it be shown before a
+// camera draws into it. The draw under way keeps its framebuffers and clear colour.
+void ClearToWhite(const Texture& texture, GLuint name) {
+  GLint drawing = 0, reading = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  GLfloat clear[4];
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+  const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glClearColor(1, 1, 1, 1);
+  for (int face = 0; face < texture.faceCount(); ++face) {
+    GLenum image = texture.isCube() ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face) : GL_TEXTURE_2D;
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, image, name, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glDeleteFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+  glClearColor(clear[0], clear[1], clear[2], clear[3]);
+  if (scissor) glEnable(GL_SCISSOR_TEST);
 }
 
 }  // namespace
@@ -204,6 +233,8 @@ std::uint32_t Upload(const Texture& texture, const GarbageQueue& garbage, const 
   bool resized = slot.width != texture.width() || slot.height != texture.height();
   // A render target's picture lives on the card: upload its pixels only when it is new or resized.
   bool upload = texture.isRenderTarget() ? resized : slot.version != texture.version();
+  // A picture whose pixels went to the card with its first upload has nothing more to send.
+  if (upload && !texture.isReadable()) upload = false;
   if (!upload && slot.version == texture.version() && slot.filtering == filtering) return slot.texture;
   GLenum kind = BindingOf(texture);
   glBindTexture(kind, slot.texture);
@@ -224,13 +255,18 @@ std::uint32_t Upload(const Texture& texture, const GarbageQueue& garbage, const 
       auto levels = static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
       glTexStorage2D(kind, levels, GL_RGBA8, size.x, size.y);
     }
+    const bool held = texture.holdsPixels();
     for (int face = 0; face < texture.faceCount(); ++face) {
       GLenum image = texture.isCube() ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face) : GL_TEXTURE_2D;
-      UploadImage(image, texture.pixels().subspan(static_cast<std::size_t>(face) * face_size, face_size), size, mipmaps,
-                  resized);
+      std::span<const Color32> pixels =
+          held ? texture.pixels().subspan(static_cast<std::size_t>(face) * face_size, face_size)
+               : std::span<const Color32>();
+      UploadImage(image, pixels, size, mipmaps, resized);
     }
+    if (!held) ClearToWhite(texture, slot.texture);
     slot.width = texture.width();
     slot.height = texture.height();
+    const_cast<Texture&>(texture).ReleasePixelsAfterUpload();
   }
   SetSampling(texture, filtering);
   slot.version = texture.version();
