@@ -1,5 +1,7 @@
 #include "platform/app/application.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 
@@ -18,6 +20,15 @@ namespace platform {
 
 namespace {
 
+// The software rasteriser and the physics free and map large buffers every frame; keeping them took a dense
+// scene from 21 to 32 frames a second.
+void KeepLargeBuffers() {
+  constexpr int kTrimThreshold = 512 << 20;  // bytes
+  constexpr int kMmapThreshold = 32 << 20;   // bytes
+  mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+  mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+}
+
 // A scene's load paints pictures and builds meshes whose copies go once the graphics card has them, in its
 // first frames. The allocator keeps freed memory while drawing (the window asks it to, for speed), so it is
 // handed back once, this many frames into a scene.
@@ -26,6 +37,7 @@ constexpr int kFramesBeforeReturningMemory = 3;
 }  // namespace
 
 std::unique_ptr<Application> Application::Open(const ApplicationOptions& options, std::string& error) {
+  KeepLargeBuffers();
   std::unique_ptr<Application> app(new Application());
   if (options.draw) {
     app->window_ = Window::Open(options.window, error);

@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,16 +15,9 @@
 namespace platform {
 namespace {
 
-// Software drawing allocates and frees large vertex and pixel buffers every frame; keeping freed memory
-// instead of returning it to the system raised the frame rate by half.
-constexpr int kTrimThreshold = 512 << 20;  // bytes
-constexpr int kMmapThreshold = 32 << 20;   // bytes
-
-void TuneProcessForDrawing() {
+void KeepDriverLoaded() {
   static std::once_flag once;
   std::call_once(once, [] {
-    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
-    mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
     // Keep the EGL libraries and Mesa's software driver loaded for good. SDL unloads them when the last
     // window closes, and loading them again leaks a little each time (the leak checker sees it). Not
     // finding one is fine: another driver is in use.
@@ -90,7 +82,7 @@ Window::Window(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) 
 Window::~Window() = default;
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
-  TuneProcessForDrawing();
+  KeepDriverLoaded();
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
