@@ -418,7 +418,9 @@ void GlRenderer::Render(World& world) {
   s.scene->SetImmediateDrawer(nullptr);
   SettleVisibility(*s.scene);
   glBindFramebuffer(GL_FRAMEBUFFER, s.screen.framebuffer());
-  s.interface.Draw(world, s.screen.size, s.stats);
+  // Pictures that the interface draws through materials see the scene's globals and no camera.
+  s.drawer.Begin({.scene = s.scene, .time = s.time});
+  s.interface.Draw(world, s.screen.size, s.stats, s.drawer);
   glBindVertexArray(0);
   s.screen.Resolve();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -13,6 +13,7 @@
 
 namespace platform {
 
+class Material;
 class Texture;
 
 struct Rect {
@@ -48,6 +49,9 @@ struct UiQuad {
   std::string texture;  // the texture's key; empty: plain white
   // A texture held by the quad itself (a raw image's); it takes the place of the key.
   std::shared_ptr<Texture> picture;
+  // Drawn through this material in place of the interface's own shader: a picture pass like an image
+  // effect's, whose "_MainTex" reads the quad's picture and which fills the quad's rectangle.
+  std::shared_ptr<const Material> material;
   Rect clip;  // screen pixels; only used when `clipped`
   bool clipped = false;
 };

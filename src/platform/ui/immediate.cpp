@@ -13,11 +13,16 @@ UiQuad QuadFor(const Rect& area, const Rect& uv, Color color) {
 
 void ImmediateLayer::Label(const Rect& area, std::string text, const TextSettings& settings, Color color) {
   if (text.empty()) return;
-  items_.push_back({area, std::move(text), settings, {}, color, {}});
+  items_.push_back({area, std::move(text), settings, {}, color, {}, nullptr, nullptr});
 }
 
 void ImmediateLayer::Picture(const Rect& area, std::string texture, Color color, const Rect& uv) {
-  items_.push_back({area, {}, {}, std::move(texture), color, uv});
+  items_.push_back({area, {}, {}, std::move(texture), color, uv, nullptr, nullptr});
+}
+
+void ImmediateLayer::Picture(const Rect& area, std::shared_ptr<Texture> picture,
+                             std::shared_ptr<const Material> material) {
+  items_.push_back({area, {}, {}, {}, kWhite, {0, 0, 1, 1}, std::move(picture), std::move(material)});
 }
 
 void ImmediateLayer::Clear() { items_.clear(); }
@@ -27,6 +32,8 @@ void ImmediateLayer::Draw(const TextLayout* text_layout, std::vector<UiQuad>& qu
     if (item.text.empty()) {
       quads.push_back(QuadFor(item.area, item.uv, item.color));
       quads.back().texture = item.texture;
+      quads.back().picture = item.picture;
+      quads.back().material = item.material;
       continue;
     }
     if (!text_layout) continue;

@@ -5,6 +5,7 @@
 #include <list>
 
 #include "core/graphics/talvyn_settings.h"
+#include "platform/input/input.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
@@ -198,6 +199,31 @@ TEST(CameraInfo, KeepsTheMatricesOfTheFrameBefore) {
   EXPECT_NE(CameraInfo::ViewMatrix, CameraInfo::PrevViewMatrix);
 }
 
+TEST(CameraInfo, OnADirect3DDeviceTheProjectionIsTurnedUpsideDownWithItsDepthIn0To1) {
+  platform::World world;
+  world.device().ReportGraphicsDeviceName("Direct3D 11");
+  Object& cam = world.CreateObject("Cam");
+  auto& camera = cam.AddComponent<platform::Camera>();
+  cam.AddComponent<CameraInfo>();
+  world.RunFrame(0.02f);
+  const glm::mat4 p = camera.projectionMatrix();
+  const glm::mat4& d = CameraInfo::ProjectionMatrix;
+  for (int column = 0; column < 4; ++column) {
+    EXPECT_EQ(d[column][0], p[column][0]);
+    EXPECT_EQ(d[column][1], -p[column][1]);
+    EXPECT_EQ(d[column][2], p[column][2] * 0.5f + p[column][3] * 0.5f);
+    EXPECT_EQ(d[column][3], p[column][3]);
+  }
+  // A point on the near plane lands at depth 0, one on the far plane at 1.
+  const auto depth = [&](float z) {
+    const glm::vec4 clip = d * glm::vec4(0, 0, -z, 1);
+    return clip.z / clip.w;
+  };
+  EXPECT_NEAR(depth(camera.nearClipPlane), 0, 1e-4);
+  EXPECT_NEAR(depth(camera.farClipPlane), 1, 1e-3);
+  EXPECT_EQ(CameraInfo::ViewProjectionMatrix, d * camera.worldToCameraMatrix());
+}
+
 TEST(DesktopCameras, TheOrbitSettlesAtItsDistanceLookingAtTheTargetAndTheWalkerStandsOnTheGround) {
   platform::World world;
   Object& centre = world.CreateObject("target");
@@ -219,6 +245,65 @@ TEST(DesktopCameras, TheOrbitSettlesAtItsDistanceLookingAtTheTargetAndTheWalkerS
   walker.transform().SetPosition({1, 0.5f, 1});
   walker.SetOnGround(walker.transform());
   EXPECT_NEAR(walker.transform().position().y, -2, 1e-4);
+}
+
+// Keys that stand for the mouse and the stick: a held key gives its axis 1 from its first frame.
+void KeyAxes(platform::Input& input) {
+  for (auto [name, key] : {std::pair{"Mouse X", "L"}, {"Mouse Y", "I"}, {"Vertical", "W"}, {"Horizontal", "D"}}) {
+    input.SetAxis({.name = name, .positiveKey = key, .gravity = 1e6f, .sensitivity = 1e6f});
+  }
+}
+void Key(platform::World& world, const char* key, bool down) {
+  using Type = platform::InputEvent::Type;
+  world.input().Feed({.type = down ? Type::kKeyDown : Type::kKeyUp, .text = key});
+}
+
+TEST(DesktopCameras, EscapeTakesTheFlyingCameraInHandAndLetsItGo) {
+  platform::World world;
+  KeyAxes(world.input());
+  auto& fly = world.CreateObject("fly").AddComponent<FPSController>();
+  platform::Transform& eye = fly.transform();
+  Key(world, "W", true);
+  world.RunFrame(0.1f);
+  EXPECT_EQ(eye.position(), glm::vec3(0)) << "idle until Escape";
+  Key(world, "Escape", true);
+  world.RunFrame(0.1f);
+  Key(world, "Escape", false);
+  EXPECT_TRUE(fly.active);
+  const glm::vec3 from = eye.position();
+  for (int frame = 0; frame < 10; ++frame) world.RunFrame(0.1f);
+  EXPECT_NEAR(glm::distance(eye.position(), from + glm::vec3(0, 0, 3)), 0, 1e-4) << "3 m/s ahead";
+  Key(world, "W", false);
+  Key(world, "L", true);
+  for (int frame = 0; frame < 10; ++frame) world.RunFrame(0.1f);
+  EXPECT_NEAR(eye.eulerAngles().y, 30, 1e-2) << "3 degrees for each unit of the mouse";
+  Key(world, "Escape", true);
+  world.RunFrame(0.1f);
+  EXPECT_FALSE(fly.active);
+  const float heading = eye.eulerAngles().y;
+  world.RunFrame(0.1f);
+  EXPECT_EQ(eye.eulerAngles().y, heading);
+}
+
+TEST(DesktopCameras, TheSmoothedMouseLookEasesToItsPitchLimitAndItsSpeed) {
+  platform::World world;
+  KeyAxes(world.input());
+  auto& look = world.CreateObject("look").AddComponent<MouseLookAdvanced>();
+  Key(world, "L", true);
+  world.RunFrame(0.02f);
+  Key(world, "L", false);
+  const float heading = look.transform().eulerAngles().y;
+  world.RunFrame(0.02f);
+  EXPECT_GT(look.transform().eulerAngles().y, heading) << "still easing round after the mouse stopped";
+  Key(world, "I", true);
+  for (int frame = 0; frame < 200; ++frame) world.RunFrame(0.02f);
+  EXPECT_NEAR(std::abs(look.transform().forward().y), 1, 1e-3) << "held at 90 degrees";
+  Key(world, "I", false);
+  Key(world, "D", true);
+  for (int frame = 0; frame < 200; ++frame) world.RunFrame(0.02f);
+  const glm::vec3 before = look.transform().position();
+  world.RunFrame(0.02f);
+  EXPECT_NEAR(glm::distance(look.transform().position(), before), 100 * 0.02f, 1e-3) << "full speed";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "world/cameras/effect_controller.h"
+#include "world/cameras/scene_fixtures.h"
 #include "world/effects/animated_sprite.h"
 #include "world/effects/heli_flyout.h"
 #include "world/effects/moving_props.h"
@@ -25,18 +26,6 @@ namespace {
 
 using namespace talvyn;
 using platform::Object;
-
-std::shared_ptr<platform::Material> AnyMaterial() {
-  return std::make_shared<platform::Material>(platform::Shader::FromFile("unlit"));
-}
-
-Object& Camera(platform::World& world, glm::vec3 at) {
-  Object& cam = world.CreateObject("Cam");
-  cam.SetTag("MainCamera");
-  cam.AddComponent<platform::Camera>();
-  cam.transform().SetPosition(at);
-  return cam;
-}
 
 TEST(HeliFlyout, WaitsForTenSecondsOnTheMissionClockAndThenClimbs) {
   platform::World world;
@@ -64,7 +53,7 @@ TEST(HeliFlyout, WithoutAMissionStaysOnTheGround) {
 
 TEST(AnimatedSprite, PlaysEachCellOfTheSheetOnceAndThenRemovesItself) {
   platform::World world;
-  Object& cam = Camera(world, {0, 0, -10});
+  Object& cam = MainCamera(world, {0, 0, -10}).object();
   world.resources().AddTemplate("Effects/smoke", [](Object& root) {
     root.AddComponent<platform::MeshRenderer>().SetSharedMaterial(AnyMaterial());
     auto& sheet = root.AddComponent<KorAnimatedSprite>();
@@ -102,7 +91,7 @@ TEST(TransparentRadius, FadesWithGroundDistanceAndHidesBeyondTheVisibleRadius) {
   };
   for (const Case& c : {Case{5, 0, true}, Case{15, 0.5f, true}, Case{25, 1, true}, Case{100, 1, false}}) {
     platform::World world;
-    Camera(world, {c.distance * 0.6f, 30, -c.distance * 0.4f});  // |dx| + |dz|; the height does not count
+    MainCamera(world, {c.distance * 0.6f, 30, -c.distance * 0.4f});  // |dx| + |dz|; the height does not count
     Object& sign = world.CreateObject("sign");
     auto& renderer = sign.AddComponent<platform::MeshRenderer>();
     auto& fade = sign.AddComponent<KorTransparentRadius>();
@@ -236,7 +225,7 @@ struct FixedQuality : platform::Component, QualityLevel {
 
 TEST(EffectController, SwitchesTheEffectsItHasWithTheQualityLevel) {
   platform::World world;
-  Object& cam = Camera(world, {});
+  Object& cam = MainCamera(world).object();
   auto& blur = cam.AddComponent<KorRotator>();  // any component stands for an effect
   auto& controller = cam.AddComponent<EffectController>();
   controller.motionBlur = blur;

@@ -8,7 +8,10 @@
 
 #include "platform/log/log.h"
 #include "platform/render/gl/gl_assets.h"
+#include "platform/render/gl/gl_drawer.h"
 #include "platform/render/gl/gl_program.h"
+#include "platform/render/property_block.h"
+#include "platform/render/property_id.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shader.h"
 #include "platform/render/texture.h"
@@ -74,6 +77,16 @@ void BeginState(glm::ivec2 screen) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+// A quad through its own material: the material's picture pass, with the viewport fitted to the quad.
+void DrawThroughMaterial(const UiQuad& quad, Drawer& drawer) {
+  const glm::ivec2 low(glm::round(glm::min(quad.position[0], quad.position[2])));
+  const glm::ivec2 high(glm::round(glm::max(quad.position[0], quad.position[2])));
+  glViewport(low.x, low.y, high.x - low.x, high.y - low.y);
+  PropertyBlock reads_picture;
+  if (quad.picture) reads_picture.Set(PropertyToId("_MainTex"), quad.picture);
+  drawer.DrawFullScreen(*quad.material, &reads_picture, false);
 }
 
 void EndState() {
@@ -161,7 +174,7 @@ void InterfacePainter::Use(const Program& program, const glm::mat4& projection) 
   glUniformMatrix4fv(program.builtins().viewProjection, 1, GL_FALSE, glm::value_ptr(projection));
 }
 
-void InterfacePainter::Draw(World& world, glm::ivec2 screen, FrameStats& stats) {
+void InterfacePainter::Draw(World& world, glm::ivec2 screen, FrameStats& stats, Drawer& drawer) {
   std::vector<DrawList> lists = InterfaceDrawLists(world);
   if (lists.empty() || !Ready()) return;
   std::vector<Vertex> vertices;
@@ -181,6 +194,15 @@ void InterfacePainter::Draw(World& world, glm::ivec2 screen, FrameStats& stats) 
   for (const DrawList& list : lists) {
     for (const UiBatch& batch : BatchesOf(list)) {
       const UiQuad& head = list.quads[batch.first];
+      if (head.material) {
+        glDisable(GL_SCISSOR_TEST);
+        DrawThroughMaterial(head, drawer);
+        BeginState(screen);  // the pass set its own
+        in_use = nullptr;
+        ++stats.drawCalls;
+        stats.triangles += kTrianglesPerQuad;
+        continue;
+      }
       const Source source =
           head.picture ? Source{Upload(*head.picture, garbage_), false} : Resolve(world, head.texture, held);
       if (!source.texture) continue;

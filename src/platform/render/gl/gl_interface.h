@@ -2,7 +2,8 @@
 // Draws the world's interface over the finished picture: each layer's quads back to front through the
 // "interface" shader, blended, with no depth test, cut by their clip rectangles. Glyph atlas pages live
 // here as one-channel textures and are uploaded again when the atlas changes; sprites are the world's
-// texture assets, by key.
+// texture assets, by key. A quad with a material of its own is drawn as that material's picture pass fitted
+// to the quad's rectangle.
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -21,6 +22,7 @@ struct FrameStats;
 
 namespace platform::gl {
 
+class Drawer;
 class Program;
 
 class InterfacePainter {
@@ -30,8 +32,8 @@ class InterfacePainter {
   InterfacePainter(const InterfacePainter&) = delete;
   InterfacePainter& operator=(const InterfacePainter&) = delete;
 
-  // Into the bound framebuffer, whose size is `screen` pixels.
-  void Draw(World& world, glm::ivec2 screen, FrameStats& stats);
+  // Into the bound framebuffer, whose size is `screen` pixels; `drawer` draws the quads that have materials.
+  void Draw(World& world, glm::ivec2 screen, FrameStats& stats, Drawer& drawer);
 
  private:
   struct Page {

@@ -11,8 +11,8 @@ namespace {
 constexpr int kTrianglesPerQuad = 2;
 
 bool SameBatch(const UiBatch& batch, const UiQuad& quad) {
-  return batch.texture == quad.texture && batch.picture == quad.picture.get() && batch.clipped == quad.clipped &&
-         (!quad.clipped || batch.clip == quad.clip);
+  return !batch.material && !quad.material && batch.texture == quad.texture && batch.picture == quad.picture.get() &&
+         batch.clipped == quad.clipped && (!quad.clipped || batch.clip == quad.clip);
 }
 
 }  // namespace
@@ -25,7 +25,8 @@ std::vector<UiBatch> BatchesOf(const DrawList& list) {
       ++batches.back().count;
       continue;
     }
-    batches.push_back({quad.texture, quad.picture.get(), quad.clipped, quad.clipped ? quad.clip : Rect{}, i, 1});
+    batches.push_back(
+        {quad.texture, quad.picture.get(), quad.material.get(), quad.clipped, quad.clipped ? quad.clip : Rect{}, i, 1});
   }
   return batches;
 }

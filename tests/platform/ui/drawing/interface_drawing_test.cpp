@@ -4,6 +4,7 @@
 #include "../../render/render_fixture.h"
 #include "interface_fixture.h"
 #include "platform/render/null_renderer.h"
+#include "platform/render/shader.h"
 #include "platform/ui/graphics/raw_image.h"
 #include "platform/ui/graphics/rect_mask.h"
 #include "platform/ui/graphics/sprite.h"
@@ -125,6 +126,38 @@ TEST_F(InterfaceDrawTest, ARawImageShowsItsOwnTexturesPartTintedByItsColour) {
   EXPECT_EQ(part.rectTransform().rect().size(), glm::vec2(1, 1));
 }
 
+TEST_F(InterfaceDrawTest, AnImmediatePictureWithAMaterialShowsACamerasPictureThroughItInItsRectangle) {
+  // What another camera drew: orange, from its clear colour.
+  auto target = std::make_shared<Texture>(32, 32, TextureOptions{.mipmaps = false, .renderTarget = true});
+  Camera& eye = render_test::AddCamera(world);
+  eye.object().SetTag("Untagged");
+  eye.targetTexture = target;
+  eye.backgroundColor = {1, 0.5f, 0, 1};
+  eye.depth = -1;
+  std::string error;
+  auto swap = Shader::FromSource("swap", R"(#include "common.glsl"
+#include "fullscreen.glsl"
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+out vec4 fragColor;
+void main() { fragColor = texture(_MainTex, v_uv).bgra; }
+#endif
+)",
+                                 &error);
+  ASSERT_TRUE(swap) << error;
+  const Rect through{40, 40, 100, 120}, plain{300, 40, 60, 60};
+  ui().immediate().Picture(through, target, std::make_shared<Material>(swap));
+  // Drawn after it, as the interface draws everything else: the pass leaves nothing of its own behind.
+  ui().immediate().Picture(plain, target);
+  Texture picture = Draw();
+  Keep(picture, "immediate_material");
+  EXPECT_TRUE(Near(picture.GetPixel(41, 41), {0, 0.5f, 1, 1})) << "blue and red changed places";
+  EXPECT_TRUE(Near(picture.GetPixel(138, 158), {0, 0.5f, 1, 1}));
+  EXPECT_TRUE(Near(picture.GetPixel(330, 70), {1, 0.5f, 0, 1}));
+  EXPECT_EQ(LitPixels(picture, through), 100 * 120);
+  EXPECT_EQ(LitPixels(picture, {0, 0, 480, 320}), 100 * 120 + 60 * 60);
+}
+
 using InterfaceCounting = ui_test::UiTest;
 
 TEST_F(InterfaceCounting, TheDoNothingRendererCountsACallPerRunOfOneTextureAndClip) {
@@ -139,6 +172,13 @@ TEST_F(InterfaceCounting, TheDoNothingRendererCountsACallPerRunOfOneTextureAndCl
   // Two plain quads, the clipped one, the two letters on their atlas page, the last plain one.
   EXPECT_EQ(renderer.stats().drawCalls, 4);
   EXPECT_EQ(renderer.stats().triangles, 2 * 6);
+  // Pictures through a material are a pass each, even through the same one.
+  auto picture = std::make_shared<Texture>(2, 2);
+  auto material = std::make_shared<Material>(Shader::FromFile("blit"));
+  ui().immediate().Picture({0, 0, 10, 10}, picture, material);
+  ui().immediate().Picture({20, 0, 10, 10}, picture, material);
+  renderer.Render(world);
+  EXPECT_EQ(renderer.stats().drawCalls, 4 + 2);
 }
 
 }  // namespace
