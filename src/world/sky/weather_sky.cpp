@@ -24,6 +24,10 @@ constexpr float kCloudCover = 0.85f;            // how much of the dome full clo
 constexpr float kRainFogStart = 5;              // m
 constexpr float kRainFogEnd = 190;              // m: in full rain the land greys out a couple of hundred metres off
 constexpr Color kRainTint{0.94f, 0.97f, 1, 1};  // rain's grey leans a little to blue
+// The drops: the light on an upright streak (the sky's all round, about half the sun's) against a clear day's,
+// and the least share they keep, so that headlamps and lamps still find them.
+constexpr float kDaylightOnDrops = 0.7f;
+constexpr float kDropsLeast = 0.2f;
 
 float Brightness(const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
@@ -48,11 +52,30 @@ WeatherLight UnderWeather(const SkyLight& clear, float level) {
   return weather;
 }
 
+float DropsShare(const SkyLight& light) {
+  const float on_drops = Brightness(light.ambient) + 0.5f * Brightness(light.sun);
+  return std::clamp(on_drops / kDaylightOnDrops, kDropsLeast, 1.0f);
+}
+
 }  // namespace sky
 
 void WeatherSky::Start() {
   sky = world().Find<Sky>("Sky");
   weather = GetComponent<KorWeather>();
+  platform::Object* rain = weather ? weather->rain.get() : nullptr;
+  drops_ = rain ? rain->GetComponentInChildren<platform::ParticleSystem>() : nullptr;
+  if (drops_) {
+    drops_start_ = drops_->startColor;
+    drops_end_ = drops_->endColor;
+  }
+}
+
+void WeatherSky::LightTheDrops(const sky::SkyLight& light) {
+  if (!drops_) return;
+  const float share = sky::DropsShare(light);
+  auto lit = [share](platform::Color c) { return platform::Color{c.r * share, c.g * share, c.b * share, c.a}; };
+  drops_->startColor = lit(drops_start_);
+  drops_->endColor = lit(drops_end_);
 }
 
 void WeatherSky::LateUpdate() {
@@ -68,6 +91,7 @@ void WeatherSky::LateUpdate() {
   if (sky->up) sky->up->SetColor("_Overcast", rain.cloud);
   if (level <= 0) return;
   if (sky->l) sky->l->color = rain.light.sun;
+  LightTheDrops(rain.light);
   if (sky->down) sky->down->SetColor(rain.light.fog);
   // Under water the water camera owns the fog and the ambient light; with the fog switched off (the lowest
   // detail), the rain does not bring it back.

@@ -115,6 +115,10 @@ TEST(WeatherSky, ClearWeatherLeavesTheLightAsItIsAndRainGreysItAsBrightAsTheHour
   EXPECT_LT(Brightness(night_rain.cloud), 0.25f * Brightness(rain.cloud));
   // A fog that already stands nearer than the rain's stays where it is.
   EXPECT_EQ(UnderWeather({.fogEnd = 120}, 1).light.fogEnd, 120);
+  // The drops keep their colour under a day's rain and fade into the night's.
+  EXPECT_EQ(talvyn::sky::DropsShare(day), 1);
+  EXPECT_LT(talvyn::sky::DropsShare(night_rain.light), 0.5f);
+  EXPECT_GT(talvyn::sky::DropsShare(night_rain.light), 0);
 }
 
 TEST(WeatherSky, CloudsTheSkyOverAsTheMissionsRainComesOn) {
