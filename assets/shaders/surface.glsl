@@ -26,11 +26,16 @@ out vec4 v_plain;  // rgb: ambient and sunlight at the vertex; a: the share of i
 out vec3 v_mapLight;
 #endif
 
-// The light that the map's lamps and windows throw at this world point.
-vec3 MapLightAt(vec3 world) {
+// The light that the map's lamps and windows throw at this world point on a surface with this normal. The
+// pools lie on the ground: what faces up takes their full light, a wall or a post beside a lamp or a window a
+// little of it, what faces down none.
+vec3 MapLightAt(vec3 world, vec3 normal) {
 #ifdef MAP_LIGHT
   if (_GLMStrength <= 0.0) return vec3(0.0);
-  return textureLod(_GLM, world.xz * _GLM_ST.xy + _GLM_ST.zw, 0.0).rgb * _GLMStrength;
+  const float kUpright = 0.2;  // share of the pool's light that an upright surface takes
+  float up = normal.y;
+  float facing = up >= 0.0 ? mix(kUpright, 1.0, up) : kUpright * (1.0 + up);
+  return textureLod(_GLM, world.xz * _GLM_ST.xy + _GLM_ST.zw, 0.0).rgb * (_GLMStrength * facing);
 #else
   return vec3(0.0);
 #endif
@@ -39,14 +44,14 @@ vec3 MapLightAt(vec3 world) {
 void main() {
   vec4 world = ModelMatrix() * vec4(a_position, 1.0);
   v_position = world.xyz;
+  v_normal = NormalMatrix() * a_normal;
 #ifdef PLAIN
-  vec3 normal = normalize(NormalMatrix() * a_normal);
+  vec3 normal = normalize(v_normal);
   v_plain = vec4(u_ambient + u_sunColor * max(dot(normal, -u_sunDirection), 0.0),
                  FogFactor(length(u_cameraPosition - world.xyz)));
 #elif defined(MAP_LIGHT)
-  v_mapLight = MapLightAt(world.xyz);
+  v_mapLight = MapLightAt(world.xyz, normalize(v_normal));
 #endif
-  v_normal = NormalMatrix() * a_normal;
 #ifndef BARE
   v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
 #endif

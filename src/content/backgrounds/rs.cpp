@@ -14,6 +14,8 @@
 #include "content/backgrounds/rs_plan.h"
 #include "content/game/surface_materials.h"
 #include "content/room_games/room_games.h"
+#include "content/water/water_surfaces.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/world.h"
 
 namespace talvyn::content::backgrounds {
@@ -65,7 +67,6 @@ std::vector<Finish> Finishes(platform::World& world) {
   f[kLampGlow] = {.colour = {1, 0.96f, 0.85f, 1}, .glow = {0.7f, 0.65f, 0.5f, 1}};
   f[kStarGlow] = {.colour = {1, 0.2f, 0.15f, 1}, .glow = {0.9f, 0.1f, 0.05f, 1}};
   f[kPaint] = {.colour = {0.95f, 0.95f, 0.92f, 1}, .gloss = 0.2f};
-  f[kRiver] = SeaFinish(kLook);
   f[kLawn] = {.colour = {0.85f, 0.95f, 0.8f, 1}, .picture = BackgroundPicture(world, "grass")};
   f[kFar] = RidgeFinish();
   return f;
@@ -170,6 +171,16 @@ std::vector<glm::vec3> FortressTrees() {
   return places;
 }
 
+// The river between the two embankments, its edges under their granite, mirroring the sky of this map's hour in
+// its simple look.
+void AddRiver(platform::Object& plan) {
+  constexpr float kNearFace = kEast + 4;  // x where the near embankment's face stands in the water
+  const glm::vec3 centre{(kNearFace + kFarBank) / 2, -kRiverDrop, 0};
+  platform::Object& river =
+      AddWaterSurface(plan, "RiverSurface", centre, {kFarBank - kNearFace, kRiverLength}, RiverWater());
+  SeaFinish(kLook).more(*river.GetComponent<platform::MeshRenderer>()->sharedMaterial());
+}
+
 }  // namespace
 
 void BuildRsGround(platform::Object& root) {
@@ -187,6 +198,7 @@ void BuildRs(platform::Object& root) {
   const std::vector<Finish> finishes = Finishes(root.world());
   AddScenery(plan, "City", "Backgrounds/rs/Meshes/city", CityMesh, finishes);
   AddScenery(plan, "Distance", "Backgrounds/rs/Meshes/distance", DistanceMesh, finishes, false);
+  AddRiver(plan);
   constexpr std::string_view kFirs[] = {"fir3", "fir1", "fir5", "fir7"};
   PlantTrees(plan, kFirs, FortressTrees());
   // Laid out on the plan, the start points then stand at the root, where the room looks for them, in the places

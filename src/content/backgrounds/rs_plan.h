@@ -53,7 +53,6 @@ enum Slot {
   kLampGlow,
   kStarGlow,
   kPaint,
-  kRiver,
   kLawn,
   kFar,
   kSlots
@@ -71,6 +70,8 @@ inline constexpr float kStreetSouth = -134;  // z of its south kerb
 inline constexpr float kWest = -275;         // x of the west street's far kerb
 inline constexpr float kEast = 276;          // x of the parapet over the river
 inline constexpr float kRiverDrop = 3;       // m from the embankment down to the water
+inline constexpr float kFarBank = 470;       // x of the far embankment's middle
+inline constexpr float kRiverLength = 1600;  // m of river in sight, along z
 inline constexpr float kParapetHigh = 0.9f;  // m: low enough that the river shows over it from a car
 inline constexpr float kSouth = -170;        // z of the back of the houses on the south street
 

@@ -7,6 +7,10 @@
 
 namespace talvyn::content::backgrounds::rs {
 
+namespace {
+constexpr float kFarBankDepth = 400;  // m of the far bank's ground behind its embankment
+}  // namespace
+
 void Town(Scenery& s) {
   for (const Block& block : Blocks()) {
     House(s, {.min = block.min,
@@ -22,15 +26,15 @@ void Town(Scenery& s) {
 }
 
 void Riverside(Scenery& s) {
-  // The parapet, the embankment's face down to the water, and the river itself.
+  // The parapet and the embankment's face down to the water (the water itself is the map's river surface).
   const float length = kWallFace - kStreetSouth + 40;
   const float middle = (kWallFace + kStreetSouth - 40) / 2;
   s.Box(kGranite, {4, kParapetHigh, length}, {kEast + 2, kParapetHigh / 2, middle});
   s.Box(kGranite, {1, kRiverDrop + 1, 1200}, {kEast + 4.5f, -kRiverDrop / 2 - 0.5f, 0});
-  s.Add(kRiver, backgrounds::Ground({700, 1600}, 0, 40), Placed({kEast + 355, -kRiverDrop, 0}));
-  // The far bank, a row of tall houses along its own embankment.
-  constexpr float kFarBank = 470;  // m, x of the far embankment
-  s.Box(kGranite, {6, kRiverDrop + 1, 1600}, {kFarBank, -(kRiverDrop + 1) / 2, 0});
+  // The far bank, a row of tall houses along its own embankment, on a street of its own.
+  s.Box(kGranite, {6, kRiverDrop + 1, kRiverLength}, {kFarBank, -(kRiverDrop + 1) / 2, 0});
+  s.Add(kPavement, backgrounds::Ground({kFarBankDepth, kRiverLength}, 0, 3),
+        Placed({kFarBank + 3 + kFarBankDepth / 2, 0, 0}));
   const int slots[] = {kPlasterCream, kPlasterYellow, kPlasterPink, kPlasterBlue, kPlasterGreen};
   int k = 0;
   for (float z = -520; z < 520; z += 46, ++k) {

@@ -12,6 +12,8 @@
 #include "content/backgrounds/smotra_plan.h"
 #include "content/game/surface_materials.h"
 #include "content/room_games/room_games.h"
+#include "content/water/water_surfaces.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/world.h"
 
 namespace talvyn::content::backgrounds {
@@ -52,7 +54,6 @@ std::vector<Finish> Finishes(platform::World& world) {
   f[kHouse] = {.colour = {0.9f, 0.84f, 0.74f, 1}, .picture = BackgroundPicture(world, "plaster_windows")};
   f[kHouseB] = {.colour = {0.82f, 0.76f, 0.78f, 1}, .picture = BackgroundPicture(world, "plaster_windows")};
   f[kSlope] = {.colour = {0.6f, 0.7f, 0.45f, 1}, .picture = BackgroundPicture(world, "grass")};
-  f[kRiver] = SeaFinish(kLook);
   f[kStadium] = {.colour = {0.78f, 0.76f, 0.74f, 1}, .gloss = 0.1f};
   f[kGlassTower] = {.colour = {0.42f, 0.52f, 0.66f, 1}, .gloss = 1, .shininess = 80, .glow = {0.08f, 0.07f, 0.06f, 1}};
   f[kFar] = RidgeFinish();
@@ -119,6 +120,18 @@ room_games::RoomGames RoomGames() {
   };
 }
 
+// The river at the slope's foot, a little over it so that the water meets the slope along a line, and out to the
+// far bank's stone edge; in its simple look it mirrors the sky of this map's hour.
+void AddRiver(platform::Object& root) {
+  constexpr float kLevel = -kDrop + 0.4f;  // m
+  constexpr float kUnderSlope = 15;        // m of water reaching in under the slope, from its foot
+  constexpr float kWidth = 3000;           // m along x
+  constexpr float kNear = kRiverNear - kUnderSlope, kFar = kRiverFar + 1;  // z
+  platform::Object& river =
+      AddWaterSurface(root, "RiverSurface", {0, kLevel, (kNear + kFar) / 2}, {kWidth, kFar - kNear}, RiverWater());
+  SeaFinish(kLook).more(*river.GetComponent<platform::MeshRenderer>()->sharedMaterial());
+}
+
 }  // namespace
 
 void BuildSmotraGround(platform::Object& root) {
@@ -133,6 +146,7 @@ void BuildSmotra(platform::Object& root) {
   const std::vector<Finish> finishes = Finishes(root.world());
   AddScenery(root, "Square", "Backgrounds/smotra/Meshes/square", SquareMesh, finishes);
   AddScenery(root, "View", "Backgrounds/smotra/Meshes/view", ViewMesh, finishes, false);
+  AddRiver(root);
   constexpr std::string_view kParkTrees[] = {"tree2", "tree5", "fir3", "tree7", "tree1"};
   PlantTrees(root, kParkTrees, ParkTrees());
   constexpr std::string_view kSlopeTrees[] = {"tree5", "fir1", "tree2", "fir5", "tree8"};

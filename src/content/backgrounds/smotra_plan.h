@@ -45,7 +45,6 @@ enum Slot {
   kHouse,
   kHouseB,
   kSlope,
-  kRiver,
   kStadium,
   kGlassTower,
   kFar,
@@ -67,6 +66,8 @@ inline constexpr float kSideRoadHalf = 10;          // m
 inline constexpr float kMainGateHalf = 7;           // m, half the main gate's opening
 inline constexpr float kDrop = 62;                  // m from the terrace down to the river
 inline constexpr float kRiverNear = 300;            // z of the river's near bank
+// Far enough off that the far bank shows over the balustrade from a car on the terrace.
+inline constexpr float kRiverFar = 760;  // z of the river's far bank
 
 // The university's blocks: the tower's tiers over its middle and the wings to both sides.
 struct Tier {

@@ -13,8 +13,6 @@
 namespace talvyn::content::backgrounds::smotra {
 namespace {
 
-// Far enough off that the far bank shows over the balustrade from a car on the terrace.
-constexpr float kFarBank = 760;              // z of the river's far bank
 constexpr float kLow = -kDrop;               // m, the far bank's height
 constexpr glm::vec2 kStadiumAt{-150, 1050};  // m, x and z of its middle
 
@@ -64,10 +62,8 @@ void View(Scenery& s) {
                     .height = [](float, float z) { return SlopeHeight(z + (kRiverNear + 20 + kBalustrade) / 2); },
                     .metres_per_tile = 8}),
         Placed({0, 0, (kRiverNear + 20 + kBalustrade) / 2}));
-  s.Add(kRiver, backgrounds::Ground({3000, kFarBank - kRiverNear + 40}, 0, 40),
-        Placed({0, kLow - 1, (kRiverNear + kFarBank) / 2}));
-  s.Box(kStoneTrim, {3400, 4, 4}, {0, kLow - 1, kFarBank});
-  s.Add(kLawn, backgrounds::Ground({3400, 1800}, 0, 10), Placed({0, kLow + 1, kFarBank + 900}));
+  s.Box(kStoneTrim, {3400, 4, 4}, {0, kLow - 1, kRiverFar});
+  s.Add(kLawn, backgrounds::Ground({3400, 1800}, 0, 10), Placed({0, kLow + 1, kRiverFar + 900}));
   Stadium(s, {kStadiumAt.x, kLow + 1, kStadiumAt.y}, 110);
   const int slots[] = {kHouse, kHouseB};
   std::uint32_t state = 91;
@@ -75,7 +71,7 @@ void View(Scenery& s) {
     state = state * 1664525u + 1013904223u;
     return static_cast<float>(state >> 8) / 16777216.0f;
   };
-  for (float z = kFarBank + 30; z < 1800; z += 90) {
+  for (float z = kRiverFar + 30; z < 1800; z += 90) {
     for (float x = -1300; x < 1300; x += 80) {
       if (glm::distance(glm::vec2(x, z), kStadiumAt) < 200) continue;  // the stadium's park
       const float high = 16 + 50 * next() * next();

@@ -19,6 +19,9 @@
 #include "content/kit/mesh/primitives.h"
 #include "content/kit/picture/canvas.h"
 #include "content/room_games/room_games.h"
+#include "content/water/shore_waves.h"
+#include "content/water/water_surfaces.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/world.h"
 
 namespace talvyn::content::backgrounds {
@@ -35,7 +38,6 @@ enum Slot {
   kPaving,
   kStone,
   kSandTop,
-  kSeaTop,
   kTrunk,
   kLeaves,
   kWall,
@@ -73,7 +75,6 @@ std::vector<Finish> Finishes(platform::World& world) {
   f[kPaving] = {.colour = {1, 1, 1, 1}, .gloss = 0.1f, .picture = BackgroundPicture(world, "paving"), .tiling = {1, 1}};
   f[kStone] = {.colour = {0.95f, 0.93f, 0.88f, 1}, .gloss = 0.15f};
   f[kSandTop] = {.colour = {1, 1, 1, 1}, .picture = BackgroundPicture(world, "sand")};
-  f[kSeaTop] = SeaFinish(kLook);
   f[kTrunk] = {.colour = {0.5f, 0.4f, 0.3f, 1}};
   f[kLeaves] = {.colour = {0.24f, 0.5f, 0.2f, 1}, .gloss = 0.15f};
   f[kWall] = {.colour = {0.95f, 0.93f, 0.86f, 1}};
@@ -104,13 +105,12 @@ std::vector<Finish> Finishes(platform::World& world) {
 
 void Promenade(Scenery& s) {
   s.Add(kPaving, Ground({70, 42}, 0, 3), Placed({0, 0, kRail - 21}));
-  // The retaining wall down to the beach, the balustrade with its posts, and the beach and sea below.
+  // The retaining wall down to the beach, the balustrade with its posts, and the beach below.
   s.Box(kStone, {70, -kBeach + 0.3f, 0.6f}, {0, (kBeach + 0.3f) / 2 - 0.15f, kRail + 0.3f});
   s.Box(kStone, {70, 0.12f, 0.32f}, {0, 1.0f, kRail});
   s.Box(kStone, {70, 0.15f, 0.4f}, {0, 0.08f, kRail});
   for (float x = -35; x <= 35; x += 0.45f) s.Add(kStone, kit::Cylinder(0.07f, 0.85f, 8), Placed({x, 0.55f, kRail}));
   s.Add(kSandTop, Ground({200, 30}, kBeach, 4), Placed({0, 0, kRail + 15}));
-  s.Add(kSeaTop, Ground({3000, 1500}, kSea, 50), Placed({0, 0, kRail + 28 + 750}));
   // Lamps along the rail and a flower bed on each side of the car's spot.
   for (float x = -28; x <= 28; x += 8) {
     s.Post(kRoof, 0.07f, 3.6f, {x, 0, kRail - 0.8f}, 8);
@@ -179,6 +179,15 @@ constexpr float kTrackWall = 16;     // m, centre line to each wall's face
 constexpr float kWallHeight = 1.1f;  // m
 constexpr float kWallThickness = 0.5f;
 constexpr float kCoast = -10;  // m, z of the balustrade over the beach, in the map's frame
+// The beach's seaward edge (z, m) and the shelf of sand beyond it, kShelf m across, that runs down under the sea
+// to kShelfFoot m; the waterline lies on the shelf.
+constexpr float kBeachEdge = kCoast - 30;
+constexpr float kShelf = 12;
+constexpr float kShelfFoot = kSea - 0.8f;
+constexpr float kWaterline = kBeachEdge - kShelf * (kBeach - kSea) / (kBeach - kShelfFoot);
+constexpr float kShoreOverhang = 30;       // m of shelf past the map's ends on each side
+constexpr float kSurfSpacing = 55;         // m between the waves rolling in along the beach
+constexpr glm::vec2 kSeaSize{6400, 3200};  // m: out to the horizon that the camera sees, from the beach's edge
 constexpr Bounds kBounds{{-700, kCoast}, {420, 720}};
 constexpr FenceSides kFence{false, true, true, true};  // the sea wall closes the south
 constexpr float kBoulevardZ = 87, kBoulevardHalf = 7;
@@ -328,6 +337,13 @@ kit::MeshData ParkMesh() {
       s.Add(kLampGlow, kit::Sphere(0.25f, 12, 8), Placed({sign * t, 3.75f, kCoast + 0.8f}));
     }
   }
+  // Past the beach the sand shelves away under the sea, so that the water meets it along a line.
+  s.Add(kSandTop,
+        kit::Sheet({.size = {size.x + 2 * kShoreOverhang, kShelf},
+                    .cells = {static_cast<int>(size.x / 40), 4},
+                    .height = [](float, float z) { return kShelfFoot + (z / kShelf + 0.5f) * (kBeach - kShelfFoot); },
+                    .metres_per_tile = 4}),
+        Placed({middle.x, -0.01f, kBeachEdge - kShelf / 2}));
   // The boulevard between the promenade and the autodrom, with palms on both sides.
   const float length = kBoulevardTo.x - kBoulevardFrom.x, x = (kBoulevardTo.x + kBoulevardFrom.x) / 2;
   s.Add(kAsphaltTop, Ground({length, 2 * kBoulevardHalf}, -0.02f, 4), Placed({x, 0, kBoulevardZ}));
@@ -394,6 +410,18 @@ kit::Picture ListPicture() {
   return picture;
 }
 
+// The sea beyond the beach, mirroring the sky of this map's hour in its simple look, and the surf along the beach.
+void AddSea(platform::Object& root) {
+  const glm::vec3 centre{(kBounds.min.x + kBounds.max.x) / 2, kSea, kBeachEdge + 2 - kSeaSize.y / 2};
+  platform::Object& sea = AddWaterSurface(root, "SeaSurface", centre, kSeaSize, SeaWater());
+  SeaFinish(kLook).more(*sea.GetComponent<platform::MeshRenderer>()->sharedMaterial());
+  std::vector<ShoreSpot> surf;
+  for (float x = kBounds.min.x + 20; x < kBounds.max.x - 10; x += kSurfSpacing) {
+    surf.push_back({{x, kSea, kWaterline}, {0, -1}});
+  }
+  AddShoreWaves(root, surf);
+}
+
 }  // namespace
 
 void BuildSochiGround(platform::Object& root) {
@@ -415,6 +443,7 @@ void BuildSochi(platform::Object& root) {
   AddScenery(root, "Mountains", "Backgrounds/sochi/Meshes/mountains", MountainsMesh, {RidgeFinish()}, false);
   AddScenery(root, "Park", "Backgrounds/sochi/Meshes/park", ParkMesh, finishes);
   AddScenery(root, "Autodrom", "Backgrounds/sochi/Meshes/autodrom", CircuitMesh, finishes);
+  AddSea(root);
   // Cypresses and broad trees on the slopes beyond the fence.
   constexpr std::string_view kTrees[] = {"tree3", "fir9", "tree5", "tree7", "fir10", "tree8"};
   PlantTrees(

@@ -13,6 +13,7 @@
 #include "platform/scene/world.h"
 #include "world/missions/factory_mission.h"
 #include "world/sky/weather.h"
+#include "world/sky/weather_sky.h"
 
 namespace talvyn::content {
 
@@ -30,12 +31,13 @@ void AddStart(Object& root, glm::vec3 at, glm::vec3 forward) {
   start.transform().SetPositionAndRotation(at + glm::vec3(0, kStartDrop, 0), platform::LookRotation(forward));
 }
 
-// The weather grows with the clock; its rain stands out of sight until then.
+// The weather grows with the clock; its rain stands out of sight until then, and the sky clouds over as it comes.
 void AddWeather(Object& root, float weather_time, glm::vec3 near) {
   auto& weather = root.AddComponent<KorWeather>();
   weather.weather_time = weather_time;
   weather.rain = root.world().Instantiate(kRainTemplate, near - glm::vec3(0, kRainBelow, 0), glm::quat(1, 0, 0, 0),
                                           &root.transform());
+  root.AddComponent<WeatherSky>();
 }
 
 void BuildMission(Object& root, std::size_t number) {

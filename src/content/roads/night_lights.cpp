@@ -39,7 +39,7 @@ constexpr Pool kPools[] = {kStreetLamp, kWindowLight, kForecourt};  // the light
 enum Stamp { kLampStamp, kWindowStamp, kForecourtStamp };
 
 constexpr float kMapMargin = 1.02f;       // the map reaches a little past the walls, so nothing wraps onto the road
-constexpr float kPoolsBrightness = 2.2f;  // the pools' full white on the ground's light
+constexpr float kPoolsBrightness = 1.6f;  // the pools' full white on the ground's light
 constexpr float kWindowGlow = 0.95f;      // "_EmissionLM" of a lit pane
 constexpr float kPaneProud = 0.02f;       // m: the lit pane stands this far before the window glass
 constexpr float kPoolBeforeHouse = 2.5f;  // m before the front where a house's window light falls

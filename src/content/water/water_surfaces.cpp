@@ -82,15 +82,15 @@ std::shared_ptr<platform::Material> WaterMaterial(platform::World& world, const 
   return material;
 }
 
-// A square of water `size` m across, facing up, centred on its object, in a grid so that fog and light vary
+// A sheet of water `size` m along x and z, facing up, centred on its object, in a grid so that fog and light vary
 // over it.
-kit::MeshData Sheet(float size) {
+kit::MeshData Sheet(glm::vec2 size) {
   constexpr int kCells = 16;
   kit::MeshData sheet;
   for (int j = 0; j <= kCells; ++j) {
     for (int i = 0; i <= kCells; ++i) {
-      const float x = size * (static_cast<float>(i) / kCells - 0.5f),
-                  z = size * (static_cast<float>(j) / kCells - 0.5f);
+      const float x = size.x * (static_cast<float>(i) / kCells - 0.5f),
+                  z = size.y * (static_cast<float>(j) / kCells - 0.5f);
       sheet.AddVertex({x, 0, z}, {0, 1, 0}, {static_cast<float>(i) / kCells, static_cast<float>(j) / kCells});
     }
   }
@@ -117,11 +117,23 @@ WaterLook SeaWater() {
           .wave_scale = 0.035f,
           .wave_speed = {14, 6, -11, -5},
           .view_distance = 20000,
-          .fills_view = true};
+          .fills_view = true,
+          .seen_from_afar = true};
 }
 
-Water::WaterMode WaterModeForQuality(int quality, bool fills_view) {
-  const int reflective_from = fills_view ? 5 : 2, refractive_from = fills_view ? 6 : 5;
+WaterLook RiverWater() {
+  return {.colour = {0.07f, 0.19f, 0.22f, 1},
+          .floor_tint = {0.66f, 0.78f, 0.76f, 1},
+          .underwater = {0.1f, 0.2f, 0.2f, 1},
+          .underwater_fog = 0.25f,
+          .wave_scale = 0.05f,
+          .wave_speed = {9, 4, 7, 3},
+          .view_distance = 3000,
+          .seen_from_afar = true};
+}
+
+Water::WaterMode WaterModeForQuality(int quality, bool seen_from_afar) {
+  const int reflective_from = seen_from_afar ? 5 : 2, refractive_from = seen_from_afar ? 6 : 5;
   if (quality >= refractive_from) return Water::WaterMode::Refractive;
   if (quality >= reflective_from) return Water::WaterMode::Reflective;
   return Water::WaterMode::Simple;
@@ -141,7 +153,7 @@ Water& MakeWaterSurface(Object& surface, const WaterLook& look) {
   water.m_ReflectLayers = ~kUnseenInWater;
   water.m_RefractLayers = ~kUnseenInWater;
   if (QualityLevel* quality = FindQualityLevel(world)) {
-    water.m_WaterMode = WaterModeForQuality(quality->CurrentQualityLevel(), look.fills_view);
+    water.m_WaterMode = WaterModeForQuality(quality->CurrentQualityLevel(), look.seen_from_afar);
   }
   return water;
 }
@@ -174,20 +186,30 @@ void AddSeaWater(Object& parent, const char* name, float level, float size, cons
 }
 
 Object& AddSeaSurface(Object& parent, const char* name, float level, float size, const WaterLook& look) {
+  return AddWaterSurface(parent, std::string(name) + "Surface", {0, level, 0}, {size, size}, look);
+}
+
+Object& AddWaterSurface(Object& parent, const std::string& name, glm::vec3 centre, glm::vec2 size,
+                        const WaterLook& look) {
   platform::World& world = parent.world();
-  Object& sea = world.CreateObject(std::string(name) + "Surface", &parent.transform());
-  sea.transform().SetLocalPosition({0, level, 0});
-  const std::string mesh_path = std::string("Meshes/Water/sheet") + std::to_string(static_cast<int>(size));
+  Object& water = world.CreateObject(name, &parent.transform());
+  water.transform().SetLocalPosition(centre);
+  const std::string mesh_path =
+      "Meshes/Water/sheet" + std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
   if (!world.resources().HasAsset<platform::Mesh>(mesh_path)) {
-    world.resources().AddAsset<platform::Mesh>(mesh_path, [size] { return kit::ToMesh(Sheet(size), "sea"); });
+    world.resources().AddAsset<platform::Mesh>(mesh_path, [size] { return kit::ToMesh(Sheet(size), "water_sheet"); });
   }
-  auto& renderer = sea.AddComponent<platform::MeshRenderer>();
+  auto& renderer = water.AddComponent<platform::MeshRenderer>();
   renderer.sharedMesh = world.resources().Load<platform::Mesh>(mesh_path);
-  MakeWaterSurface(sea, look);
-  auto& swell = sea.AddComponent<Water5Ocean>();
-  swell.water = renderer.sharedMaterial();
-  swell.delta = kSeaSeedRate;
-  return sea;
+  MakeWaterSurface(water, look);
+  if (look.fills_view) {
+    auto& swell = water.AddComponent<Water5Ocean>();
+    swell.water = renderer.sharedMaterial();
+    swell.delta = kSeaSeedRate;
+  } else {
+    water.AddComponent<Water5Ctrl>().water = renderer.sharedMaterial();
+  }
+  return water;
 }
 
 }  // namespace talvyn::content

@@ -4,6 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include <string>
+
 #include "platform/math/color.h"
 #include "world/water/water.h"
 
@@ -22,17 +24,22 @@ struct WaterLook {
   float wave_scale = 0.04f;                            // ripples per m of the coarser layer
   glm::vec4 wave_speed{19, 9, -16, -7};                // the two layers' drift, in ripples per 20 s
   float view_distance = 600;                           // m from the player within which it is drawn
-  bool fills_view = false;                             // a sea out to the horizon, not a lake
+  bool fills_view = false;                             // a sea out to the horizon, with its swell, not a lake
+  // Seen from all over its map, as a sea is or a city's river: its mirror would draw most of the map again.
+  bool seen_from_afar = false;
 };
 
-// Lakes in the country: green-brown and still. The open sea: blue, with longer swell.
+// Lakes in the country: green-brown and still. The open sea: blue, with longer swell. A city's river: grey-green,
+// its ripples drifting downstream.
 WaterLook LakeWater();
 WaterLook SeaWater();
+WaterLook RiverWater();
 
 // The look the quality level affords: for a lake, the simple one at the two lowest levels, the mirrored one up to
-// level 4 and the world below through it too at the two top levels. A sea fills half the view and mirrors the
-// whole map, which costs as much again as the view itself: it mirrors only at level 5, and shows through at 6.
-Water::WaterMode WaterModeForQuality(int quality, bool fills_view);
+// level 4 and the world below through it too at the two top levels. Water seen from afar (a sea, which fills half
+// the view, or a river across a city) mirrors the whole map, which costs as much again as the view itself: it
+// mirrors only at level 5, and shows through at 6.
+Water::WaterMode WaterModeForQuality(int quality, bool seen_from_afar);
 
 // Makes a flat mesh renderer facing up into a water surface of this look: its own water material, the layer
 // "Water", and the look the world's quality level affords.
@@ -48,5 +55,10 @@ void AddSeaWater(platform::Object& parent, const char* name, float level, float 
 // Its visible surface (`name` "Surface").
 platform::Object& AddSeaSurface(platform::Object& parent, const char* name, float level, float size,
                                 const WaterLook& look);
+
+// A visible water surface `size` m along x and z under `parent`, centred on `centre` in the parent's axes, and
+// moving: with the sea's long swell when the look fills the view, with a lake's ripples otherwise.
+platform::Object& AddWaterSurface(platform::Object& parent, const std::string& name, glm::vec3 centre, glm::vec2 size,
+                                  const WaterLook& look);
 
 }  // namespace talvyn::content

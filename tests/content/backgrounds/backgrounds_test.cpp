@@ -18,10 +18,12 @@
 #include "platform/physics/raycast_hit.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/shader.h"
 #include "platform/render/texture.h"
 #include "platform/scene/world.h"
 #include "world/sky/background.h"
+#include "world/water/water.h"
 
 namespace talvyn::content {
 namespace {
@@ -62,6 +64,22 @@ TEST(Backgrounds, EachStandsWithALevelClearSpotForTheCarAtTheOrigin) {
       const glm::vec3 out{std::sin(glm::radians(compass)), 0, std::cos(glm::radians(compass))};
       EXPECT_FALSE(game.world.physics().Raycast({0, 1.5f, 0}, out, 6.5f)) << compass;
     }
+  }
+}
+
+TEST(Backgrounds, TheirSeasAndRiversAreLiveWaterThatMirrorsTheSky) {
+  for (std::string_view name : {"sochi", "rs", "smotra", "kosa", "bridge"}) {
+    SCOPED_TRACE(std::string(name));
+    GameWorld game;
+    platform::Object* root = game.world.Instantiate(BackgroundTemplatePath(name));
+    ASSERT_TRUE(root);
+    const std::vector<Water*> surfaces = root->GetComponentsInChildren<Water>();
+    ASSERT_EQ(surfaces.size(), 1u);
+    const auto* renderer = surfaces[0]->GetComponent<platform::MeshRenderer>();
+    ASSERT_TRUE(renderer);
+    // Its simple look mirrors the map's own sky, not the material's default.
+    EXPECT_NE(renderer->sharedMaterial()->GetColor("_SkyTopColor"),
+              platform::Material(platform::Shader::FromFile("water")).GetColor("_SkyTopColor"));
   }
 }
 

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/render/light.h"
 #include "platform/render/render_scene.h"
 #include "world/level/player_car_source.h"
 #include "world/sky/sky_test_world.h"
+#include "world/sky/weather_sky.h"
 
 namespace {
 
@@ -79,6 +83,66 @@ TEST(RainFollow, HangsThirtyMetresAheadOfTheCamera) {
   w.Frame();
   const glm::vec3 expected = w.camera->transform().position() + glm::vec3(30, 0, 0);
   EXPECT_NEAR(glm::distance(rain.transform().position(), expected), 0, 1e-4f);
+}
+
+float Brightness(const platform::Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+
+TEST(WeatherSky, ClearWeatherLeavesTheLightAsItIsAndRainGreysItAsBrightAsTheHourIs) {
+  using talvyn::sky::UnderWeather;
+  const talvyn::sky::SkyLight day{.sun = {1, 0.95f, 0.85f, 1},
+                                  .ambient = {0.45f, 0.5f, 0.6f, 1},
+                                  .fog = {0.75f, 0.84f, 0.92f, 1},
+                                  .fogStart = 20,
+                                  .fogEnd = 600};
+  const talvyn::sky::SkyLight night{.sun = {0.27f, 0.33f, 0.49f, 1},
+                                    .ambient = {0.12f, 0.15f, 0.22f, 1},
+                                    .fog = {0.09f, 0.14f, 0.24f, 1},
+                                    .fogStart = 20,
+                                    .fogEnd = 600};
+  const auto clear = UnderWeather(day, 0);
+  EXPECT_EQ(clear.light.sun, day.sun);
+  EXPECT_EQ(clear.light.fog, day.fog);
+  EXPECT_EQ(clear.light.fogEnd, 600);
+  EXPECT_EQ(clear.cloud.a, 0);
+
+  const auto rain = UnderWeather(day, 1), night_rain = UnderWeather(night, 1);
+  EXPECT_NEAR(Brightness(rain.light.sun), 0.3f * Brightness(day.sun), 1e-4f);
+  EXPECT_LT(rain.light.fogEnd, 200);
+  EXPECT_LT(rain.light.fog.b - rain.light.fog.r, 0.1f);  // grey, where the clear fog was sky blue
+  EXPECT_GT(rain.cloud.a, 0.5f);
+  // Rain at night is a dark grey, never brighter than the night it falls in.
+  EXPECT_LT(Brightness(night_rain.cloud), Brightness(night.fog) + 1e-4f);
+  EXPECT_LT(Brightness(night_rain.cloud), 0.25f * Brightness(rain.cloud));
+  // A fog that already stands nearer than the rain's stays where it is.
+  EXPECT_EQ(UnderWeather({.fogEnd = 120}, 1).light.fogEnd, 120);
+  // The drops keep their colour under a day's rain and fade into the night's.
+  EXPECT_EQ(talvyn::sky::DropsShare(day), 1);
+  EXPECT_LT(talvyn::sky::DropsShare(night_rain.light), 0.5f);
+  EXPECT_GT(talvyn::sky::DropsShare(night_rain.light), 0);
+}
+
+TEST(WeatherSky, CloudsTheSkyOverAsTheMissionsRainComesOn) {
+  SkyWorld w({.storedDayTime = 12});
+  platform::Object& mission = w.world.CreateObject("mission");
+  auto& weather = mission.AddComponent<KorWeather>();
+  mission.AddComponent<talvyn::WeatherSky>();
+  platform::RenderSettings& settings = platform::RenderScene::Of(w.world).settings();
+  w.Frame();
+  const platform::Color clear_sun = w.sky->l->color;
+  const float clear_fog_end = settings.fogEndDistance;
+  EXPECT_EQ(w.sky->up->GetColor("_Overcast").a, 0);
+
+  weather.weather_lerp = 1;
+  w.Frame();
+  EXPECT_NEAR(Brightness(w.sky->l->color), 0.3f * Brightness(clear_sun), 1e-3f);
+  EXPECT_LT(settings.fogEndDistance, std::min(clear_fog_end, 200.0f));
+  EXPECT_GT(w.sky->up->GetColor("_Overcast").a, 0.5f);
+  EXPECT_EQ(w.sky->down->GetColor("_Color"), settings.fogColor);
+
+  // Where the detail level has switched the fog off, the rain leaves it off.
+  w.sky->hideFog = true;
+  w.Frame();
+  EXPECT_FALSE(settings.fog);
 }
 
 }  // namespace
