@@ -15,6 +15,9 @@
 #include "content/scenes/ui_build.h"
 #include "core/ui/fader_ui.h"
 #include "core/ui/lang_widgets.h"
+#include "core/ui/map_scene.h"
+#include "core/ui/ui_out.h"
+#include "core/ui/ui_pages.h"
 #include "platform/render/camera.h"
 #include "platform/render/texture.h"
 #include "platform/scene/world.h"
@@ -182,8 +185,14 @@ void PlacePointButton(platform::World& world, platform::Object& parent, const Ma
   });
 }
 
+// As the map opens, the interface around it slides out by `offset` and back, and the route points come on at
+// the turn.
+constexpr glm::vec2 kSlideUp{0, 160}, kSlideDown{0, -90};  // canvas units, past the screen's edge
+
+void SlidesOut(platform::Object& element, glm::vec2 offset) { element.AddComponent<UIOut>().kd = offset; }
+
 // Back to the garage, in the top-right corner of any screen shape.
-void PlaceGarageButton(platform::World& world, platform::Object& canvas) {
+platform::Object& PlaceGarageButton(platform::World& world, platform::Object& canvas) {
   platform::Button& back = PlaceButton(world, "btnGarage", canvas, glm::vec2(0), kButtonSize, "Garage", "Гараж");
   platform::RectTransform& rect = platform::RectTransform::Of(back.object());
   rect.SetAnchors({1, 1}, {1, 1});
@@ -193,6 +202,7 @@ void PlaceGarageButton(platform::World& world, platform::Object& canvas) {
   back.onClick.AddListener([scene] {
     if (auto* fader = scene->Find<FaderUI>(FaderUI::kObjectName)) fader->FadeOut("garage");
   });
+  return back.object();
 }
 
 }  // namespace
@@ -224,20 +234,30 @@ void BuildRouteMapScene(platform::World& world) {
     // The highway's name beside its middle.
     const glm::vec2 middle = road.line[road.line.size() / 2];
     const glm::vec2 outwards = glm::normalize(middle - kRingCentre + glm::vec2(0.01f));
-    PlaceLabel(world, ("Name_" + road.row->name).c_str(), canvas, middle + 44.f * outwards - glm::vec2(75, 12),
-               {150, 24}, 16, platform::TextAnchor::kMiddleCenter, {0.2f, 0.2f, 0.22f, 1})
-        .SetText(road.row->caption_en);
+    platform::Text& name =
+        PlaceLabel(world, ("Name_" + road.row->name).c_str(), canvas, middle + 44.f * outwards - glm::vec2(75, 12),
+                   {150, 24}, 16, platform::TextAnchor::kMiddleCenter, {0.2f, 0.2f, 0.22f, 1});
+    name.SetText(road.row->caption_en);
+    auto& name_words = name.object().AddComponent<LangLabel>();
+    name_words.EN = road.row->caption_en;
+    name_words.RU = road.row->caption_ru;
   }
   platform::Object& buttons = PlaceRect(world, "Segments", canvas, {0, 0}, kReferenceScreen).object();
   for (const MapSegment& segment : MapSegments(rows)) PlacePointButton(world, buttons, segment, places[segment.to]);
+  buttons.AddComponent<UIPageAlignToScreen>();
+  canvas.AddComponent<UIPageHidden>().pages = {&buttons};
+  buttons.SetActive(false);
+  world.CreateObject("MapScene").AddComponent<MapScene>();
   PlaceTitle(world, canvas, "Route map", "Карта маршрутов");
-  PlaceGarageButton(world, canvas);
+  if (platform::Transform* title = canvas.transform().Find("TitleBar")) SlidesOut(title->object(), kSlideUp);
+  SlidesOut(PlaceGarageButton(world, canvas), kSlideUp);
   platform::Text& hint = PlaceLabel(world, "Hint", canvas, {kReferenceScreen.x - kScreenMargin - 520, kScreenMargin},
                                     {520, 30}, 20, platform::TextAnchor::kMiddleRight, {0.25f, 0.25f, 0.27f, 1});
   hint.SetText("Tap a point to drive on from there");
   auto& words = hint.object().AddComponent<LangLabel>();
   words.EN = "Tap a point to drive on from there";
   words.RU = "Нажмите на точку, чтобы ехать оттуда";
+  SlidesOut(hint.object(), kSlideDown);
   // Turns dark while the chosen highway loads.
   PlaceLabel(world, "lbLoading", canvas, {kScreenMargin, kScreenMargin + 34}, {400, 32}, 22,
              platform::TextAnchor::kMiddleLeft, {0, 0, 0, 0})

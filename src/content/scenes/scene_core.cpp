@@ -48,7 +48,7 @@ Object& Canvas(World& world, const char* name, int sorting_order) {
 }
 
 // A centred window with a caption, a text and an OK button that closes it; hidden until a message comes.
-void AddMessageWindow(World& world, Object& canvas) {
+MessageSystem& AddMessageWindow(World& world, Object& canvas) {
   Object& holder = world.CreateObject("MessageSystem", &canvas.transform());
   Stretch(holder);
   auto& messages = holder.AddComponent<MessageSystem>();
@@ -78,6 +78,33 @@ void AddMessageWindow(World& world, Object& canvas) {
   messages.background = &window;
   messages.buttonArea = &buttons;
   window.SetActive(false);
+  return messages;
+}
+
+// How the driver on foot is moved, at the top of the screen and clear of the HUD's buttons. It takes no taps:
+// every finger on the screen steers him, and lifting one counts as the player having read it.
+void AddOnFootHint(World& world, MessageSystem& messages) {
+  constexpr glm::vec2 kHint{760, 84};  // canvas units
+  platform::Image& panel =
+      PlacePanel(world, "ManInfoPanel", messages.object(), glm::vec2(0), kHint, {0.06f, 0.08f, 0.11f, 0.78f});
+  platform::RectTransform& rect = platform::RectTransform::Of(panel.object());
+  rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+  rect.SetPivot({0.5f, 1});
+  rect.SetAnchoredPosition({0, -kScreenMargin});
+  panel.raycastTarget = false;
+  platform::Text& text = PlaceLabel(world, "Text", panel.object(), {kGap, 0}, {kHint.x - 2 * kGap, kHint.y}, 21,
+                                    TextAnchor::kMiddleCenter);
+  text.settings.wrap = true;
+  text.raycastTarget = false;
+  auto& words = text.object().AddComponent<LangLabel>();
+  words.EN =
+      "Right half of the screen: drag up to walk, further up to run, sideways to turn./n"
+      "Left half: drag up or down to look around.";
+  words.RU =
+      "Правая половина экрана: ведите вверх, чтобы идти, дальше вверх — чтобы бежать, вбок — чтобы "
+      "повернуть./nЛевая половина: вверх или вниз — осмотреться.";
+  messages.manControlInfoArea = &panel.object();
+  panel.object().SetActive(false);
 }
 
 // The speech bubble in the top-right corner, clear of the pages on the left; it widens to the left while it
@@ -171,7 +198,7 @@ void AddServices(World& world) {
 Object& BuildSceneCore(World& world) {
   AddServices(world);
   Object& canvas = Canvas(world, "Canvas", 0);
-  AddMessageWindow(world, canvas);
+  AddOnFootHint(world, AddMessageWindow(world, canvas));
   AddHelpBubble(world, canvas);
   AddFader(world);
   AddVideoScreen(world);

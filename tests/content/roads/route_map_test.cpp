@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ui/map_scene.h"
 #include "platform/ui/graphics/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets/button.h"
 #include "road_world_fixture.h"
 
@@ -38,6 +40,28 @@ TEST(RouteMap, AReachedPointOpensTheSegmentsOnEitherSideOfItAndMarksWhereThePlay
   ASSERT_NE(here, nullptr);
   EXPECT_EQ(here->color, (platform::Color{1, 0, 0, 1}));
   EXPECT_NE(world.Find<platform::Image>("Segments/P0/Here")->color, (platform::Color{1, 0, 0, 1}));
+}
+
+TEST(RouteMap, OpensWithItsFrameSlidingOutAndBackAndThePointsComingOnAtTheTurn) {
+  LoadedScene scene = LoadScene("map");
+  platform::World& world = *scene.world;
+  auto* opening = world.Find<MapScene>("MapScene");
+  ASSERT_NE(opening, nullptr);
+  EXPECT_FALSE(opening->mode.switching_mode) << "done within the first 0.6 s";
+  platform::Object* points = world.Find("Segments");
+  ASSERT_NE(points, nullptr);
+  EXPECT_TRUE(points->activeInHierarchy());
+  EXPECT_EQ(platform::RectTransform::Of(*points).anchoredPosition(), glm::vec2(0));
+  platform::Object* title = world.Find("TitleBar");
+  ASSERT_NE(title, nullptr);
+  const glm::vec2 rest = platform::RectTransform::Of(*title).anchoredPosition();
+
+  // Opened again, the frame is on its way out and the points are not yet on.
+  world.LoadScene("map");
+  for (int frame = 0; frame < 5; ++frame) world.RunFrame(0.02f);
+  EXPECT_EQ(world.Find("Segments"), nullptr);
+  EXPECT_TRUE(world.FindObjectsOfType<JumpSprite>().empty());
+  EXPECT_GT(platform::RectTransform::Of(*world.Find("TitleBar")).anchoredPosition().y, rest.y);
 }
 
 }  // namespace
