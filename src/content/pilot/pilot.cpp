@@ -149,6 +149,7 @@ Pilot::Handler Pilot::HandlerOf(const std::string& verb) {
       {"type", &Pilot::Type},
       {"follow-road", &Pilot::FollowRoad},
       {"drive-to", &Pilot::DriveTo},
+      {"chase", &Pilot::Chase},
       {"shot", &Pilot::Shot},
       {"measure", &Pilot::Measure},
       {"state", &Pilot::State},

@@ -59,7 +59,8 @@ class Pilot {
   void KeyUp(const Step& step);
   void Type(const Step& step);
   void FollowRoad(const Step& step);
-  void DriveTo(const Step& step);
+  void DriveTo(const Step& step);  // pilot_drive_to.cpp
+  void Chase(const Step& step);    // pilot_chase.cpp
   void Shot(const Step& step);
   void Measure(const Step& step);
   void State(const Step& step);

@@ -1,7 +1,8 @@
-// The pilot's `share PATH FILE` and `expect-shared PATH FILE SECONDS`: two games played at once compare what
-// each sees. One writes the value of its state at PATH into FILE, a plain name in the working folder that both
-// games share; the other plays on in real time until FILE exists and its own state holds the same value there,
-// failing when SECONDS pass first.
+// The pilot's `share PATH FILE` and `expect-shared PATH FILE SECONDS [METRES]`: two games played at once compare
+// what each sees. One writes the value of its state at PATH into FILE, a plain name in the working folder that
+// both games share; the other plays on in real time until FILE exists and its own state holds the same value
+// there, failing when SECONDS pass first. With METRES, a number or a list of numbers (a position) holds when it
+// lies within that distance of the shared one: what one game saw where it happened, the other sees near there.
 
 #include <chrono>
 #include <fstream>
@@ -59,10 +60,16 @@ void Pilot::ExpectShared(const Step& step) {
   const std::string& name = PlainName(step.arguments[1]);
   const std::optional<double> within = platform::ParseDouble(step.arguments[2]);
   if (!within || *within < 0) throw std::runtime_error("\"" + step.arguments[2] + "\" is not a number of seconds");
+  std::optional<double> metres;
+  if (step.arguments.size() > 3) {
+    metres = platform::ParseDouble(step.arguments[3]);
+    if (!metres || *metres < 0) throw std::runtime_error("\"" + step.arguments[3] + "\" is not a number of metres");
+  }
   std::string last = "the file " + name + " was never written";
   for (double waited = 0;; waited += kFrameSeconds) {
     if (const std::optional<std::string> shared = FinishedText(name)) {
-      const std::optional<std::string> mismatch = StateMismatch(StateJson(), path, "=", *shared);
+      const std::optional<std::string> mismatch =
+          metres ? StateNotNear(StateJson(), path, *shared, *metres) : StateMismatch(StateJson(), path, "=", *shared);
       if (!mismatch) return;
       last = *mismatch + ", the other game saw " + *shared;
     }

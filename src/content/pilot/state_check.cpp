@@ -1,5 +1,7 @@
 #include "content/pilot/state_check.h"
 
+#include <cmath>
+
 #include "platform/math/number_parse.h"
 #include "platform/text/json.h"
 
@@ -40,6 +42,19 @@ bool Holds(const platform::Json& found, std::string_view comparison, std::string
   return comparison == "<" ? number < *bound : comparison == ">" && number > *bound;
 }
 
+// How far apart two numbers, or two lists of numbers of one length, are; none for other values.
+std::optional<double> Apart(const platform::Json& a, const platform::Json& b) {
+  if (a.is_number() && b.is_number()) return std::abs(a.get<double>() - b.get<double>());
+  if (!a.is_array() || !b.is_array() || a.size() != b.size()) return std::nullopt;
+  double squares = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (!a[i].is_number() || !b[i].is_number()) return std::nullopt;
+    const double d = a[i].get<double>() - b[i].get<double>();
+    squares += d * d;
+  }
+  return std::sqrt(squares);
+}
+
 }  // namespace
 
 std::optional<std::string> StateMismatch(const platform::Json& state, std::string_view path,
@@ -48,6 +63,17 @@ std::optional<std::string> StateMismatch(const platform::Json& state, std::strin
   if (!found) return "the state has no " + std::string(path);
   if (Holds(*found, comparison, expected)) return std::nullopt;
   return std::string(path) + " is " + platform::DumpJson(*found);
+}
+
+std::optional<std::string> StateNotNear(const platform::Json& state, std::string_view path, std::string_view expected,
+                                        double metres) {
+  const platform::Json* found = StateValueAt(state, path);
+  if (!found) return "the state has no " + std::string(path);
+  const std::optional<platform::Json> wanted = platform::ParseJson(expected);
+  const std::optional<double> apart = wanted ? Apart(*found, *wanted) : std::nullopt;
+  if (apart && *apart <= metres) return std::nullopt;
+  return std::string(path) + " is " + platform::DumpJson(*found) +
+         (apart ? ", " + std::to_string(*apart) + " m away" : std::string(", not a place to measure"));
 }
 
 }  // namespace talvyn::pilot

@@ -1,5 +1,6 @@
 #pragma once
-// The check of `expect-state`: one value of a `state` line compared with what the script expects.
+// The checks of `expect-state` and `expect-shared`: one value of a `state` line compared with what the script
+// expects.
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -18,5 +19,10 @@ const nlohmann::json* StateValueAt(const nlohmann::json& state, std::string_view
 // Nothing when it holds; otherwise what was found there.
 std::optional<std::string> StateMismatch(const nlohmann::json& state, std::string_view path,
                                          std::string_view comparison, std::string_view expected);
+
+// Whether the value at `path`, a number or a list of numbers such as a position, lies within `metres` (straight
+// line) of `expected`, the same in JSON. Nothing when it does; otherwise what was found there.
+std::optional<std::string> StateNotNear(const nlohmann::json& state, std::string_view path, std::string_view expected,
+                                        double metres);
 
 }  // namespace talvyn::pilot

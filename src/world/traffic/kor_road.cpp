@@ -22,6 +22,9 @@ constexpr int kBaseCars = 3;          // most cars of a road at density 0
 constexpr float kSpawnFps = 14;       // frames per second at or below which the traffic thins instead
 constexpr float kThinDistance = 300;  // m, straight line: a car farther than this may be thinned out
 constexpr float kFreeRayHeight = 20;  // m above a spawn point that the free-point ray starts from
+// m (|dx| + |dz|) a spawn point keeps from the player's car: clear of it by more than a car's length whichever way
+// either faces; a car made behind it sees it ahead and brakes in time.
+constexpr float kPlayerClearance = 10;
 constexpr int kFirstTrafficMission = 6;
 constexpr int kLastTrafficMission = 7;
 constexpr int kDefaultFactoryMission = 10;
@@ -180,6 +183,9 @@ void KorRoad::AddVehicle() {
 }
 
 bool KorRoad::CanAddVehicle(glm::vec3 point) {
+  // The player's car is not on the traffic layer, and the ray would not see it: the spawns near the player (the
+  // fill at activation, the car at a road end) could otherwise put a car on the very lane point it stands on.
+  if (PlayerDistance(point) < kPlayerClearance) return false;
   glm::vec3 above = point + glm::vec3(0, kFreeRayHeight, 0);
   return !world().physics().Raycast(above, glm::vec3(0, -1, 0), kFreeRayHeight, TrafficLayerMask);
 }

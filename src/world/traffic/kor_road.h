@@ -110,7 +110,7 @@ class KorRoad : public platform::Component, public RoadTraffic, public LevelRoad
   // Cars at the spawn candidate while the road has room.
   void AddRandomNavVehicleNearPlayer(bool useMinDistance);
   void AddVehicle(int vnav, int lane);
-  // No traffic car stands at `point`.
+  // No traffic car stands at `point`, and the player's car is not near it.
   bool CanAddVehicle(glm::vec3 point);
   int newVehNumber();
   // Removes one car farther than 300 m from the player, of either road.

@@ -41,5 +41,28 @@ TEST(StateMismatch, APathThatLeadsNowhereSaysSo) {
   EXPECT_EQ(StateMismatch(state, "driver.position.1", "=", "1"), "driver.position.1 is 2");
 }
 
+// What one game saw happen at a place, the other sees near there: positions within so many metres, straight line.
+TEST(StateNotNear, HoldsForNumbersAndPositionsWithinTheDistance) {
+  const platform::Json state =
+      platform::ParseJson(R"({"sound": [-92, 0.5, 49], "speed": 20, "name": "hen", "flat": [1, 2]})").value();
+  const struct {
+    const char *path, *expected;
+    double metres;
+    bool holds;
+  } cases[] = {
+      {"sound", "[-90, 1.5, 47]", 3, true},  // 3 m away
+      {"sound", "[-90, 1.5, 47]", 2.9, false},
+      {"sound", "[-92, 49]", 100, false},  // not the same kind of place
+      {"speed", "22.5", 2.5, true},
+      {"speed", "22.5", 2, false},
+      {"name", "\"hen\"", 1, false},  // no number
+      {"flat", "[1, \"2\"]", 1, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(!StateNotNear(state, c.path, c.expected, c.metres), c.holds) << c.path << " " << c.expected;
+  }
+  EXPECT_EQ(StateNotNear(state, "sound.3", "1", 1), "the state has no sound.3");
+}
+
 }  // namespace
 }  // namespace talvyn::pilot

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "core/graphics/talvyn_settings.h"
 #include "platform/scene/object.h"
 #include "traffic_world.h"
@@ -158,6 +161,46 @@ TEST(KorRoad, AFailedStartOrABackwardLaneAtTheFirstNavLeavesTheCountAsItWas) {
   // The same point is taken now.
   t.road->AddVehicle(3, 0);
   EXPECT_EQ(t.road->vehicles, 1);
+}
+
+// The player's car is not on the traffic layer, so the free-point ray cannot see it, and the spawns that come
+// near the player (the fill at activation, which has no inner limit, and the car at a road end) may pick the
+// very lane point the level put it on. Asked many times, the road makes cars, but none inside the player's car.
+TEST(KorRoad, NoCarIsMadeInsideThePlayersCar) {
+  struct Row {
+    const char* spawn;
+    int player_nav;  // the player's car stands on this nav's first forward lane, as a level's start point puts it
+    std::function<void(TrafficWorld&)> ask;
+  };
+  const Row rows[] = {
+      {"the fill at the player's nav and its neighbours", 3,
+       [](TrafficWorld& t) {
+         for (int nav : {2, 3, 4}) {
+           t.road->add_vehicle_at_nav = nav;
+           t.road->AddRandomNavVehicleNearPlayer(false);
+         }
+       }},
+      {"the car at a road end", 0, [](TrafficWorld& t) { t.road->AddVehicle(); }},
+  };
+  constexpr int kAsks = 60;
+  // On the straight road every car stands along it, as the player's does: boxes of 1.8 by 4.4 m.
+  auto inside = [](glm::vec3 a, glm::vec3 b) { return std::abs(a.x - b.x) < 1.8f && std::abs(a.z - b.z) < 4.4f; };
+  for (const Row& row : rows) {
+    TrafficWorld t({.navs = 10, .density = 2, .playerAt = {1.75f, 0.7f, 50.0f * row.player_nav}});
+    t.Activate();
+    int made = 0;
+    for (int ask = 0; ask < kAsks; ++ask) {
+      if (ask > 0) row.ask(t);
+      for (auto* car : t.Cars()) {
+        ++made;
+        EXPECT_FALSE(inside(car->transform().position(), t.player->transform().position()))
+            << row.spawn << ": car " << car->id << " at ask " << ask;
+        car->DestroyCar();
+      }
+      t.Frames();  // the cars go at the frame's end, their colliders with them
+    }
+    EXPECT_GT(made, kAsks / 2) << row.spawn;
+  }
 }
 
 TEST(KorRoad, FactoryMissionsWithoutTrafficStayIdle) {
