@@ -10,6 +10,8 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/world.h"
+#include "vehicle/effects/car_neon.h"
+#include "vehicle/effects/car_shadow.h"
 #include "vehicle/parts/car_lamp.h"
 
 namespace talvyn::content {
@@ -204,15 +206,22 @@ void BuildLamps(CarLooks& looks, Object& root, const CarModelMeshes& model, cons
   looks.spotlight_far = spot("SpotlightFar", kFarBeamPitch, 110.0f, 40.0f);
 }
 
+// The shadow, the contact patch it carries and the underglow lie on the ground below the car, whatever the
+// body does on its springs or in the air. They share the body's layer, which their own rays skip, so that the
+// ground they look for is never theirs.
 void BuildGround(CarLooks& looks, Object& root, const CarModelMeshes& model, const CarMaterials& m) {
   looks.shadow = &Child(root, "Shadow", {0, 0.03f, 0});
+  looks.shadow->SetLayer(root.layer());
   Draw(*looks.shadow, model.shadow, {m.shadow}, false).receiveShadows = false;
+  looks.shadow->AddComponent<CarShadow>();
   looks.car_ao = &Child(root, "car_ao", {0, 0.035f, 0});
   Draw(*looks.car_ao, model.ambient_occlusion, {m.ambient_occlusion}, false).receiveShadows = false;
   looks.neon = &Child(root, "Neon", {0, 0.03f, 0});
+  looks.neon->SetLayer(root.layer());
   // Off until a glow part is fitted: the part switches the object on.
   MeshRenderer& glow = Draw(*looks.neon, model.neon, {m.neon}, false);
   glow.receiveShadows = false;
+  looks.neon->AddComponent<CarNeon>();
   looks.neon->SetActive(false);
   looks.neon_material = m.neon;
 }

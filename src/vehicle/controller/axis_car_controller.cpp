@@ -104,6 +104,12 @@ void AxisCarController::RampButtons(float frameTime) {
   si_right = RampSteerButton(si_right, right_pressed, frameTime);
 }
 
+DrivetrainDriverInputs AxisCarController::DrivetrainInputs() const {
+  DrivetrainDriverInputs inputs = CarController::DrivetrainInputs();
+  inputs.accelerating = inputs.accelerating || throttle_pedal;
+  return inputs;
+}
+
 void AxisCarController::LateUpdate() {
   // A car in a scene without a level controller (the garage) stands braked.
   if (isPlayable) return;

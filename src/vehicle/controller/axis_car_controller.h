@@ -49,6 +49,9 @@ class AxisCarController : public CarController {
   void Start() override;
   void Update() override;
   void LateUpdate() override;
+  // The turbo reads the accelerator itself: the HUD's pedal counts while it is held, also where the speed
+  // limit leaves the engine no throttle.
+  DrivetrainDriverInputs DrivetrainInputs() const override;
 
   // --- Binding ---
   // Binds the car to the scene: called by the level's HUD, the garage and the dynamometer when they place

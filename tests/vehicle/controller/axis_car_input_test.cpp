@@ -181,6 +181,26 @@ TEST(PlayerCarDevice, TheAcceleratorStopsPullingAtTheSpeedLimit) {
   EXPECT_LT(fastest, 33) << "the car hovers at the limit";
 }
 
+// The turbo follows the accelerator, not the throttle that reaches the engine: a car held at its speed limit
+// with the accelerator down keeps its boost and never vents it.
+TEST(PlayerCarDevice, TheTurboKeepsItsBoostWhileTheAcceleratorIsHeldAtTheSpeedLimit) {
+  PlayerCar c({.profile = kDevice});
+  c.dt.turboPressureMax = 1.2f;  // bar
+  c.dt.turbo_engine_capacity_for_3000rpm_start = c.dt.ActualCapacity;
+  c.ax.veloLimit = 30;  // km/h
+  c.ax.throttle_pedal = true;
+  int blowOffs = 0;
+  float mostBoost = 0;
+  for (int i = 0; i < 400; ++i) {
+    c.Frames();
+    mostBoost = std::max(mostBoost, c.dt.boost);
+    if (c.dt.blowOffPlay) ++blowOffs;
+    c.dt.blowOffPlay = false;  // as the sound mixer does when it plays one
+  }
+  ASSERT_GT(mostBoost, 0.5f);
+  EXPECT_EQ(blowOffs, 0);
+}
+
 TEST(PlayerCarDevice, ShiftButtonsActWhenPressed) {
   PlayerCar c({.profile = kDevice});
   c.dt.automatic = false;
