@@ -149,7 +149,7 @@ const kit::MeshData& SpitSheet() {
     // The sheet is made round the origin and then moved into place, so its heights are read where it will lie.
     const glm::vec2 middle{(kWest + kEast) / 2, kSouthEnd + length / 2};
     kit::MeshData mesh = kit::Sheet({.size = {kEast - kWest, length},
-                                     .cells = {52, 520},
+                                     .cells = {40, 400},  // 4 m cells: the dunes rise and fall over 45 m
                                      .height = [middle](float x, float z) { return Sand(x + middle.x, z + middle.y); },
                                      .metres_per_tile = 5});
     kit::Transform(mesh, Placed({middle.x, 0, middle.y}));
