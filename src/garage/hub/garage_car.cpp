@@ -24,13 +24,13 @@
 #include "vehicle/camera/car_camera.h"
 #include "vehicle/controller/axis_car_controller.h"
 #include "vehicle/drivetrain/drivetrain.h"
+#include "world/level/stored_car.h"
 #include "world/sky/sky.h"
 
 namespace talvyn {
 
 namespace {
 
-constexpr const char* kDefaultCar = "Uaz";
 constexpr const char* kTillSound = "Effects/Sounds/kassa";
 constexpr float kTillSoundSeconds = 2;  // s the till's sound object lives
 
@@ -75,7 +75,7 @@ float CarMass(const platform::Object& car) {
 
 void garage::LoadPlayerCar() {
   platform::World& game = world();
-  CarName = game.settings().GetString("CarName", kDefaultCar);
+  CarName = StoredCarName(game);
   if (platform::Object* old = car.get()) {
     if (auto* controller = old->GetComponent<AxisCarController>()) controller->ShowRacer(false);
     game.DestroyImmediate(*old);
@@ -107,7 +107,8 @@ void garage::LoadPlayerCar() {
 
 void garage::SelectCar(int step) {
   const int count = static_cast<int>(T4::CarNames.size());
-  SelCar = ((SelCar + step) % count + count) % count;
+  // The stored index may be anything a damaged store holds: it is brought into the list before the step.
+  SelCar = ((SelCar % count + step) % count + count) % count;
   world().settings().SetString("CarName", T4::CarNames[static_cast<std::size_t>(SelCar)]);
   world().settings().SetInt("SelCar", SelCar);
   LoadPlayerCar();
