@@ -284,9 +284,11 @@ class Pilot::RandomPlayer {
     Run(seconds);
   }
 
+  // From a room the way out leads through the garage, which leaves the room and its mode behind.
   void ChangeScene() {
     const std::string scene = Pick(kScenes);
     Note("go to " + scene);
+    if (InRoom() && scene != content::kGarageSceneName) GoTo(content::kGarageSceneName);
     GoTo(scene);
   }
 
