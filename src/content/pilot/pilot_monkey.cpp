@@ -80,7 +80,7 @@ constexpr float kLongestDrive = 12;          // s of following the road
 constexpr float kLongestLoss = 40;           // s a server stays away at most
 constexpr double kLongestServerAnswer = 30;  // s of wall time the harness may take to stop or start a server
 constexpr double kLongestRoomJoin = 15;      // s of wall time for the room to let the car in
-constexpr double kLongestRoomList = 10;      // s of wall time for the room list to arrive
+constexpr double kLongestRoomList = 25;      // s of wall time: a backend that came back hears of the room within 20 s
 constexpr double kLongestSceneChange = 10;   // s of game time
 
 // An object's path from its root, for the log.

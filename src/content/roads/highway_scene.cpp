@@ -38,7 +38,6 @@
 #include "platform/scene/world.h"
 #include "world/level/game_control.h"
 #include "world/level/level_exits.h"
-#include "world/level/stored_car.h"
 #include "world/traffic/kor_nav.h"
 #include "world/traffic/kor_road.h"
 #include "world/water/talvyn_physics.h"
@@ -349,7 +348,7 @@ void BuildRoadWorld(World& world, const Highway& highway, bool with_route) {
 
 void BuildHighwayScene(World& world, const RoadRow& row) {
   // The player's car comes on the first frame; its sounds are made meanwhile, beside the land and road.
-  MakeCarSoundsAhead(StoredCarName(world));
+  MakeCarSoundsAhead(world.settings().GetString("CarName", GameControl::kDefaultCar));
   Object& canvas = BuildSceneCore(world);
   NameLayers(world);
   const Highway highway(row);

@@ -18,12 +18,12 @@
 #include "vehicle/camera/car_camera.h"
 #include "vehicle/controller/axis_car_controller.h"
 #include "vehicle/drivetrain/drivetrain.h"
-#include "world/level/stored_car.h"
 
 namespace talvyn {
 
 namespace {
 
+constexpr const char* kDefaultCar = "Uaz";
 constexpr const char* kGarageScene = "garage";
 // m: the front left wheel's centre stands this high over the car's place, on its roller.
 constexpr float kWheelCentreHeight = 0.35f;
@@ -51,7 +51,7 @@ void Dynamometer::Awake() {
 
 void Dynamometer::LoadPlayerCar() {
   platform::World& game = world();
-  CarName = StoredCarName(game);
+  CarName = game.settings().GetString("CarName", kDefaultCar);
   if (platform::Object* old = car.get()) game.DestroyImmediate(*old);
   car.reset();
   platform::Object* spawned = game.Instantiate(CarName);

@@ -24,13 +24,13 @@
 #include "vehicle/camera/car_camera.h"
 #include "vehicle/controller/axis_car_controller.h"
 #include "vehicle/drivetrain/drivetrain.h"
-#include "world/level/stored_car.h"
 #include "world/sky/sky.h"
 
 namespace talvyn {
 
 namespace {
 
+constexpr const char* kDefaultCar = "Uaz";
 constexpr const char* kTillSound = "Effects/Sounds/kassa";
 constexpr float kTillSoundSeconds = 2;  // s the till's sound object lives
 
@@ -75,7 +75,7 @@ float CarMass(const platform::Object& car) {
 
 void garage::LoadPlayerCar() {
   platform::World& game = world();
-  CarName = StoredCarName(game);
+  CarName = game.settings().GetString("CarName", kDefaultCar);
   if (platform::Object* old = car.get()) {
     if (auto* controller = old->GetComponent<AxisCarController>()) controller->ShowRacer(false);
     game.DestroyImmediate(*old);

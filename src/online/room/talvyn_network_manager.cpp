@@ -22,7 +22,6 @@
 #include "vehicle/onfoot/racer_controller.h"
 #include "world/hud/control.h"
 #include "world/level/game_control.h"
-#include "world/level/stored_car.h"
 #include "world/water/kor_water_camera.h"
 
 namespace talvyn {
@@ -95,7 +94,7 @@ void TalvynNetworkManager::LoadRoomGame() {
 void TalvynNetworkManager::LoadPlayerOnline() {
   platform::log::Info("TalvynNetworkManager: announcing the player's car");
   trp = GetPositionForPlayerCreate();
-  playerCar = StoredCarName(world());
+  playerCar = world().settings().GetString("CarName", GameControl::kDefaultCar);
   LobbyUtils::CreatePlayer player;
   player.id = OwnUserId();
   player.pos = trp ? trp->position() : glm::vec3(0);

@@ -7,7 +7,6 @@
 #include "platform/storage/settings_store.h"
 #include "world/level/game_control.h"
 #include "world/level/level_hooks.h"
-#include "world/level/stored_car.h"
 #include "world/missions/all_street_races.h"
 
 namespace talvyn {
@@ -49,7 +48,7 @@ std::string GameControl::ReadModeAndCarName() {
   FactoryMode = store.GetBool("FactoryMode", false);
   ChampMode = store.GetBool("isChamp", true);
   factory_mission = store.GetInt("FactoryMission", 0);
-  return StoredCarName(world());
+  return store.GetString("CarName", kDefaultCar);
 }
 
 // Factory mode drives the car that the mission names, whatever the garage stored. A mission number that the

@@ -11,7 +11,6 @@
 #include "vehicle/camera/car_camera.h"
 #include "vehicle/controller/axis_car_controller.h"
 #include "vehicle/wheel/wheel.h"
-#include "world/level/stored_car.h"
 
 namespace talvyn {
 
@@ -22,7 +21,7 @@ constexpr glm::vec3 kSpaceSphereRates{0.3f, 0.4f, 0.5f};  // degrees per second
 }  // namespace
 
 void Parom::Awake() {
-  CarName = StoredCarName(world());
+  CarName = world().settings().GetString("CarName", kDefaultCar);
   if (platform::Object* held = car.get()) world().DestroyImmediate(*held);
   platform::Object* start = world().Find(kStartName);
   const glm::vec3 at = start ? start->transform().position() : glm::vec3(0);

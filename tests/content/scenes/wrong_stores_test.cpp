@@ -12,6 +12,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "content/game/game_content.h"
 #include "content/pilot/pilot.h"
@@ -22,6 +24,7 @@
 #include "platform/storage/settings_codec.h"
 #include "platform/storage/settings_reads.h"
 #include "platform/text/json.h"
+#include "support/logged_errors.h"
 #include "support/temp_folder.h"
 
 namespace talvyn::content {
@@ -152,6 +155,22 @@ void WriteSpoilt(const std::filesystem::path& file, const SettingsMap& keys, con
   std::ofstream(file, std::ios::binary) << platform::EncodeSettings(spoilt);
 }
 
+// A stored car the game has no template for leaves the garage's stand empty, with its error in the log, until
+// another car is chosen; the level drives the default car instead. Those errors are the garage's answer to the
+// spoilt "CarName", and are taken; any other fails the test.
+void TakeTheGaragesCarError(const ReadKeys& keys, const Spoiling& spoiling) {
+  const auto stored = keys.settings.find("CarName");
+  const SettingsValue spoilt = stored == keys.settings.end() ? SettingsValue() : spoiling.spoil(stored->second);
+  const std::string* car = std::get_if<std::string>(&spoilt);
+  std::vector<std::string> others;
+  for (std::string& line : test_support::CurrentErrors().Take()) {
+    const bool of_the_car =
+        car && (line == "no template at \"" + *car + "\"" || line == "garage: no car template \"" + *car + "\"");
+    if (!of_the_car) others.push_back(std::move(line));
+  }
+  for (const std::string& line : others) ADD_FAILURE() << "error logged: " << line.substr(0, 300);
+}
+
 // Whether the journey goes through with `keys` spoilt in a game of its own: it starts, reaches the garage and
 // drives; `why` says what went wrong otherwise.
 bool JourneyGoesThrough(const ReadKeys& keys, const Spoiling& spoiling, std::string& why) {
@@ -166,7 +185,9 @@ bool JourneyGoesThrough(const ReadKeys& keys, const Spoiling& spoiling, std::str
   WriteSpoilt(settings, keys.settings, spoiling);
   WriteSpoilt(plain, keys.plain, spoiling);
   Game game(folder.path());
-  if (!game.Play(kJourney)) {
+  const bool played = game.Play(kJourney);
+  TakeTheGaragesCarError(keys, spoiling);
+  if (!played) {
     why = game.error();
     return false;
   }
