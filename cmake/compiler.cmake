@@ -19,6 +19,11 @@ set(TALVYN_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize t
 if(TALVYN_SANITIZERS)
   add_compile_options(-fsanitize=${TALVYN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${TALVYN_SANITIZERS})
+  # Asio's scheduler orders its queue with std::atomic_thread_fence, which the thread sanitizer does not model;
+  # g++ says so at every use. What it may misreport there is left to the suppressions (support/thread_suppressions.txt).
+  if(TALVYN_SANITIZERS MATCHES "thread")
+    add_compile_options(-Wno-tsan)
+  endif()
 endif()
 
 find_program(CCACHE ccache)

@@ -68,6 +68,13 @@ int main(int argc, char** argv) {
   options.world.seed = seed;
   options.world.backend = backend;
   options.world.caFile = ca_file;
+  // A web page the game opens (a help link, the store) is only named: a scripted run starts no browser.
+  options.world.startProgram = [](const std::vector<std::string>& argv) {
+    std::clog << "talvyn-pilot: the game opens";
+    for (std::size_t i = 1; i < argv.size(); ++i) std::clog << " " << argv[i];
+    std::clog << std::endl;
+    return true;
+  };
   options.window.size = {width, height};
   options.draw = !no_render;
   options.sound = false;

@@ -10,6 +10,7 @@
 #include "core/helpers/t4.h"
 #include "core/ui/lang_widgets.h"
 #include "garage/sliders/car_property_slider.h"
+#include "garage/wheels/placement_range.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/text.h"
@@ -31,15 +32,13 @@ struct PlacementRow {
   const char* name;
   const char* property;
   Words caption;
-  float min_cm, max_cm;
+  PlacementRange range;
 };
 
-// Outward only a little way in: further in, the tyres would rub the springs. Down and up as far as the
-// arches and the suspension's travel allow on every car.
-const std::vector<PlacementRow> kOffsetRows = {{"EtSlider", "et", {"Wheel offset", "Вылет колёс"}, -2, 6}};
+const std::vector<PlacementRow> kOffsetRows = {{"EtSlider", "et", {"Wheel offset", "Вылет колёс"}, kWheelOffsetRange}};
 const std::vector<PlacementRow> kHeightRows = {
-    {"FrontShSlider", "front_sh", {"Front height", "Высота спереди"}, -6, 6},
-    {"RearShSlider", "rear_sh", {"Rear height", "Высота сзади"}, -6, 6},
+    {"FrontShSlider", "front_sh", {"Front height", "Высота спереди"}, kRideHeightRange},
+    {"RearShSlider", "rear_sh", {"Rear height", "Высота сзади"}, kRideHeightRange},
 };
 
 constexpr float kCardWidth = 46 * style::kStep;  // as wide as the tuning level's card
@@ -58,8 +57,8 @@ void AddRow(World& world, Object& card, const PlacementRow& row, float y) {
   both.EN = row.caption[0];
   both.RU = row.caption[1];
   platform::Slider& s = slider.slider;
-  s.minValue = row.min_cm;
-  s.maxValue = row.max_cm;
+  s.minValue = row.range.min_cm;
+  s.maxValue = row.range.max_cm;
   s.wholeNumbers = true;
   s.SetValueWithoutNotify(0);
   ShowCentimetres(slider.value, 0);

@@ -14,6 +14,7 @@
 #include "online/pages/online_pages.h"
 #include "online/pages/room_entry.h"
 #include "online/pages/server_names.h"
+#include "online/room/chosen_seats.h"
 #include "platform/render/texture.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -45,7 +46,6 @@ constexpr glm::vec2 kMapPicture{112, 63};  // 16:9, inside the row
 constexpr float kColumnCard = 448;         // each of the create page's two cards; both fit a 4:3 screen
 constexpr float kFieldCaption = 136;
 constexpr float kUnavailableMap = 0.35f;  // alpha of a map button whose room map is not in the game yet
-constexpr int kMaxExtraSeats = 30;        // the seats slider: 2 to 32 players
 constexpr const char* kDefaultPort = "7777";
 constexpr const char* kDefaultAddress = "0.0.0.0";
 const platform::Color kWarning{1.0f, 0.55f, 0.5f, 1};
@@ -291,9 +291,9 @@ void BuildCreateRoomPage(World& world, Object& canvas, garage& hub, OnlinePages&
       kit::MakeSlider(world, "playerscount", {room, {style::kPadding, next()}, {inner, style::kTouch}});
   Both(seats.label, {"Players", "Игроков"});
   seats.slider.minValue = 0;
-  seats.slider.maxValue = kMaxExtraSeats;
+  seats.slider.maxValue = kMostChosenSeats;
   seats.slider.wholeNumbers = true;
-  const int stored = world.settings().GetInt("playerscount", 0);
+  const int stored = StoredChosenSeats(world.settings());
   seats.slider.SetValueWithoutNotify(static_cast<float>(stored));
   seats.value.SetText(std::to_string(stored + OnlinePages::kExtraSeats));
   seats.slider.onValueChanged.AddListener([&world, value = platform::Handle<platform::Text>(seats.value)](float v) {

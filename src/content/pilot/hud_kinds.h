@@ -1,5 +1,5 @@
 #pragma once
-// The HUD element kinds by their names in scripts ("ceAccelerator").
+// The HUD element kinds by their names in scripts ("ceAccelerator"), and back.
 
 #include <optional>
 #include <string_view>
@@ -9,5 +9,7 @@
 namespace talvyn::pilot {
 
 std::optional<ceType> HudKindNamed(std::string_view name);
+// The script's name of a kind; empty for one that scripts cannot name.
+std::string_view HudKindName(ceType kind);
 
 }  // namespace talvyn::pilot

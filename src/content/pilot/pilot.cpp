@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <ostream>
 #include <stdexcept>
 #include <thread>
@@ -109,16 +110,24 @@ constexpr double kLongestStateWait = 600;
 
 }  // namespace
 
-// The error lines logged while the pilot runs, for `state`.
+// The error lines logged while the pilot runs, for `state`. The threads beside the main one (the stores' writer,
+// the transport) log too.
 class Pilot::ErrorLines : public platform::log::Sink {
  public:
   ErrorLines() : scope_(*this) {}
   void Receive(platform::log::Level level, std::string_view line) override {
-    if (level == platform::log::Level::kError) lines.emplace_back(line);
+    if (level != platform::log::Level::kError) return;
+    const std::lock_guard<std::mutex> lock(mutex_);
+    lines_.emplace_back(line);
   }
-  std::vector<std::string> lines;
+  std::vector<std::string> lines() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return lines_;
+  }
 
  private:
+  mutable std::mutex mutex_;
+  std::vector<std::string> lines_;
   platform::log::ScopedSink scope_;
 };
 
@@ -128,6 +137,8 @@ Pilot::Pilot(platform::Application& app, std::ostream& out)
 }
 
 Pilot::~Pilot() = default;
+
+std::vector<std::string> Pilot::LoggedErrors() const { return errors_->lines(); }
 
 Pilot::Handler Pilot::HandlerOf(const std::string& verb) {
   static const std::map<std::string, Handler, std::less<>> kHandlers = {
@@ -159,6 +170,7 @@ Pilot::Handler Pilot::HandlerOf(const std::string& verb) {
       {"expect-state", &Pilot::ExpectState},
       {"expect-state-real", &Pilot::ExpectStateReal},
       {"mark", &Pilot::Mark},
+      {"monkey", &Pilot::Monkey},
       {"share", &Pilot::Share},
       {"expect-shared", &Pilot::ExpectShared},
   };
@@ -422,7 +434,7 @@ platform::Json Pilot::StateJson() {
           {"texts", platform::UiSystem::Of(world).VisibleTexts()},
           {"store", StoreAsJson(world.settings().ToJson())},
           {"plain_store", StoreAsJson(world.plainSettings().ToJson())},
-          {"errors", errors_->lines},
+          {"errors", errors_->lines()},
           {"objects", world.objectCount()},
           {"memory_kb", platform::ResidentMemoryKb()},
           {"since_mark", SinceMark()}};

@@ -36,6 +36,7 @@ class Pilot {
 
  private:
   class ErrorLines;
+  class RandomPlayer;  // pilot_monkey.cpp
   using Handler = void (Pilot::*)(const Step& step);
 
   static Handler HandlerOf(const std::string& verb);
@@ -71,10 +72,12 @@ class Pilot {
   void ExpectStateReal(const Step& step);
   void AwaitState(const Step& step, void (Pilot::*frames)(double seconds));
   void Mark(const Step& step);
+  void Monkey(const Step& step);        // pilot_monkey.cpp
   void Share(const Step& step);         // pilot_shared.cpp
   void ExpectShared(const Step& step);  // pilot_shared.cpp
 
   nlohmann::json StateJson();
+  std::vector<std::string> LoggedErrors() const;
   // How far the scene's objects and the process's memory have moved since `mark`; null before one.
   nlohmann::json SinceMark();
   void Frames(double seconds);

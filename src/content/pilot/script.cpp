@@ -34,6 +34,7 @@ constexpr std::array kGrammar = {
     Grammar{"end-repeat", 0, 0, false},    Grammar{"tap-handle", 1, 1, false},
     Grammar{"drive-to", 3, 4, false},      Grammar{"share", 2, 2, false},
     Grammar{"expect-shared", 3, 4, false}, Grammar{"chase", 3, 3, false},
+    Grammar{"monkey", 2, 3, false},
 };
 
 constexpr int kMostRepeats = 1000;

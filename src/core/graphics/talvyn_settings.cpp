@@ -37,7 +37,10 @@ void TalvynSettings::InitIfNeed() {
   ReadStoredSettings();
   SetUpCamera(world().settings().GetInt("farclip", kUnset));
   SetLightShadows(defaultShadows);
-  detailLevel = world().settings().GetInt("detailLevel", 200);
+  // A first run starts above the highest level, which the frame-rate meter's first step brings into range; a
+  // damaged store may hold anything, and is read within the lowest level and that start.
+  constexpr int kFirstRunDetail = 200;
+  detailLevel = std::clamp(world().settings().GetInt("detailLevel", kFirstRunDetail), kLowestDetail, kFirstRunDetail);
   inited = true;
 }
 

@@ -107,7 +107,8 @@ void garage::LoadPlayerCar() {
 
 void garage::SelectCar(int step) {
   const int count = static_cast<int>(T4::CarNames.size());
-  SelCar = ((SelCar + step) % count + count) % count;
+  // The stored index may be anything a damaged store holds: it is brought into the list before the step.
+  SelCar = ((SelCar % count + step) % count + count) % count;
   world().settings().SetString("CarName", T4::CarNames[static_cast<std::size_t>(SelCar)]);
   world().settings().SetInt("SelCar", SelCar);
   LoadPlayerCar();

@@ -1,6 +1,9 @@
 #include "garage/wheels/wheel_sets.h"
 
+#include <algorithm>
+
 #include "garage/wheels/kor_car_description.h"
+#include "garage/wheels/placement_range.h"
 #include "platform/log/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -63,7 +66,14 @@ void WheelSets::InstallWheels(std::string name, bool spacers, bool remotely) {
 }
 
 void WheelSets::LoadWheels() {
-  const std::string name = upgradable_->world().settings().GetString(car_name + "_wheels", OwnSet());
+  platform::World& world = upgradable_->world();
+  std::string name = world.settings().GetString(car_name + "_wheels", OwnSet());
+  // A damaged store, or one of another version of the game, may name a set the game does not have.
+  if (name.size() > 1 && !world.resources().FindTemplate("Wheels/" + name)) {
+    platform::log::Warning("the stored wheels \"{}\" of {} are none the game has: the car keeps its own", name,
+                           car_name);
+    name = OwnSet();
+  }
   platform::log::Info(" LoadWheels - wheels_str={}", name);
   if (wheelsInstalled) return;
   InstallWheels(name, useSpacers, false);
@@ -109,9 +119,13 @@ void WheelSets::LoadCarSettings() {
   const auto* description = Car().GetComponent<KorCarDescription>();
   const std::string key = description ? description->car_name : car_name;
   const platform::SettingsStore& store = upgradable_->world().settings();
-  et = kPlacementUnit * store.GetFloat(key + "_et", 0);
-  front_sh = kPlacementUnit * store.GetFloat(key + "_front_sh", 0);
-  rear_sh = kPlacementUnit * store.GetFloat(key + "_rear_sh", 0);
+  // The sliders keep within their ranges; a damaged store need not, and could set the wheels anywhere.
+  const auto stored = [&](const std::string& suffix, PlacementRange range) {
+    return kPlacementUnit * std::clamp(store.GetFloat(key + suffix, 0), range.min_cm, range.max_cm);
+  };
+  et = stored("_et", kWheelOffsetRange);
+  front_sh = stored("_front_sh", kRideHeightRange);
+  rear_sh = stored("_rear_sh", kRideHeightRange);
   if (publishPlacement) publishPlacement(et, front_sh, rear_sh);
   ApplySettings(et, front_sh, rear_sh);
 }

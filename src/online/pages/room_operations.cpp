@@ -15,6 +15,7 @@
 #include "online/pages/online_pages.h"
 #include "online/pages/room_entry.h"
 #include "online/pages/server_names.h"
+#include "online/room/chosen_seats.h"
 #include "online/room/room_lobby.h"
 #include "platform/log/log.h"
 #include "platform/scene/object.h"
@@ -35,7 +36,6 @@ namespace talvyn {
 namespace {
 
 constexpr const char* kMapKey = "CreateOnlineMap";
-constexpr const char* kSeatsKey = "playerscount";
 constexpr const char* kHostKey = "ishost";
 constexpr const char* kMapCommand = "map:";
 constexpr int kHighestPort = 65535;
@@ -262,7 +262,7 @@ void OnlinePages::CreateRoom() {
   if (!rooms || !g) return;
   platform::SettingsStore& settings = world().settings();
   const int map_index = settings.GetInt(kMapKey, 0);
-  const int seats = settings.GetInt(kSeatsKey, 0);
+  const int seats = StoredChosenSeats(settings);
   const std::string room_name = T4::MakeRoomnameValid(TextOf(inputServerName));
   const std::string password = TextOf(inputRoomPassword);
   const std::string& map = MapName(map_index);

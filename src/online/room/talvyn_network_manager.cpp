@@ -5,6 +5,7 @@
 #include "core/helpers/t4.h"
 #include "garage/hub/garage.h"
 #include "online/room/avatar3d.h"
+#include "online/room/chosen_seats.h"
 #include "online/room/lobby_codecs.h"
 #include "online/room/room_player_links.h"
 #include "online/room/room_server.h"
@@ -279,7 +280,7 @@ void TalvynNetworkManager::DeleteServerFromLists() {
 
 std::optional<std::string> TalvynNetworkManager::StartHosting(bool host) {
   RoomServerSettings settings;
-  settings.maxPlayers = world().settings().GetInt("playerscount") + kPlayersBeyondChoice;
+  settings.maxPlayers = StoredChosenSeats(world().settings()) + kPlayersBeyondChoice;
   settings.map = roomMap;
   settings.mapContent = serverMapContent;
   settings.roomClock = [this] { return roomTime; };

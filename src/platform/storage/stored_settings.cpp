@@ -3,6 +3,7 @@
 #include "platform/log/log.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/settings_codec.h"
+#include "platform/storage/settings_reads.h"
 #include "platform/storage/settings_writer.h"
 
 namespace platform {
@@ -45,6 +46,12 @@ SettingsMap LoadLastGood(const fs::path& file) {
   return {};
 }
 
+// A read, for the recorder of settings_reads.h.
+template <class T>
+void Observe(const StoredSettings& store, std::string_view key, const T& fallback) {
+  if (SettingsReadRecorder::recording()) SettingsReadRecorder::Report(store, key, SettingsValue(fallback));
+}
+
 }  // namespace
 
 StoredSettings::StoredSettings(fs::path file) : file_(std::move(file)) {
@@ -67,20 +74,34 @@ T StoredSettings::GetAs(std::string_view key, T fallback) const {
 }
 
 int StoredSettings::GetInt(std::string_view key, int fallback) const {
+  Observe(*this, key, fallback);
   if (const bool* flag = std::get_if<bool>(Find(key))) return *flag ? 1 : 0;
   return GetAs<int>(key, fallback);
 }
 
 bool StoredSettings::GetBool(std::string_view key, bool fallback) const {
+  Observe(*this, key, fallback);
   if (const int* number = std::get_if<int>(Find(key))) return *number != 0;
   return GetAs<bool>(key, fallback);
 }
 
-float StoredSettings::GetFloat(std::string_view key, float fallback) const { return GetAs<float>(key, fallback); }
-double StoredSettings::GetDouble(std::string_view key, double fallback) const { return GetAs<double>(key, fallback); }
-Color StoredSettings::GetColor(std::string_view key, Color fallback) const { return GetAs<Color>(key, fallback); }
+float StoredSettings::GetFloat(std::string_view key, float fallback) const {
+  Observe(*this, key, fallback);
+  return GetAs<float>(key, fallback);
+}
+
+double StoredSettings::GetDouble(std::string_view key, double fallback) const {
+  Observe(*this, key, fallback);
+  return GetAs<double>(key, fallback);
+}
+
+Color StoredSettings::GetColor(std::string_view key, Color fallback) const {
+  Observe(*this, key, fallback);
+  return GetAs<Color>(key, fallback);
+}
 
 std::string StoredSettings::GetString(std::string_view key, std::string_view fallback) const {
+  if (SettingsReadRecorder::recording()) Observe(*this, key, std::string(fallback));
   const std::string* value = std::get_if<std::string>(Find(key));
   return value ? *value : std::string(fallback);
 }

@@ -17,8 +17,10 @@
 namespace talvyn {
 namespace {
 
-constexpr int kCarsPerDensity = 6;    // most cars of a road per step of the stored density
-constexpr int kBaseCars = 3;          // most cars of a road at density 0
+constexpr int kCarsPerDensity = 6;  // most cars of a road per step of the stored density
+constexpr int kBaseCars = 3;        // most cars of a road at density 0
+// The densest traffic a road is made for; the console may store any number, and a damaged store too.
+constexpr int kMostDensity = 8;
 constexpr float kSpawnFps = 14;       // frames per second at or below which the traffic thins instead
 constexpr float kThinDistance = 300;  // m, straight line: a car farther than this may be thinned out
 constexpr float kFreeRayHeight = 20;  // m above a spawn point that the free-point ray starts from
@@ -69,7 +71,7 @@ void KorRoad::Activate() {
 
 void KorRoad::ReadStoredMode() {
   auto& store = world().settings();
-  TrafficDensity = store.GetInt("TrafficDensity", 1);
+  TrafficDensity = std::clamp(store.GetInt("TrafficDensity", 1), 0, kMostDensity);
   maxVehicles = ImmediateRandomStart = kCarsPerDensity * TrafficDensity + kBaseCars;
   TerrainLayerMask = platform::LayerBit(kTerrainLayer);
   TrafficLayerMask = platform::LayerBit(kTrafficLayer);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/net/message_id.h"
@@ -330,6 +331,9 @@ int ThreadCount() {
 }
 
 TEST(NetWireTest, StoppedGamesLeaveNoThreadBehind) {
+  // The thread sanitizer starts a helper thread of its own with the program's first other thread: that one
+  // comes and goes first, so the helper is counted in `before`.
+  std::thread([] {}).join();
   const int before = ThreadCount();
   {
     NetGame server, client;
