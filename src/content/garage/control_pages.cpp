@@ -71,8 +71,9 @@ kit::Picture DrawScheme(const ControlScheme& scheme, glm::vec2 pixels) {
 }
 
 std::shared_ptr<const platform::Sprite> SchemeSprite(World& world, std::size_t index, const ControlScheme& scheme) {
-  return kit::SharedSprite(world, "GUI/ControlScheme/" + std::to_string(index),
-                           [&scheme] { return DrawScheme(scheme, glm::round(kPicture * kDensity)); });
+  const glm::vec2 pixels = glm::round(kPicture * kDensity);
+  return kit::SharedSprite(world, "GUI/ControlScheme/" + std::to_string(index), glm::ivec2(pixels),
+                           [scheme, pixels] { return DrawScheme(scheme, pixels); });
 }
 
 // The six pictures in a grid of three columns, their captions under them; the grid's top-left at `top_left`.

@@ -268,7 +268,7 @@ std::shared_ptr<const platform::Sprite> HudSprite(platform::World& world, HudPic
   const glm::vec2 pixels = glm::round(glm::vec2(width, height) * kDensity);
   const std::string key = "Hud/" + std::to_string(static_cast<int>(picture)) + "/" +
                           std::to_string(static_cast<int>(pixels.x)) + "x" + std::to_string(static_cast<int>(pixels.y));
-  return kit::SharedSprite(world, key, [picture, pixels] { return Draw(picture, pixels); });
+  return kit::SharedSprite(world, key, glm::ivec2(pixels), [picture, pixels] { return Draw(picture, pixels); });
 }
 
 }  // namespace talvyn::content

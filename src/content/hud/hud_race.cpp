@@ -50,7 +50,7 @@ kit::Picture LensPicture(Lens lens) {
 
 std::shared_ptr<const platform::Sprite> LensSprite(World& world, Lens lens) {
   return kit::SharedSprite(world, "GUI/RaceLights/lens" + std::to_string(static_cast<int>(lens)),
-                           [lens] { return LensPicture(lens); });
+                           glm::ivec2(static_cast<int>(kLamp * kPixels)), [lens] { return LensPicture(lens); });
 }
 
 kit::Picture PlatePicture() {
@@ -89,7 +89,7 @@ void PlaceBoard(World& world, Object& hud) {
   Object& board = world.CreateObject(RaceLights::kObjectName, &hud.transform());
   TopCentred(board, kBoardTop, kBoard);
   auto& plate = board.AddComponent<platform::Image>();
-  plate.sprite = kit::SharedSprite(world, "GUI/RaceLights/plate", PlatePicture);
+  plate.sprite = kit::SharedSprite(world, "GUI/RaceLights/plate", glm::ivec2(kBoard * kPixels), PlatePicture);
   plate.raycastTarget = false;
   RaceLights::Lamps black_up, green, black_down, red;
   for (int i = 0; i < RaceLights::kLamps; ++i) {

@@ -11,6 +11,7 @@
 #include "platform/input/sdl_input.h"
 #include "platform/log/log.h"
 #include "platform/render/gl_renderer.h"
+#include "platform/render/mesh.h"
 #include "platform/render/null_renderer.h"
 #include "platform/render/render_scene.h"
 #include "platform/render/texture.h"
@@ -31,7 +32,7 @@ void KeepLargeBuffers() {
 
 // A scene's load paints pictures and builds meshes whose copies go once the graphics card has them, in its
 // first frames. The allocator keeps freed memory while drawing (the window asks it to, for speed), so it is
-// handed back once, this many frames into a scene.
+// handed back once, this many frames into a scene, with the meshes that only the scenes left behind used.
 constexpr int kFramesBeforeReturningMemory = 3;
 
 }  // namespace
@@ -99,7 +100,9 @@ void Application::ReturnMemoryAfterLoading() {
   const double since_load = world_->time().timeSinceLevelLoad;
   if (since_load < last_level_time_) frames_in_scene_ = 0;
   last_level_time_ = since_load;
-  if (++frames_in_scene_ == kFramesBeforeReturningMemory) ReturnFreedMemory();
+  if (++frames_in_scene_ != kFramesBeforeReturningMemory) return;
+  world_->resources().ForgetUnheld<Mesh>();
+  ReturnFreedMemory();
 }
 
 int Application::Run() {

@@ -133,18 +133,10 @@ class TargetPool : public Blitter {
  public:
   TargetPool(gl::Drawer& drawer, std::shared_ptr<Material> copy) : drawer_(drawer), copy_(std::move(copy)) {}
 
-  Texture& Temporary(int width, int height) override {
-    for (Entry& entry : entries_) {
-      if (!entry.busy && entry.texture.width() == width && entry.texture.height() == height) {
-        entry.busy = true;
-        return entry.texture;
-      }
-    }
-    entries_.push_back(
-        {Texture(width, height, TextureOptions{.mipmaps = false, .wrap = WrapMode::kClamp, .renderTarget = true}),
-         true});
-    return entries_.back().texture;
-  }
+  // Effects draw flat pictures, which need no depth buffer (at 1280x720 one is 3.6 MB).
+  Texture& Temporary(int width, int height) override { return Borrow(width, height, false); }
+  // The picture a camera with effects draws the scene into.
+  Texture& CameraPicture(int width, int height) { return Borrow(width, height, true); }
   void ReturnAll() {
     for (Entry& entry : entries_) entry.busy = false;
   }
@@ -168,6 +160,22 @@ class TargetPool : public Blitter {
     Texture texture;
     bool busy;
   };
+
+  Texture& Borrow(int width, int height, bool depth) {
+    for (Entry& entry : entries_) {
+      const Texture& texture = entry.texture;
+      if (!entry.busy && texture.width() == width && texture.height() == height && texture.options().depth == depth) {
+        entry.busy = true;
+        return entry.texture;
+      }
+    }
+    entries_.push_back(
+        {Texture(width, height,
+                 TextureOptions{.mipmaps = false, .wrap = WrapMode::kClamp, .renderTarget = true, .depth = depth}),
+         true});
+    return entries_.back().texture;
+  }
+
   gl::Drawer& drawer_;
   std::shared_ptr<Material> copy_;
   std::list<Entry> entries_;  // a list: handed-out references stay valid as it grows
@@ -305,7 +313,7 @@ void GlRenderer::State::DrawCamera(Camera& camera, bool on_demand) {
   camera.SetPixelSize(size);
   GLuint output = target ? gl::TargetFramebuffer(*target, garbage) : screen.framebuffer();
   // With effects, the camera draws into a picture of its own that the effects turn into its output.
-  Texture* picture = hooks.effects.empty() ? nullptr : &pool.Temporary(size.x, size.y);
+  Texture* picture = hooks.effects.empty() ? nullptr : &pool.CameraPicture(size.x, size.y);
   hooks.PreRender(camera);
   gl::Drawer::View view{.scene = scene,
                         .view = camera.worldToCameraMatrix(),

@@ -30,6 +30,19 @@ void Resources::MakeAhead(std::string_view path) {
   it->second.coming = std::async(std::launch::async, it->second.make);
 }
 
+void Resources::Forget(std::string_view path) {
+  auto it = assets_.find(path);
+  if (it == assets_.end()) return;
+  it->second.made.reset();
+  it->second.coming = {};  // waits for a making ahead under way
+}
+
+void Resources::ForgetUnheld(std::type_index type) {
+  for (auto& [path, asset] : assets_) {
+    if (asset.type == type && asset.made.use_count() == 1) asset.made.reset();
+  }
+}
+
 std::shared_ptr<void> Resources::LoadUntyped(std::string_view path, std::type_index type) {
   auto it = assets_.find(path);
   if (it == assets_.end()) {

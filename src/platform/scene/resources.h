@@ -46,6 +46,15 @@ class Resources {
   std::shared_ptr<T> Load(std::string_view path) {
     return std::static_pointer_cast<T>(LoadUntyped(path, typeid(T)));
   }
+  // Lets go of the registry's copy of a made asset, which the next Load makes again; whoever holds it keeps
+  // theirs. For what is shown no more and costly to keep (a sky's pictures of an hour gone by).
+  void Forget(std::string_view path);
+  // Forgets every made asset of this kind that only the registry holds now, as Forget does: a scene that
+  // has been left no longer pins what it alone used (a garage's background, 5 MB of meshes).
+  template <class T>
+  void ForgetUnheld() {
+    ForgetUnheld(typeid(T));
+  }
   template <class T>
   bool HasAsset(std::string_view path) const {
     auto it = assets_.find(path);
@@ -61,6 +70,7 @@ class Resources {
   };
 
   std::shared_ptr<void> LoadUntyped(std::string_view path, std::type_index type);
+  void ForgetUnheld(std::type_index type);
 
   std::map<std::string, TemplateBuilder, std::less<>> templates_;
   std::map<std::string, SceneBuilder, std::less<>> scenes_;

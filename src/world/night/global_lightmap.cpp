@@ -28,6 +28,8 @@ std::shared_ptr<platform::Texture> GlobalLightmap::NewLightmap() {
       platform::TextureOptions{.mipmaps = false, .filter = platform::FilterMode::kBilinear});
   texture->SetName("global lightmap");
   texture->Fill(platform::kClear);
+  // Each rebuild writes every texel, so its 4 MB need not stay here once the graphics card has them.
+  texture->SetKeepReadable(false);
   return texture;
 }
 

@@ -89,6 +89,8 @@ std::vector<SkySample>& Sky::List(SkyList list) {
 void Sky::FillSlots(const std::vector<SkyList>& lists) {
   // A slot picked twice shows only its later preset, so the earlier one's pictures are never painted. The
   // rest are painted side by side on worker threads, then set slot by slot in the order they were picked.
+  if (lists.empty()) return;
+  const std::array<std::string, 2> shown{sample1.TextureName, sample2.TextureName};
   std::vector<std::pair<int, std::string>> picked;
   for (SkyList list : lists) {
     if (!Pick(list)) continue;
@@ -101,6 +103,12 @@ void Sky::FillSlots(const std::vector<SkyList>& lists) {
   for (const auto& [slot, name] : picked) {
     tn = name;
     SetSlotPictures(slot);
+  }
+  // The pictures of a preset that no slot shows now are painted again should it come back: kept, each day
+  // would hold every preset's pictures (a dome picture alone is 1.5 MB).
+  for (const std::string& name : shown) {
+    if (name == sample1.TextureName || name == sample2.TextureName) continue;
+    for (const std::string& path : PicturePaths(name)) world().resources().Forget(path);
   }
 }
 

@@ -101,6 +101,30 @@ TEST(SkySlots, ASlotDrawnTwiceInOneFrameShowsAndPaintsOnlyTheLaterPreset) {
   EXPECT_EQ(std::count(painted.begin(), painted.end(), "morning"), 0);
 }
 
+// At 17.99 h the sky wakes with the day and the evening; its first frame crosses the morning's hour and the
+// day's, so the evening's pictures, which no slot shows now, are let go, and the day's stay as they are.
+TEST(SkySlots, APresetThatNoSlotShowsAnyMoreLetsItsPicturesGo) {
+  int paints = 0;
+  SkyWorld w({.storedDayTime = 17.99f, .scene = [&](platform::World& world) {
+                for (const char* name : {"morning", "day", "evening", "night"}) {
+                  world.resources().AddAsset<platform::Texture>(std::string("Textures/Sky/") + name, [&paints] {
+                    ++paints;
+                    return std::make_shared<platform::Texture>(1, 1);
+                  });
+                }
+              }});
+  std::weak_ptr<platform::Texture> evening = w.sky->up->GetTexture("_Tex");
+  std::shared_ptr<platform::Texture> day = w.sky->up->GetTexture("_MainTex");
+  ASSERT_FALSE(evening.expired());
+  w.Frame();
+  EXPECT_EQ(w.sky->sample2.TextureName, "morning");
+  EXPECT_TRUE(evening.expired());
+  EXPECT_EQ(w.sky->up->GetTexture("_MainTex"), day);
+  const int before = paints;
+  w.world.resources().Load<platform::Texture>("Textures/Sky/evening");
+  EXPECT_EQ(paints, before + 1);
+}
+
 TEST(SkySlots, EachSwitchingHourRefillsItsSlotOnce) {
   SkyWorld w({.storedDayTime = 17.99f, .sky = [](Sky& s) {
                 s.DayLength = 24 * 3600;  // one game hour per real hour

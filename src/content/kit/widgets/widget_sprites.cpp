@@ -1,6 +1,8 @@
 #include "content/kit/widgets/widget_sprites.h"
 
+#include <cassert>
 #include <string>
+#include <utility>
 
 #include "content/kit/mesh/upload.h"
 #include "content/kit/picture/panels.h"
@@ -60,18 +62,21 @@ FaceLook LookOf(Face face) {
 
 }  // namespace
 
-std::shared_ptr<const platform::Sprite> SharedSprite(platform::World& world, const std::string& key,
-                                                     const std::function<Picture()>& draw, float border) {
+std::shared_ptr<const platform::Sprite> SharedSprite(platform::World& world, const std::string& key, glm::ivec2 size,
+                                                     std::function<Picture()> draw, float border) {
   platform::Resources& resources = world.resources();
   const std::string sprite_key = key + "/sprite";
   if (!resources.HasAsset<platform::Sprite>(sprite_key)) {
-    auto texture = ToTexture(draw(), {.mipmaps = false, .wrap = platform::WrapMode::kClamp});
-    resources.AddAsset<platform::Texture>(key, [texture] { return texture; });
-    resources.AddAsset<platform::Sprite>(sprite_key, [key, texture, border] {
-      const glm::vec2 size(texture->width(), texture->height());
+    resources.AddAsset<platform::Texture>(key, [draw = std::move(draw), size] {
+      Picture picture = draw();
+      assert(picture.width == size.x && picture.height == size.y);
+      return ToTexture(picture, {.mipmaps = false, .wrap = platform::WrapMode::kClamp});
+    });
+    resources.AddAsset<platform::Sprite>(sprite_key, [key, size, border] {
+      const glm::vec2 pixels(size);
       return std::make_shared<platform::Sprite>(platform::Sprite{.texture = key,
-                                                                 .textureSize = size,
-                                                                 .rect = {0, 0, size.x, size.y},
+                                                                 .textureSize = pixels,
+                                                                 .rect = {0, 0, pixels.x, pixels.y},
                                                                  .border = glm::vec4(border),
                                                                  .pixelsPerUnit = kPixelsPerUnit});
     });
@@ -85,12 +90,12 @@ std::shared_ptr<const platform::Sprite> FaceSprite(platform::World& world, Face 
   const std::string key = std::string("Kit/Widgets/") + look.name + (pressed ? "-pressed" : "");
   const auto border = static_cast<float>(PanelSliceBorder(look.style));
   return SharedSprite(
-      world, key, [style = look.style] { return Panel(style); }, border);
+      world, key, {look.style.width, look.style.height}, [style = look.style] { return Panel(style); }, border);
 }
 
 std::shared_ptr<const platform::Sprite> IconSprite(platform::World& world, IconKind kind) {
   const std::string key = "Kit/Icons/" + std::to_string(static_cast<int>(kind));
-  return SharedSprite(world, key, [kind] { return Icon(kind, kIconPixels); });
+  return SharedSprite(world, key, glm::ivec2(kIconPixels), [kind] { return Icon(kind, kIconPixels); });
 }
 
 }  // namespace talvyn::kit

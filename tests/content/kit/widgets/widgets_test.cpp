@@ -8,12 +8,14 @@
 #include "content/kit/widgets/widget_sprites.h"
 #include "content/showcase/showcase_page.h"
 #include "content/showcase/showcase_scene.h"
+#include "platform/render/texture.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/drawing/font_text_layout.h"
 #include "platform/ui/events/pointer_driver.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/rect_mask.h"
+#include "platform/ui/graphics/sprite.h"
 #include "platform/ui/graphics/text.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
@@ -38,6 +40,25 @@ class KitWidgets : public testing::Test {
   PointerDriver driver{world};
   Object& canvas = world.CreateObject("Canvas");
 };
+
+// A shared picture is painted when something first loads it to draw, once, at the size its sprite gives.
+TEST_F(KitWidgets, ASharedSpriteIsPaintedOnlyWhenItsPictureIsFirstLoaded) {
+  int paints = 0;
+  auto draw = [&paints] {
+    ++paints;
+    return Picture(12, 6);
+  };
+  std::shared_ptr<const Sprite> sprite = SharedSprite(world, "Test/Picture", {12, 6}, draw, 2);
+  EXPECT_EQ(SharedSprite(world, "Test/Picture", {12, 6}, draw, 2), sprite);
+  EXPECT_EQ(paints, 0);
+  EXPECT_EQ(sprite->textureSize, glm::vec2(12, 6));
+  EXPECT_EQ(sprite->border, glm::vec4(2));
+  std::shared_ptr<Texture> texture = world.resources().Load<Texture>(sprite->texture);
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(glm::ivec2(texture->width(), texture->height()), glm::ivec2(12, 6));
+  world.resources().Load<Texture>(sprite->texture);
+  EXPECT_EQ(paints, 1);
+}
 
 TEST_F(KitWidgets, AButtonShowsItsPressedFaceOnlyWhileAFingerHoldsIt) {
   KitButton made = MakeButton(world, "Button", {canvas, {100, 100}, {200, style::kTouch}});
