@@ -31,7 +31,7 @@ void UseSurface(platform::World& world, platform::Collider& collider, const char
 
 void AddStartPoints(platform::Object& root, std::span<const StartPoint, kRoomStartPoints> points) {
   for (int i = 0; i < kRoomStartPoints; ++i) {
-    platform::Object& at = root.world().CreateObject("StartPos" + std::to_string(i), &root.transform());
+    platform::Object& at = root.world().CreateObject(StartPointName(i), &root.transform());
     at.transform().SetLocalPosition(points[i].at);
     at.transform().SetLocalEulerAngles({0, points[i].heading, 0});
   }

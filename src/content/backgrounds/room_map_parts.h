@@ -14,6 +14,7 @@
 #include "content/game/layers.h"
 #include "content/kit/mesh/mesh_data.h"
 #include "content/kit/picture/picture.h"
+#include "online/room/room_maps.h"
 #include "platform/math/color.h"
 
 namespace platform {
@@ -25,7 +26,6 @@ namespace talvyn::content::backgrounds {
 
 class Scenery;
 
-inline constexpr int kRoomStartPoints = 10;
 inline constexpr int kRoomListPictureWidth = 256, kRoomListPictureHeight = 144;  // px
 
 // Where a car may appear when it joins, and the way it faces (degrees about the vertical, 0 along +z).

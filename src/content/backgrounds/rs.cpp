@@ -205,7 +205,7 @@ void BuildRs(platform::Object& root) {
   // the turn gave them. The navigator's picture is drawn as the map stands.
   AddStartPoints(plan, StartPoints());
   for (int i = 0; i < kRoomStartPoints; ++i) {
-    plan.transform().Find("StartPos" + std::to_string(i))->SetParent(&root.transform(), true);
+    plan.transform().Find(StartPointName(i))->SetParent(&root.transform(), true);
   }
   AddNavigatorReferences(root, kNavigator);
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace talvyn {
@@ -11,6 +12,10 @@ namespace talvyn {
 inline constexpr std::array<std::string_view, 9> kRoomMaps = {
     "mrw", "polygon_online", "myachkovo", "bridge", "smotra", "blackhole", "rs", "sochi", "kosa",
 };
+
+// Every room map carries the start points "StartPos0" to "StartPos9", where joining cars appear.
+inline constexpr int kRoomStartPoints = 10;
+inline std::string StartPointName(int index) { return "StartPos" + std::to_string(index); }
 
 // The map's index in kRoomMaps, or nothing for a map that no room has.
 constexpr std::optional<int> RoomMapIndex(std::string_view map) {

@@ -120,10 +120,15 @@ class RoomServer {
   Refusal Judge(const platform::NetConnection& from, const LobbyUtils::CreatePlayer& message) const;
   bool IsKnownCar(std::string_view name) const;
   platform::Object* MakeCar(const LobbyUtils::CreatePlayer& message);
-  // Where a car asked for at `wanted` spawns: there, unless another player's car stands there already; then the
-  // nearest spot round it that is clear of the cars and stands on the map's ground.
+  // Where a car asked for at `wanted` spawns: there, when no other player's car stands on it or in its lane;
+  // else at the nearest start point of the map that is free in that way; else, with no such point, where no car
+  // stands on it: `wanted` itself, the nearest such start point, or the nearest spot round it on the map's ground.
   glm::vec3 ClearSpawn(glm::vec3 wanted) const;
+  std::optional<glm::vec3> NearestStartPoint(glm::vec3 wanted, const std::function<bool(glm::vec3)>& usable) const;
+  std::optional<glm::vec3> SpotRound(glm::vec3 wanted) const;
+  static glm::vec3 MovedSpawn(glm::vec3 wanted, glm::vec3 at, std::string_view where);
   bool ClearOfCars(glm::vec3 at) const;
+  bool LaneClear(glm::vec3 at) const;
   void Refuse(platform::NetConnection& from, Refusal why);
   void DisconnectRefused();
 

@@ -1,6 +1,8 @@
 // The room server's players: judging a player-creation message and spawning the car it asks for.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -99,7 +101,27 @@ platform::Object* RoomServer::MakeCar(const L::CreatePlayer& message) {
 }
 
 glm::vec3 RoomServer::ClearSpawn(glm::vec3 wanted) const {
-  if (ClearOfCars(wanted)) return wanted;
+  const auto free = [this](glm::vec3 at) { return ClearOfCars(at) && LaneClear(at); };
+  const auto clear = [this](glm::vec3 at) { return ClearOfCars(at); };
+  if (free(wanted)) return wanted;
+  if (const auto point = NearestStartPoint(wanted, free)) return MovedSpawn(wanted, *point, "a free start point");
+  if (clear(wanted)) return wanted;
+  if (const auto point = NearestStartPoint(wanted, clear)) return MovedSpawn(wanted, *point, "a start point");
+  if (const auto spot = SpotRound(wanted)) return MovedSpawn(wanted, *spot, "a clear spot");
+  return wanted;
+}
+
+std::optional<glm::vec3> RoomServer::NearestStartPoint(glm::vec3 wanted,
+                                                       const std::function<bool(glm::vec3)>& usable) const {
+  std::optional<glm::vec3> nearest;
+  for (const glm::vec3& point : map_->startPoints()) {
+    if (!usable(point)) continue;
+    if (!nearest || glm::distance(point, wanted) < glm::distance(*nearest, wanted)) nearest = point;
+  }
+  return nearest;
+}
+
+std::optional<glm::vec3> RoomServer::SpotRound(glm::vec3 wanted) const {
   // Rings of spots round the wanted one, nearest first; start points stand some 5 m apart.
   constexpr float kRingStep = 5;  // m
   constexpr int kRings = 4;
@@ -109,14 +131,16 @@ glm::vec3 RoomServer::ClearSpawn(glm::vec3 wanted) const {
       const float angle = glm::two_pi<float>() * static_cast<float>(spot) / kSpotsPerRing;
       const glm::vec3 at =
           wanted + kRingStep * static_cast<float>(ring) * glm::vec3(std::sin(angle), 0, std::cos(angle));
-      if (ClearOfCars(at) && map_->StandingRoom(wanted, at)) {
-        platform::log::Info("room: a car stands at the spawn asked for; this one spawns {:.1f} m away",
-                            glm::distance(wanted, at));
-        return at;
-      }
+      if (ClearOfCars(at) && map_->StandingRoom(wanted, at)) return at;
     }
   }
-  return wanted;
+  return std::nullopt;
+}
+
+glm::vec3 RoomServer::MovedSpawn(glm::vec3 wanted, glm::vec3 at, std::string_view where) {
+  platform::log::Info("room: a car stands at or in line with the spawn asked for; this one spawns at {}, {:.1f} m away",
+                      where, glm::distance(wanted, at));
+  return at;
 }
 
 bool RoomServer::ClearOfCars(glm::vec3 at) const {
@@ -124,6 +148,19 @@ bool RoomServer::ClearOfCars(glm::vec3 at) const {
   return std::none_of(players_.begin(), players_.end(), [&](const auto& entry) {
     const platform::Object* car = entry.second.carObject.get();
     return car && glm::distance(car->transform().position(), at) < kClearance;
+  });
+}
+
+// A car joins unturned, facing +z, so the lane it sets off along runs along z. A car standing in it, in front
+// or behind, would block one of the two at the start: on a drag strip's grid the rows stand one behind the other.
+bool RoomServer::LaneClear(glm::vec3 at) const {
+  constexpr float kLaneHalfWidth = 2;  // m either side of the car's centre line
+  constexpr float kLaneReach = 25;     // m ahead and behind
+  return std::none_of(players_.begin(), players_.end(), [&](const auto& entry) {
+    const platform::Object* car = entry.second.carObject.get();
+    if (!car) return false;
+    const glm::vec3 offset = car->transform().position() - at;
+    return std::abs(offset.x) < kLaneHalfWidth && std::abs(offset.z) < kLaneReach;
   });
 }
 

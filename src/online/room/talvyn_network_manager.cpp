@@ -7,6 +7,7 @@
 #include "online/room/avatar3d.h"
 #include "online/room/chosen_seats.h"
 #include "online/room/lobby_codecs.h"
+#include "online/room/room_maps.h"
 #include "online/room/room_player_links.h"
 #include "online/room/room_server.h"
 #include "online/room/server_shutdown.h"
@@ -32,7 +33,6 @@ namespace {
 using platform::NetworkManagerMode;
 using platform::Object;
 
-constexpr const char* kStartPointPrefix = "StartPos";
 constexpr const char* kRaceObject = "RaceFree";
 constexpr const char* kRaceLights = "RaceLights";
 // At the scene's root: the room's player panel has a "Background" of its own.
@@ -119,10 +119,10 @@ void TalvynNetworkManager::LoadPlayerOnline() {
 }
 
 platform::Transform* TalvynNetworkManager::GetPositionForPlayerCreate() {
-  const int point = world().random().Range(0, kStartPoints);
-  Object* start = world().Find(kStartPointPrefix + std::to_string(point));
+  const std::string point = StartPointName(world().random().Range(0, kRoomStartPoints));
+  Object* start = world().Find(point);
   if (!start) {
-    platform::log::Warning("TalvynNetworkManager: the room map has no \"{}{}\"", kStartPointPrefix, point);
+    platform::log::Warning("TalvynNetworkManager: the room map has no \"{}\"", point);
     return nullptr;
   }
   return &start->transform();

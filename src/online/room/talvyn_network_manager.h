@@ -57,7 +57,6 @@ class TalvynNetworkManager : public platform::NetManager,
  public:
   static constexpr const char* kObjectName = "TalvynNetworkManager";
   static constexpr float kServerShutdownDelay = 3;  // s between telling the clients and stopping
-  static constexpr int kStartPoints = 10;           // "StartPos0" .. "StartPos9" on every room map
   static constexpr int kChickens = 3;               // "chicken0" .. "chicken2"
   static constexpr double kRaceLightsOff = 5;       // s from a race's (re)load until its start lights go dark
   static constexpr int kPlayersBeyondChoice = 2;    // a hosted room takes the stored "playerscount" plus this

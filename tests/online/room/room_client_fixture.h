@@ -11,6 +11,7 @@
 #include "garage/hub/hub_fixture.h"
 #include "online/room/lobby_codecs.h"
 #include "online/room/map_object_links.h"
+#include "online/room/room_maps.h"
 #include "online/room/room_player_links.h"
 #include "online/room/server_shutdown.h"
 #include "online/room/talvyn_network_manager.h"
@@ -113,8 +114,8 @@ class RoomClientTest : public HubTest {
       platform::Object& words = root.world().CreateObject("Text", &root.transform());
       root.AddComponent<UserMessage>().text = words.AddComponent<platform::Text>();
     });
-    for (int i = 0; i < TalvynNetworkManager::kStartPoints; ++i) {
-      world.CreateObject("StartPos" + std::to_string(i)).transform().SetPosition({10.0f * i, 0, 0});
+    for (int i = 0; i < kRoomStartPoints; ++i) {
+      world.CreateObject(StartPointName(i)).transform().SetPosition({10.0f * i, 0, 0});
     }
     platform::Object& hud_object = world.CreateObject(Control::kObjectName);
     hud = &hud_object.AddComponent<Control>();

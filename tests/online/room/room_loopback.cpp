@@ -9,6 +9,7 @@
 #include "online/room/games/door.h"
 #include "online/room/games/lock.h"
 #include "online/room/lobby_codecs.h"
+#include "online/room/room_maps.h"
 #include "online/room/room_server.h"
 #include "platform/net/net_identity.h"
 #include "platform/net/tcp_transport.h"
@@ -70,7 +71,15 @@ void AddBall(platform::Object& race, glm::vec3 at) {
 talvyn::ServerMapContent ContentOf(TestMap map) {
   return [map = std::move(map)](platform::World& copy, std::string_view name) {
     const std::string prefix(name);
-    copy.resources().AddTemplate("Backgrounds/" + prefix + "/Background", AddGround);
+    copy.resources().AddTemplate("Backgrounds/" + prefix + "/Background", [map](platform::Object& root) {
+      AddGround(root);
+      for (std::size_t i = 0; i < map.startPoints.size(); ++i) {
+        root.world()
+            .CreateObject(talvyn::StartPointName(static_cast<int>(i)), &root.transform())
+            .transform()
+            .SetLocalPosition(map.startPoints[i]);
+      }
+    });
     copy.resources().AddTemplate("Race/" + prefix + "/RaceFree", [map](platform::Object& race) {
       if (!map.bonusPlaces.empty()) AddPlaces(race, map.bonusPlaces);
       if (map.gate) AddGate(race);

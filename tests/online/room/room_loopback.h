@@ -82,6 +82,7 @@ struct TestMap {
   std::optional<glm::vec3> ball;
   bool chicken = false;  // "chicken0", from the origin
   bool dragzone = false;
+  std::vector<glm::vec3> startPoints;  // "StartPos0" ... on the map's ground
 };
 
 struct Player {

@@ -58,6 +58,25 @@ TEST_F(RoomTest, ACarAskedForWhereAnotherStandsSpawnsClearOfIt) {
   EXPECT_LE(apart, 5.5f);  // the nearest clear spot, not anywhere
 }
 
+// A drag strip's grid: two rows, one behind the other. A car asking for a point taken, or for one in line
+// with a car already on the grid, is given the nearest point with its lane free; with none left, the
+// nearest point no car stands on.
+TEST_F(RoomTest, AJoiningCarIsGivenAStartPointWithItsLaneFree) {
+  const glm::vec3 front_left{0, 0, 0}, front_right{5, 0, 0}, back_left{0, 0, 9}, back_right{5, 0, 9};
+  OpenRoom(10, {.startPoints = {front_left, front_right, back_left, back_right}});
+  const auto join_at = [&](int id, glm::vec3 at) {
+    Player& player = Join();
+    L::CreatePlayer creation = Creation(id);
+    creation.pos = at;
+    player.net->SendToServer(creation);
+    EXPECT_TRUE(RunUntil([&] { return server_world_->Find("car_" + std::to_string(id)) != nullptr; }));
+    return server_world_->Find("car_" + std::to_string(id))->transform().position();
+  };
+  EXPECT_EQ(join_at(41, front_left), front_left);
+  EXPECT_EQ(join_at(42, back_left), back_right) << "behind the first car";
+  EXPECT_EQ(join_at(43, front_left), front_right) << "on the first car, every lane taken";
+}
+
 TEST_F(RoomTest, AWorkedLockRunsOnTheRoomsCopySoThatALatePlayerSeesTheGateAsTheOthersLeftIt) {
   OpenRoom(10, {.gate = true});
   const int door = copy().FindObjectOfType<talvyn::Door>()->id();

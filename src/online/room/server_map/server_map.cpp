@@ -8,6 +8,7 @@
 #include "core/game/game_scope.h"
 #include "online/room/games/chicken.h"
 #include "online/room/map_object_links.h"
+#include "online/room/room_maps.h"
 #include "online/room/server_map/car_stand_in.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics.h"
@@ -59,6 +60,7 @@ void ServerMap::Build(std::string_view map, const ServerMapContent& content) {
   if (content) content(*world_, map);
   const std::string name(map);
   Place("Backgrounds/" + name + "/Background", "Background");
+  ReadStartPoints();
   platform::Object* race = Place("Race/" + name + "/RaceFree", "RaceFree");
   if (race == nullptr) return;
   ReadBonusPlaces(*race);
@@ -86,6 +88,14 @@ void ServerMap::ReadBonusPlaces(platform::Object& race) {
     for (platform::Transform* child : place->children()) {
       const int bonus = NumberAfter(kBonusPrefix, child->object().name());
       if (bonus >= 1 && bonus <= kBonusCount) bonus_start_places_[static_cast<std::size_t>(bonus - 1)] = index;
+    }
+  }
+}
+
+void ServerMap::ReadStartPoints() {
+  for (int i = 0; i < kRoomStartPoints; ++i) {
+    if (const platform::Object* point = world_->Find(StartPointName(i))) {
+      start_points_.push_back(point->transform().position());
     }
   }
 }

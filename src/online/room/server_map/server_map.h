@@ -70,11 +70,13 @@ class ServerMap {
   // The door or lock of this id, if the map has one.
   RoomDoor* FindDoor(int id) const;
   RoomLock* FindLock(int id) const;
-  // Where the ball is (m), on maps that have one.
+  // The map's start points "StartPos0" .. "StartPos9" (m), those it has.
+  const std::vector<glm::vec3>& startPoints() const { return start_points_; }
   // Whether a car moved from `from` to `to` (both at ground level) stands there on ground, with nothing solid in
   // between. A copy without ground says no.
   bool StandingRoom(glm::vec3 from, glm::vec3 to);
 
+  // Where the ball is (m), on maps that have one.
   std::optional<glm::vec3> Ball() const;
   // Where chicken `id` ("chicken0" ...) is (m), on maps that have it.
   std::optional<glm::vec3> Chicken(int id) const;
@@ -86,6 +88,7 @@ class ServerMap {
   void Build(std::string_view map, const ServerMapContent& content);
   platform::Object* Place(const std::string& path, const char* name);
   void ReadBonusPlaces(platform::Object& race);
+  void ReadStartPoints();
   void FindGames();
 
   std::unique_ptr<platform::World> world_;
@@ -97,6 +100,7 @@ class ServerMap {
 
   std::map<int, FollowedCar> cars_;
   std::vector<glm::vec3> bonus_places_;
+  std::vector<glm::vec3> start_points_;
   std::array<std::optional<int>, kBonusCount> bonus_start_places_;
   std::map<int, platform::Handle<platform::Component>> doors_;  // RoomDoor, by id
   std::map<int, platform::Handle<platform::Component>> locks_;  // RoomLock, by id
