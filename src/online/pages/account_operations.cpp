@@ -78,7 +78,7 @@ void OnlinePages::ReceivedMaxId(std::int64_t id) {
 // The proposed account: a name from the highest id so far, and a password made for it.
 void OnlinePages::OpenAccountCreate() {
   user().username = std::string(kNewAccountPrefix) + std::to_string(maxId);
-  user().password = KorServer::CreatePassword(kProposedPasswordLength);
+  user().password = KorServer::CreatePassword(KorServer::kCreatedPasswordLength);
   SetTextOf(mUsername, user().username);
   SetTextOf(mPassword, user().password);
   if (KorServer* client = server()) client->CheckUserExists(user().username);
