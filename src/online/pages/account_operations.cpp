@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/helpers/game_pages.h"
 #include "core/helpers/t4c.h"
 #include "garage/hub/garage.h"
 #include "online/pages/online_pages.h"
@@ -22,8 +23,6 @@ namespace talvyn {
 
 namespace {
 
-// The game's web site, where the help pages on names live; a setting of this build.
-constexpr std::string_view kHelpSite = "https://talvyn.games/";
 constexpr std::string_view kNewAccountPrefix = "T_User";
 
 std::string TextOf(const platform::InputField* field) { return field ? field->text() : std::string(); }
@@ -79,7 +78,7 @@ void OnlinePages::ReceivedMaxId(std::int64_t id) {
 // The proposed account: a name from the highest id so far, and a password made for it.
 void OnlinePages::OpenAccountCreate() {
   user().username = std::string(kNewAccountPrefix) + std::to_string(maxId);
-  user().password = KorServer::CreatePassword(kProposedPasswordLength);
+  user().password = KorServer::CreatePassword(KorServer::kCreatedPasswordLength);
   SetTextOf(mUsername, user().username);
   SetTextOf(mPassword, user().password);
   if (KorServer* client = server()) client->CheckUserExists(user().username);
@@ -243,8 +242,9 @@ void OnlinePages::ShowUsernameHelp() { OpenHelp(lang() == "EN" ? "nameeng.html" 
 void OnlinePages::ShowClanNameHelp() { OpenHelp(lang() == "EN" ? "clannameeng" : "clannamerus"); }
 
 void OnlinePages::OpenHelp(std::string_view page) const {
-  std::string address(kHelpSite);
-  address.append(page);
+  // The help pages on names live on the game's web site.
+  std::string address(kMakerSite);
+  address.append("/").append(page);
   world().device().OpenUrl(address);
 }
 

@@ -43,8 +43,7 @@ class OnlinePages : public platform::Component, public GarageOnline, public Acco
  public:
   // Before the hub, so that the saved login is in the record when the hub wakes and asks for it.
   static constexpr int kExecutionOrder = -10;
-  static constexpr int kProposedPasswordLength = 10;  // characters of a new account's password
-  static constexpr int kLeaderPageStep = 20;          // places a leader request moves on by
+  static constexpr int kLeaderPageStep = 20;  // places a leader request moves on by
   // The content's vertical position plus the last row's above this (canvas units): the last row is near the
   // visible part, and the next request asks for the next places.
   static constexpr float kLeaderNextPageEdge = -300;

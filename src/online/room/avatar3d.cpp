@@ -4,6 +4,7 @@
 
 #include "core/helpers/t4.h"
 #include "online/room/plate_text.h"
+#include "online/web/room_player_objects.h"
 #include "online/web/user_record.h"
 #include "platform/log/log.h"
 #include "platform/render/material.h"
@@ -34,11 +35,10 @@ void Avatar3D::InitAvatar(int id_) {
   platform::World& game = world();
   size = game.settings().GetFloat(kSizeKey, 1);
   if (platform::Object* eye = game.Find("Cam")) cam = &eye->transform();
-  const std::string number = std::to_string(id_);
-  object().SetName("avatar3d_" + number);
+  object().SetName(room_objects::Name(room_objects::kPlate3D, id_));
   id = id_;
-  if (platform::Object* car = game.Find("car_" + number)) carpos = &car->transform();
-  if (auto* row = game.Find<UserRecord>("roomplayer_" + number)) {
+  if (platform::Object* car = game.Find(room_objects::Name(room_objects::kCar, id_))) carpos = &car->transform();
+  if (auto* row = game.Find<UserRecord>(room_objects::Name(room_objects::kRow, id_))) {
     row->SetAutoUpdateAvatar3D(this);
   } else {
     platform::log::Info("roomplayer_{} not found!", id_);
@@ -53,7 +53,7 @@ void Avatar3D::UpdateAvatar(const UserRecord& row) {
 
 void Avatar3D::UpdateAvatar() {
   platform::World& game = world();
-  const UserRecord* row = row_ ? row_ : game.Find<UserRecord>("roomplayer_" + std::to_string(id));
+  const UserRecord* row = row_ ? row_ : game.Find<UserRecord>(room_objects::Name(room_objects::kRow, id));
 
   // The picture, in its own copy of the plate's picture material.
   std::shared_ptr<platform::Texture> picture;

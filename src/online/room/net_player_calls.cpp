@@ -21,6 +21,7 @@
 #include "online/room/net_player.h"
 #include "online/room/net_player_fields.h"
 #include "online/room/users_list.h"
+#include "online/web/room_player_objects.h"
 #include "platform/log/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
@@ -275,9 +276,10 @@ void NetPlayer::ClientGetPaintSettings(int ToClientId, int aboutClientId, int pa
   if (AccountId() != ToClientId || aboutClientId != id) return;
   const std::optional<PaintPartType> kind = PartTypeFrom(partType);
   if (!kind) return;
-  const std::string suffix = std::to_string(aboutClientId);
-  for (const std::string& name : {"car_" + suffix, "racer_" + suffix}) {
-    if (platform::Object* under = world().Find(name)) ApplyPaint(*kind, settings, *under);
+  for (const std::string_view object_kind : {room_objects::kCar, room_objects::kRacer}) {
+    if (platform::Object* under = world().Find(room_objects::Name(object_kind, aboutClientId))) {
+      ApplyPaint(*kind, settings, *under);
+    }
   }
 }
 

@@ -24,6 +24,7 @@
 #include "online/room/race_bonus_pickup.h"
 #include "online/room/talvyn_network_manager.h"
 #include "online/room/user_avatar.h"
+#include "online/web/room_player_objects.h"
 #include "platform/log/log.h"
 #include "platform/net/net_body_sync.h"
 #include "platform/net/net_identity.h"
@@ -48,7 +49,6 @@ namespace {
 
 constexpr std::string_view kPartsChild = "Upgradable";
 constexpr std::string_view kGameControl = "GameControl";
-constexpr std::string_view kCarPrefix = "car_";
 constexpr std::string_view kWheelSetFolder = "Wheels/";
 constexpr std::string_view kFlatPlates = "ava2D";  // the option: plates drawn on the screen, not over the car
 
@@ -216,7 +216,7 @@ void NetPlayer::OnDeserialize(platform::NetReader& reader, bool initial_state) {
 // --- Change hooks ---
 
 void NetPlayer::SetId(int, int newValue) {
-  object().SetName(std::string(kCarPrefix) + std::to_string(newValue));
+  object().SetName(room_objects::Name(room_objects::kCar, newValue));
   FindScene();
   if (roomClient) roomClient->AddUserToList(newValue, object());
   InitAvatar();
@@ -369,7 +369,7 @@ void NetPlayer::InitAvatar() {
   if (!_g) _g = world().Find<garage>(garage::kObjectName);
   netshadow = !IsOwnCarById();
   if (!netshadow) return;  // the own car carries no plate
-  object().SetName(std::string(kCarPrefix) + std::to_string(id));
+  object().SetName(room_objects::Name(room_objects::kCar, id));
   if (isServer() && !isClient()) return;  // a room server without a player of its own shows no plates
   const bool flat = T4::GetOption(kFlatPlates, 0);
   avatar = world().Instantiate(flat ? UserAvatar::kTemplate : Avatar3D::kTemplate);

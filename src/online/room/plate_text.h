@@ -5,13 +5,14 @@
 #include <string>
 
 #include "online/room/room_player_links.h"
+#include "online/web/room_player_objects.h"
 #include "platform/scene/world.h"
 
 namespace talvyn {
 
 // The owner's name on the car "car_" + id, else `fallback` (the player's row, while the car is not there).
 inline std::string PlateName(platform::World& world, int id, const std::string& fallback) {
-  const auto* car = world.Find<RoomPlayerCar>("car_" + std::to_string(id));
+  const auto* car = world.Find<RoomPlayerCar>(room_objects::Name(room_objects::kCar, id));
   return car ? car->ownerNick() : fallback;
 }
 

@@ -10,6 +10,7 @@
 #include "garage/paint/paint.h"
 #include "online/room/room_player_links.h"
 #include "online/room/talvyn_network_manager.h"
+#include "online/web/room_player_objects.h"
 #include "platform/log/log.h"
 #include "platform/net/net_manager.h"
 #include "platform/scene/object.h"
@@ -24,11 +25,11 @@ namespace {
 using Kind = LobbyUtils::MessageToClientKind;
 using platform::Object;
 
-constexpr const char* kCarPrefix = "car_";
 constexpr const char* kChickenPrefix = "chicken";
 constexpr const char* kAudioManager = "AudioManager";
 constexpr std::array<const char*, 3> kBonusObjects = {"bonus1", "bonus2", "bonus3"};
-constexpr std::array<const char*, 5> kPlayerObjectPrefixes = {"car_", "avatar3d_", "avatar_", "roomplayer_", "racer_"};
+constexpr std::array<std::string_view, 5> kPlayerObjects = {
+    room_objects::kCar, room_objects::kPlate3D, room_objects::kPlate, room_objects::kRow, room_objects::kRacer};
 constexpr int kCatchSounds = 2;  // the catch sound is one of two, drawn with equal chance
 
 bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -109,9 +110,8 @@ void TalvynNetworkManager::OnPlayerLeaveRoom(const LobbyUtils::PlayerLeaveRoom& 
 }
 
 void TalvynNetworkManager::DestroyPlayerObjects(int id) {
-  const std::string suffix = std::to_string(id);
-  for (const char* prefix : kPlayerObjectPrefixes) {
-    if (Object* left = world().Find(prefix + suffix)) world().Destroy(*left);
+  for (const std::string_view kind : kPlayerObjects) {
+    if (Object* left = world().Find(room_objects::Name(kind, id))) world().Destroy(*left);
   }
 }
 
@@ -149,7 +149,7 @@ void TalvynNetworkManager::OnMessageToClient(const LobbyUtils::TalvynMessageToCl
 
 // Answers a paint request with the record of every active paint of that kind on the named car.
 void TalvynNetworkManager::SendPaintSetups(int ClientId, const std::string& partTypeText) {
-  Object* car = world().Find(kCarPrefix + std::to_string(ClientId));
+  Object* car = world().Find(room_objects::Name(room_objects::kCar, ClientId));
   int part = 0;
   const char* end = partTypeText.data() + partTypeText.size();
   auto [stop, error] = std::from_chars(partTypeText.data(), end, part);
@@ -164,7 +164,7 @@ void TalvynNetworkManager::SendPaintSetups(int ClientId, const std::string& part
 
 // Paints the named car's parts of the record's kind from the record, hidden parts included.
 void TalvynNetworkManager::ApplyPaintSetup(int ClientId, const std::string& setupJson) {
-  Object* car = world().Find(kCarPrefix + std::to_string(ClientId));
+  Object* car = world().Find(room_objects::Name(room_objects::kCar, ClientId));
   const std::optional<PaintSetup> setup = PaintSetup::FromJson(setupJson);
   if (!car || !setup) return;
   for (Paint* paint : car->GetComponentsInChildren<Paint>(true)) {

@@ -3,20 +3,14 @@
 #include "online/room/room_player_links.h"
 #include "online/room/talvyn_network_manager.h"
 #include "online/room/users_list.h"
+#include "online/web/room_player_objects.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
 namespace talvyn {
 
-namespace {
-
-constexpr const char* kCarPrefix = "car_";
-constexpr const char* kRowPrefix = "roomplayer_";
-
-}  // namespace
-
 std::string TalvynNetworkManager::GetPlayerNameFromID(int id) {
-  auto* car = world().Find<RoomPlayerCar>(kCarPrefix + std::to_string(id));
+  auto* car = world().Find<RoomPlayerCar>(room_objects::Name(room_objects::kCar, id));
   return car ? car->ownerNick() : std::string();
 }
 
@@ -26,7 +20,7 @@ void TalvynNetworkManager::AddUserToList(int id, platform::Object& usrObj) {
 }
 
 void TalvynNetworkManager::DeletePlayerFromCollisionsList(int id) {
-  if (platform::Object* row = world().Find(kRowPrefix + std::to_string(id))) world().Destroy(*row);
+  if (platform::Object* row = world().Find(room_objects::Name(room_objects::kRow, id))) world().Destroy(*row);
   impulse_collisions.erase(id);
   force_collisions.erase(id);
   if (UsersList* list = PlayersList()) list->DeleteUser(id);

@@ -9,6 +9,7 @@
 #include "core/helpers/t4.h"
 #include "online/room/room_car.h"
 #include "online/room/room_server.h"
+#include "online/web/room_player_objects.h"
 #include "platform/log/log.h"
 #include "platform/net/net_identity.h"
 #include "platform/net/net_manager.h"
@@ -95,7 +96,7 @@ platform::Object* RoomServer::MakeCar(const L::CreatePlayer& message) {
     return nullptr;
   }
   identity->assetName = message.prefab_name;
-  car->SetName("car_" + std::to_string(message.id));
+  car->SetName(room_objects::Name(room_objects::kCar, message.id));
   for (RoomCar* setup : car->GetComponentsInChildren<RoomCar>(true)) setup->TakePlayerCreation(message);
   return car;
 }

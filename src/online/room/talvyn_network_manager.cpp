@@ -38,8 +38,6 @@ constexpr const char* kRaceLights = "RaceLights";
 // At the scene's root: the room's player panel has a "Background" of its own.
 constexpr const char* kBackground = "/Background";
 constexpr const char* kCamera = "Cam";
-constexpr const char* kStopTextEn = "The server is stopped.";
-constexpr const char* kStopTextRu = "Сервер остановлен.";
 
 }  // namespace
 
@@ -267,7 +265,7 @@ void TalvynNetworkManager::SendServerStoppingMessage() {
   if (room_server_) {
     room_server_->SendStopping();
   } else {
-    SendToAll(LobbyUtils::ServerStopping{kStopTextEn, kStopTextRu});
+    SendToAll(LobbyUtils::ServerStopping{RoomServer::kStoppingEN, RoomServer::kStoppingRU});
   }
 }
 

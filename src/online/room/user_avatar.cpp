@@ -6,6 +6,7 @@
 #include "core/ui/animated_sprite.h"
 #include "core/ui/canvas_ext.h"
 #include "online/room/plate_text.h"
+#include "online/web/room_player_objects.h"
 #include "online/web/user_record.h"
 #include "platform/log/log.h"
 #include "platform/render/render_scene.h"
@@ -33,15 +34,14 @@ void UserAvatar::InitAvatar(int id_) {
   size = game.settings().GetFloat(kSizeKey, 1);
   if (platform::Object* eye = game.Find("Cam")) cam = &eye->transform();
   if (platform::Object* screen = game.Find("Canvas")) canvas = screen->GetComponent<platform::Canvas>();
-  const std::string number = std::to_string(id_);
-  object().SetName("avatar_" + number);
+  object().SetName(room_objects::Name(room_objects::kPlate, id_));
   id = id_;
   rt = &platform::RectTransform::Of(object());
   if (canvas) transform().SetParent(&canvas->transform(), false);
-  if (platform::Object* car = game.Find("car_" + number)) carpos = &car->transform();
+  if (platform::Object* car = game.Find(room_objects::Name(room_objects::kCar, id_))) carpos = &car->transform();
   one = {1, 1, 1};
   one_3 = {0.3f, 0.3f, 0.3f};
-  if (auto* row = game.Find<UserRecord>("roomplayer_" + number)) {
+  if (auto* row = game.Find<UserRecord>(room_objects::Name(room_objects::kRow, id_))) {
     row->SetAutoUpdateAvatar(this);
   } else {
     platform::log::Info("roomplayer_{} not found!", id_);
@@ -61,7 +61,7 @@ void UserAvatar::SetPicture(std::shared_ptr<platform::Texture> picture) {
 
 void UserAvatar::UpdateAvatar() {
   platform::World& game = world();
-  const UserRecord* row = row_ ? row_ : game.Find<UserRecord>("roomplayer_" + std::to_string(id));
+  const UserRecord* row = row_ ? row_ : game.Find<UserRecord>(room_objects::Name(room_objects::kRow, id));
   if (imgUser) {
     imgUser->texture = row && row->imgUser && row->imgUser->texture
                            ? row->imgUser->texture

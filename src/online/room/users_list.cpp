@@ -1,5 +1,6 @@
 #include "online/room/users_list.h"
 
+#include "online/web/room_player_objects.h"
 #include "online/web/user_record.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
@@ -20,7 +21,7 @@ void UsersList::AddUser(int id, platform::Object* userObj) {
   }
   platform::Object* row = world().Instantiate(recordPrefab, &PlayersList->transform());
   if (!row) return;
-  row->SetName("roomplayer_" + std::to_string(id));
+  row->SetName(room_objects::Name(room_objects::kRow, id));
   row->SetActive(true);
   auto* record = row->GetComponent<UserRecord>();
   if (record) {

@@ -1,5 +1,7 @@
 #include "online/web/clan_record.h"
 
+#include <utility>
+
 #include "garage/hub/garage.h"
 #include "online/web/web_picture.h"
 #include "online/web/web_replies.h"
@@ -44,19 +46,16 @@ platform::Routine ClanRecord::GetInfo(int clan_id) {
   clan_freeenter = clan->freeenter;
   clan_admin = clan->admin;
   clan_has_image = clan->has_image;
-  if (lbClanName) lbClanName->SetText(clan_name);
+  if (lbClanName) {
+    if (name_color_) lbClanName->color = *std::exchange(name_color_, std::nullopt);
+    lbClanName->SetText(clan_name);
+  }
   if (lbClanDescription) lbClanDescription->SetText(clan_description);
   mode = ClanRecordMode::GettingPicture;
 }
 
 void ClanRecord::Update() {
-  if (mode == ClanRecordMode::LoadingError) {
-    if (lbClanName) {
-      lbClanName->color = {1, 0, 0, 1};
-      lbClanName->SetText("ERROR");
-    }
-    return;
-  }
+  if (mode == ClanRecordMode::LoadingError) return ShowError();
   if (mode != ClanRecordMode::GettingPicture) return;
   if (clan_has_image <= 0) {
     SetDefaultTexture();
@@ -64,6 +63,13 @@ void ClanRecord::Update() {
   }
   mode = ClanRecordMode::LoadingPictureById;
   StartRoutine(DownloadPicture(id));
+}
+
+void ClanRecord::ShowError() {
+  if (!lbClanName) return;
+  if (!name_color_) name_color_ = lbClanName->color;
+  lbClanName->color = {1, 0, 0, 1};
+  lbClanName->SetText("ERROR");
 }
 
 void ClanRecord::SetDefaultTexture() {

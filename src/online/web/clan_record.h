@@ -2,8 +2,10 @@
 // One clan row: loads a clan's name, description and numbers by id, then its picture.
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/math/color.h"
 #include "platform/scene/component.h"
 #include "platform/scene/routine.h"
 
@@ -53,6 +55,10 @@ class ClanRecord : public platform::Component {
   platform::Routine DownloadPicture(int clan_id);
   std::shared_ptr<platform::Texture> DefaultPicture();
   void RefreshImage();
+  void ShowError();
+
+  // The name's own colour while the red of an error covers it, so that a clan loaded later shows as it should.
+  std::optional<platform::Color> name_color_;
 };
 
 }  // namespace talvyn

@@ -33,9 +33,9 @@ class KorServer : public platform::Component {
   // Receives the six integers of a "tuser" reply: id, has_image, admin, banned, respect, oss.
   using AccountReceiver = std::function<void(int, int, int, int, int, int)>;
   static constexpr const char* kObjectName = "WebBackend";
-  static constexpr int kNoPlace = 99999;     // `userplace` until a reply arrives
-  static constexpr int kDefaultAdRate = 50;  // "ARate" when the settings cannot be had
-  static constexpr int kCreatedPasswordLength = 10;
+  static constexpr int kNoPlace = 99999;             // `userplace` until a reply arrives
+  static constexpr int kDefaultAdRate = 50;          // "ARate" when the settings cannot be had
+  static constexpr int kCreatedPasswordLength = 10;  // characters of a new account's password
 
   // --- Results (each written when its reply is handled) ---
   std::string user_exists;   // "userexists2", raw

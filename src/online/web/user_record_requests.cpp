@@ -2,6 +2,7 @@
 #include "core/ads/kor_ads.h"
 #include "core/helpers/t4.h"
 #include "garage/hub/garage.h"
+#include "online/web/room_player_objects.h"
 #include "online/web/user_plate.h"
 #include "online/web/user_record.h"
 #include "online/web/web_picture.h"
@@ -95,8 +96,10 @@ platform::Routine UserRecord::DownloadPicture(int picture_id) {
   ShowStatus(user_status);
   LoadedStep();
   if (!loaded || !T4::IsOnline()) co_return;
-  if (auto* plate = world().Find<UserPlate>("avatar_" + std::to_string(userid))) plate->SetPicture(picture);
-  if (auto* plate = world().Find<UserPlate>("avatar3d_" + std::to_string(userid))) plate->UpdateAvatar(*this);
+  if (auto* plate = world().Find<UserPlate>(room_objects::Name(room_objects::kPlate, userid)))
+    plate->SetPicture(picture);
+  if (auto* plate = world().Find<UserPlate>(room_objects::Name(room_objects::kPlate3D, userid)))
+    plate->UpdateAvatar(*this);
 }
 
 void UserRecord::UpdateMyStatusToServer() {

@@ -28,7 +28,8 @@ class AccountPagesTest : public HubTest {
     server = &world.CreateObject(KorServer::kObjectName).AddComponent<KorServer>();
     world.resources().AddScene("garage", [](platform::World&) {});
     world.resources().AddTemplate(kLeaderRow, [](platform::Object& root) {
-      platform::RectTransform::Of(root);
+      // Sized under its parent, as the game's row is: the rect holds the place the row is then put at.
+      platform::RectTransform::Of(root).SetSizeDelta({600, 48});
       root.AddComponent<UserRecordSimple>();
     });
   }
@@ -244,6 +245,23 @@ TEST_F(AccountPagesTest, LeaderRowsStandByPlaceOnceEach) {
   EXPECT_EQ(content.Find("1.Player")->localPosition().y, 0);
   EXPECT_EQ(content.Find("3.Player")->localPosition().y, -96);
   EXPECT_GE(pages->ContentLeaders->sizeDelta().y, 3 * 48);
+}
+
+// The next twenty places are asked for only once the list has been scrolled to where its last row shows.
+TEST_F(AccountPagesTest, TheNextLeaderPageIsAskedForOnceTheLastRowIsNearTheView) {
+  OnMenu();
+  std::string records;
+  for (int place = 1; place <= 10; ++place) {
+    records += std::to_string(place) + "|||Player" + std::to_string(place) + "|||100|||0|||0&&&";
+  }
+  server->DisplayText = records;
+  pages->WriteServerTextToLeaders();  // the last row stands at -432
+  pages->RefreshLeaders();
+  EXPECT_EQ(pages->LeadersListStartPos, 0) << "the last row is out of sight: the first page again";
+  Settle();
+  pages->ContentLeaders->SetAnchoredPosition({0, 200});
+  pages->RefreshLeaders();
+  EXPECT_EQ(pages->LeadersListStartPos, 20);
 }
 
 }  // namespace

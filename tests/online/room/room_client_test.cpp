@@ -95,6 +95,20 @@ TEST_F(RoomClientTest, LeavingAsAClientEndsWithOneGarageCarOnTheMenuAndTheOnline
   EXPECT_TRUE(RunUntil([this] { return server->connections().empty(); }));
 }
 
+// The garage turns into the room at once; a room that does not answer sends it back to its menu.
+TEST_F(RoomClientTest, ARoomThatCannotBeReachedSendsThePlayerBackToTheMenu) {
+  room.StartServer();
+  const std::uint16_t port = server->transport()->serverPort();
+  server->StopServer();
+  MakeGarage();
+  client->ConnectRoom("127.0.0.1", port);
+  hub->SwitchMode(GarageMode::OnlineGame);
+  ASSERT_TRUE(RunUntil([this] { return hub->mode == GarageMode::Menu; }));
+  EXPECT_FALSE(client->inRoom);
+  EXPECT_FALSE(T4::IsOnline());
+  EXPECT_TRUE(hub->car) << "the garage's display car is back";
+}
+
 TEST_F(RoomClientTest, TheRoomsStopNoticeSendsAClientHomeWhereItsTextIsShown) {
   Join();
   Send(LobbyUtils::ServerStopping{"Room closed", "Комната закрыта"});

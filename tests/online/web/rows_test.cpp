@@ -263,6 +263,7 @@ TEST_F(RowsTest, ClanRowsLoadTheirClanAndShowAnErrorInRed) {
   const std::vector<platform::Object*> rows = Rows(list);
   ASSERT_EQ(rows.size(), 2u);
   auto& clan = *rows[0]->GetComponent<ClanRecord>();
+  const platform::Color name_color = clan.lbClanName->color;
   EXPECT_EQ(clan.mode, ClanMode::Loaded);
   EXPECT_EQ(clan.lbClanName->text(), "Wolves");
   EXPECT_EQ(clan.clanImage->texture, world_->resources().Load<platform::Texture>(ClanRecord::kDefaultPicture));
@@ -279,11 +280,14 @@ TEST_F(RowsTest, ClanRowsLoadTheirClanAndShowAnErrorInRed) {
   EXPECT_EQ(clan.lbClanName->text(), "ERROR");
   EXPECT_EQ(clan.lbClanName->color, (platform::Color{1, 0, 0, 1}));
 
+  // A clan that loads after the error shows its name in the row's own colour again.
   Answer("claninfo", "Bears,,0,1,1");
   Answer("images/clanimage4.png", Png(2, 2));
   clan.LoadRecord(4);
   Settle();
   EXPECT_EQ(clan.mode, ClanMode::Loaded);
+  EXPECT_EQ(clan.lbClanName->text(), "Bears");
+  EXPECT_EQ(clan.lbClanName->color, name_color);
   ASSERT_TRUE(clan.clanImage->texture);
   EXPECT_EQ(clan.clanImage->texture->width(), 2);
 }
