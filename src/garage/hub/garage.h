@@ -158,7 +158,7 @@ class garage : public platform::Component,
   const std::vector<std::string>& bonusCarNames() override;
   void SelectBonusCar(int index) override;
   GarageStars& bonusStars() override { return stars; }
-  void RefreshCarParams() override { ShowPlayerCarParams(); }
+  void RefreshCarParams() override { needShowCarParams = true; }
   std::string paintBackgroundName() const override { return active_background_name; }
   int AccountId() const override;
   const std::string& OnlineMapName() const override { return online_map_name; }
