@@ -128,7 +128,7 @@ class garage : public platform::Component,
   // A copy `width` by `height` whose pixel (x, y) is the bilinear sample of the source at (x / width, y / height).
   static platform::Texture ScaleTexture(const platform::Texture& source, int width, int height);
   static int ThumbnailWidth(int screen_width, int screen_height);
-  std::vector<std::uint8_t> screenshotPng;  // the last thumbnail; nothing reads it yet
+  std::vector<std::uint8_t> screenshotPng;  // the last thumbnail, kept as the command's result
 
   // --- Background (garage_background.cpp) ---
   void LoadBackground(std::string name);
