@@ -52,12 +52,12 @@ constexpr Step kInstallOrder[] = {
     {Has<UpgradeMaterial>, &CarEffects::InstallUpgradeMaterials},
     {Has<UpgradeVisibleParts>, &CarEffects::InstallVisibleParts},
     {Has<UpgradeCarbon>, &CarEffects::InstallCarbon},
+    {Has<LEDController>, &CarEffects::InstallLEDConroller},
     {Has<UpgradeTacho>, &CarEffects::InstallTacho},
     {Has<UpgradeSuspension>, &CarEffects::InstallSuspension},
     {Has<UpgradeTurbo>, &CarEffects::InstallTurbo},
     {Has<UpgradeWeight>, &CarEffects::InstallWeightUpgrade},
     {OfKind<kSnorkel>, &CarEffects::InstallSnorkel},
-    {Has<LEDController>, &CarEffects::InstallLEDConroller},
 };
 
 constexpr Step kRevertOrder[] = {
@@ -79,12 +79,12 @@ constexpr Step kRevertOrder[] = {
     {Has<NewPerfomance>, &CarEffects::InstallPerfomance},
     {Has<UpgradeMaterial>, &CarEffects::InstallUpgradeMaterials},
     {Has<UpgradeCarbon>, &CarEffects::InstallCarbon},
+    {Has<LEDController>, &CarEffects::InstallLEDConroller},
     {Has<UpgradeVisibleParts>, &CarEffects::InstallVisibleParts},
     {Has<UpgradeTacho>, &CarEffects::InstallTacho},
     {Has<UpgradeSuspension>, &CarEffects::InstallSuspension},
     {Has<UpgradeTurbo>, &CarEffects::InstallTurbo},
     {Has<UpgradeWeight>, &CarEffects::InstallWeightUpgrade},
-    {Has<LEDController>, &CarEffects::InstallLEDConroller},
 };
 
 template <std::size_t N>

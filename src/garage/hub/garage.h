@@ -128,7 +128,7 @@ class garage : public platform::Component,
   // A copy `width` by `height` whose pixel (x, y) is the bilinear sample of the source at (x / width, y / height).
   static platform::Texture ScaleTexture(const platform::Texture& source, int width, int height);
   static int ThumbnailWidth(int screen_width, int screen_height);
-  std::vector<std::uint8_t> screenshotPng;  // the last thumbnail; nothing reads it yet
+  std::vector<std::uint8_t> screenshotPng;  // the last thumbnail, kept as the command's result
 
   // --- Background (garage_background.cpp) ---
   void LoadBackground(std::string name);
@@ -158,7 +158,7 @@ class garage : public platform::Component,
   const std::vector<std::string>& bonusCarNames() override;
   void SelectBonusCar(int index) override;
   GarageStars& bonusStars() override { return stars; }
-  void RefreshCarParams() override { ShowPlayerCarParams(); }
+  void RefreshCarParams() override { needShowCarParams = true; }
   std::string paintBackgroundName() const override { return active_background_name; }
   int AccountId() const override;
   const std::string& OnlineMapName() const override { return online_map_name; }

@@ -49,10 +49,10 @@ void garage::LoadBackground(std::string name) {
   loaded->SetName(kBackgroundObject);
   active_background = loaded;
   for (Paint* paint : game.FindObjectsOfType<Paint>()) paint->UpdateCubemap();
+  if (T4::IsOnline() && online) online->LoadRace();
   // The map's water volumes, for the camera's under-water look and the water queries.
   if (auto* water = game.Find<KorWaterCamera>("Cam")) water->Init();
   if (auto* queries = game.Find<TalvynPhysics>("TalvynPhysics")) queries->Init();
-  if (T4::IsOnline() && online) online->LoadRace();
   game.physics().SetGravity(kGravity);
   SetFieldOfView(game);
   if (T4::IsOnline() && online) online->LoadRoomObjects();

@@ -13,6 +13,7 @@
 #include "platform/render/shader.h"
 #include "platform/render/texture.h"
 #include "platform/scene/world.h"
+#include "vehicle/onfoot/racer_controller.h"
 #include "world/reflection/reflection_materials.h"
 
 namespace talvyn {
@@ -251,6 +252,12 @@ void Paint::SetTextureFromMesh(platform::Material& to) {
 void Paint::CheckNetShadow() {
   online = T4::IsOnline();
   root = &transform().root();
+  // The driver on foot is an object of his own; his suit is the paint of the car he drives, under its keys and
+  // in its record.
+  if (partType == PartType::ptRacer) {
+    const auto* driver = root->object().GetComponent<RacerController>();
+    if (driver && driver->car) root = driver->car.get();
+  }
   if (online) {
     if (NetworkedPaintCar* car = networkedCar()) netshadow = car->paintNetshadow();
   }

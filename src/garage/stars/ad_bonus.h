@@ -25,7 +25,7 @@ class BonusGarage {
   // Selects the car of that place in the list as the garage's car, and resets the paint screen's colour.
   virtual void SelectBonusCar(int index) = 0;
   virtual GarageStars& bonusStars() = 0;
-  // The car's labels are shown again.
+  // The car's labels are shown again once its parts are loaded.
   virtual void RefreshCarParams() = 0;
 };
 

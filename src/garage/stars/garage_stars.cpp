@@ -39,7 +39,7 @@ void GarageStars::ShowMyRating() {
 void GarageStars::RequestStarsAdvert(int stars) {
   if (StarsAdLists) StarsAdLists->SetActive(false);
   if (AdTaskMessage) AdTaskMessage->SetActive(true);
-  if (AdTaskLabel) AdTaskLabel->SetText("Ad is loading");
+  if (AdTaskLabel) AdTaskLabel->SetText(T4::LangStr("Ad is loading", "Реклама загружается"));
   AwardStarsCount = stars;
   if (ea) ea->StartTask([this] { GiveStarsAward(); });
 }

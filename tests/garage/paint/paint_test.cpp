@@ -4,6 +4,7 @@
 #include "garage/paint/paint_fixture.h"
 #include "platform/render/shader.h"
 #include "platform/render/texture.h"
+#include "vehicle/onfoot/racer_controller.h"
 
 namespace talvyn::testing {
 namespace {
@@ -241,6 +242,29 @@ TEST_F(PaintTest, OnlineTheOwnCarPublishesAndOtherPlayersCopiesWaitForRecords) {
   EXPECT_TRUE(theirs.paint->netshadow);
   EXPECT_FALSE(theirs.paint->loaded);
   EXPECT_EQ(theirs.mesh->sharedMaterials()[0]->name(), "Metallic1");
+  T4::SetOnline(false);
+}
+
+TEST_F(PaintTest, TheSuitOfTheDriverOnFootIsThePaintOfTheCarHeDrives) {
+  T4::SetOnline(true);
+  plainSettings().SetString("Uaz_racer_material", "Racer");
+  plainSettings().SetString("Uaz_racer_type", "ctRacer");
+  plainSettings().SetString("Uaz_racer_Color", "FF0000FF");
+  Car car = MakeCar(PaintPartType::ptBody, "Metallic1", false);
+  auto& net = car.root->AddComponent<TestNetCar>();
+  // He stands apart from the car, as he does once he has got out.
+  platform::Object& driver = world.CreateObject("racer");
+  driver.SetActive(false);  // his body and his walking are not what this is about
+  driver.AddComponent<RacerController>().SetCar(car.root->transform());
+  platform::Object& suit = world.CreateObject("Suit", &driver.transform());
+  suit.AddComponent<platform::MeshRenderer>().SetSharedMaterials({NewBodyMaterial(world, "Racer")});
+  auto& paint = suit.AddComponent<Paint>();
+  paint.partType = PaintPartType::ptRacer;
+  paint.Load(false);
+  EXPECT_TRUE(paint.loaded);
+  EXPECT_EQ(paint.prefix, "Uaz_racer");
+  EXPECT_EQ(paint.MaterialGetColor("_Color"), (Color{1, 0, 0, 1}));
+  EXPECT_TRUE(net.published.contains("paint_racer_setup"));
   T4::SetOnline(false);
 }
 

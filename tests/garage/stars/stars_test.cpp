@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "core/ads/btn_bonus_check.h"
 #include "core/console/part_installer.h"
@@ -111,6 +112,16 @@ TEST_F(StarsTest, AWatchedStarsAdvertPaysFiveHundredWhateverItsButtonSaid) {
   EXPECT_EQ(label->text(), "1007");
   EXPECT_EQ(offers_checked, 2);
   EXPECT_EQ(menus, 2);
+}
+
+TEST_F(StarsTest, TheLoadingNoticeOfAStarsAdvertSpeaksThePlayersLanguage) {
+  auto& notice = world.CreateObject("AdTaskLabel", &message->transform()).AddComponent<platform::Text>();
+  garage->stars.AdTaskLabel = &notice;
+  for (const auto& [lang, text] : {std::pair{"EN", "Ad is loading"}, std::pair{"RU", "Реклама загружается"}}) {
+    plainSettings().SetString("Lang", lang);
+    garage->stars.RequestStarsAdvert(20);
+    EXPECT_EQ(notice.text(), text) << lang;
+  }
 }
 
 TEST_F(StarsTest, TheBalanceMayGoNegativeAndIsEmptiedForANewAccount) {
