@@ -135,6 +135,7 @@ Outcome Load(int port, const std::filesystem::path& ca_file, int login_clients) 
   std::atomic<long> failures{0};
   std::atomic<long> logins{0};
   std::vector<std::thread> threads;
+  threads.reserve(kReaders);
   for (int reader = 0; reader < kReaders; ++reader) {
     threads.emplace_back([&, reader] {
       auto client = MakeClient(port, ca_file);

@@ -3,15 +3,17 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <exception>
 #include <thread>
 
 #include "backend/backend.h"
+#include "platform/app/guarded_main.h"
 #include "platform/app/stop_signals.h"
 #include "platform/build/build_settings.h"
 #include "platform/log/log.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   CLI::App app{"The game's web backend: accounts, pictures, leader board, clans and room list over HTTPS"};
   std::string data_dir;
   backend::BackendConfig options;
@@ -28,24 +30,25 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   const sigset_t stop_signals = platform::BlockStopSignals();
-  try {
-    backend::BackendConfig config = backend::ConfigFromBuild(platform::LoadBuildSettings(), data_dir);
-    config.port = options.port;
-    config.bind_address = options.bind_address;
-    config.cert_file = cert_file;
-    config.key_file = key_file;
-    backend::Backend server(std::move(config));
-    const int port = server.Bind();
-    std::printf("listening on %s:%d\n", server.config().bind_address.c_str(), port);
-    std::fflush(stdout);
-    std::thread serving([&] { server.Serve(); });
-    platform::WaitForStop(stop_signals);
-    server.Stop();
-    serving.join();
-    platform::log::Info("stopped");
-  } catch (const std::exception& error) {
-    platform::log::Error("talvyn-backend: {}", error.what());
-    return 1;
-  }
+  backend::BackendConfig config = backend::ConfigFromBuild(platform::LoadBuildSettings(), data_dir);
+  config.port = options.port;
+  config.bind_address = options.bind_address;
+  config.cert_file = cert_file;
+  config.key_file = key_file;
+  backend::Backend server(std::move(config));
+  const int port = server.Bind();
+  std::printf("listening on %s:%d\n", server.config().bind_address.c_str(), port);
+  std::fflush(stdout);
+  std::thread serving([&] { server.Serve(); });
+  platform::WaitForStop(stop_signals);
+  server.Stop();
+  serving.join();
+  platform::log::Info("stopped");
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return platform::GuardedMain("talvyn-backend", [&] { return Run(argc, argv); });
 }

@@ -14,6 +14,7 @@
 #include "core/game/game_scope.h"
 #include "core/graphics/quality_level.h"
 #include "platform/app/application.h"
+#include "platform/app/guarded_main.h"
 #include "platform/log/log.h"
 
 namespace {
@@ -39,9 +40,7 @@ std::filesystem::path FreshFolder() {
   return ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App cli("Plays the game from a script");
   std::string data_dir, size = "1280x720", backend, ca_file, script_path;
   std::uint64_t seed = 1;
@@ -119,4 +118,10 @@ int main(int argc, char** argv) {
   std::error_code ignored;
   if (own_folder) std::filesystem::remove_all(options.world.dataFolder, ignored);
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return platform::GuardedMain("talvyn-pilot", [&] { return Run(argc, argv); });
 }

@@ -16,6 +16,7 @@
 #include "core/helpers/t4.h"
 #include "online/room/dedicated_room.h"
 #include "platform/app/application.h"
+#include "platform/app/guarded_main.h"
 #include "platform/app/stop_signals.h"
 #include "platform/log/log.h"
 #include "platform/net/tcp_transport.h"
@@ -24,9 +25,7 @@ namespace {
 
 constexpr int kFramesPerSecond = 30;  // the room's own work is light; the players' cars move by their snapshots
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App cli{"One online room of the game"};
   talvyn::DedicatedRoom::Settings room;
   std::string backend, ca_file;
@@ -84,4 +83,10 @@ int main(int argc, char** argv) {
   if (!server.stopped()) ::kill(::getpid(), SIGTERM);
   watcher.join();
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return platform::GuardedMain("talvyn-room", [&] { return Run(argc, argv); });
 }

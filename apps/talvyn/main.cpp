@@ -7,10 +7,13 @@
 #include "core/game/game_scope.h"
 #include "core/graphics/quality_level.h"
 #include "platform/app/application.h"
+#include "platform/app/guarded_main.h"
 #include "platform/device/data_folder.h"
 #include "platform/log/log.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   CLI::App cli("Talvyn, a driving game");
   platform::ApplicationOptions options;
   std::string data_dir, backend, ca_file;
@@ -33,4 +36,10 @@ int main(int argc, char** argv) {
   talvyn::content::RegisterGame(app->world());
   app->world().LoadScene(talvyn::content::kFirstScene);
   return app->Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return platform::GuardedMain("talvyn", [&] { return Run(argc, argv); });
 }

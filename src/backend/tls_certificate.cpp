@@ -93,7 +93,7 @@ void Make(const CertificateFiles& files) {
 }  // namespace
 
 CertificateFiles LocalhostCertificate(const std::filesystem::path& folder) {
-  const CertificateFiles files{folder / "cert.pem", folder / "key.pem"};
+  CertificateFiles files{folder / "cert.pem", folder / "key.pem"};
   if (!std::filesystem::exists(files.cert) || !std::filesystem::exists(files.key)) Make(files);
   return files;
 }

@@ -225,6 +225,7 @@ kit::Picture SkyPicture(bool below) {
   // A few million pixels: painted in bands side by side, so that the map loads in a fraction of a second.
   const int bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
   std::vector<std::thread> painters;
+  painters.reserve(static_cast<std::size_t>(bands));
   for (int band = 0; band < bands; ++band) {
     painters.emplace_back(paint_rows, kSkyHeight * band / bands, kSkyHeight * (band + 1) / bands);
   }

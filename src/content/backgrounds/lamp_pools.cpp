@@ -37,6 +37,7 @@ std::vector<glm::vec3> LampsOf(const platform::Mesh& mesh, int slot) {
     }
   }
   std::vector<glm::vec3> middles;
+  middles.reserve(lamps.size());
   for (const Lamp& lamp : lamps) middles.push_back(0.5f * (lamp.low + lamp.high));
   return middles;
 }

@@ -150,6 +150,7 @@ constexpr glm::vec3 kWindsock{-40, 0, 60};
 
 std::vector<SolidBox> Buildings() {
   std::vector<SolidBox> blocks;
+  blocks.reserve(std::size(kHangars) + 1);
   for (const Frontage& h : kHangars) blocks.push_back(HangarBlock(h, kHangarDepth, kHangarHeight));
   blocks.push_back({.size = {8, 14, 8}, .centre = kTower + glm::vec3(0, 7, 0)});
   blocks.push_back({.size = {20, 5, 12}, .centre = kTower + glm::vec3(-14, 2.5f, 0)});

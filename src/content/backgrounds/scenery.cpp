@@ -85,6 +85,7 @@ platform::Object& AddScenery(platform::Object& root, const char* name, const std
   auto& renderer = part.AddComponent<platform::MeshRenderer>();
   renderer.sharedMesh = resources.Load<platform::Mesh>(mesh_path);
   std::vector<std::shared_ptr<platform::Material>> materials;
+  materials.reserve(finishes.size());
   for (const Finish& finish : finishes) materials.push_back(MakeMaterial(world, finish));
   renderer.SetSharedMaterials(std::move(materials));
   renderer.castShadows = casts_shadows;

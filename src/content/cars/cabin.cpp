@@ -15,8 +15,6 @@
 namespace talvyn::content {
 namespace {
 
-using platform::Lerp;
-
 // The driver's place, from the eyes: the dashboard's face, the wheel, the seat.
 constexpr float kDashReach = 0.62f;        // m ahead of the eyes to the instrument panel's face
 constexpr float kPanelBelowEyes = 0.215f;  // m from the eyes down to the top of the instrument panel

@@ -88,7 +88,7 @@ void BuildDials(CarLooks& looks, Object& root, const CarModelMeshes& model, cons
   looks.dashboard = &dash;
   const auto dial = [&](const char* name, const char* needle_name, const DialPlace& place,
                         std::shared_ptr<platform::Mesh> face, std::shared_ptr<platform::Mesh> needle,
-                        std::shared_ptr<platform::Material> face_material) -> Object* {
+                        const std::shared_ptr<platform::Material>& face_material) -> Object* {
     if (!place.present) return nullptr;
     Object& holder = Child(dash, name, place.centre, cabin.dial_tilt);
     looks.inside_meshes.push_back(&Draw(holder, std::move(face), {face_material}, false));

@@ -69,6 +69,7 @@ kit::MeshData InsideShell(const kit::MeshData& shell) {
 kit::MeshData LampCover(const kit::MeshData& fittings, const std::vector<int>& lamps) {
   constexpr float kLift = 0.004f;  // m off the lens
   std::vector<kit::MeshData> lenses;
+  lenses.reserve(lamps.size());
   for (int lamp : lamps) lenses.push_back(kit::PickSubmeshes(fittings, {lamp}));
   kit::MeshData cover = kit::Merge(lenses);
   for (std::size_t i = 0; i < cover.positions.size(); ++i) cover.positions[i] += cover.normals[i] * kLift;

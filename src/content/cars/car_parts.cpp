@@ -246,7 +246,8 @@ RatedFigures RateCurve(const std::vector<glm::vec2>& curve) {
 }
 
 void BuildCarParts(Object& root, Object& upgradable, const CarRow& row, const CarLooks& looks, const PartLooks& pieces,
-                   const std::vector<const PartRow*>& parts, std::shared_ptr<const platform::AudioClip> exhaust_note) {
+                   const std::vector<const PartRow*>& parts,
+                   const std::shared_ptr<const platform::AudioClip>& exhaust_note) {
   if (Object* panel = pieces.Piece("FrontPanel")) {
     // The panel takes the body's paint only while its part is fitted.
     auto& paint = panel->AddComponent<Paint>();

@@ -27,6 +27,6 @@ RatedFigures RateCurve(const std::vector<glm::vec2>& curve);
 // `exhaust_note` is the loop an exhaust part adds at the tail, louder the freer the exhaust.
 void BuildCarParts(platform::Object& root, platform::Object& upgradable, const CarRow& row, const CarLooks& looks,
                    const PartLooks& pieces, const std::vector<const PartRow*>& parts,
-                   std::shared_ptr<const platform::AudioClip> exhaust_note);
+                   const std::shared_ptr<const platform::AudioClip>& exhaust_note);
 
 }  // namespace talvyn::content

@@ -71,7 +71,7 @@ std::vector<glm::vec2> SillLine(const CarProfile& p) {
 // The half width along the car, tapering to the nose and the tail, with flares over the arches.
 std::vector<glm::vec2> PlanLine(const CarProfile& p, const CarDimensions& m, const CarLooksRow& row) {
   const float hw = p.half_width, length = p.front - p.rear;
-  const std::vector<glm::vec2> base =
+  std::vector<glm::vec2> base =
       p.lorry ? std::vector<glm::vec2>{{p.rear, hw}, {p.front - 0.3f, hw}, {p.front, row.nose_taper * hw}}
               : std::vector<glm::vec2>{{p.rear, row.tail_taper * hw},
                                        {p.rear + std::min(0.45f, 0.15f * length), 0.985f * hw},

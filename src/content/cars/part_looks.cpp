@@ -55,7 +55,7 @@ MeshData At(MeshData mesh, const glm::vec3& at, const glm::quat& turn = {1, 0, 0
   return kit::Transformed(std::move(mesh), glm::translate(glm::mat4(1), at) * glm::mat4_cast(turn));
 }
 
-MeshData Submesh(MeshData mesh, int submesh) {
+MeshData Submesh(const MeshData& mesh, int submesh) {
   MeshData out;
   kit::Append(out, mesh, submesh);
   return out;

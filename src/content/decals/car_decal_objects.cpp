@@ -58,7 +58,7 @@ std::shared_ptr<CarDecalMeshes> BuildCarDecalMeshes(const CarModelMeshes& model,
 }
 
 std::shared_ptr<const CarDecalMeshes> SharedDecalMeshes(platform::World& world, const std::string& car,
-                                                        std::shared_ptr<const CarModelMeshes> model) {
+                                                        const std::shared_ptr<const CarModelMeshes>& model) {
   const std::string path = "CarLooks/Decals/" + car;
   platform::Resources& resources = world.resources();
   if (!resources.HasAsset<CarDecalMeshes>(path)) {

@@ -1,5 +1,7 @@
 #include "content/decals/decal_pictures.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "content/decals/body_livery.h"
@@ -166,7 +168,7 @@ void RegisterDecalPictures(platform::World& world) {
   for (const DecalSet& set : DecalSets()) {
     const std::string name = set.name;
     const auto add = [&](const std::string& place) {
-      resources.AddAsset<platform::Texture>("Decals/" + name + "_" + place, [name, place] {
+      resources.AddAsset<platform::Texture>(fmt::format("Decals/{}_{}", name, place), [name, place] {
         return kit::ToTexture(DecalSetPicture(name, place), {.wrap = platform::WrapMode::kClamp});
       });
     };

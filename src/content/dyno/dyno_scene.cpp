@@ -55,7 +55,7 @@ Object& AddCamera(World& world, const Object& start) {
   return cam;
 }
 
-platform::Button& Key(World& world, const char* name, Object& canvas, glm::vec2 size, Pin pin, Words words,
+platform::Button& Key(World& world, const char* name, Object& canvas, glm::vec2 size, const Pin& pin, Words words,
                       kit::ButtonKind kind) {
   kit::KitButton key = kit::MakeButton(world, name, {canvas, {0, 0}, size}, kind);
   key.label.SetText(words[0]);

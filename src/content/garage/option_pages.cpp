@@ -2,6 +2,7 @@
 // pages it leads to: the developer console, the version information and the player's personal data.
 #include <fmt/format.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -117,9 +118,7 @@ void AddQualityRow(World& world, Object& card, float y) {
   for (Object* mark : marks) mark->SetActive(false);
 }
 
-void ShowVolume(platform::Text& value, float volume) {
-  value.SetText(fmt::format("{}%", static_cast<int>(volume * 100 + 0.5f)));
-}
+void ShowVolume(platform::Text& value, float volume) { value.SetText(fmt::format("{}%", std::lround(volume * 100))); }
 
 // The master volume, stored as "volume" and heard at once.
 void AddVolumeRow(World& world, Object& card, float y) {

@@ -37,7 +37,7 @@ Object& PageRoot(World& world, Object& canvas, const char* name) {
   return page;
 }
 
-void PinTo(Object& object, glm::vec2 size, Pin pin) {
+void PinTo(Object& object, glm::vec2 size, const Pin& pin) {
   platform::RectTransform& rect = platform::RectTransform::Of(object);
   rect.SetAnchors(pin.anchor, pin.anchor);
   rect.SetPivot(pin.anchor);
@@ -45,7 +45,7 @@ void PinTo(Object& object, glm::vec2 size, Pin pin) {
   rect.SetAnchoredPosition(pin.offset);
 }
 
-Object& Card(World& world, const char* name, Object& parent, glm::vec2 size, Pin pin) {
+Object& Card(World& world, const char* name, Object& parent, glm::vec2 size, const Pin& pin) {
   Object& card = kit::MakePanel(world, name, {parent, {0, 0}, size}).object();
   PinTo(card, size, pin);
   return card;

@@ -35,9 +35,10 @@ inline constexpr float kBelowHeader = kMargin + kHeaderHeight + kit::style::kGap
 // A page: an empty root that fills the canvas, hidden until the hub shows it.
 platform::Object& PageRoot(platform::World& world, platform::Object& canvas, const char* name);
 // A themed card of `size` pinned inside `parent`.
-platform::Object& Card(platform::World& world, const char* name, platform::Object& parent, glm::vec2 size, Pin pin);
+platform::Object& Card(platform::World& world, const char* name, platform::Object& parent, glm::vec2 size,
+                       const Pin& pin);
 // Pins an object placed by a Spot to a corner or the centre of its parent.
-void PinTo(platform::Object& object, glm::vec2 size, Pin pin);
+void PinTo(platform::Object& object, glm::vec2 size, const Pin& pin);
 
 // A label whose text follows the player's language.
 platform::Text& Say(platform::World& world, const std::string& name, const kit::Spot& spot, int font_size,

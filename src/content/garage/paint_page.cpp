@@ -45,7 +45,6 @@ using garage_pages::Card;
 using garage_pages::kBelowHeader;
 using garage_pages::kMargin;
 using garage_pages::MenuKey;
-using garage_pages::Pin;
 using garage_pages::PinTo;
 using garage_pages::Words;
 using platform::Object;

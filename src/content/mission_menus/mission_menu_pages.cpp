@@ -29,7 +29,6 @@ using garage_pages::Figure;
 using garage_pages::kMargin;
 using garage_pages::MenuKey;
 using garage_pages::PageRoot;
-using garage_pages::PinTo;
 using garage_pages::Say;
 using garage_pages::Words;
 using platform::Object;

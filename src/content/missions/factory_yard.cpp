@@ -29,7 +29,6 @@ using backgrounds::Enclosure;
 using backgrounds::Finish;
 using backgrounds::Placed;
 using backgrounds::Scenery;
-using platform::Color;
 
 // The yard, m: x from west to east, z from south to north.
 constexpr glm::vec2 kYardMin{-180, -150}, kYardMax{180, 150};

@@ -67,7 +67,7 @@ Looks MakeLooks(platform::World& world) {
 }
 
 std::shared_ptr<platform::Mesh> Shared(platform::World& world, const std::string& name,
-                                       std::function<kit::MeshData()> make) {
+                                       const std::function<kit::MeshData()>& make) {
   const std::string path = "Racer/Meshes/" + name;
   auto& resources = world.resources();
   if (!resources.HasAsset<platform::Mesh>(path)) {

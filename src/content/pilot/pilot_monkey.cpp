@@ -87,7 +87,7 @@ constexpr double kLongestSceneChange = 10;   // s of game time
 std::string PathOf(const platform::Object& object) {
   std::string path = object.name();
   for (const platform::Transform* up = object.transform().parent(); up; up = up->parent()) {
-    path = up->object().name() + "/" + path;
+    path.insert(0, up->object().name() + "/");
   }
   return path;
 }

@@ -148,7 +148,7 @@ float LaneCourse::Progress(glm::vec3 at) const {
 std::optional<glm::vec3> ShiftedCourse::PointAhead(glm::vec3 at, float distance) const {
   // The base course's point ahead of where the car would stand on it.
   const std::optional<glm::vec3> here = base_.PointAhead(at, 0);
-  const std::optional<glm::vec3> point = base_.PointAhead(at, distance);
+  std::optional<glm::vec3> point = base_.PointAhead(at, distance);
   const std::optional<glm::vec3> beyond = base_.PointAhead(at, distance + 1);
   if (!here || !point) return std::nullopt;
   const glm::vec2 along = beyond ? Ground(*beyond - *point) : Ground(*point - *here);

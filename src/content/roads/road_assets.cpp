@@ -26,7 +26,7 @@ std::shared_ptr<Material> Lit(Color colour, bool vertex_colours) {
   return material;
 }
 
-std::shared_ptr<Material> Textured(Color colour, kit::Picture picture, bool vertex_colours) {
+std::shared_ptr<Material> Textured(Color colour, const kit::Picture& picture, bool vertex_colours) {
   auto material = Lit(colour, vertex_colours);
   material->SetMainTexture(kit::ToTexture(picture));
   return material;

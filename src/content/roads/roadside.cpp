@@ -107,6 +107,7 @@ std::vector<glm::vec3> LampHeads(const Highway& h) {
 std::vector<glm::vec3> WindowPanes(const House& house) {
   const int windows = house.size.x > 8 ? 3 : 2;
   std::vector<glm::vec3> panes;
+  panes.reserve(static_cast<std::size_t>(windows));
   for (int k = 0; k < windows; ++k) {
     panes.push_back({(k - 0.5f * (windows - 1)) * house.size.x / windows, 1.18f, 0.5f * house.size.z + 0.05f});
   }

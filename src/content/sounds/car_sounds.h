@@ -43,7 +43,7 @@ struct EngineLayerClip {
   float rpm = 0;
 };
 
-struct CarSoundClips {
+struct CarSoundClips {  // NOLINT(bugprone-reserved-identifier): a name of the compiler's own copy code
   // The engine's note at rising revs, idle first; the layers crossfade across the rev range.
   std::vector<EngineLayerClip> onThrottle;
   EngineLayerClip overrun;     // off the throttle: muffled, burbling

@@ -77,6 +77,7 @@ void T4::DecodeUpgrades(std::string_view upgrades_str, Upgradable& u) {
 
 std::string T4::EncodeUpgradable(const Upgradable& u) {
   std::vector<int> values;
+  values.reserve(kSixBitChars);
   for (int k = 0; k < kSixBitChars; ++k) values.push_back(SixBitValueOf(u, k));
   return Bytes6xToStr(values);
 }

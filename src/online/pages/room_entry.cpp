@@ -81,7 +81,7 @@ void RoomEntry::Initialize(OnlinePages& g, const std::string& adress, int port_,
 }
 
 std::string RoomEntry::VersionText(int version, int game_version, bool english) {
-  const std::string number = fmt::format("{:.2f}", static_cast<double>(version) / 100.0);
+  std::string number = fmt::format("{:.2f}", static_cast<double>(version) / 100.0);
   if (version == game_version) return number;
   return (english ? kUpdateNoticeEN : kUpdateNoticeRU) + number;
 }

@@ -53,7 +53,7 @@ std::optional<RoomCritter> RoomState::Chicken(int id) const {
   return chickens_[static_cast<std::size_t>(id)];
 }
 
-void RoomState::MoveChicken(int id, RoomCritter to) {
+void RoomState::MoveChicken(int id, const RoomCritter& to) {
   if (id < 0 || id >= kChickenCount) return;
   chickens_[static_cast<std::size_t>(id)] = to;
   moves_.chickens[static_cast<std::size_t>(id)] = true;

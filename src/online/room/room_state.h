@@ -43,7 +43,7 @@ class RoomState {
   std::optional<RoomCritter> Chicken(int id) const;  // once it has moved
   std::optional<RoomCritter> Ball() const { return ball_; }
   // Each move counts as news for the clients until TakeMoves.
-  void MoveChicken(int id, RoomCritter to);
+  void MoveChicken(int id, const RoomCritter& to);
   void MoveBall(glm::vec3 to);
   struct Moves {
     std::array<bool, kChickenCount> chickens{};

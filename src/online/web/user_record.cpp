@@ -82,7 +82,7 @@ void UserRecord::LoadRecord(std::string name, Action success, Action failure) {
   StartRoutine(GetInfoByName(std::move(success), std::move(failure)));
 }
 
-void UserRecord::LoadRecordSimple(int id, std::string name, Action success, Action /*failure*/) {
+void UserRecord::LoadRecordSimple(int id, std::string name, const Action& success, const Action& /*failure*/) {
   userid = id;
   username = std::move(name);
   mode = UserRecordMode::Loaded;
@@ -93,7 +93,7 @@ void UserRecord::LoadRecordSimple(int id, std::string name, Action success, Acti
   if (success) success();
 }
 
-void UserRecord::LoadRecordOffline(std::string name, Action success, Action /*failure*/) {
+void UserRecord::LoadRecordOffline(std::string name, const Action& success, const Action& /*failure*/) {
   username = std::move(name);
   mode = UserRecordMode::Loaded;
   user_image_id = 0;

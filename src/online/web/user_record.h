@@ -77,8 +77,8 @@ class UserRecord : public platform::Component {
 
   void LoadRecord(int id);
   void LoadRecord(std::string name, Action success, Action failure);
-  void LoadRecordSimple(int id, std::string name, Action success, Action failure);
-  void LoadRecordOffline(std::string name, Action success, Action failure);
+  void LoadRecordSimple(int id, std::string name, const Action& success, const Action& failure);
+  void LoadRecordOffline(std::string name, const Action& success, const Action& failure);
   void InvokeLoadRecord(int id);
   void StartGetUserInfoById();
   void SetFromTUser(int id, int has_image, int admin, int banned, int respect, const std::string& name);

@@ -37,7 +37,8 @@ class ContactTracker {
     std::uint64_t a = 0;  // serials, a below b
     std::uint64_t b = 0;
     bool trigger = false;
-    auto operator<=>(const Key&) const = default;
+    auto operator<=>(const Key&) const =
+        default;  // NOLINT(modernize-use-nullptr): the check misreads the defaulted comparison
   };
   struct Touch {
     Key key;

@@ -71,7 +71,7 @@ std::size_t CullGrid::CellFor(const Bounds& bounds) {
   return found->second;
 }
 
-void CullGrid::Place(Entry entry) {
+void CullGrid::Place(const Entry& entry) {
   std::size_t index = CellFor(entry.bounds);
   Cell& cell = cells_[index];
   if (cell.entries.empty()) {

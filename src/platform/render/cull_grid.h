@@ -61,7 +61,7 @@ class CullGrid {
 
   static bool Reaches(const Cell& cell, const Camera& camera, const Frustum& frustum, glm::vec3 eye);
   std::size_t CellFor(const Bounds& bounds);
-  void Place(Entry entry);
+  void Place(const Entry& entry);
   Entry TakeOut(Slot slot);
   static void Measure(Entry& entry);
   static void Grow(Cell& cell, const Entry& entry);

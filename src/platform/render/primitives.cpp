@@ -57,6 +57,7 @@ std::shared_ptr<Mesh> Sphere(int rings, int segments) {
     }
   }
   std::vector<glm::vec3> normals;
+  normals.reserve(vertices.size());
   for (const glm::vec3& v : vertices) normals.push_back(glm::normalize(v));
   mesh->SetVertices(std::move(vertices));
   mesh->SetTriangles(std::move(corners));

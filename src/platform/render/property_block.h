@@ -19,6 +19,7 @@ using PropertyValue = std::variant<float, Color, glm::vec4, glm::mat4, std::shar
 
 class PropertyBlock {
  public:
+  // NOLINTNEXTLINE(bugprone-exception-escape): no value kind throws when it is copied or moved
   struct Entry {
     int id;
     PropertyValue value;

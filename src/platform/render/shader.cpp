@@ -100,22 +100,33 @@ std::shared_ptr<Shader> Shader::FromSource(std::string name, std::string source,
 }
 
 bool Shader::ReadHeaderLine(std::string_view line, std::string* error) {
-  std::vector<std::string_view> words = Words(line);
-  auto fail = [&](std::string_view why) {
-    if (error) *error = fmt::format("{} in \"{}\"", why, line);
-    return false;
-  };
+  const std::vector<std::string_view> words = Words(line);
   if (words.empty()) return true;
-  std::string_view key = words[0];
+  const std::string_view key = words[0];
+  Problem problem;
   if (key == "keywords") {
     for (std::size_t i = 1; i < words.size(); ++i) keywords_.emplace_back(words[i]);
-    return true;
+  } else if (words.size() < 2) {
+    problem = "missing value";
+  } else if (key == "tag") {
+    if (words.size() == 3) {
+      tags_.emplace_back(std::string(words[1]), std::string(words[2]));
+    } else {
+      problem = "a tag takes a name and a value";
+    }
+  } else if (key == "property") {
+    problem = ReadProperty(words);
+  } else {
+    problem = ReadState(key, words[1]);
   }
-  if (words.size() < 2) return fail("missing value");
-  std::string_view value = words[1];
+  if (problem && error) *error = fmt::format("{} in \"{}\"", *problem, line);
+  return !problem;
+}
+
+Shader::Problem Shader::ReadState(std::string_view key, std::string_view value) {
   if (key == "queue") {
-    auto queue = ReadFloat(value);
-    if (!queue) return fail("bad queue");
+    const auto queue = ReadFloat(value);
+    if (!queue) return "bad queue";
     state_.queue = static_cast<int>(*queue);
   } else if (key == "blend") {
     if (value == "off")
@@ -125,7 +136,7 @@ bool Shader::ReadHeaderLine(std::string_view line, std::string* error) {
     else if (value == "additive")
       state_.blend = BlendMode::kAdditive;
     else
-      return fail("unknown blend");
+      return "unknown blend";
   } else if (key == "cull") {
     if (value == "back")
       state_.cull = CullMode::kBack;
@@ -134,59 +145,66 @@ bool Shader::ReadHeaderLine(std::string_view line, std::string* error) {
     else if (value == "off")
       state_.cull = CullMode::kOff;
     else
-      return fail("unknown cull");
-  } else if (key == "zwrite") {
-    state_.depthWrite = value == "on";
-  } else if (key == "ztest") {
-    state_.depthTest = value == "on";
-  } else if (key == "instancing") {
-    state_.instancing = value == "on";
-  } else if (key == "shadows") {
-    state_.shadows = value == "on";
-  } else if (key == "spots") {
-    state_.spots = value == "on";
-  } else if (key == "plain") {
-    state_.plain = value == "on";
+      return "unknown cull";
+  } else if (key == "faint") {
+    const auto alpha = ReadFloat(value);
+    if (!alpha) return "bad faint";
+    state_.faintestPlain = *alpha;
   } else if (key == "bare") {
     state_.barePicture = PropertyToId(value);
-  } else if (key == "faint") {
-    auto alpha = ReadFloat(value);
-    if (!alpha) return fail("bad faint");
-    state_.faintestPlain = *alpha;
-  } else if (key == "tag") {
-    if (words.size() != 3) return fail("a tag takes a name and a value");
-    tags_.emplace_back(std::string(words[1]), std::string(words[2]));
-  } else if (key == "property") {
-    if (words.size() < 3) return fail("a property takes a name, a kind and a default");
-    int id = PropertyToId(words[1]);
-    std::string_view kind = words[2];
-    if (kind == "float") {
-      auto number = ReadNumbers(words, 3, 1);
-      if (!number) return fail("bad float");
-      defaults_.Set(id, number->x);
-    } else if (kind == "color") {
-      auto c = ReadNumbers(words, 3, 4);
-      if (!c) return fail("bad colour");
-      defaults_.Set(id, Color{c->x, c->y, c->z, c->w});
-    } else if (kind == "vector") {
-      auto v = ReadNumbers(words, 3, 4);
-      if (!v) return fail("bad vector");
-      defaults_.Set(id, *v);
-    } else if (kind == "texture") {
-      if (words.size() != 4) return fail("a texture takes white, black, normal or clear");
-      DefaultTexture fallback = words[3] == "black"    ? DefaultTexture::kBlack
-                                : words[3] == "normal" ? DefaultTexture::kNormal
-                                : words[3] == "clear"  ? DefaultTexture::kClear
-                                                       : DefaultTexture::kWhite;
-      defaults_.Set(id, std::shared_ptr<Texture>());
-      default_textures_.emplace_back(id, fallback);
-    } else {
-      return fail("unknown property kind");
-    }
   } else {
-    return fail("unknown header");
+    return ReadSwitch(key, value == "on");
   }
-  return true;
+  return std::nullopt;
+}
+
+Shader::Problem Shader::ReadSwitch(std::string_view key, bool on) {
+  if (key == "zwrite") {
+    state_.depthWrite = on;
+  } else if (key == "ztest") {
+    state_.depthTest = on;
+  } else if (key == "instancing") {
+    state_.instancing = on;
+  } else if (key == "shadows") {
+    state_.shadows = on;
+  } else if (key == "spots") {
+    state_.spots = on;
+  } else if (key == "plain") {
+    state_.plain = on;
+  } else {
+    return "unknown header";
+  }
+  return std::nullopt;
+}
+
+Shader::Problem Shader::ReadProperty(const std::vector<std::string_view>& words) {
+  if (words.size() < 3) return "a property takes a name, a kind and a default";
+  const int id = PropertyToId(words[1]);
+  const std::string_view kind = words[2];
+  if (kind == "float") {
+    const auto number = ReadNumbers(words, 3, 1);
+    if (!number) return "bad float";
+    defaults_.Set(id, number->x);
+  } else if (kind == "color") {
+    const auto c = ReadNumbers(words, 3, 4);
+    if (!c) return "bad colour";
+    defaults_.Set(id, Color{c->x, c->y, c->z, c->w});
+  } else if (kind == "vector") {
+    const auto v = ReadNumbers(words, 3, 4);
+    if (!v) return "bad vector";
+    defaults_.Set(id, *v);
+  } else if (kind == "texture") {
+    if (words.size() != 4) return "a texture takes white, black, normal or clear";
+    const DefaultTexture fallback = words[3] == "black"    ? DefaultTexture::kBlack
+                                    : words[3] == "normal" ? DefaultTexture::kNormal
+                                    : words[3] == "clear"  ? DefaultTexture::kClear
+                                                           : DefaultTexture::kWhite;
+    defaults_.Set(id, std::shared_ptr<Texture>());
+    default_textures_.emplace_back(id, fallback);
+  } else {
+    return "unknown property kind";
+  }
+  return std::nullopt;
 }
 
 std::shared_ptr<Shader> Shader::FromFile(std::string_view name, std::string* error) {

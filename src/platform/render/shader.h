@@ -77,6 +77,11 @@ class Shader {
  private:
   Shader() = default;
   bool ReadHeaderLine(std::string_view line, std::string* error);
+  // What is wrong with a header line, or nothing.
+  using Problem = std::optional<std::string_view>;
+  Problem ReadState(std::string_view key, std::string_view value);
+  Problem ReadSwitch(std::string_view key, bool on);
+  Problem ReadProperty(const std::vector<std::string_view>& words);
 
   std::string name_;
   std::string source_;

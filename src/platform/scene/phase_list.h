@@ -28,7 +28,7 @@ class PhaseList {
   struct Key {
     int order;
     std::uint64_t creation;
-    friend auto operator<=>(const Key&, const Key&) = default;
+    friend auto operator<=>(const Key&, const Key&) = default;  // NOLINT(modernize-use-nullptr): misread as above
   };
 
   std::size_t Position(Key key) const;

@@ -177,7 +177,7 @@ std::vector<PlantPlace> ForestAroundRoad::CreateTrees() {
     const platform::Transform* next = road->Navs[static_cast<std::size_t>(i + 1)].get();
     if (!nav || !next) continue;
     const float segment = glm::distance(nav->position(), next->position());
-    auto plant = [&](const std::vector<std::string>& examples, PlantPlace place) {
+    auto plant = [&](const std::vector<std::string>& examples, const PlantPlace& place) {
       const std::string example = RandomTemplate(examples);
       if (place.accepted) CreatePlant(example, place.position);
       places.push_back(place);

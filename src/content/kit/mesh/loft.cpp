@@ -57,6 +57,7 @@ MeshData Loft(const std::vector<LoftSection>& sections, const LoftOptions& optio
   const GridLayout grid{0, static_cast<int>(n + 1), static_cast<int>(sections.size())};
   const float length = std::max(sections.back().z - sections.front().z, 1e-6f);
   std::vector<std::vector<float>> lengths_around;
+  lengths_around.reserve(sections.size());
   for (const LoftSection& section : sections) lengths_around.push_back(RunningLengths(section.outline, true));
   for (std::size_t k = 0; k <= n; ++k) {
     for (std::size_t s = 0; s < sections.size(); ++s) {

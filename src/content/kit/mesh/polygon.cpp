@@ -38,6 +38,7 @@ float SignedArea(const std::vector<glm::vec2>& outline) {
 std::vector<std::array<int, 3>> Triangulate(const std::vector<glm::vec2>& outline) {
   const bool counter_clockwise = SignedArea(outline) >= 0.0f;
   std::vector<int> ring;
+  ring.reserve(outline.size());
   for (int i = 0; i < static_cast<int>(outline.size()); ++i)
     ring.push_back(counter_clockwise ? i : static_cast<int>(outline.size()) - 1 - i);
   std::vector<std::array<int, 3>> triangles;

@@ -53,7 +53,7 @@ class Race : public platform::Component, public RoomRace {
   void StartRace();
   void ShowBonus(const std::string& text);
   void CompleteBonus(platform::Transform& node, int bonus);
-  void CompleteChicken(int chickenId, int bonus);
+  void CompleteChicken(int chickenId, int bonus) override;
   void MoveBonus(int node, int pos) override;
   void ApplyLayersPhysic(bool turnOn) override;
   void BonusSoundAtPos(glm::vec3 position);

@@ -37,7 +37,8 @@ GlyphBitmap Dilated(const GlyphBitmap& glyph, int radius) {
       for (int dy = 0; dy < side; ++dy) {
         std::uint8_t* row = &grown.coverage[static_cast<std::size_t>(y + dy) * grown.width + x];
         for (int dx = 0; dx < side; ++dx) {
-          auto value = static_cast<std::uint8_t>(source * weights[static_cast<std::size_t>(dy) * side + dx] + 0.5f);
+          auto value =
+              static_cast<std::uint8_t>(std::lround(source * weights[static_cast<std::size_t>(dy) * side + dx]));
           row[dx] = std::max(row[dx], value);
         }
       }
