@@ -237,9 +237,11 @@ glm::vec3 KorRoad::NavPosition(int nav) const {
   return point ? point->position() : glm::vec3(0);
 }
 
+// The nav's own lane count, as the scene gives it: the count a car is spawned or put back by, which may be
+// fewer than its lane points.
 int KorRoad::NavLanesCount(int nav) const {
   const auto& point = ENavs.at(static_cast<std::size_t>(nav));
-  return point ? static_cast<int>(point->lanes.size()) : 0;
+  return point ? point->lanesCount : 0;
 }
 
 glm::vec3 KorRoad::NavLanePoint(int nav, int lane) const {
