@@ -53,7 +53,7 @@ TEST(KorRoad, ActivationFillsTheAreaAroundThePlayerUpToTheDensitysCount) {
     t.Activate();
     t.Frames();  // the car at the far end of the road goes at once
     int most = 6 * density + 3;
-    EXPECT_EQ(t.road->MaxVehicles(), most);
+    EXPECT_EQ(t.road->MaxVehicles, most);
     EXPECT_GT(t.road->vehicles, 0);
     EXPECT_LE(t.road->vehicles, most);
     EXPECT_EQ(static_cast<int>(t.Cars().size()), t.road->vehicles);
