@@ -298,7 +298,7 @@ void AddSpot(platform::Object& root, glm::vec3 at, glm::vec3 aim, float intensit
 void BuildMagadanGarage(platform::Object& root) {
   platform::World& world = root.world();
   auto& background = *root.GetComponent<Background>();
-  background.farViewDistance = 80;
+  background.far_view_distance = 80;
   background.max_fog_density = 0;  // indoors: no fog
   background.hide_sky = true;
   background.AmbientColor = kAmbient;

@@ -97,7 +97,7 @@ void OpenAir(platform::Object& root, std::string_view look_name, float far_view)
     return;
   }
   if (auto* background = root.GetComponent<Background>()) {
-    background->farViewDistance = far_view;
+    background->far_view_distance = far_view;
     background->max_fog_density = 0;
     background->hide_sky = true;
     background->AmbientColor = look->ambient;

@@ -80,7 +80,7 @@ void RegisterHallBackground(World& world) {
   world.resources().AddTemplate(kHallBackground, [](Object& hall) {
     AddHall(hall);
     AddLight(hall);
-    hall.AddComponent<Background>().farViewDistance = 100;
+    hall.AddComponent<Background>().far_view_distance = 100;
   });
 }
 

@@ -205,6 +205,17 @@ platform::Object& PlaceGarageButton(platform::World& world, platform::Object& ca
   return back.object();
 }
 
+// On from where the last highway ended, in the bottom-left corner.
+platform::Object& PlaceContinueButton(platform::World& world, platform::Object& canvas) {
+  platform::Button& go_on =
+      PlaceButton(world, "btnContinue", canvas, glm::vec2(kScreenMargin), kButtonSize, "Continue", "Продолжить");
+  auto& continues = go_on.object().AddComponent<ContinueBtn>();
+  go_on.onClick.AddListener([target = platform::Handle<ContinueBtn>(continues)] {
+    if (target) target->OnClick();
+  });
+  return go_on.object();
+}
+
 }  // namespace
 
 void BuildRouteMapScene(platform::World& world) {
@@ -258,10 +269,15 @@ void BuildRouteMapScene(platform::World& world) {
   words.EN = "Tap a point to drive on from there";
   words.RU = "Нажмите на точку, чтобы ехать оттуда";
   SlidesOut(hint.object(), kSlideDown);
+  SlidesOut(PlaceContinueButton(world, canvas), kSlideDown);
   // Turns dark while the chosen highway loads.
-  PlaceLabel(world, "lbLoading", canvas, {kScreenMargin, kScreenMargin + 34}, {400, 32}, 22,
-             platform::TextAnchor::kMiddleLeft, {0, 0, 0, 0})
-      .SetText("Loading...");
+  platform::Text& loading =
+      PlaceLabel(world, "lbLoading", canvas, {kScreenMargin, kScreenMargin + kButtonSize.y + kGap}, {400, 32}, 22,
+                 platform::TextAnchor::kMiddleLeft, {0, 0, 0, 0});
+  loading.SetText("Loading...");
+  auto& loading_words = loading.object().AddComponent<LangLabel>();
+  loading_words.EN = "Loading...";
+  loading_words.RU = "Загрузка...";
 }
 
 }  // namespace talvyn::content

@@ -17,6 +17,7 @@
 #include "content/traffic/plate_pictures.h"
 #include "content/traffic/traffic_models.h"
 #include "platform/physics/primitive_colliders.h"
+#include "platform/render/lens_flare.h"
 #include "platform/render/lod_group.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -24,6 +25,7 @@
 #include "platform/render/shader.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "world/plants/camera_facing.h"
 #include "world/traffic/car_numbers.h"
 #include "world/traffic/kor_car_number.h"
 #include "world/traffic/kor_road.h"
@@ -44,6 +46,7 @@ constexpr float kPlateHeight = 0.6f;                   // m above the road, just
 constexpr Color kHeadGlow{1, 0.97f, 0.85f, 1};
 constexpr Color kTailGlow{1, 0.08f, 0.05f, 1};
 constexpr Color kHazardAmber{1, 0.55f, 0.05f, 1};
+constexpr float kHeadHalo = 0.9f, kTailHalo = 0.45f;  // m across, the glow around a lit lamp
 constexpr int kPlainNumbers = 16, kCoolNumbers = 6, kPlainRegions = 10;
 constexpr const char* kCoolRegions[] = {"77", "97", "199"};
 constexpr std::size_t kPlatePainters = 4;  // worker threads that paint the plates
@@ -202,6 +205,17 @@ void AddWheels(Object& root, const TrafficModel& model, talvyn::KorTrafficCar& c
   }
 }
 
+// A lamp's glow for the night: a card that faces the camera, which the car lights through its reach.
+Object& AddHalo(Object& root, const char* name, glm::vec3 at, Color colour, float size) {
+  Object& halo = Part(root, name, at);
+  auto& flare = halo.AddComponent<platform::LensFlare>();
+  flare.material = SharedMaterial(root.world().resources(), "lamp_halo", "flare", platform::kWhite);
+  flare.color = colour;
+  flare.size = size;
+  halo.AddComponent<talvyn::KorSpriteOpt>();
+  return halo;
+}
+
 void AddLamps(Object& root, const TrafficModel& model, talvyn::KorTrafficCar& car) {
   Extent e = ExtentOf(model);
   const auto& fit = model.shape.fittings;
@@ -216,6 +230,11 @@ void AddLamps(Object& root, const TrafficModel& model, talvyn::KorTrafficCar& ca
         &Glow(root, "HeadLampGlow", {side * front_x, front_height, e.front + 0.02f}, glow_size, kHeadGlow).transform());
     car.lights.emplace_back(
         &Glow(root, "TailLampGlow", {side * back_x, back_height, e.back - 0.02f}, glow_size, kTailGlow).transform());
+    car.lights.emplace_back(
+        &AddHalo(root, "HeadLampHalo", {side * front_x, front_height, e.front + 0.04f}, kHeadGlow, kHeadHalo)
+             .transform());
+    car.lights.emplace_back(
+        &AddHalo(root, "TailLampHalo", {side * back_x, back_height, e.back - 0.04f}, kTailGlow, kTailHalo).transform());
     auto& hazards = side < 0 ? car.left_lights : car.right_lights;
     for (auto [z, height] : {std::pair{e.front + 0.03f, front_height}, std::pair{e.back - 0.03f, back_height}}) {
       float x = side * (std::max(front_x, back_x) + 0.12f);

@@ -12,8 +12,8 @@ namespace talvyn {
 class RoadTraffic {
  public:
   virtual ~RoadTraffic() = default;
-  virtual int MaxVehicles() const = 0;
-  virtual void SetMaxVehicles(int vehicles) = 0;
+  virtual int VehicleLimit() const = 0;
+  virtual void SetVehicleLimit(int vehicles) = 0;
 };
 
 // The scene's sky ("Sky"): whether it may show fog at the current detail level.

@@ -146,7 +146,7 @@ void TalvynSettings::SetDetailLevel(int level) {
 
 void TalvynSettings::HalveTraffic() {
   for (const auto* road : {&road1, &road2}) {
-    if (RoadTraffic* traffic = TrafficOf(*road)) traffic->SetMaxVehicles(traffic->MaxVehicles() / 2);
+    if (RoadTraffic* traffic = TrafficOf(*road)) traffic->SetVehicleLimit(traffic->VehicleLimit() / 2);
   }
 }
 

@@ -35,7 +35,7 @@ class GarageCameraHost {
 class BackgroundView {
  public:
   virtual ~BackgroundView() = default;
-  virtual float far_view_distance() const = 0;  // m
+  virtual float FarViewDistance() const = 0;  // m
 };
 
 }  // namespace talvyn

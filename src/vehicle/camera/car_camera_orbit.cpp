@@ -71,7 +71,7 @@ void CarCamera::AwakeWithBackground() {
   garage_start_time = Now();
   platform::Camera* lens = GetComponent<platform::Camera>();
   const BackgroundView* background = world().Find<BackgroundView>("/Background");
-  if (lens && background) lens->farClipPlane = background->far_view_distance();
+  if (lens && background) lens->farClipPlane = background->FarViewDistance();
 }
 
 void CarCamera::GarageUpdate() {

@@ -4,7 +4,9 @@
 
 #include "platform/input/input.h"
 #include "platform/log/log.h"
+#include "platform/render/texture.h"
 #include "platform/scene/object.h"
+#include "platform/scene/resources.h"
 #include "platform/scene/world.h"
 #include "platform/storage/settings_store.h"
 #include "platform/ui/immediate.h"
@@ -21,7 +23,6 @@ constexpr float kHintDelay = 1;                              // s after the scen
 constexpr glm::vec2 kYouAreSize{234, 71};                    // px
 constexpr glm::vec2 kYouAreOffset{-5, -50};                  // px from the marker, y from the top
 constexpr platform::Rect kTapFromBottom{160, 100, 460, 34};  // px: x, distance of its top from the bottom, size
-constexpr glm::vec2 kLoadingSize{256, 64};                   // px
 
 std::string LevelScene(int level) { return "highway" + std::to_string(level); }
 
@@ -60,21 +61,36 @@ void Map::PlaceYouAre(int level) {
                  marker.y * screen.y / kOlderMapPicture.y + kYouAreOffset.y, kYouAreSize.x, kYouAreSize.y};
 }
 
+const std::string* Map::InLanguage(const Textures& textures) const {
+  if (lang == "EN") return &textures.english;
+  if (lang == "RU") return &textures.russian;
+  return nullptr;
+}
+
 void Map::Draw(const Textures& textures, platform::Rect from_top) {
-  if (lang != "EN" && lang != "RU") return;
-  const std::string& texture = lang == "EN" ? textures.english : textures.russian;
+  const std::string* texture = InLanguage(textures);
+  if (!texture) return;
   platform::Rect area = from_top;
   area.y = Screen().y - from_top.y - from_top.height;
-  platform::UiSystem::Of(world()).immediate().Picture(area, texture);
+  platform::UiSystem::Of(world()).immediate().Picture(area, *texture);
+}
+
+// The loading notice keeps its picture's own size, in the middle of the screen.
+void Map::DrawLoading() {
+  const std::string* texture = InLanguage(loading);
+  auto& resources = world().resources();
+  if (!texture || !resources.HasAsset<platform::Texture>(*texture)) return;
+  std::shared_ptr<platform::Texture> picture = resources.Load<platform::Texture>(*texture);
+  if (!picture) return;
+  glm::vec2 size(picture->width(), picture->height());
+  glm::vec2 corner = (Screen() - size) / 2.0f;
+  platform::UiSystem::Of(world()).immediate().Picture({corner.x, corner.y, size.x, size.y}, *texture);
 }
 
 void Map::Update() {
   Draw(youare, youare_rect);
   if (world().time().timeSinceLevelLoad > kHintDelay && !gameCompleted) Draw(tap, tap_rect);
-  if (pressed) {
-    glm::vec2 screen = Screen();
-    Draw(loading, {(screen.x - kLoadingSize.x) / 2, (screen.y - kLoadingSize.y) / 2, kLoadingSize.x, kLoadingSize.y});
-  }
+  if (pressed) DrawLoading();
 }
 
 void Map::FixedUpdate() {

@@ -41,7 +41,9 @@ class Map : public platform::Component {
   glm::vec2 MarkerAt(int level) const;  // map picture units of the marker "Level<level>"
   void PlaceYouAre(int level);
   void Go(int level);
+  const std::string* InLanguage(const Textures& textures) const;
   void Draw(const Textures& textures, platform::Rect from_top);
+  void DrawLoading();
   void CheckDesktop();
   void CheckTouches();
 };

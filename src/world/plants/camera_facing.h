@@ -6,6 +6,7 @@
 
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/component.h"
+#include "world/traffic/light_sprite.h"
 
 namespace talvyn {
 
@@ -25,8 +26,9 @@ class KorVegetable : public platform::Component {
   void Update() override;
 };
 
-// A light's glow sprite: the same check in every frame, shown from the start; `far` 0 puts it out.
-class KorSpriteOpt : public platform::Component {
+// A light's glow sprite: the same check in every frame, shown from the start; `far` 0 puts it out. A traffic
+// car lights it for the night and puts it out by day through its reach.
+class KorSpriteOpt : public platform::Component, public LightSprite {
  public:
   platform::Transform* cam_transform = nullptr;
   platform::Transform* myTransform = nullptr;
@@ -35,6 +37,7 @@ class KorSpriteOpt : public platform::Component {
 
   void Awake() override;
   void Update() override;
+  void SetFar(float reach) override { far = reach; }
 };
 
 // Looks straight at the camera every frame.

@@ -10,14 +10,14 @@ namespace talvyn {
 
 class Background : public platform::Component, public BackgroundView {
  public:
-  float farViewDistance = 1000;              // m
+  float far_view_distance = 1000;            // m
   float max_fog_density = 1;                 // fog is allowed only at exactly 1
   bool hide_sky = false;                     // the map draws its own sky: sun and dome off, constant ambient
   platform::Color AmbientColor{1, 1, 1, 1};  // the constant ambient under the map's own sky
 
   void Start() override;
 
-  float far_view_distance() const override { return farViewDistance; }
+  float FarViewDistance() const override { return far_view_distance; }
 };
 
 // The water camera on "Cam" implements this, so that a background can switch it on where it has water.

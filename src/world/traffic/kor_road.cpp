@@ -72,7 +72,7 @@ void KorRoad::Activate() {
 void KorRoad::ReadStoredMode() {
   auto& store = world().settings();
   TrafficDensity = std::clamp(store.GetInt("TrafficDensity", 1), 0, kMostDensity);
-  maxVehicles = ImmediateRandomStart = kCarsPerDensity * TrafficDensity + kBaseCars;
+  MaxVehicles = ImmediateRandomStart = kCarsPerDensity * TrafficDensity + kBaseCars;
   TerrainLayerMask = platform::LayerBit(kTerrainLayer);
   TrafficLayerMask = platform::LayerBit(kTrafficLayer);
   FactoryMode = store.GetBool("FactoryMode", false);
@@ -142,7 +142,7 @@ void KorRoad::AddRandomNavVehicleNearPlayer(bool useMinDistance) {
   if (!at || !Player()) return;
   dst = PlayerDistance(at->position());
   if ((useMinDistance && dst <= MinDistance) || dst >= MaxDistance) return;
-  if (vehicles >= maxVehicles) return;
+  if (vehicles >= MaxVehicles) return;
   auto& nav_point = ENavs[static_cast<std::size_t>(add_vehicle_at_nav)];
   int lanes = nav_point ? nav_point->lanesCount : lanesCount;
   AddVehicle(add_vehicle_at_nav, world().random().Range(0, lanes));
@@ -169,7 +169,7 @@ void KorRoad::AddVehicle(int vnav, int lane) {
 }
 
 void KorRoad::AddVehicle() {
-  if (vehicles >= maxVehicles || Navs.empty() || lanesCount <= 0) return;
+  if (vehicles >= MaxVehicles || Navs.empty() || lanesCount <= 0) return;
   int lane = world().random().Range(0, lanesCount);
   int last = NavCount() - 1;
   if (ForwardLane(lane)) {
@@ -237,9 +237,11 @@ glm::vec3 KorRoad::NavPosition(int nav) const {
   return point ? point->position() : glm::vec3(0);
 }
 
+// The nav's own lane count, as the scene gives it: the count a car is spawned or put back by, which may be
+// fewer than its lane points.
 int KorRoad::NavLanesCount(int nav) const {
   const auto& point = ENavs.at(static_cast<std::size_t>(nav));
-  return point ? static_cast<int>(point->lanes.size()) : 0;
+  return point ? point->lanesCount : 0;
 }
 
 glm::vec3 KorRoad::NavLanePoint(int nav, int lane) const {

@@ -42,7 +42,7 @@ class KorRoad : public platform::Component, public RoadTraffic, public LevelRoad
   // --- Scene data ---
   std::vector<std::string> vehicle_sample;  // template paths of the traffic cars (each carries KorTrafficCar)
   float VehicleAddInterval = 1;             // s between two spawn-or-thin decisions
-  int maxVehicles = 20;  // most live cars of this road, set at activation; read and set through MaxVehicles()
+  int MaxVehicles = 20;                     // most live cars of this road, set at activation
   // Building commands of the scene editor: each runs its routine once and clears itself.
   bool CreateRoadFromNavs = false;
   bool PutNavsInArray = false;
@@ -98,8 +98,8 @@ class KorRoad : public platform::Component, public RoadTraffic, public LevelRoad
   glm::vec3 NavLanePoint(int nav, int lane) const override;
 
   // RoadTraffic: the graphics settings halve the traffic when the frame rate collapses.
-  int MaxVehicles() const override { return maxVehicles; }
-  void SetMaxVehicles(int count) override { maxVehicles = count; }
+  int VehicleLimit() const override { return MaxVehicles; }
+  void SetVehicleLimit(int count) override { MaxVehicles = count; }
 
   // The nav chain from "Nav0", nearest by nearest.
   void InitRoad();

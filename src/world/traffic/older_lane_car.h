@@ -50,6 +50,7 @@ class Vehicle : public platform::Component {
   void SwitchLights();
   void TurnWheels(float dt);
   void LeaveRoad();
+  void ReleaseUnusedAssets();
 
   bool started_ = false;
 };

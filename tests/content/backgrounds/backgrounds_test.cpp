@@ -50,7 +50,7 @@ TEST(Backgrounds, EachStandsWithALevelClearSpotForTheCarAtTheOrigin) {
     const auto* background = root->GetComponent<Background>();
     ASSERT_TRUE(background);
     // The garage's orbit camera circles the car 4 to 6 m off; all of that must be in view.
-    EXPECT_GE(background->farViewDistance, 50);
+    EXPECT_GE(background->far_view_distance, 50);
     game.world.RunFrame(kFrame);
     // The car's wheels find level ground under every corner of even a lorry.
     for (glm::vec3 at : {glm::vec3(0, 3, 0), glm::vec3(1.3f, 3, 3.5f), glm::vec3(-1.3f, 3, -3.5f),

@@ -72,7 +72,7 @@ TEST_P(EveryHighway, CanBeDrivenFromOneEndToTheExitAtTheOther) {
       play("store PlayerPoint \"" + from + "\"\nstart " + row->name + "\nwait 1\nexpect-scene " + row->name + "\n"))
       << error;
   // The road alone: the traffic is driven with on the first highway's whole-game script.
-  for (KorRoad* road : app->world().FindObjectsOfType<KorRoad>()) road->SetMaxVehicles(0);
+  for (KorRoad* road : app->world().FindObjectsOfType<KorRoad>()) road->MaxVehicles = 0;
   for (KorTrafficCar* traffic : app->world().FindObjectsOfType<KorTrafficCar>()) traffic->DestroyCar();
   ASSERT_TRUE(play("follow-road " + std::to_string(kDriveKmh) + " " + std::to_string(kDriveSecondsAtMost) +
                    "\nexpect-scene map\n"))

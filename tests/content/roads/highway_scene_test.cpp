@@ -160,7 +160,7 @@ TEST_P(HighwayScene, TheCarStartsOnTheRoadAtTheStoredPointAndSettlesOnItsWheels)
   ASSERT_NE(car, nullptr);
   EXPECT_EQ(level->playerPoint, point);
   // Without the traffic, which may come by, the car stands where the level put it.
-  world().Find<KorRoad>("Road1")->SetMaxVehicles(0);
+  world().Find<KorRoad>("Road1")->MaxVehicles = 0;
   for (platform::Transform* traffic : world().Find("AllVehicles")->transform().children()) {
     world().DestroyImmediate(traffic->object());
   }

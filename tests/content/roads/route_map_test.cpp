@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/helpers/t4c.h"
 #include "core/ui/map_scene.h"
 #include "platform/ui/graphics/image.h"
+#include "platform/ui/graphics/text.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets/button.h"
 #include "road_world_fixture.h"
@@ -40,6 +42,18 @@ TEST(RouteMap, AReachedPointOpensTheSegmentsOnEitherSideOfItAndMarksWhereThePlay
   ASSERT_NE(here, nullptr);
   EXPECT_EQ(here->color, (platform::Color{1, 0, 0, 1}));
   EXPECT_NE(world.Find<platform::Image>("Segments/P0/Here")->color, (platform::Color{1, 0, 0, 1}));
+}
+
+TEST(RouteMap, ContinueDrivesOnFromWhereTheLastHighwayEnded) {
+  LoadedScene scene = LoadScene("map", "P25", 12, {"P25"});
+  platform::World& world = *scene.world;
+  auto* go_on = world.Find<platform::Button>("btnContinue");
+  ASSERT_NE(go_on, nullptr);
+  go_on->onClick.Invoke();
+  EXPECT_EQ(world.Find<platform::Text>("lbLoading")->color, (platform::Color{0, 0, 0, 1}));
+  for (int frame = 0; frame < 60 && world.sceneName() == "map"; ++frame) world.RunFrame(0.02f);
+  EXPECT_EQ(world.sceneName(), T4C::WayFromPoint("P25"));
+  EXPECT_EQ(world.settings().GetString("PlayerPoint"), "P25");
 }
 
 TEST(RouteMap, OpensWithItsFrameSlidingOutAndBackAndThePointsComingOnAtTheTurn) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -24,6 +25,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/window/window.h"
+#include "world/plants/camera_facing.h"
 #include "world/traffic/car_numbers.h"
 #include "world/traffic/kor_car_number.h"
 #include "world/traffic/kor_road.h"
@@ -50,7 +52,13 @@ TEST(TrafficContent, EveryTemplateIsATrafficCarWithWheelsLampsHazardsAndAPlate) 
     EXPECT_TRUE(car->col);
     EXPECT_GT(car->wheel_circle_length, 0.8f);  // half the round of a wheel of 0.3 m or more
     EXPECT_GE(car->wheels.size(), 4u);
-    EXPECT_EQ(car->lights.size(), 4u);
+    // Two head and two tail lamps, each a glass that lights up and a glow that faces the camera.
+    EXPECT_EQ(car->lights.size(), 8u);
+    EXPECT_EQ(std::count_if(car->lights.begin(), car->lights.end(),
+                            [](const auto& light) {
+                              return light->object().template GetComponent<talvyn::KorSpriteOpt>() != nullptr;
+                            }),
+              4);
     EXPECT_EQ(car->left_lights.size(), 2u);
     EXPECT_EQ(car->right_lights.size(), 2u);
     EXPECT_GT(car->accelValues[0], 0);

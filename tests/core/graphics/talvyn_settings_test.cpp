@@ -43,8 +43,8 @@ TEST(DetailLevel, TheCutDistanceRunsFromTheNearestToTheFarthestOverTheLevels) {
 
 // The higher layers' parts of a highway scene, as the graphics settings see them.
 struct Road : platform::Component, RoadTraffic {
-  int MaxVehicles() const override { return vehicles; }
-  void SetMaxVehicles(int count) override { vehicles = count; }
+  int VehicleLimit() const override { return vehicles; }
+  void SetVehicleLimit(int count) override { vehicles = count; }
   int vehicles = 40;
 };
 struct Sky : platform::Component, SkyFog {

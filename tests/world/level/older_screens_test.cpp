@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "level_world.h"
+#include "platform/render/texture.h"
 #include "platform/scene/object.h"
+#include "platform/scene/resources.h"
+#include "platform/ui/ui_system.h"
 #include "vehicle/camera/car_camera.h"
 #include "vehicle/controller/axis_car_controller.h"
 #include "world/level/older_buttons.h"
@@ -95,6 +98,26 @@ TEST(OlderRouteMap, ATouchChoosesTheLevelWhoseMarkerLiesWithinFortyPixels) {
   EXPECT_TRUE(talvyn::HitsLevelMarker(on_screen + glm::vec2(20, -19), kMarker, kScreen));
   EXPECT_FALSE(talvyn::HitsLevelMarker(on_screen + glm::vec2(20, 20), kMarker, kScreen));
   EXPECT_FALSE(talvyn::HitsLevelMarker({600, 200}, kMarker, kScreen));  // y measured from the wrong edge
+}
+
+TEST(OlderRouteMap, TheLoadingNoticeShowsAtItsPicturesOwnSizeInTheMiddle) {
+  platform::World world;
+  world.resources().AddAsset<platform::Texture>("loading_en",
+                                                [] { return std::make_shared<platform::Texture>(300, 80); });
+  auto& ui = platform::UiSystem::Of(world);
+  ui.SetScreenSize({1280, 720});
+  auto& map = world.CreateObject("map").AddComponent<talvyn::Map>();
+  map.lang = "EN";
+  map.loading.english = "loading_en";
+  map.pressed = true;
+  map.Update();
+
+  std::vector<platform::UiQuad> quads;
+  ui.immediate().Draw(nullptr, quads);
+  auto notice = std::find_if(quads.begin(), quads.end(), [](const auto& q) { return q.texture == "loading_en"; });
+  ASSERT_NE(notice, quads.end());
+  EXPECT_EQ(notice->position[0], glm::vec2(490, 320));  // bottom left
+  EXPECT_EQ(notice->position[2], glm::vec2(790, 400));  // top right
 }
 
 }  // namespace

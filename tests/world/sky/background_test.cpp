@@ -39,7 +39,7 @@ TEST(Background, AFogLimitBelowOneKeepsFogAwayAtEveryDetailLevel) {
 TEST(Background, TheCarCameraSeesAsFarAsTheMapAllows) {
   SkyWorld w;
   w.camera->AddComponent<talvyn::CarCamera>();
-  AddBackground(w.world, [](Background& b) { b.farViewDistance = 640; });
+  AddBackground(w.world, [](Background& b) { b.far_view_distance = 640; });
   w.Frame();
   EXPECT_EQ(w.camera->GetComponent<platform::Camera>()->farClipPlane, 640);
 }

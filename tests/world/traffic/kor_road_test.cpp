@@ -8,6 +8,7 @@
 #include "core/graphics/talvyn_settings.h"
 #include "platform/scene/object.h"
 #include "traffic_world.h"
+#include "world/level/nav_search.h"
 #include "world/traffic/kor_nav.h"
 #include "world/traffic/traffic_distance.h"
 
@@ -30,7 +31,7 @@ TEST(KorRoad, BuildingRoutineChainsTheNavsNearestByNearestWithTheFirstNavsLanes)
   for (int i = 0; i < road.NavCount(); ++i) {
     EXPECT_EQ(road.Navs[static_cast<std::size_t>(i)]->object().name(), "Nav" + std::to_string(i));
     EXPECT_NEAR(glm::distance(road.NavPosition(i), t.NavAt(i)), 0, 1e-3f) << i;
-    ASSERT_EQ(road.NavLanesCount(i), 4);
+    ASSERT_EQ(road.ENavs[static_cast<std::size_t>(i)]->lanes.size(), 4u);
     // Lane points stand beside their nav, across the road.
     EXPECT_NEAR(glm::distance(road.NavLanePoint(i, 1), t.NavAt(i)), 5.25f, 1e-3f);
   }
@@ -52,7 +53,7 @@ TEST(KorRoad, ActivationFillsTheAreaAroundThePlayerUpToTheDensitysCount) {
     t.Activate();
     t.Frames();  // the car at the far end of the road goes at once
     int most = 6 * density + 3;
-    EXPECT_EQ(t.road->MaxVehicles(), most);
+    EXPECT_EQ(t.road->MaxVehicles, most);
     EXPECT_GT(t.road->vehicles, 0);
     EXPECT_LE(t.road->vehicles, most);
     EXPECT_EQ(static_cast<int>(t.Cars().size()), t.road->vehicles);
@@ -225,6 +226,15 @@ TEST(KorRoad, ClosedNavsAreNotOpen) {
   EXPECT_TRUE(t.road->OpenedNav(1));
   EXPECT_FALSE(t.road->OpenedNav(2));
   EXPECT_TRUE(t.road->NavClosed(2));
+}
+
+// Four lane points at every nav, and the scene's lane count of 2 at each: a car put back heading onwards
+// takes the nav's first lane, the lane below the half of that count.
+TEST(KorRoad, EvacuationCountsTheNavsLanesAsTheSceneGivesThem) {
+  TrafficWorld t({.navs = 10, .player = false});
+  ASSERT_EQ(t.road->ENavs[5]->lanesCount, 2);
+  talvyn::RoadPose pose = talvyn::RestorePoseOnRoad(*t.road, 5, 2);
+  EXPECT_NEAR(glm::distance(pose.position, t.LaneAt(5, 0) + glm::vec3(0, 1, 0)), 0, 1e-3f);
 }
 
 }  // namespace

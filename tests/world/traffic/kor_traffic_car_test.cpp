@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/primitive_colliders.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 #include "traffic_world.h"
+#include "world/plants/camera_facing.h"
+#include "world/sky/sky.h"
 #include "world/traffic/kor_nav.h"
 
 namespace {
@@ -178,6 +182,42 @@ TEST(KorTrafficCar, SwitchesItsLightsOffByDayAtItsFirstStep) {
   r.t.Frames();
   EXPECT_FALSE(car->SetNight);
   EXPECT_FALSE(car->lights[0]->object().activeSelf());
+}
+
+// A lamp with a glow sprite is lit and put out through the sprite's reach: the sprite shows within 250 m of
+// the camera at night and nowhere by day, and the lamp itself stays.
+TEST(KorTrafficCar, LightsItsGlowSpritesForTheNightThroughTheirReach) {
+  EmptyRoad r({.navs = 10, .player = false});
+  r.t.world.resources().AddTemplate("Traffic/Glowing", [](platform::Object& root) {
+    root.SetLayer(talvyn::KorRoad::kTrafficLayer);
+    root.AddComponent<platform::BoxCollider>().SetSize({1.8f, 1.4f, 4.4f});
+    auto& car = root.AddComponent<KorTrafficCar>();
+    auto& lamp = root.world().CreateObject("HeadLight", &root.transform());
+    lamp.AddComponent<platform::MeshRenderer>();
+    lamp.AddComponent<talvyn::KorSpriteOpt>();
+    car.lights.emplace_back(&lamp.transform());
+  });
+  auto& eye = r.t.world.CreateObject("Cam");
+  eye.SetTag("MainCamera");
+  eye.AddComponent<platform::Camera>();
+  auto& sky_object = r.t.world.CreateObject("Sky");
+  sky_object.SetActive(false);
+  auto& sky = sky_object.AddComponent<talvyn::Sky>();
+  for (auto* list : {&sky.samples_morning, &sky.samples_day, &sky.samples_evening, &sky.samples_night}) {
+    list->emplace_back();
+  }
+  sky.hide_update = true;  // the test sets the night
+  sky_object.SetActive(true);
+  KorTrafficCar* car = r.Make(2, 0, "Traffic/Glowing");
+  ASSERT_NE(car, nullptr);
+  eye.transform().SetPosition(car->transform().position());
+  auto* glow = car->lights[0]->object().GetComponent<platform::MeshRenderer>();
+  r.t.Frames(2);
+  EXPECT_FALSE(glow->enabled());
+  sky.isNight = true;
+  r.t.Frames(2);
+  EXPECT_TRUE(glow->enabled());
+  EXPECT_TRUE(car->lights[0]->object().activeSelf());
 }
 
 TEST(KorTrafficCar, StopsSpeedingUpAt50MetresASecond) {

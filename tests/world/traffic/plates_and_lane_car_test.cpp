@@ -4,9 +4,11 @@
 
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/shader.h"
 #include "platform/scene/object.h"
+#include "platform/scene/resources.h"
 #include "traffic_world.h"
 #include "world/traffic/car_numbers.h"
 #include "world/traffic/kor_car_number.h"
@@ -133,6 +135,25 @@ TEST(Vehicle, GoesOnlyOnceThePlayerCarIsFarAlongZ) {
   w.t.Frames(3);
   EXPECT_TRUE(beside);
   EXPECT_FALSE(behind);
+}
+
+// A car that goes lets go of what nothing holds any more; what is still in use stays.
+TEST(Vehicle, ACarThatGoesReleasesTheAssetsNothingHolds) {
+  LaneCarWorld w;
+  auto& resources = w.t.world.resources();
+  int made = 0;
+  resources.AddAsset<platform::Mesh>("unused", [&made] {
+    ++made;
+    return std::make_shared<platform::Mesh>();
+  });
+  resources.AddAsset<platform::Mesh>("held", [] { return std::make_shared<platform::Mesh>(); });
+  resources.Load<platform::Mesh>("unused");
+  std::shared_ptr<platform::Mesh> held = resources.Load<platform::Mesh>("held");
+  w.Car({4, 0.05f, -150});
+  w.t.Frames(3);
+  resources.Load<platform::Mesh>("unused");
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(resources.Load<platform::Mesh>("held"), held);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST(Traffic, KeepsItsLaneAndGapForTenMinutesWithASteadyObjectCountAndMemory) {
       t.Frames();
       WatchCars(t, watch);
       ASSERT_EQ(static_cast<int>(t.Cars().size()), t.road->vehicles);
-      ASSERT_LE(t.road->vehicles, t.road->MaxVehicles());
+      ASSERT_LE(t.road->vehicles, t.road->MaxVehicles);
     }
     std::size_t cars = t.Cars().size();
     if (minute == 0) {
@@ -75,7 +75,7 @@ TEST(Traffic, KeepsItsLaneAndGapForTenMinutesWithASteadyObjectCountAndMemory) {
   }
   EXPECT_LT(watch.worstOffLane, kLaneEdge);
   EXPECT_GT(watch.shortestGap, kShortestGap);
-  EXPECT_EQ(watch.mostCars, t.road->MaxVehicles());
+  EXPECT_EQ(watch.mostCars, t.road->MaxVehicles);
   EXPECT_GT(watch.carFrames, 10L * kFramesPerMinute * 8);  // eight cars or more on average
   EXPECT_GT(t.road->vehId, 50);                            // cars came and went all along
 }
