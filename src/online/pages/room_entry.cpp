@@ -81,7 +81,8 @@ void RoomEntry::Initialize(OnlinePages& g, const std::string& adress, int port_,
 }
 
 std::string RoomEntry::VersionText(int version, int game_version, bool english) {
-  const std::string number = fmt::format("{:.2f}", static_cast<double>(version) / 100.0);
+  // As a plain decimal number: 120 reads 1.2, not 1.20.
+  const std::string number = fmt::format("{}", static_cast<float>(version) / 100.0f);
   if (version == game_version) return number;
   return (english ? kUpdateNoticeEN : kUpdateNoticeRU) + number;
 }
