@@ -1,7 +1,5 @@
 #include "online/pages/room_entry.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "core/helpers/t4.h"
@@ -9,6 +7,7 @@
 #include "online/pages/online_pages.h"
 #include "online/room/room_lobby.h"
 #include "platform/log/log.h"
+#include "platform/math/number_format.h"
 #include "platform/render/texture.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
@@ -81,7 +80,8 @@ void RoomEntry::Initialize(OnlinePages& g, const std::string& adress, int port_,
 }
 
 std::string RoomEntry::VersionText(int version, int game_version, bool english) {
-  std::string number = fmt::format("{:.2f}", static_cast<double>(version) / 100.0);
+  // The way the game shows its own version: 120 reads 1.2, not 1.20.
+  std::string number = platform::FormatShortest(static_cast<float>(version) / 100.0f);
   if (version == game_version) return number;
   return (english ? kUpdateNoticeEN : kUpdateNoticeRU) + number;
 }

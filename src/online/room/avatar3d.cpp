@@ -84,7 +84,10 @@ void Avatar3D::UpdateAvatar() {
     if (imgHalo) {
       std::shared_ptr<platform::Material> halo = imgHalo->material();
       if (halo) {
-        if (game.resources().HasAsset<platform::Texture>(kHaloPicture)) {
+        // The plate's picture again, tinted and a little larger behind it, rims it in the status colour.
+        if (shown) {
+          halo->SetMainTexture(shown);
+        } else if (game.resources().HasAsset<platform::Texture>(kHaloPicture)) {
           halo->SetMainTexture(game.resources().Load<platform::Texture>(kHaloPicture));
         }
         halo->SetColor(colour);

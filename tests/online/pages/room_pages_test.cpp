@@ -206,6 +206,7 @@ TEST_F(RoomPagesTest, RowShowsClampedMapCountsAsBytesAndItsVersion) {
   EXPECT_EQ(rows[0]->lbMap->text(), "Bugaz spit");
 
   EXPECT_EQ(RoomEntry::VersionText(123, 123, true), "1.23");
+  EXPECT_EQ(RoomEntry::VersionText(120, 120, true), "1.2");
   EXPECT_EQ(RoomEntry::VersionText(122, 123, true), "<color=#ff8000>Need update to play here </color>1.22");
   EXPECT_EQ(RoomEntry::VersionText(122, 123, false),
             "<color=#ff8000>Необходимо обновление чтобы играть здесь </color>1.22");

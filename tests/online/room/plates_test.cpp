@@ -3,15 +3,21 @@
 #include <type_traits>
 
 #include "core/helpers/game_fixture.h"
+#include "core/helpers/t4.h"
 #include "online/room/avatar3d.h"
 #include "online/room/room_players_list.h"
 #include "online/room/user_avatar.h"
 #include "online/room/users_list.h"
 #include "online/web/user_record.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/shader.h"
 #include "platform/render/text_mesh.h"
+#include "platform/render/texture.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
+#include "platform/ui/graphics/raw_image.h"
 #include "platform/ui/graphics/text.h"
 #include "platform/ui/rect_transform.h"
 
@@ -86,6 +92,48 @@ TEST_F(PlatesTest, PlaceGoesInRedBeforeTheName) {
   flat.SetTextWithPlace("");
   EXPECT_EQ(plate.text->text(), "bob");
   EXPECT_EQ(flat.lbUsername->text(), "bob");
+}
+
+// A status rims the picture with a tinted copy of itself behind it and outlines the name; status 0 shows neither.
+TEST_F(PlatesTest, StatusRimsThePictureAndOutlinesTheName) {
+  const auto shader = platform::Shader::FromSource("plate", "");
+  world.resources().AddAsset<platform::Material>(Avatar3D::kPictureMaterial,
+                                                 [shader] { return std::make_shared<platform::Material>(shader); });
+  const auto picture = std::make_shared<platform::Texture>(8, 8);
+  struct Case {
+    int status;
+    bool rimmed;
+  };
+  for (const Case c : {Case{2, true}, Case{0, false}}) {
+    const int id = 60 + c.status;
+    world.CreateObject("car_" + std::to_string(id));
+    platform::Object& row_object = world.CreateObject("roomplayer_" + std::to_string(id));
+    auto& row = row_object.AddComponent<UserRecord>();
+    row.custom_load = true;
+    row.offlinemode = true;
+    row.user_status = c.status;
+    row.imgUser = &world.CreateObject("picture", &row_object.transform()).AddComponent<platform::RawImage>();
+    row.imgUser->texture = picture;
+    auto& plate = world.CreateObject("plate").AddComponent<Avatar3D>();
+    plate.text = &world.CreateObject("text", &plate.transform()).AddComponent<platform::TextMesh>();
+    auto part = [&](const char* name) {
+      auto& renderer = world.CreateObject(name, &plate.transform()).AddComponent<platform::MeshRenderer>();
+      renderer.SetSharedMaterial(std::make_shared<platform::Material>(shader));
+      return &renderer;
+    };
+    plate.imgUserIcon = part("imgUserIcon");
+    plate.imgHalo = part("imgHalo");
+    plate.InitAvatar(id);
+    plate.UpdateAvatar(row);
+
+    SCOPED_TRACE(c.status);
+    EXPECT_EQ(plate.imgHalo->object().activeSelf(), c.rimmed);
+    EXPECT_EQ(plate.text->outlineWidth(), c.rimmed ? 3 : 0);
+    if (!c.rimmed) continue;
+    EXPECT_EQ(plate.imgHalo->material()->mainTexture(), picture);
+    EXPECT_EQ(plate.imgHalo->material()->color(), T4::GetStatusColor(2));
+    EXPECT_EQ(plate.text->outlineColor(), T4::GetStatusColor(2));
+  }
 }
 
 TEST_F(PlatesTest, FlatPlateShrinksWithDistanceAndHidesBehindAndFar) {

@@ -60,12 +60,13 @@ void Lock::OnDestroy() {
 }
 
 void Lock::Update() {
-  if (!stopped) RunDueSteps();
+  RunDueSteps();
   if (world().input().GetKeyUp(kSwitchKey)) Switch(false);
 }
 
 void Lock::RunDueSteps() {
-  if (!(isPlaying || CommandDue()) || !(Now() > actionEndTime)) return;
+  // A stop takes no new switch, but the run it came in goes on to its end.
+  if (!(isPlaying || (!stopped && CommandDue())) || !(Now() > actionEndTime)) return;
   if (!InProgram(actionPos_)) {
     StopOutsideProgram();
     return;

@@ -190,6 +190,21 @@ TEST_F(DoorLockTest, StopFirstStopsTheLockBeforeItEverRuns) {
   EXPECT_TRUE(channel->sent.empty());
 }
 
+TEST_F(DoorLockTest, StopInARunLetsThatRunFinishAndTakesNoMoreSwitches) {
+  lock->program = {Action::Open, Action::cmdStop, Action::Close, Action::endAction, Action::Open};
+  Run(0.5f);
+  lock->Switch(false);
+  Run(0.5f);
+  EXPECT_TRUE(lock->stopped);
+  Run(2.5f);
+  EXPECT_EQ(door->status, Status::dsClosed);  // the steps after the stop still ran
+  EXPECT_FALSE(lock->isPlaying);
+  lock->Switch(false);
+  Run(1.5f);
+  EXPECT_EQ(door->status, Status::dsClosed);
+  EXPECT_EQ(channel->sent.size(), 1u);
+}
+
 TEST_F(DoorLockTest, PositionsOutsideTheProgramStopTheRun) {
   Run(0.5f);
   lock->DoActionAtPos(7, true);  // received
