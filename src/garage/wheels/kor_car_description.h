@@ -5,16 +5,19 @@
 #include <string>
 
 #include "platform/scene/component.h"
+#include "vehicle/controller/driver_hooks.h"
 
 namespace talvyn {
 
-class KorCarDescription : public platform::Component {
+class KorCarDescription : public platform::Component, public CarDescription {
  public:
   std::string car_name;
   float default_wheel_radius = 0.32f;  // m, the radius the car's arches are made for
   std::string default_wheels;          // the car's own wheel set
   float mass = 0;                      // kg, as the car card shows it
   bool transparent_windows = false;    // the windows are see-through glass, not painted panels
+
+  bool transparentWindows() const override { return transparent_windows; }
 };
 
 }  // namespace talvyn
