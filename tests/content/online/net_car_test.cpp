@@ -318,9 +318,10 @@ TEST_F(NetCarTest, ACopysNamePlateAndSeatedFigureFollowWhetherHisDriverIsOut) {
   NetPlayer& copy = Car();
   owner.Networkid(7);
   Deliver(owner, copy, false);
-  // A figure seated behind the car's see-through windows.
-  auto& seated = world.CreateObject("racer", &copy.transform()).AddComponent<platform::MeshRenderer>();
+  // The driver seated behind the car's see-through windows.
+  auto& seated = *copy.transform().Find("racer")->object().GetComponent<platform::MeshRenderer>();
   Run(kFrame);
+  EXPECT_TRUE(seated.enabled());
   auto* plate = world.Find<Avatar3D>("avatar3d_7");
   ASSERT_TRUE(plate);
   EXPECT_EQ(plate->carpos.get(), &copy.transform());
