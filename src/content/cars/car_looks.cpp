@@ -2,6 +2,7 @@
 
 #include "content/cars/car_looks_materials.h"
 #include "content/cars/car_looks_meshes.h"
+#include "content/people/racer_figure.h"
 #include "content/people/seated_hands.h"
 #include "platform/math/rotation.h"
 #include "platform/math/vector.h"
@@ -74,6 +75,9 @@ void BuildBody(CarLooks& looks, Object& root, const CarModelMeshes& model, const
     looks.cargo_box = &DrawChild(body, "CargoBox", model.cargo_box, {m.paint, m.trim});
     looks.outside_meshes.push_back(looks.cargo_box);
   }
+  // The driver in his seat, on the root's child "racer": the controller hides him while he is out of the car.
+  looks.seated_racer = &DrawChild(root, "racer", model.seated_racer, SeatedRacerMaterials(root.world()));
+  looks.outside_meshes.push_back(looks.seated_racer);
   looks.far_hide_meshes = looks.outside_meshes;
 
   looks.far_body =

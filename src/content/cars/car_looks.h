@@ -122,6 +122,7 @@ struct CarLooks {
   platform::MeshRenderer* head_covers = nullptr;   // "Body/HeadLampCovers": glass that takes the lamps' tint
   platform::MeshRenderer* tail_covers = nullptr;   // "Body/TailLampCovers"
   platform::MeshRenderer* cargo_box = nullptr;     // "Body/CargoBox": a lorry's, which a part can take off
+  platform::MeshRenderer* seated_racer = nullptr;  // "racer": the driver in his seat, seen through the glass
   // The low-detail body drawn on a far remote car ("BodyFar"), off until the car is far.
   platform::MeshRenderer* far_body = nullptr;
   // The cabin as seen from the seat ("Cabin"): dashboard, dials, seats, door cards, the bonnet seen through the

@@ -5,6 +5,7 @@
 #include "content/kit/mesh/primitives.h"
 #include "content/kit/mesh/upload.h"
 #include "content/kit/mesh/wheel.h"
+#include "content/people/racer_figure.h"
 #include "platform/render/mesh.h"
 #include "platform/render/texture.h"
 #include "platform/scene/world.h"
@@ -124,6 +125,8 @@ void BuildCabinMeshes(CarModelMeshes& model, const CarLooksRow& row) {
   model.tacho_face = Upload(BuildDialFace(cabin.tacho.radius), row, "tacho");
   model.boost_face = Upload(BuildDialFace(std::max(cabin.boost.radius, 0.03f)), row, "boost");
   model.mirror_face = Upload(kit::Box({0.235f, 0.058f, 0.004f}), row, "mirror");
+  model.seated_racer =
+      Upload(BuildSeatedRacer(cabin.eye, cabin.wheel_centre, cabin.column, cabin.wheel_radius), row, "racer");
 }
 
 }  // namespace

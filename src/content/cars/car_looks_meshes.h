@@ -38,6 +38,8 @@ struct CarModelMeshes {
   std::shared_ptr<platform::Mesh> shell, front, furniture, steering_wheel, needle, short_needle;
   std::shared_ptr<platform::Mesh> speedo_face, tacho_face, boost_face, mirror_face;
   std::shared_ptr<platform::Texture> speed_picture, revs_picture, boost_picture;
+  // The driver in his seat, seen through the windows from outside (suit, glove, helmet, visor, skin).
+  std::shared_ptr<platform::Mesh> seated_racer;
   // Wheels: tyre and rim apart, and both in low detail (tyre, rim).
   std::shared_ptr<platform::Mesh> tyre, rim, wheel_low;
   // Flat sheets on the ground, facing up.

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/cars/car_looks_materials.h"
@@ -13,6 +15,8 @@
 #include "content/people/racer_clips.h"
 #include "content/people/racer_rig.h"
 #include "platform/animation/animator.h"
+#include "platform/math/rotation.h"
+#include "platform/math/vector.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
@@ -52,6 +56,24 @@ kit::MeshData Segment(float length, float top, float bottom, float depth = 1) {
 kit::MeshData Upright(float length, float bottom, float top, float depth) {
   return kit::Transformed(Segment(length, top, bottom, depth), glm::translate(glm::mat4(1), {0, length, 0}));
 }
+
+// The figure's pieces, each from its bone's joint.
+kit::MeshData PelvisMesh() { return Upright(0.2f, 0.15f, 0.14f, 0.68f); }
+kit::MeshData WaistMesh() { return Upright(0.2f, 0.14f, 0.155f, 0.64f); }
+kit::MeshData ChestMesh() {
+  return kit::Transformed(Upright(0.2f, 0.16f, 0.2f, 0.6f), glm::translate(glm::mat4(1), {0, -0.02f, 0}));
+}
+kit::MeshData NeckMesh() { return Upright(0.09f, 0.055f, 0.05f, 1); }
+kit::MeshData HelmetMesh() {
+  return kit::Transformed(kit::Sphere(0.145f, 20, 12), glm::translate(glm::mat4(1), {0, 0.12f, -0.005f}));
+}
+kit::MeshData VisorMesh() {
+  const glm::mat4 m = glm::translate(glm::mat4(1), {0, 0.13f, 0.03f});
+  return kit::Transformed(kit::Sphere(0.135f, 20, 12), glm::scale(m, {0.92f, 0.42f, 1}));
+}
+kit::MeshData UpperArmMesh() { return Segment(kUpperArm, 0.058f, 0.045f); }
+kit::MeshData ForearmMesh() { return Segment(kForearm - 0.02f, 0.045f, 0.037f); }
+kit::MeshData GloveMesh() { return Segment(0.09f, 0.042f, 0.03f, 0.55f); }
 
 struct Looks {
   std::shared_ptr<platform::Material> suit, trim, helmet, visor, skin;
@@ -95,9 +117,9 @@ Object& BuildArm(Object& parent, const Looks& looks, const char* side, glm::vec3
   Object& arm = Bone(parent, std::string("Arm.") + side, shoulder);
   Object& forearm = Bone(arm, std::string("Forearm.") + side, {0, -kUpperArm, 0});
   Object& hand = Bone(forearm, std::string("Hand.") + side, {0, -kForearm, 0});
-  Show(arm, "Suit", Shared(w, "upper_arm", [] { return Segment(kUpperArm, 0.058f, 0.045f); }), looks.suit);
-  Show(forearm, "Suit", Shared(w, "forearm", [] { return Segment(kForearm - 0.02f, 0.045f, 0.037f); }), looks.suit);
-  Show(hand, "Glove", Shared(w, "glove", [] { return Segment(0.09f, 0.042f, 0.03f, 0.55f); }), looks.trim);
+  Show(arm, "Suit", Shared(w, "upper_arm", UpperArmMesh), looks.suit);
+  Show(forearm, "Suit", Shared(w, "forearm", ForearmMesh), looks.suit);
+  Show(hand, "Glove", Shared(w, "glove", GloveMesh), looks.trim);
   return arm;
 }
 
@@ -146,28 +168,12 @@ void BuildRacer(Object& root) {
   Bone(head, "head_bottom", {0, 0, 0});
   Bone(head, "head_top", {0, kHeadHeight, 0});
 
-  Show(hips, "Suit", Shared(w, "pelvis", [] { return Upright(0.2f, 0.15f, 0.14f, 0.68f); }), looks.suit);
-  Show(spine, "Suit", Shared(w, "waist", [] { return Upright(0.2f, 0.14f, 0.155f, 0.64f); }), looks.suit);
-  Show(chest, "Suit",
-       Shared(w, "chest",
-              [] {
-                return kit::Transformed(Upright(0.2f, 0.16f, 0.2f, 0.6f), glm::translate(glm::mat4(1), {0, -0.02f, 0}));
-              }),
-       looks.suit);
-  Show(neck, "Neck", Shared(w, "neck", [] { return Upright(0.09f, 0.055f, 0.05f, 1); }), looks.skin);
-  Show(head, "Helmet",
-       Shared(w, "helmet",
-              [] {
-                return kit::Transformed(kit::Sphere(0.145f, 20, 12), glm::translate(glm::mat4(1), {0, 0.12f, -0.005f}));
-              }),
-       looks.helmet);
-  Show(head, "Visor",
-       Shared(w, "visor",
-              [] {
-                glm::mat4 m = glm::translate(glm::mat4(1), {0, 0.13f, 0.03f});
-                return kit::Transformed(kit::Sphere(0.135f, 20, 12), glm::scale(m, {0.92f, 0.42f, 1}));
-              }),
-       looks.visor);
+  Show(hips, "Suit", Shared(w, "pelvis", PelvisMesh), looks.suit);
+  Show(spine, "Suit", Shared(w, "waist", WaistMesh), looks.suit);
+  Show(chest, "Suit", Shared(w, "chest", ChestMesh), looks.suit);
+  Show(neck, "Neck", Shared(w, "neck", NeckMesh), looks.skin);
+  Show(head, "Helmet", Shared(w, "helmet", HelmetMesh), looks.helmet);
+  Show(head, "Visor", Shared(w, "visor", VisorMesh), looks.visor);
   BuildLimbs(hips, chest, looks, "R", 1);
   BuildLimbs(hips, chest, looks, "L", -1);
 
@@ -183,5 +189,76 @@ void BuildDriverArms(Object& parent, glm::vec3 right_shoulder, glm::vec3 left_sh
 }
 
 void RegisterRacer(platform::World& world) { world.resources().AddTemplate(std::string(kRacerTemplate), BuildRacer); }
+
+// --- In the seat ---
+
+namespace {
+
+enum SeatedSubmesh { kSeatedSuit, kSeatedGlove, kSeatedHelmet, kSeatedVisor, kSeatedSkin };
+
+constexpr float kSeatRecline = 14;                     // degrees his back leans from upright, into the seat
+constexpr glm::vec3 kHeadFromEyes{0, -0.11f, -0.08f};  // m, the head's bottom joint from the eyes
+constexpr float kGripReach = 0.06f;                    // m from the wrist to where the glove holds the rim
+constexpr float kElbowsOut = 0.6f;                     // how far the elbows drop outward rather than straight down
+// The grips on the rim: ten to two, as shares of the radius across and up.
+constexpr glm::vec2 kGrip{0.85f, 0.35f};
+constexpr glm::vec3 kHangs{0, -1, 0};  // a limb piece hangs from its joint along −y
+
+glm::mat4 Placed(glm::vec3 at, const glm::quat& turn) {
+  return glm::translate(glm::mat4(1), at) * glm::mat4_cast(turn);
+}
+
+glm::quat Hanging(glm::vec3 towards) { return platform::FromToRotation(kHangs, towards); }
+
+// The arm from the shoulder to the grip, the elbow bent out and down to make up the length.
+void AddSeatedArm(kit::MeshData& mesh, glm::vec3 shoulder, glm::vec3 grip, float side) {
+  const float upper = kUpperArm, lower = kForearm + kGripReach;
+  const glm::vec3 reach = grip - shoulder;
+  const glm::vec3 along = platform::Normalized(reach);
+  const float d = std::clamp(glm::length(reach), 0.1f, upper + lower);
+  const float out = (upper * upper - lower * lower + d * d) / (2 * d);
+  const float bend = std::sqrt(std::max(upper * upper - out * out, 0.0f));
+  glm::vec3 drop{side * kElbowsOut, -1, 0};
+  drop = platform::Normalized(drop - along * glm::dot(drop, along));
+  const glm::vec3 elbow = shoulder + along * out + drop * bend;
+  const glm::vec3 forearm = platform::Normalized(grip - elbow);
+  kit::Append(mesh, kit::Transformed(UpperArmMesh(), Placed(shoulder, Hanging(elbow - shoulder))), kSeatedSuit);
+  kit::Append(mesh, kit::Transformed(ForearmMesh(), Placed(elbow, Hanging(forearm))), kSeatedSuit);
+  kit::Append(mesh, kit::Transformed(GloveMesh(), Placed(elbow + forearm * kForearm, Hanging(forearm))), kSeatedGlove);
+}
+
+}  // namespace
+
+kit::MeshData BuildSeatedRacer(glm::vec3 eye, glm::vec3 wheel_centre, const glm::quat& column, float rim_radius) {
+  const float recline = glm::radians(kSeatRecline);
+  const glm::vec3 back_up{0, std::cos(recline), -std::sin(recline)};
+  const glm::quat lean = platform::FromToRotation(platform::kUp, back_up);
+  // From the head down the spine, so that the eyes are where the cabin view sees from.
+  const glm::vec3 head = eye + kHeadFromEyes;
+  const glm::vec3 neck = head - kHead;
+  const glm::vec3 chest = neck - back_up * kNeck.y;
+  const glm::vec3 spine = chest - back_up * kChest.y;
+  const glm::vec3 hips = spine - back_up * kSpine.y;
+
+  kit::MeshData mesh;
+  kit::Append(mesh, kit::Transformed(PelvisMesh(), Placed(hips, lean)), kSeatedSuit);
+  kit::Append(mesh, kit::Transformed(WaistMesh(), Placed(spine, lean)), kSeatedSuit);
+  kit::Append(mesh, kit::Transformed(ChestMesh(), Placed(chest, lean)), kSeatedSuit);
+  kit::Append(mesh, kit::Transformed(NeckMesh(), Placed(neck, glm::quat(1, 0, 0, 0))), kSeatedSkin);
+  kit::Append(mesh, kit::Transformed(HelmetMesh(), Placed(head, glm::quat(1, 0, 0, 0))), kSeatedHelmet);
+  kit::Append(mesh, kit::Transformed(VisorMesh(), Placed(head, glm::quat(1, 0, 0, 0))), kSeatedVisor);
+  // His right is the car's +x; on the wheel, the column's +x is his left.
+  for (const float side : {1.0f, -1.0f}) {
+    const glm::vec3 shoulder = chest + lean * glm::vec3(side * kShoulder.x, kShoulder.y, 0);
+    const glm::vec3 grip = wheel_centre + column * glm::vec3(-side * kGrip.x * rim_radius, kGrip.y * rim_radius, 0);
+    AddSeatedArm(mesh, shoulder, grip, side);
+  }
+  return mesh;
+}
+
+std::vector<std::shared_ptr<platform::Material>> SeatedRacerMaterials(platform::World& world) {
+  const Looks looks = MakeLooks(world);
+  return {looks.suit, looks.trim, looks.helmet, looks.visor, looks.skin};
+}
 
 }  // namespace talvyn::content

@@ -3,10 +3,16 @@
 // plays his clips and a foot component on each foot bone.
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
+#include <memory>
 #include <string_view>
+#include <vector>
+
+#include "content/kit/mesh/mesh_data.h"
 
 namespace platform {
+class Material;
 class Object;
 class World;
 }  // namespace platform
@@ -20,5 +26,12 @@ void BuildRacer(platform::Object& root);
 // from shoulders placed in `parent`'s axes.
 void BuildDriverArms(platform::Object& parent, glm::vec3 right_shoulder, glm::vec3 left_shoulder);
 void RegisterRacer(platform::World& world);
+
+// The driver in his seat as seen through a car's windows, in the car's frame: his eyes at `eye`, leaning back
+// into the seat, his hands on the rim of the steering wheel round `wheel_centre` (`column`: the wheel's axes,
+// +z along the column towards him, +x to his left; `rim_radius` in m). Its submeshes take the suit, glove,
+// helmet, visor and skin materials of SeatedRacerMaterials, in that order.
+kit::MeshData BuildSeatedRacer(glm::vec3 eye, glm::vec3 wheel_centre, const glm::quat& column, float rim_radius);
+std::vector<std::shared_ptr<platform::Material>> SeatedRacerMaterials(platform::World& world);
 
 }  // namespace talvyn::content

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/math/rotation.h"
 #include "platform/math/vector.h"
 
 namespace talvyn::camera {
@@ -32,6 +33,10 @@ OrbitHeight ClampOrbitHeight(float y) {
 
 glm::vec3 SettleOrbitRadius(glm::vec3 point, glm::vec3 centre, float radius, float dt) {
   return platform::MoveTowards(point, centre, (glm::distance(point, centre) - radius) * dt);
+}
+
+glm::vec3 RotatePointAroundPivot(glm::vec3 point, glm::vec3 pivot, glm::vec3 degrees) {
+  return platform::RotateAroundPivot(point, pivot, platform::Euler(degrees));
 }
 
 float OrbitRadiusFor(std::string_view car_name) {

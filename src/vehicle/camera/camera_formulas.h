@@ -28,6 +28,9 @@ OrbitHeight ClampOrbitHeight(float y);
 // The orbit point eased towards the radius `radius` around `centre` for one frame of `dt` s.
 glm::vec3 SettleOrbitRadius(glm::vec3 point, glm::vec3 centre, float radius, float dt);
 
+// `point` turned about `pivot` by the Euler angles `degrees` (the garage orbit turns its point this way).
+glm::vec3 RotatePointAroundPivot(glm::vec3 point, glm::vec3 pivot, glm::vec3 degrees);
+
 // The garage orbit's radius for a car (m).
 float OrbitRadiusFor(std::string_view car_name);
 

@@ -86,7 +86,7 @@ void CarCamera::GarageUpdate() {
   const float sinceStart = Now() - garage_start_time;
   if (sinceStart < kIntroLength) dx += std::sin(sinceStart / kIntroPeriod) * kIntroSway;
   if ((dy > 0 && !up_blocked) || (dy < 0 && !down_blocked)) goPoint += kUp * dy * frame;
-  goPoint = platform::RotateAroundPivot(goPoint, CarPos, platform::Euler(0, dx * frame, 0));
+  goPoint = camera::RotatePointAroundPivot(goPoint, CarPos, glm::vec3(0, dx * frame, 0));
   SetCamPos();
   dx *= 1 - kOrbitDamping * frame;
   dy *= frame;  // the lift does not carry over into the next frame

@@ -57,8 +57,11 @@ void DashBoard::ComputeAngles(const Drivetrain& car) {
   RPMFactor2 = std::max(RPMFactor2, 0.0f);
   actualtachoMeterNeedleAngle = gauges::TachoAngle(tachoMeterNeedleAngle, car.rpm, RPMFactor, use_tacho_arrow_limit,
                                                    tachometer_arrow_speed_limit);
-  if (std::isnan(actualtachoMeterNeedleAngle)) actualtachoMeterNeedleAngle = 0;
   actualtachoMeterNeedleAngle2 = gauges::TachoAngle(tachoMeterNeedleAngle2, car.rpm, RPMFactor2, false, 0);
+  // An angle that is not a number would stay in the needle's pose for good.
+  for (float* angle : {&actualtachoMeterNeedleAngle, &actualtachoMeterNeedleAngle2}) {
+    if (std::isnan(*angle)) *angle = 0;
+  }
   speedoMeterFactor = std::max(speedoMeterFactor, kLeastSpeedoMeterFactor);
   const gauges::SpeedoScale scale{speedoMeterNeedleAngle, speedoMeterFactor, use_double_section_speedometer,
                                   static_cast<float>(second_section_speed_start), speedoMeterFactor_first_section};

@@ -106,12 +106,19 @@ void SoundController::MixEngine(float rpm, float throttle) {
 }
 
 void SoundController::MixGearbox(float throttle) {
+  platform::AudioSource* whine = transmissionSource.get();
+  if (!whine) return;
   const Drivetrain& box = *drivetrain;
-  Apply(transmissionSource, GearboxWhine(*this, {.ratio = box.ratio,
-                                                 .lastGearRatio = box.lastGearRatio,
-                                                 .differentialSpeed = box.differentialSpeed,
-                                                 .throttle = throttle,
-                                                 .clutchPosition = box.clutch.clutch_position}));
+  const std::optional<LayerMix> mix = GearboxWhine(*this, {.ratio = box.ratio,
+                                                           .lastGearRatio = box.lastGearRatio,
+                                                           .differentialSpeed = box.differentialSpeed,
+                                                           .throttle = throttle,
+                                                           .clutchPosition = box.clutch.clutch_position});
+  if (mix) {
+    SetSourceMix(*whine, *mix);
+  } else {
+    SetSourceVolume(*whine, 0);
+  }
 }
 
 void SoundController::MixWind() {

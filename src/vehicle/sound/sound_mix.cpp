@@ -75,12 +75,12 @@ EngineMix MixCopyEngine(const SoundController& tuning, float state_rpm, bool sta
   return mix;
 }
 
-LayerMix GearboxWhine(const SoundController& tuning, const GearboxState& box) {
-  if (box.clutchPosition <= 0 || box.ratio == 0 || box.lastGearRatio == 0) return {};
+std::optional<LayerMix> GearboxWhine(const SoundController& tuning, const GearboxState& box) {
+  if (box.clutchPosition <= 0 || box.ratio == 0 || box.lastGearRatio == 0) return std::nullopt;
   const float g = std::abs(box.ratio / box.lastGearRatio);
   const float base = box.ratio < 0 ? tuning.transmissionVolumeReverse : tuning.transmissionVolume;
-  return {Clamp01((base - 0.25f * base * (1 - box.throttle)) / g),
-          g * std::abs(box.differentialSpeed * 0.01f) * tuning.transmissionSourcePitch};
+  return LayerMix{Clamp01((base - 0.25f * base * (1 - box.throttle)) / g),
+                  g * std::abs(box.differentialSpeed * 0.01f) * tuning.transmissionSourcePitch};
 }
 
 float WindVolume(float windVolume, float velo, bool insideCar) {

@@ -4,6 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
+
 namespace platform {
 class AudioSource;
 }
@@ -42,8 +44,9 @@ struct GearboxState {
   float throttle = 0;
   float clutchPosition = 0;  // 0 open .. 1 closed
 };
-// The gearbox's whine: louder in the top gear, higher with the shaft speed; silent in neutral or declutched.
-LayerMix GearboxWhine(const SoundController& tuning, const GearboxState& box);
+// The gearbox's whine: louder in the top gear, higher with the shaft speed. None in neutral or declutched: the
+// whine then falls silent at the pitch it had.
+std::optional<LayerMix> GearboxWhine(const SoundController& tuning, const GearboxState& box);
 
 // Rushing air, rising with the square of the speed (m/s), much quieter from inside the cabin.
 float WindVolume(float windVolume, float velo, bool insideCar);

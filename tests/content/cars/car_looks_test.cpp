@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -98,6 +99,7 @@ const char* const kNamedPieces[] = {
     "Mirror",
     "Intake",
     "pas0",
+    "racer",
     "Cameras/CarCam",
     "CamP1",
     "CamP2",
@@ -204,14 +206,40 @@ TEST_P(EveryCarLooks, MeshesFaceOutwardsAndTheCabinShellInwards) {
   EXPECT_LT(body, box) << car.name;
   EXPECT_GT(SignedVolume(*model->far), 0.3f * box) << car.name;
   EXPECT_LT(SignedVolume(*model->shell), -0.3f * box) << car.name;
-  for (const auto& part : {model->tyre, model->furniture, model->steering_wheel})
+  for (const auto& part : {model->tyre, model->furniture, model->steering_wheel, model->seated_racer})
     EXPECT_GT(SignedVolume(*part), 0) << car.name;
-  for (const auto& part : {model->paint, model->glass, model->trim, model->lamps, model->shell, model->far, model->rim})
+  for (const auto& part : {model->paint, model->glass, model->trim, model->lamps, model->shell, model->far, model->rim,
+                           model->seated_racer})
     EXPECT_LT(ShareShadedAgainstTheirFace(*part), 0.01f) << car.name << " " << part->name();
   // Flat pieces face the one who looks at them: dials and mirror towards the driver, the shadow up.
   EXPECT_GT(model->shadow->normals()[0].y, 0.99f);
   EXPECT_GT(model->speedo_face->normals()[0].z, 0.99f);
   EXPECT_LT((model->cabin.dial_tilt * glm::vec3(0, 0, 1)).z, -0.9f) << car.name;
+}
+
+// The driver seen in his seat from outside: his helmet under the roof, his eyes where the cabin view sees from,
+// and the figure among the body's renderers, which the controller hides while he is out.
+TEST_P(EveryCarLooks, ItsDriverSitsUnderTheRoofWithHisEyesWhereTheCabinViewSees) {
+  const CarRow& car = CarRows()[GetParam()];
+  const CarLooksRow* row = talvyn::content::FindCarLooks(LooksRows(), car.name);
+  ASSERT_TRUE(row);
+  const auto model = talvyn::content::BuildCarMeshes(car.measures, car.kind, *row);
+  const std::vector<glm::vec3>& points = model->seated_racer->vertices();
+  ASSERT_FALSE(points.empty());
+  float top = points[0].y, nearest_to_eyes = glm::distance(points[0], model->cabin.eye);
+  for (const glm::vec3& p : points) {
+    top = std::max(top, p.y);
+    nearest_to_eyes = std::min(nearest_to_eyes, glm::distance(p, model->cabin.eye));
+  }
+  EXPECT_LT(top, model->profile.roof_height - 0.03f) << car.name;
+  EXPECT_LT(nearest_to_eyes, 0.15f) << car.name;  // the visor is just ahead of them
+
+  platform::World world;
+  platform::Object& root = world.CreateObject(car.name);
+  const CarLooks looks = BuildCarLooks(root, car.measures, car.kind, *row);
+  ASSERT_TRUE(looks.seated_racer);
+  EXPECT_EQ(&looks.seated_racer->object(), Find(root, "racer"));
+  EXPECT_THAT(looks.outside_meshes, testing::Contains(looks.seated_racer));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cars, EveryCarLooks, testing::Range<std::size_t>(0, 45), [](const auto& info) {

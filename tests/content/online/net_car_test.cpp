@@ -24,6 +24,7 @@
 #include "platform/net/net_identity.h"
 #include "platform/net/net_reader.h"
 #include "platform/net/net_writer.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
@@ -310,6 +311,36 @@ TEST_F(NetCarTest, ACopysDriverGetsOutBesideTheCarAndFollowsHisSentPoseOnlyAfter
   Run(0.5f);
   EXPECT_GT(glm::distance(controller.tr_racer->position(), beside), 1.0f);
   EXPECT_LT(glm::distance(controller.tr_racer->position(), poses[0].position), 10);
+}
+
+TEST_F(NetCarTest, ACopysNamePlateAndSeatedFigureFollowWhetherHisDriverIsOut) {
+  NetPlayer& owner = Car();
+  NetPlayer& copy = Car();
+  owner.Networkid(7);
+  Deliver(owner, copy, false);
+  // The driver seated behind the car's see-through windows.
+  auto& seated = *copy.transform().Find("racer")->object().GetComponent<platform::MeshRenderer>();
+  Run(kFrame);
+  EXPECT_TRUE(seated.enabled());
+  auto* plate = world.Find<Avatar3D>("avatar3d_7");
+  ASSERT_TRUE(plate);
+  EXPECT_EQ(plate->carpos.get(), &copy.transform());
+
+  owner.Networkbyte_state(ByteUtils::kPlayerOutBit);
+  Deliver(owner, copy, false);
+  Run(kFrame);
+  AxisCarController& controller = *copy.GetComponent<AxisCarController>();
+  ASSERT_TRUE(controller.tr_racer);
+  EXPECT_EQ(controller.tr_racer->object().name(), "racer_7");
+  EXPECT_EQ(plate->carpos.get(), controller.tr_racer.get());
+  EXPECT_FALSE(seated.enabled());
+
+  owner.Networkbyte_state(0);
+  Deliver(owner, copy, false);
+  Run(kFrame);
+  EXPECT_FALSE(controller.racerOut);
+  EXPECT_EQ(plate->carpos.get(), &copy.transform());
+  EXPECT_TRUE(seated.enabled());
 }
 
 TEST(CaliperTurn, FollowsTheSteeringNotTheSpinAndFacesOutOnTheLeft) {

@@ -108,10 +108,12 @@ TEST(DashBoard, NeedlesTurnAboutTheirOwnZByEngineSpeedRoadSpeedAndBoost) {
   EXPECT_FLOAT_EQ(dash.speedoMeterVelo, 50);
   EXPECT_EQ(Cabin::TextOf(dash.digitalSpeedoOnBoard), "72");
 
-  // An engine speed that is not a number parks the tachometer needle at 0.
+  // An engine speed that is not a number parks both tachometer needles at 0.
   cabin.dt->rpm = std::numeric_limits<float>::quiet_NaN();
   cabin.Frame();
   EXPECT_EQ(dash.actualtachoMeterNeedleAngle, 0);
+  EXPECT_EQ(dash.actualtachoMeterNeedleAngle2, 0);
+  EXPECT_NEAR(dash.tachoMeterNeedleOnBoard2->localEulerAngles().z, 0, 1e-3f);
 }
 
 TEST(DashBoard, TheTwoStepSpeedometerIsContinuousWhereItsSecondStepBegins) {

@@ -176,6 +176,23 @@ TEST(SoundController, TheStarterRunsWhileHeldBelowIdle) {
   EXPECT_EQ(c.sound.startEngineSource->volume, c.sound.startEngineVolume);
 }
 
+TEST(SoundController, TheGearboxWhineFallsSilentAtItsPitchWhenDeclutched) {
+  SoundCar c;
+  c.t.Simulate(0.1f);
+  c.dt.SetEnabled(false);  // the gearbox held where the test puts it
+  c.dt.ratio = c.dt.lastGearRatio;
+  c.dt.differentialSpeed = 150;
+  c.dt.clutch.clutch_position = 1;
+  c.sound.FixedUpdate();
+  const float pitch = c.sound.transmissionSource->pitch;
+  EXPECT_GT(pitch, 1);
+  EXPECT_GT(c.sound.transmissionSource->volume, 0);
+  c.dt.clutch.clutch_position = 0;  // a shift opens the clutch: the whine fades at its pitch, not frozen
+  c.sound.FixedUpdate();
+  EXPECT_EQ(c.sound.transmissionSource->volume, 0);
+  EXPECT_EQ(c.sound.transmissionSource->pitch, pitch);
+}
+
 TEST(SoundController, GrassRollsUnderTheWheelsInsteadOfASquealButNotOnTheDynamometer) {
   SoundCar c;
   c.t.Simulate(0.6f);

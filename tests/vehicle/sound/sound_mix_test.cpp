@@ -103,24 +103,24 @@ TEST(GearboxWhine, SilentInNeutralOrDeclutchedLouderInTheTopGearAndInReverse) {
   tuning.transmissionVolumeReverse = 0.8f;
   const talvyn::GearboxState top{
       .ratio = 3, .lastGearRatio = 3, .differentialSpeed = 100, .throttle = 1, .clutchPosition = 1};
-  EXPECT_FLOAT_EQ(talvyn::GearboxWhine(tuning, top).volume, 0.4f);
-  EXPECT_FLOAT_EQ(talvyn::GearboxWhine(tuning, top).pitch, 1.0f);
+  EXPECT_FLOAT_EQ(talvyn::GearboxWhine(tuning, top)->volume, 0.4f);
+  EXPECT_FLOAT_EQ(talvyn::GearboxWhine(tuning, top)->pitch, 1.0f);
 
   talvyn::GearboxState first = top;
   first.ratio = 12;
-  EXPECT_FLOAT_EQ(talvyn::GearboxWhine(tuning, first).volume, 0.1f);
-  EXPECT_FLOAT_EQ(talvyn::GearboxWhine(tuning, first).pitch, 4.0f);
+  EXPECT_FLOAT_EQ(talvyn::GearboxWhine(tuning, first)->volume, 0.1f);
+  EXPECT_FLOAT_EQ(talvyn::GearboxWhine(tuning, first)->pitch, 4.0f);
 
   talvyn::GearboxState reverse = top;
   reverse.ratio = -3;
   reverse.throttle = 0;
-  EXPECT_FLOAT_EQ(talvyn::GearboxWhine(tuning, reverse).volume, 0.8f * 0.75f);
+  EXPECT_FLOAT_EQ(talvyn::GearboxWhine(tuning, reverse)->volume, 0.8f * 0.75f);
 
   talvyn::GearboxState neutral = top, open = top;
   neutral.ratio = 0;
   open.clutchPosition = 0;
-  EXPECT_EQ(talvyn::GearboxWhine(tuning, neutral).volume, 0);
-  EXPECT_EQ(talvyn::GearboxWhine(tuning, open).volume, 0);
+  EXPECT_FALSE(talvyn::GearboxWhine(tuning, neutral));
+  EXPECT_FALSE(talvyn::GearboxWhine(tuning, open));
 }
 
 TEST(EffectVolumes, GlancingContactsScrapeAndHeadOnOnesCrash) {
