@@ -19,8 +19,6 @@ class KorCarDescription : public platform::Component, public CarDescription {
   std::string default_wheels;          // the car's own wheel set
   float mass = 0;                      // kg, as the car card shows it
   bool transparent_windows = false;    // the windows are see-through glass, not painted panels
-
-  bool transparentWindows() const override { return transparent_windows; }
 };
 
 }  // namespace talvyn
