@@ -2,13 +2,15 @@
 
 #include "platform/scene/object.h"
 #include "platform/ui/widgets/input_field.h"
+#include "world/hud/control.h"
 
 namespace talvyn::content {
 
 void ChatLine::Start() { Open(false); }
 
 void ChatLine::Update() {
-  if (!closing_) return;
+  const bool left = hud && !hud->online && open();
+  if (!closing_ && !left) return;
   closing_ = false;
   Open(false);
 }

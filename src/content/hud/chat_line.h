@@ -1,6 +1,7 @@
 #pragma once
 // The room chat's typing line under the chat button: closed until the button is tapped, when it opens with the
-// caret in it; sending the line or tapping the button again closes it. While nobody types, the road stays clear.
+// caret in it; sending the line, tapping the button again or leaving the room closes it. While nobody types, the
+// road stays clear.
 
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
@@ -8,6 +9,10 @@
 
 namespace platform {
 class InputField;
+}
+
+namespace talvyn {
+class Control;
 }
 
 namespace talvyn::content {
@@ -23,6 +28,7 @@ class ChatLine : public platform::Component, public platform::PointerClickHandle
   bool open() const;
 
   platform::Handle<platform::InputField> line;
+  platform::Handle<Control> hud;
 
  private:
   void Open(bool open);

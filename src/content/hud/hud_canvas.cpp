@@ -124,6 +124,7 @@ void AddChatParts(World& world, Control& hud, Object& chat) {
   hud.input = field;
   auto& opener = chat.AddComponent<ChatLine>();
   opener.line = field;
+  opener.hud = hud;
   platform::Handle<Control> owner = hud;
   field.onSubmit.AddListener([owner, sent = platform::Handle<ChatLine>(opener)](const std::string&) {
     if (owner) owner->ChatEnter();

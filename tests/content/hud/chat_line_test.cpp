@@ -1,5 +1,5 @@
 // In a room the chat's typing line stays closed over the road until the chat button is tapped; it opens with the
-// caret in it, and sending the line or a second tap closes it.
+// caret in it, and sending the line, a second tap or leaving the room closes it.
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ class ChatLineTest : public ::testing::Test {
   Control* hud = nullptr;
 };
 
-TEST_F(ChatLineTest, TheLineOpensOnTheChatButtonAndClosesWhenSentOrTappedAgain) {
+TEST_F(ChatLineTest, TheLineOpensOnTheChatButtonAndClosesWhenSentTappedAgainOrTheRoomIsLeft) {
   ASSERT_NE(hud, nullptr);
   ASSERT_TRUE(hud->online);
   EXPECT_FALSE(LineShown());
@@ -60,6 +60,10 @@ TEST_F(ChatLineTest, TheLineOpensOnTheChatButtonAndClosesWhenSentOrTappedAgain) 
   ASSERT_TRUE(LineShown());
   ASSERT_TRUE(Tap("imChat"));
   EXPECT_FALSE(LineShown()) << "tapped again";
+  ASSERT_TRUE(Tap("imChat"));
+  hud->online = false;  // the room is left
+  Seconds(0.1f);
+  EXPECT_FALSE(LineShown()) << "left open in the room";
 }
 
 }  // namespace
