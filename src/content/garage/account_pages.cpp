@@ -127,9 +127,12 @@ void BuildAccountCreatePage(World& world, Object& canvas, garage& hub, OnlinePag
   Rows rows{};
   Object& card = FormPage(world, canvas, hub, GaragePages::trOnlineAccountCreate, kFormCard,
                           {"New account", "Новый аккаунт"}, rows);
-  Note(world, card, rows.Next(56), 56,
-       {"Other players see your name in rooms and on the leader board. Keep the password: it opens your account.",
-        "Ваше имя видят другие игроки в комнатах и в таблице лидеров. Запомните пароль: он открывает ваш аккаунт."});
+  // A returning player finds his way in here too: the name of an account that exists turns Create into Log in.
+  Note(world, card, rows.Next(80), 80,
+       {"Other players see your name in rooms and on the leader board. Keep the password: it opens your account. "
+        "Coming back to an account? Type its name and password, then Log in.",
+        "Ваше имя видят другие игроки в комнатах и в таблице лидеров. Запомните пароль: он открывает ваш аккаунт. "
+        "Уже есть аккаунт? Введите его имя и пароль и нажмите «Войти»."});
 
   online.mUsername =
       &Field(world, card, "mUsername", rows.Next(), {"Name", "Имя"}, {"Your name", "Ваше имя"}, kSideKey);

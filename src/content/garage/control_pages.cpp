@@ -14,9 +14,12 @@
 #include "core/ui/lang_widgets.h"
 #include "garage/hub/garage.h"
 #include "platform/scene/world.h"
+#include "platform/storage/settings_store.h"
+#include "platform/ui/graphics/canvas_group.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/sprite.h"
 #include "platform/ui/graphics/text.h"
+#include "platform/ui/widgets/button.h"
 #include "world/hud/control_scheme.h"
 #include "world/hud/image_active_scheme_index.h"
 
@@ -101,6 +104,23 @@ float AddSchemePictures(World& world, Object& card, glm::vec2 top_left) {
   return top_left.y - rows * cell_height;
 }
 
+// The missions' note keeps its Missions key grey while the chosen controls shift by themselves (schemes 0, 3
+// and 4): tapped then, the key would only bring the same note back.
+class GreyWhileAutomatic : public platform::Component {
+ public:
+  static constexpr int kDefaultScheme = 3;
+  static constexpr float kGreyAlpha = 0.45f;
+  platform::Handle<platform::Button> key;
+  platform::Handle<platform::CanvasGroup> look;
+
+  void Update() override {
+    const int scheme = world().settings().GetInt("ActiveSchemeIndex", kDefaultScheme);
+    const bool manual = scheme != 0 && scheme != 3 && scheme != 4;
+    if (key) key->SetInteractable(manual);
+    if (look) look->alpha = manual ? 1 : kGreyAlpha;
+  }
+};
+
 constexpr glm::vec2 kCard{kColumns * kPicture.x + (kColumns - 1) * style::kGap + 2 * style::kPadding, 588};
 
 struct ControlPage {
@@ -127,9 +147,14 @@ void BuildControlPage(World& world, Object& canvas, garage& hub, GaragePages::Ro
   const float width = (inner - (key_count - 1) * style::kGap) / static_cast<float>(key_count);
   for (int i = 0; i < key_count; ++i) {
     const MessageKey& key = text.keys[i];
-    MenuKey(world, key.name,
-            {card, {style::kPadding + i * (width + style::kGap), style::kPadding}, {width, style::kTouch}}, key.command,
-            key.words, key.kind);
+    platform::Button& made = MenuKey(
+        world, key.name, {card, {style::kPadding + i * (width + style::kGap), style::kPadding}, {width, style::kTouch}},
+        key.command, key.words, key.kind);
+    if (key.command == std::string("tester")) {
+      auto& grey = page.AddComponent<GreyWhileAutomatic>();
+      grey.key = made;
+      grey.look = made.object().AddComponent<platform::CanvasGroup>();
+    }
   }
 }
 

@@ -268,10 +268,12 @@ void AddStyleKey(World& world, Object& panel, glm::vec2 at, float width, const c
   platform::RectTransform& label = key.label.rectTransform();
   label.SetAnchors({0, 0}, {1, 0});
   label.SetPivot({0.5f, 0});
-  label.SetSizeDelta({-8, 30});
-  label.SetAnchoredPosition({0, 6});
+  // Two short lines under the swatch, so that a long name ("Мат. хамелеон") breaks rather than shrinks away.
+  label.SetSizeDelta({-8, 34});
+  label.SetAnchoredPosition({0, 4});
   key.label.SetText(words[0]);
   key.label.settings.fontSize = style::kCaption;
+  key.label.settings.wrap = true;
   key.label.settings.bestFit = true;
   key.label.settings.bestFitMinSize = 12;
   key.label.settings.bestFitMaxSize = style::kCaption;

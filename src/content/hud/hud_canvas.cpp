@@ -1,5 +1,6 @@
 #include "content/hud/hud_canvas.h"
 
+#include "content/hud/chat_line.h"
 #include "content/hud/hud_dialogs.h"
 #include "content/hud/hud_pictures.h"
 #include "content/hud/hud_race.h"
@@ -91,8 +92,7 @@ void AddGateHandle(World& world, Object& gate) {
   handle.AddComponent<talvyn::ControlEventHandler>().eType = ceType::ceGearBoxHandle;
 }
 
-// The chat's cool-down picture fills over the round button; the typed line and the received lines hang
-// below it.
+// The chat's cool-down picture fills over the round button; the typed line opens beside it when it is tapped.
 void AddChatParts(World& world, Control& hud, Object& chat) {
   const glm::vec2 size = HudElementSize(ceType::ceChat);
   auto& back = *chat.GetComponent<platform::Image>();
@@ -104,9 +104,9 @@ void AddChatParts(World& world, Control& hud, Object& chat) {
   fill.raycastTarget = false;
 
   constexpr glm::vec2 kLine{420, 56};  // canvas units
-  Object& line = PlacePanel(world, "ChatInput", chat, {(size.x - kLine.x) / 2, -kLine.y - kGap}, kLine,
-                            {0.06f, 0.08f, 0.11f, 0.7f})
-                     .object();
+  Object& line =
+      PlacePanel(world, "ChatInput", chat, {size.x + kGap, (size.y - kLine.y) / 2}, kLine, {0.06f, 0.08f, 0.11f, 0.7f})
+          .object();
   platform::Text& typed =
       PlaceLabel(world, "Text", line, {kGap, 0}, {kLine.x - 2 * kGap, kLine.y}, 22, platform::TextAnchor::kMiddleLeft);
   // Until something is typed the strip says what it is for.
@@ -122,9 +122,13 @@ void AddChatParts(World& world, Control& hud, Object& chat) {
   field.placeholder = hint;
   field.characterLimit = 120;
   hud.input = field;
+  auto& opener = chat.AddComponent<ChatLine>();
+  opener.line = field;
+  opener.hud = hud;
   platform::Handle<Control> owner = hud;
-  field.onSubmit.AddListener([owner](const std::string&) {
+  field.onSubmit.AddListener([owner, sent = platform::Handle<ChatLine>(opener)](const std::string&) {
     if (owner) owner->ChatEnter();
+    if (sent) sent->Sent();
   });
 }
 

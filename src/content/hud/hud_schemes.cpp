@@ -15,14 +15,21 @@ constexpr float kRight = 0.975f;  // of the width: the right column's edge
 constexpr float kBottom = 0.05f;  // of the height
 constexpr float kTop = 0.965f;
 
-// In every scheme.
+// In every scheme. The chat sits in the left column under the top row, clear of the room's start lights at the
+// top's middle, with room for its typing line beside it.
 constexpr Spot kCommon[] = {
-    {ceType::ceAccelerator, kRight, kBottom, 1, 0}, {ceType::ceBrake, 0.8f, kBottom, 1, 0},
-    {ceType::ceHandbrake, 0.62f, kBottom, 1, 0},    {ceType::ceExit, 0.02f, kTop, 0, 1},
-    {ceType::ceEvacuate, 0.13f, kTop, 0, 1},        {ceType::ceIgnitionKey, 0.24f, kTop, 0, 1},
-    {ceType::ceChat, 0.5f, kTop, 0.5f, 1},          {ceType::ceCarExit, 0.76f, kTop, 1, 1},
-    {ceType::ceLight, 0.87f, kTop, 1, 1},           {ceType::ceCamera, 0.98f, kTop, 1, 1},
-    {ceType::ceCarEnter, kRight, 0.3f, 1, 0},       {ceType::ceManControl, 0, 0, 0, 0},
+    {ceType::ceAccelerator, kRight, kBottom, 1, 0},
+    {ceType::ceBrake, 0.8f, kBottom, 1, 0},
+    {ceType::ceHandbrake, 0.62f, kBottom, 1, 0},
+    {ceType::ceExit, 0.02f, kTop, 0, 1},
+    {ceType::ceEvacuate, 0.13f, kTop, 0, 1},
+    {ceType::ceIgnitionKey, 0.24f, kTop, 0, 1},
+    {ceType::ceChat, 0.02f, 0.8f, 0, 1},
+    {ceType::ceCarExit, 0.76f, kTop, 1, 1},
+    {ceType::ceLight, 0.87f, kTop, 1, 1},
+    {ceType::ceCamera, 0.98f, kTop, 1, 1},
+    {ceType::ceCarEnter, kRight, 0.3f, 1, 0},
+    {ceType::ceManControl, 0, 0, 0, 0},
 };
 
 // The steering: the wheel turns about its centre, so it is placed by its centre.

@@ -31,7 +31,7 @@ using platform::Color;
 using platform::Object;
 using namespace racer;
 
-constexpr Color kSuit{0.82f, 0.2f, 0.08f, 1};   // the racing suit
+constexpr Color kSuit{0.66f, 0.13f, 0.07f, 1};  // the racing suit
 constexpr Color kTrim{0.08f, 0.08f, 0.09f, 1};  // gloves and boots
 constexpr Color kHelmet{0.93f, 0.93f, 0.9f, 1};
 constexpr Color kVisor{0.05f, 0.07f, 0.1f, 1};
@@ -112,6 +112,16 @@ void Show(Object& bone, const char* name, std::shared_ptr<platform::Mesh> mesh,
   renderer.SetSharedMaterial(std::move(material));
 }
 
+// A short ring round a limb, from `from` to `to` m down it from the joint, a little wider than the sleeve.
+kit::MeshData Band(float from, float to, float top, float bottom) {
+  return kit::Transformed(Segment(to - from, top, bottom), glm::translate(glm::mat4(1), {0, -from, 0}));
+}
+
+// The sleeve ends in the glove's flared gauntlet, with a white band above it: seen from the seat, the arms
+// read as a suit and a pair of gloves on the wheel rather than two plain tubes.
+constexpr float kGauntlet = 0.065f;  // m of forearm that the glove covers
+constexpr float kCuffBand = 0.016f;  // m, the white band above it
+
 Object& BuildArm(Object& parent, const Looks& looks, const char* side, glm::vec3 shoulder) {
   platform::World& w = parent.world();
   Object& arm = Bone(parent, std::string("Arm.") + side, shoulder);
@@ -119,6 +129,12 @@ Object& BuildArm(Object& parent, const Looks& looks, const char* side, glm::vec3
   Object& hand = Bone(forearm, std::string("Hand.") + side, {0, -kForearm, 0});
   Show(arm, "Suit", Shared(w, "upper_arm", UpperArmMesh), looks.suit);
   Show(forearm, "Suit", Shared(w, "forearm", ForearmMesh), looks.suit);
+  Show(forearm, "Band",
+       Shared(w, "cuff_band",
+              [] { return Band(kForearm - kGauntlet - kCuffBand, kForearm - kGauntlet, 0.045f, 0.044f); }),
+       looks.helmet);
+  Show(forearm, "Gauntlet",
+       Shared(w, "gauntlet", [] { return Band(kForearm - kGauntlet, kForearm - 0.01f, 0.047f, 0.05f); }), looks.trim);
   Show(hand, "Glove", Shared(w, "glove", GloveMesh), looks.trim);
   return arm;
 }

@@ -20,8 +20,13 @@
 #include "core/ui/ui_pages.h"
 #include "platform/render/camera.h"
 #include "platform/render/texture.h"
+#include "platform/scene/component.h"
+#include "platform/scene/handle.h"
+#include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/storage/settings_store.h"
 #include "platform/ui/graphics/image.h"
+#include "platform/ui/graphics/text.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets/button.h"
 #include "world/level/route_map.h"
@@ -159,6 +164,45 @@ kit::Picture RoundPicture() {
   return picture;
 }
 
+// Over the point where the next drive starts, a tag that says so: the segments on both sides of it turn red,
+// and the tag tells which of their two points the player stands at.
+class YouAreHere : public platform::Component {
+ public:
+  std::string point;
+  platform::Handle<platform::Object> tag;
+
+  void Start() override {
+    if (tag) tag->SetActive(world().settings().GetString("PlayerPoint", "P0") == point);
+  }
+};
+
+constexpr glm::vec2 kHereTag{150, 30};  // canvas units
+
+constexpr float kHereTagGap = 4;  // canvas units between the tag and its point's button
+
+// The tag goes on the ring's inner side, away from the highways' names, which stand outside it, just clear of
+// the button.
+void PlaceHereTag(platform::World& world, platform::Object& rim, const std::string& point, glm::vec2 at) {
+  const glm::vec2 inwards = glm::normalize(kRingCentre - at + glm::vec2(0.01f));
+  const glm::vec2 clear = 0.5f * (kPointButton + kHereTag) + kHereTagGap;
+  const float away =
+      std::min(clear.x / std::max(std::abs(inwards.x), 1e-3f), clear.y / std::max(std::abs(inwards.y), 1e-3f));
+  const glm::vec2 corner = 0.5f * kPointButton + away * inwards - 0.5f * kHereTag;
+  platform::Image& tag = PlacePanel(world, "YouAreHere", rim, corner, kHereTag, {0.16f, 0.17f, 0.2f, 0.9f});
+  tag.raycastTarget = false;
+  platform::Text& words = PlaceLabel(world, "Label", tag.object(), {0, 0}, kHereTag, 17,
+                                     platform::TextAnchor::kMiddleCenter, platform::kWhite);
+  words.raycastTarget = false;
+  words.SetText("You are here");
+  auto& both = words.object().AddComponent<LangLabel>();
+  both.EN = "You are here";
+  both.RU = "Вы здесь";
+  tag.object().SetActive(false);
+  auto& here = rim.AddComponent<YouAreHere>();
+  here.point = point;
+  here.tag = tag.object();
+}
+
 std::string Label(const std::string& point) { return point.size() > 1 && point[0] == 'P' ? point.substr(1) : point; }
 
 // A round button on the route point: a rim, the dot (its first child, which turns red where the player is) and
@@ -176,6 +220,7 @@ void PlacePointButton(platform::World& world, platform::Object& parent, const Ma
                                       platform::TextAnchor::kMiddleCenter, {0.15f, 0.15f, 0.17f, 1});
   number.SetText(label);
   number.raycastTarget = false;
+  PlaceHereTag(world, rim.object(), segment.to, at);
   auto& jump = rim.object().AddComponent<JumpSprite>();
   jump.PlayerPoint1 = segment.from;
   jump.PlayerPoint2 = segment.to;

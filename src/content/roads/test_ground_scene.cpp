@@ -21,6 +21,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/text.h"
+#include "platform/ui/rect_transform.h"
 #include "world/level/factory_mode_widgets.h"
 #include "world/level/game_control.h"
 #include "world/level/measure.h"
@@ -103,7 +104,11 @@ void AddResults(World& world, Object& canvas) {
     label.object().SetActive(false);
     *labels[k] = &label;
   }
-  platform::Text& wait = line("laWait", 1);
+  // The notice takes the two lines below the best time, which the results fill only once the car is off: the
+  // Russian words need both.
+  platform::Text& wait = line("laWait", 2);
+  platform::RectTransform::Of(wait.object()).SetSizeDelta({card_size.x - 2 * kGap, 2 * kLine});
+  wait.settings.alignment = platform::TextAnchor::kUpperLeft;
   wait.SetText("Drive off along the strip to start the clock");
   auto& words = wait.object().AddComponent<LangLabel>();
   words.EN = "Drive off along the strip to start the clock";

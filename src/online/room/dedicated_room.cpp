@@ -1,7 +1,5 @@
 #include "online/room/dedicated_room.h"
 
-#include <unistd.h>
-
 #include "core/helpers/t4.h"
 #include "online/room/lobby_codecs.h"
 #include "online/room/room_listing.h"
@@ -13,17 +11,6 @@
 #include "platform/scene/world.h"
 
 namespace talvyn {
-
-namespace {
-
-// Where players reach a room that listens on `bind`: a room on every address is reached by the host's name.
-std::string ReachableAddress(const std::string& bind) {
-  if (bind != "0.0.0.0" && bind != "::") return bind;
-  char host[256] = {};
-  return ::gethostname(host, sizeof host - 1) == 0 ? std::string(host) : bind;
-}
-
-}  // namespace
 
 DedicatedRoom::DedicatedRoom() = default;
 DedicatedRoom::~DedicatedRoom() = default;
@@ -47,12 +34,11 @@ std::optional<std::string> DedicatedRoom::Open(Settings settings) {
       *this,
       RoomServerSettings{.maxPlayers = settings_.maxPlayers, .map = settings_.map, .mapContent = settings_.mapContent});
   if (settings_.listed) {
-    listing_ =
-        std::make_unique<RoomListing>(world(), RoomListing::Room{.address = ReachableAddress(settings_.bindAddress),
-                                                                 .port = port(),
-                                                                 .name = settings_.name,
-                                                                 .maxPlayers = settings_.maxPlayers,
-                                                                 .map = *map_index});
+    listing_ = std::make_unique<RoomListing>(world(), RoomListing::Room{.address = settings_.bindAddress,
+                                                                        .port = port(),
+                                                                        .name = settings_.name,
+                                                                        .maxPlayers = settings_.maxPlayers,
+                                                                        .map = *map_index});
     room_->onPlayersChanged = [this] { listing_->SetPlayers(room_->playerCount()); };
   }
   platform::log::Info("room \"{}\" on {} for {} players", settings_.name, settings_.map, settings_.maxPlayers);

@@ -1,5 +1,7 @@
 #include "online/room/room_listing.h"
 
+#include <unistd.h>
+
 #include "core/helpers/t4c.h"
 #include "online/web/kor_server.h"
 #include "platform/scene/world.h"
@@ -25,8 +27,15 @@ std::string RoomListing::ListableName(std::string_view name) {
   return kept;
 }
 
+std::string RoomListing::ReachableAddress(const std::string& bind) {
+  if (bind != "0.0.0.0" && bind != "::") return bind;
+  char host[256] = {};
+  return ::gethostname(host, sizeof host - 1) == 0 ? std::string(host) : bind;
+}
+
 RoomListing::RoomListing(platform::World& world, Room room, int players)
     : world_(world), server_(FindOrMakeServer(world)), room_(std::move(room)), players_(players) {
+  room_.address = ReachableAddress(room_.address);
   Announce();
 }
 

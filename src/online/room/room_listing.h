@@ -24,8 +24,12 @@ class RoomListing {
   // `name` as the list can keep it: without the separators, and without the doubled spaces their removal leaves.
   static std::string ListableName(std::string_view name);
 
+  // Where players reach a room that listens on `bind`: one listening on every address is reached by the host's
+  // name, which is what the list then says.
+  static std::string ReachableAddress(const std::string& bind);
+
   struct Room {
-    std::string address;  // where players reach the room
+    std::string address;  // where players reach the room; a wildcard is listed as the host's name
     int port = 0;
     std::string name;
     int maxPlayers = 0;

@@ -67,7 +67,10 @@ void CarCamera::AwakeWithBackground() {
     me.SetPositionAndRotation(start->transform().position(), start->transform().rotation());
   }
   goPoint = me.position();
-  camMode = CameraMode::InsideCar;
+  // A camera already bound to the garage's car goes on orbiting it: the background that the garage loads on
+  // the way back from a room starts after the car is bound, and must not put the camera in the driver's seat.
+  const bool orbiting = inited && camMode == CameraMode::GarageRotator;
+  camMode = orbiting ? CameraMode::GarageRotator : CameraMode::InsideCar;
   garage_start_time = Now();
   platform::Camera* lens = GetComponent<platform::Camera>();
   const BackgroundView* background = world().Find<BackgroundView>("/Background");

@@ -1,11 +1,12 @@
-// The route map scene: a button on every route point, the first ones offered to a new player, and a tap that
-// starts the point's highway there.
+// The route map scene: a button on every route point, the first ones offered to a new player, the point where
+// the player is tagged, and a tap that starts the point's highway there.
 #include "world/level/route_map.h"
 
 #include <gtest/gtest.h>
 
 #include "core/helpers/t4c.h"
 #include "core/ui/map_scene.h"
+#include "platform/scene/transform.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/text.h"
 #include "platform/ui/rect_transform.h"
@@ -42,6 +43,15 @@ TEST(RouteMap, AReachedPointOpensTheSegmentsOnEitherSideOfItAndMarksWhereThePlay
   ASSERT_NE(here, nullptr);
   EXPECT_EQ(here->color, (platform::Color{1, 0, 0, 1}));
   EXPECT_NE(world.Find<platform::Image>("Segments/P0/Here")->color, (platform::Color{1, 0, 0, 1}));
+  // Both segments at P25 are red; the tag names the point itself, and no other.
+  int tags = 0;
+  for (const JumpSprite* button : world.FindObjectsOfType<JumpSprite>()) {
+    const platform::Transform* tag = button->transform().Find("YouAreHere");
+    ASSERT_NE(tag, nullptr) << button->PlayerPoint2;
+    tags += tag->object().activeInHierarchy();
+  }
+  EXPECT_EQ(tags, 1);
+  EXPECT_TRUE(world.Find("Segments/P25/YouAreHere")->activeInHierarchy());
 }
 
 TEST(RouteMap, ContinueDrivesOnFromWhereTheLastHighwayEnded) {

@@ -1,4 +1,5 @@
-// A room's name must survive the room list, whose records are split at a few characters of their own.
+// A room's name must survive the room list, whose records are split at a few characters of their own, and its
+// address must be one that players can reach.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,17 @@ TEST(RoomName, ARoomNamedWithASeparatorDoesNotOpen) {
   const std::optional<std::string> failed = room.Open({.map = "polygon_online", .name = "Mine, yours", .port = 0});
   ASSERT_TRUE(failed);
   EXPECT_NE(failed->find(","), std::string::npos);
+}
+
+// A room hosted on every address is listed where other players can reach it, never at the wildcard itself.
+TEST(RoomName, AWildcardAddressIsListedUnderTheHostsName) {
+  for (const char* wildcard : {"0.0.0.0", "::"}) {
+    const std::string listed = RoomListing::ReachableAddress(wildcard);
+    EXPECT_FALSE(listed.empty());
+    EXPECT_NE(listed, wildcard);
+  }
+  EXPECT_EQ(RoomListing::ReachableAddress("192.168.1.20"), "192.168.1.20");
+  EXPECT_EQ(RoomListing::ReachableAddress("localhost"), "localhost");
 }
 
 }  // namespace

@@ -154,6 +154,11 @@ TEST(CarCamera, BindingShowsTheCarFromItsStartPointOrTheGarageOrbit) {
     EXPECT_EQ(rig.cam->camMode, CameraMode::GarageRotator);
     rig.Frames(0.5f);
     ExpectNear(rig.me().position(), before);  // the garage moves it, not the camera itself
+    // Back from a room the garage binds the new car first, and its background starts a frame later.
+    rig.cam->AwakeWithBackground();
+    EXPECT_EQ(rig.cam->camMode, CameraMode::GarageRotator);
+    rig.Frames(0.5f);
+    ExpectNear(rig.me().position(), before);
   }
   {
     CameraRig rig(garage);
