@@ -12,6 +12,8 @@
 #include "content/kit/mesh/upload.h"
 #include "content/people/racer_clips.h"
 #include "content/people/racer_rig.h"
+#include "garage/paint/paint.h"
+#include "garage/paint/paint_library.h"
 #include "platform/animation/animator.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -27,7 +29,8 @@ using platform::Color;
 using platform::Object;
 using namespace racer;
 
-constexpr Color kSuit{0.82f, 0.2f, 0.08f, 1};   // the racing suit
+constexpr const char* kSuitMaterial = "Racer";  // the suit's cloth, under "Materials/Body/"
+constexpr std::string_view kSuitPiece = "Suit";
 constexpr Color kTrim{0.08f, 0.08f, 0.09f, 1};  // gloves and boots
 constexpr Color kHelmet{0.93f, 0.93f, 0.9f, 1};
 constexpr Color kVisor{0.05f, 0.07f, 0.1f, 1};
@@ -63,7 +66,8 @@ Looks MakeLooks(platform::World& world) {
     material->SetColor(colour);
     return material;
   };
-  return {lit(kSuit), lit(kTrim), lit(kHelmet), lit(kVisor), lit(kSkin)};
+  // The suit is cloth of the paint library, which the garage's paint page repaints.
+  return {NewBodyMaterial(world, kSuitMaterial), lit(kTrim), lit(kHelmet), lit(kVisor), lit(kSkin)};
 }
 
 std::shared_ptr<platform::Mesh> Shared(platform::World& world, const std::string& name,
@@ -82,12 +86,16 @@ Object& Bone(Object& parent, const std::string& name, glm::vec3 at) {
   return bone;
 }
 
-void Show(Object& bone, const char* name, std::shared_ptr<platform::Mesh> mesh,
+void Show(Object& bone, std::string_view name, std::shared_ptr<platform::Mesh> mesh,
           std::shared_ptr<platform::Material> material) {
-  Object& piece = bone.world().CreateObject(name, &bone.transform());
+  Object& piece = bone.world().CreateObject(std::string(name), &bone.transform());
   auto& renderer = piece.AddComponent<platform::MeshRenderer>();
   renderer.sharedMesh = std::move(mesh);
   renderer.SetSharedMaterial(std::move(material));
+}
+
+void ShowSuit(Object& bone, std::shared_ptr<platform::Mesh> mesh, const Looks& looks) {
+  Show(bone, kSuitPiece, std::move(mesh), looks.suit);
 }
 
 Object& BuildArm(Object& parent, const Looks& looks, const char* side, glm::vec3 shoulder) {
@@ -95,8 +103,8 @@ Object& BuildArm(Object& parent, const Looks& looks, const char* side, glm::vec3
   Object& arm = Bone(parent, std::string("Arm.") + side, shoulder);
   Object& forearm = Bone(arm, std::string("Forearm.") + side, {0, -kUpperArm, 0});
   Object& hand = Bone(forearm, std::string("Hand.") + side, {0, -kForearm, 0});
-  Show(arm, "Suit", Shared(w, "upper_arm", [] { return Segment(kUpperArm, 0.058f, 0.045f); }), looks.suit);
-  Show(forearm, "Suit", Shared(w, "forearm", [] { return Segment(kForearm - 0.02f, 0.045f, 0.037f); }), looks.suit);
+  ShowSuit(arm, Shared(w, "upper_arm", [] { return Segment(kUpperArm, 0.058f, 0.045f); }), looks);
+  ShowSuit(forearm, Shared(w, "forearm", [] { return Segment(kForearm - 0.02f, 0.045f, 0.037f); }), looks);
   Show(hand, "Glove", Shared(w, "glove", [] { return Segment(0.09f, 0.042f, 0.03f, 0.55f); }), looks.trim);
   return arm;
 }
@@ -106,8 +114,8 @@ void BuildLimbs(Object& hips, Object& chest, const Looks& looks, const char* sid
   Object& thigh = Bone(hips, std::string("Thigh.") + side, {x * kHipJoint.x, kHipJoint.y, kHipJoint.z});
   Object& shin = Bone(thigh, std::string("Shin.") + side, {0, -kThigh, 0});
   Object& foot = Bone(shin, std::string("Foot.") + side, {0, -kShin, 0});
-  Show(thigh, "Suit", Shared(w, "thigh", [] { return Segment(kThigh, 0.085f, 0.06f, 0.95f); }), looks.suit);
-  Show(shin, "Suit", Shared(w, "shin", [] { return Segment(kShin - 0.06f, 0.06f, 0.047f); }), looks.suit);
+  ShowSuit(thigh, Shared(w, "thigh", [] { return Segment(kThigh, 0.085f, 0.06f, 0.95f); }), looks);
+  ShowSuit(shin, Shared(w, "shin", [] { return Segment(kShin - 0.06f, 0.06f, 0.047f); }), looks);
   Show(foot, "Boot",
        Shared(w, "boot",
               [] {
@@ -146,14 +154,15 @@ void BuildRacer(Object& root) {
   Bone(head, "head_bottom", {0, 0, 0});
   Bone(head, "head_top", {0, kHeadHeight, 0});
 
-  Show(hips, "Suit", Shared(w, "pelvis", [] { return Upright(0.2f, 0.15f, 0.14f, 0.68f); }), looks.suit);
-  Show(spine, "Suit", Shared(w, "waist", [] { return Upright(0.2f, 0.14f, 0.155f, 0.64f); }), looks.suit);
-  Show(chest, "Suit",
-       Shared(w, "chest",
-              [] {
-                return kit::Transformed(Upright(0.2f, 0.16f, 0.2f, 0.6f), glm::translate(glm::mat4(1), {0, -0.02f, 0}));
-              }),
-       looks.suit);
+  ShowSuit(hips, Shared(w, "pelvis", [] { return Upright(0.2f, 0.15f, 0.14f, 0.68f); }), looks);
+  ShowSuit(spine, Shared(w, "waist", [] { return Upright(0.2f, 0.14f, 0.155f, 0.64f); }), looks);
+  ShowSuit(
+      chest,
+      Shared(w, "chest",
+             [] {
+               return kit::Transformed(Upright(0.2f, 0.16f, 0.2f, 0.6f), glm::translate(glm::mat4(1), {0, -0.02f, 0}));
+             }),
+      looks);
   Show(neck, "Neck", Shared(w, "neck", [] { return Upright(0.09f, 0.055f, 0.05f, 1); }), looks.skin);
   Show(head, "Helmet",
        Shared(w, "helmet",
@@ -171,6 +180,8 @@ void BuildRacer(Object& root) {
   BuildLimbs(hips, chest, looks, "R", 1);
   BuildLimbs(hips, chest, looks, "L", -1);
 
+  AddSuitPaints(root);
+
   auto& animator = root.AddComponent<platform::Animator>();
   animator.SetController(racer::DriverController());
   AddController(root);
@@ -180,6 +191,12 @@ void BuildDriverArms(Object& parent, glm::vec3 right_shoulder, glm::vec3 left_sh
   const Looks looks = MakeLooks(parent.world());
   BuildArm(parent, looks, "R", right_shoulder);
   BuildArm(parent, looks, "L", left_shoulder);
+}
+
+void AddSuitPaints(Object& under) {
+  for (platform::MeshRenderer* piece : under.GetComponentsInChildren<platform::MeshRenderer>(true)) {
+    if (piece->object().name() == kSuitPiece) piece->object().AddComponent<Paint>().partType = PaintPartType::ptRacer;
+  }
 }
 
 void RegisterRacer(platform::World& world) { world.resources().AddTemplate(std::string(kRacerTemplate), BuildRacer); }

@@ -113,6 +113,8 @@ void Avatar3D::LateUpdate() {
   if (cam) transform().LookAt(cam->position(), kUp);
 }
 
+void Avatar3D::SetFollowed(platform::Transform& followed) { carpos = &followed; }
+
 void Avatar3D::SetTextWithPlace(const std::string& place) {
   if (!text) return;
   text->SetText(PlateText(place, username));

@@ -13,6 +13,7 @@
 #include "online/web/user_plate.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
+#include "vehicle/controller/driver_hooks.h"
 
 namespace platform {
 class MeshRenderer;
@@ -22,7 +23,7 @@ class Transform;
 
 namespace talvyn {
 
-class Avatar3D : public platform::Component, public UserPlate, public CarNamePlate {
+class Avatar3D : public platform::Component, public UserPlate, public CarNamePlate, public NamePlate {
  public:
   static constexpr const char* kTemplate = "GUI/Avatar3D";
   static constexpr const char* kPictureMaterial = "GUI/Textures/no_avatar3D";
@@ -38,6 +39,8 @@ class Avatar3D : public platform::Component, public UserPlate, public CarNamePla
   void InitAvatar(int id) override;
   void UpdateAvatar();
   void SetTextWithPlace(const std::string& place) override;
+  // NamePlate: the car, or its driver while he is out of it.
+  void SetFollowed(platform::Transform& followed) override;
   void UpdateUserImage(const std::shared_ptr<platform::Texture>&) {}
 
   // UserPlate: the row that the plate registered with.

@@ -105,6 +105,8 @@ void UserAvatar::LateUpdate() {
   }
 }
 
+void UserAvatar::SetFollowed(platform::Transform& followed) { carpos = &followed; }
+
 void UserAvatar::SetTextWithPlace(const std::string& place) {
   if (!lbUsername) return;
   lbUsername->SetText(PlateText(place, user_name));

@@ -12,6 +12,7 @@
 #include "online/web/user_plate.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
+#include "vehicle/controller/driver_hooks.h"
 
 namespace platform {
 class Canvas;
@@ -24,7 +25,7 @@ class Transform;
 
 namespace talvyn {
 
-class UserAvatar : public platform::Component, public UserPlate, public CarNamePlate {
+class UserAvatar : public platform::Component, public UserPlate, public CarNamePlate, public NamePlate {
  public:
   static constexpr const char* kTemplate = "GUI/UserAvatar";
   static constexpr const char* kDefaultPicture = "GUI/Textures/no_avatar";
@@ -37,6 +38,8 @@ class UserAvatar : public platform::Component, public UserPlate, public CarNameP
   void InitAvatar(int id) override;
   void UpdateAvatar();
   void SetTextWithPlace(const std::string& place) override;
+  // NamePlate: the car, or its driver while he is out of it.
+  void SetFollowed(platform::Transform& followed) override;
 
   // UserPlate.
   void UpdateAvatar(const UserRecord& row) override;
