@@ -1,6 +1,7 @@
 #include "content/cars/car_paints.h"
 
 #include "content/cars/car_looks.h"
+#include "content/people/racer_figure.h"
 #include "garage/paint/paint.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
@@ -30,6 +31,7 @@ void AddCarPaints(const CarLooks& looks) {
   Painted(looks.glass, PaintPartType::ptWindows);
   Painted(looks.head_covers, PaintPartType::ptShade);
   Painted(looks.tail_covers, PaintPartType::ptShade2);
+  if (looks.hands) AddSuitPaints(*looks.hands);  // the driver's sleeves at the wheel
 }
 
 }  // namespace talvyn::content

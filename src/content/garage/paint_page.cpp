@@ -52,9 +52,12 @@ using platform::World;
 using platform::typeset::TextAnchor;
 
 constexpr glm::vec2 kBackKey{200, style::kTouch};
-constexpr glm::vec2 kPartKey{140, 52};
+constexpr glm::vec2 kPartKey{140, 48};
 constexpr float kCellGap = style::kStep;
-constexpr glm::vec2 kPartsCard{2 * kPartKey.x + kCellGap + 2 * 20, 4 * kPartKey.y + 3 * kCellGap + 2 * 20};
+constexpr float kCardInset = 16;  // between the part keys and the card's edge
+constexpr int kPartRows = 5;      // two keys a row: the eight part kinds and the LED program
+constexpr glm::vec2 kPartsCard{2 * kPartKey.x + kCellGap + 2 * kCardInset,
+                               kPartRows* kPartKey.y + (kPartRows - 1) * kCellGap + 2 * kCardInset};
 constexpr float kSliderRow = 46;
 constexpr float kSliderInset = 14;
 constexpr float kSliderLabel = 104;  // the caption's column left of the track
@@ -73,7 +76,8 @@ struct PartKey {
   Words words;
   platform::Handle<platform::Button> KorTuning::*field;
 };
-const std::array<PartKey, 7> kPartKeys = {{
+// The driver's key has no field of the page: choosing him brings the figure out beside the car instead.
+const std::array<PartKey, 8> kPartKeys = {{
     {"btnBody", "Body", {"Body", "Кузов"}, &KorTuning::btnBody},
     {"btnRims", "Rims", {"Rims", "Диски"}, &KorTuning::btnRims},
     {"btnWindows", "Windows", {"Windows", "Стёкла"}, &KorTuning::btnWindows},
@@ -81,11 +85,13 @@ const std::array<PartKey, 7> kPartKeys = {{
     {"btnShade", "Shade", {"Head lamps", "Фары"}, &KorTuning::btnShade},
     {"btnShade2", "Shade2", {"Tail lamps", "Фонари"}, &KorTuning::btnShade2},
     {"btnNeon", "Neon", {"Neon", "Неон"}, &KorTuning::btnNeon},
+    {"btnRacer", "Racer", {"Driver", "Водитель"}, nullptr},
 }};
 
 glm::vec2 Cell(int index) {
   const int column = index % 2, row = index / 2;
-  return {20 + column * (kPartKey.x + kCellGap), kPartsCard.y - 20 - (row + 1) * kPartKey.y - row * kCellGap};
+  return {kCardInset + column * (kPartKey.x + kCellGap),
+          kPartsCard.y - kCardInset - (row + 1) * kPartKey.y - row * kCellGap};
 }
 
 void AddPartKeys(World& world, Object& page, KorTuning& tuning, garage& hub) {
@@ -101,10 +107,11 @@ void AddPartKeys(World& world, Object& page, KorTuning& tuning, garage& hub) {
       look->pressed = kit::FaceSprite(world, kit::Face::kKnob, true);
     }
     button.object().AddComponent<UIColorElement>().UIType = UiColorKind::uitPanel;
-    tuning.*key.field = button;
+    if (key.field) tuning.*key.field = button;
   }
-  // The eighth cell: the next LED program, shown while the car has the LED controller.
-  kit::KitButton led = kit::MakeButton(world, "LedControllerBtn", {card, Cell(7), kPartKey}, kit::ButtonKind::kMain);
+  // The last cell, under the neon: the next LED program, shown while the car has the LED controller.
+  kit::KitButton led = kit::MakeButton(
+      world, "LedControllerBtn", {card, Cell(static_cast<int>(kPartKeys.size())), kPartKey}, kit::ButtonKind::kMain);
   led.label.SetText("LED mode");
   led.label.settings.fontSize = style::kBody;
   led.label.settings.bestFit = true;

@@ -14,6 +14,8 @@
 #include "content/kit/mesh/upload.h"
 #include "content/people/racer_clips.h"
 #include "content/people/racer_rig.h"
+#include "garage/paint/paint.h"
+#include "garage/paint/paint_library.h"
 #include "platform/animation/animator.h"
 #include "platform/math/rotation.h"
 #include "platform/math/vector.h"
@@ -31,7 +33,8 @@ using platform::Color;
 using platform::Object;
 using namespace racer;
 
-constexpr Color kSuit{0.66f, 0.13f, 0.07f, 1};  // the racing suit
+constexpr const char* kSuitMaterial = "Racer";  // the suit's cloth, under "Materials/Body/"
+constexpr std::string_view kSuitPiece = "Suit";
 constexpr Color kTrim{0.08f, 0.08f, 0.09f, 1};  // gloves and boots
 constexpr Color kHelmet{0.93f, 0.93f, 0.9f, 1};
 constexpr Color kVisor{0.05f, 0.07f, 0.1f, 1};
@@ -85,7 +88,8 @@ Looks MakeLooks(platform::World& world) {
     material->SetColor(colour);
     return material;
   };
-  return {lit(kSuit), lit(kTrim), lit(kHelmet), lit(kVisor), lit(kSkin)};
+  // The suit is cloth of the paint library, which the garage's paint page repaints.
+  return {NewBodyMaterial(world, kSuitMaterial), lit(kTrim), lit(kHelmet), lit(kVisor), lit(kSkin)};
 }
 
 std::shared_ptr<platform::Mesh> Shared(platform::World& world, const std::string& name,
@@ -104,9 +108,9 @@ Object& Bone(Object& parent, const std::string& name, glm::vec3 at) {
   return bone;
 }
 
-void Show(Object& bone, const char* name, std::shared_ptr<platform::Mesh> mesh,
+void Show(Object& bone, std::string_view name, std::shared_ptr<platform::Mesh> mesh,
           std::shared_ptr<platform::Material> material) {
-  Object& piece = bone.world().CreateObject(name, &bone.transform());
+  Object& piece = bone.world().CreateObject(std::string(name), &bone.transform());
   auto& renderer = piece.AddComponent<platform::MeshRenderer>();
   renderer.sharedMesh = std::move(mesh);
   renderer.SetSharedMaterial(std::move(material));
@@ -122,13 +126,17 @@ kit::MeshData Band(float from, float to, float top, float bottom) {
 constexpr float kGauntlet = 0.065f;  // m of forearm that the glove covers
 constexpr float kCuffBand = 0.016f;  // m, the white band above it
 
+void ShowSuit(Object& bone, std::shared_ptr<platform::Mesh> mesh, const Looks& looks) {
+  Show(bone, kSuitPiece, std::move(mesh), looks.suit);
+}
+
 Object& BuildArm(Object& parent, const Looks& looks, const char* side, glm::vec3 shoulder) {
   platform::World& w = parent.world();
   Object& arm = Bone(parent, std::string("Arm.") + side, shoulder);
   Object& forearm = Bone(arm, std::string("Forearm.") + side, {0, -kUpperArm, 0});
   Object& hand = Bone(forearm, std::string("Hand.") + side, {0, -kForearm, 0});
-  Show(arm, "Suit", Shared(w, "upper_arm", UpperArmMesh), looks.suit);
-  Show(forearm, "Suit", Shared(w, "forearm", ForearmMesh), looks.suit);
+  ShowSuit(arm, Shared(w, "upper_arm", UpperArmMesh), looks);
+  ShowSuit(forearm, Shared(w, "forearm", ForearmMesh), looks);
   Show(forearm, "Band",
        Shared(w, "cuff_band",
               [] { return Band(kForearm - kGauntlet - kCuffBand, kForearm - kGauntlet, 0.045f, 0.044f); }),
@@ -144,8 +152,8 @@ void BuildLimbs(Object& hips, Object& chest, const Looks& looks, const char* sid
   Object& thigh = Bone(hips, std::string("Thigh.") + side, {x * kHipJoint.x, kHipJoint.y, kHipJoint.z});
   Object& shin = Bone(thigh, std::string("Shin.") + side, {0, -kThigh, 0});
   Object& foot = Bone(shin, std::string("Foot.") + side, {0, -kShin, 0});
-  Show(thigh, "Suit", Shared(w, "thigh", [] { return Segment(kThigh, 0.085f, 0.06f, 0.95f); }), looks.suit);
-  Show(shin, "Suit", Shared(w, "shin", [] { return Segment(kShin - 0.06f, 0.06f, 0.047f); }), looks.suit);
+  ShowSuit(thigh, Shared(w, "thigh", [] { return Segment(kThigh, 0.085f, 0.06f, 0.95f); }), looks);
+  ShowSuit(shin, Shared(w, "shin", [] { return Segment(kShin - 0.06f, 0.06f, 0.047f); }), looks);
   Show(foot, "Boot",
        Shared(w, "boot",
               [] {
@@ -184,14 +192,16 @@ void BuildRacer(Object& root) {
   Bone(head, "head_bottom", {0, 0, 0});
   Bone(head, "head_top", {0, kHeadHeight, 0});
 
-  Show(hips, "Suit", Shared(w, "pelvis", PelvisMesh), looks.suit);
-  Show(spine, "Suit", Shared(w, "waist", WaistMesh), looks.suit);
-  Show(chest, "Suit", Shared(w, "chest", ChestMesh), looks.suit);
+  ShowSuit(hips, Shared(w, "pelvis", PelvisMesh), looks);
+  ShowSuit(spine, Shared(w, "waist", WaistMesh), looks);
+  ShowSuit(chest, Shared(w, "chest", ChestMesh), looks);
   Show(neck, "Neck", Shared(w, "neck", NeckMesh), looks.skin);
   Show(head, "Helmet", Shared(w, "helmet", HelmetMesh), looks.helmet);
   Show(head, "Visor", Shared(w, "visor", VisorMesh), looks.visor);
   BuildLimbs(hips, chest, looks, "R", 1);
   BuildLimbs(hips, chest, looks, "L", -1);
+
+  AddSuitPaints(root);
 
   auto& animator = root.AddComponent<platform::Animator>();
   animator.SetController(racer::DriverController());
@@ -202,6 +212,12 @@ void BuildDriverArms(Object& parent, glm::vec3 right_shoulder, glm::vec3 left_sh
   const Looks looks = MakeLooks(parent.world());
   BuildArm(parent, looks, "R", right_shoulder);
   BuildArm(parent, looks, "L", left_shoulder);
+}
+
+void AddSuitPaints(Object& under) {
+  for (platform::MeshRenderer* piece : under.GetComponentsInChildren<platform::MeshRenderer>(true)) {
+    if (piece->object().name() == kSuitPiece) piece->object().AddComponent<Paint>().partType = PaintPartType::ptRacer;
+  }
 }
 
 void RegisterRacer(platform::World& world) { world.resources().AddTemplate(std::string(kRacerTemplate), BuildRacer); }

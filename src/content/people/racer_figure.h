@@ -25,6 +25,10 @@ void BuildRacer(platform::Object& root);
 // The seated driver's arms in the suit and gloves, "Arm.R/Forearm.R/Hand.R" and the left ones, hanging
 // from shoulders placed in `parent`'s axes.
 void BuildDriverArms(platform::Object& parent, glm::vec3 right_shoulder, glm::vec3 left_shoulder);
+// Every piece of the suit under `under` wears the paint the player chose for the driver of the car: stored
+// under the car's keys, shown on the figure beside the car and on the arms at the wheel, and sent to the other
+// players of a room with the car.
+void AddSuitPaints(platform::Object& under);
 void RegisterRacer(platform::World& world);
 
 // The driver in his seat as seen through a car's windows, in the car's frame: his eyes at `eye`, leaning back

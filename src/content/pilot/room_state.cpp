@@ -17,6 +17,7 @@
 #include "platform/scene/world.h"
 #include "platform/text/json.h"
 #include "platform/ui/graphics/text.h"
+#include "vehicle/controller/axis_car_controller.h"
 #include "world/hud/control.h"
 #include "world/hud/user_message.h"
 
@@ -24,12 +25,32 @@ namespace talvyn::pilot {
 
 namespace {
 
-// The colour the body shows, as the stores write paint colours; null on a car without body paint.
-nlohmann::json BodyColor(NetPlayer& car) {
-  for (Paint* paint : car.object().GetComponentsInChildren<Paint>()) {
-    if (paint->partType != PaintPartType::ptBody) continue;
+// The colour that a kind of paint under `under` shows, as the stores write paint colours; null without one.
+nlohmann::json PaintColor(const platform::Object& under, PaintPartType kind) {
+  for (Paint* paint : under.GetComponentsInChildren<Paint>()) {
+    if (paint->partType != kind) continue;
     return T4::ColorToHex(platform::ToColor32(paint->GetActiveColor()));
   }
+  return nullptr;
+}
+
+// The suit of the car's driver while he is out on foot; null while he sits in the car.
+nlohmann::json SuitColor(const NetPlayer& car) {
+  const auto* controller = car.GetComponent<AxisCarController>();
+  const platform::Transform* driver = controller ? controller->tr_racer.get() : nullptr;
+  return driver ? PaintColor(driver->object(), PaintPartType::ptRacer) : nullptr;
+}
+
+// What the car's name plate follows: "driver" while he is out on foot, "car" otherwise; null without a plate.
+nlohmann::json PlateFollows(const NetPlayer& car) {
+  platform::Object* plate = car.avatar.get();
+  if (!plate) return nullptr;
+  const platform::Transform* followed = nullptr;
+  if (const auto* plate3d = plate->GetComponent<Avatar3D>()) followed = plate3d->carpos.get();
+  if (const auto* plate2d = plate->GetComponent<UserAvatar>()) followed = plate2d->carpos.get();
+  const auto* controller = car.GetComponent<AxisCarController>();
+  if (followed && controller && followed == controller->tr_racer.get()) return "driver";
+  if (followed == &car.transform()) return "car";
   return nullptr;
 }
 
@@ -57,11 +78,13 @@ nlohmann::json CarJson(NetPlayer& car) {
           {"speed_kmh", speed},
           {"wheels", car.wheels_name},
           {"parts", car.ustring},
-          {"body_color", BodyColor(car)},
+          {"body_color", PaintColor(car.object(), PaintPartType::ptBody)},
+          {"suit_color", SuitColor(car)},
           {"rpm", car.state_rpm()},
           {"throttle", car.state_throttle()},
           {"driver_out", car.playerOut},
-          {"plate", PlateText(car)}};
+          {"plate", PlateText(car)},
+          {"plate_follows", PlateFollows(car)}};
 }
 
 nlohmann::json ChatLines(platform::World& world) {

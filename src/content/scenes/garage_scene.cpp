@@ -4,6 +4,7 @@
 #include "content/garage/web_pictures.h"
 #include "content/hud/hud_canvas.h"
 #include "content/kit/sound/effect_sounds.h"
+#include "content/roads/scene_parts.h"
 #include "content/room_games/lock_handle.h"
 #include "content/scenes/room_client.h"
 #include "content/scenes/scene_core.h"
@@ -90,6 +91,8 @@ void BuildGarageScene(World& world) {
   RegisterHallBackground(world);
   RegisterWebPictures(world);
   Object& canvas = BuildSceneCore(world);
+  // The driver beside the car and on foot in a room, and the room games, find the ground by the layers' names.
+  NameLayers(world);
   world.CreateObject(KorServer::kObjectName).AddComponent<KorServer>();  // kept across scenes from the first visit
   AddCamera(world);
   AddSounds(world);

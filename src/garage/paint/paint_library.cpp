@@ -149,7 +149,7 @@ constexpr std::array<MaterialRow, 31> kMaterials = {{
      kNoShift,
      kNoShift,
      kNoShift},
-    {"Racer", "Korvanta/Racer", {0.85f, 0.1f, 0.08f, 1}, kNoShift, kNoShift, kNoShift, kNoShift, kNoShift},
+    {"Racer", "Korvanta/Racer", {0.66f, 0.13f, 0.07f, 1}, kNoShift, kNoShift, kNoShift, kNoShift, kNoShift},
     {"Racer1", "Korvanta/Racer", {0.1f, 0.2f, 0.7f, 1}, kNoShift, kNoShift, kNoShift, kNoShift, kNoShift},
 }};
 

@@ -51,6 +51,7 @@ class garage;
 
 class NetPlayer : public platform::NetBehaviour,
                   public NetworkedCar,
+                  public NetworkedDriverSuit,
                   public NetworkedCarEngine,
                   public NetCarLook,
                   public NetworkedPaintCar,
@@ -197,6 +198,7 @@ class NetPlayer : public platform::NetBehaviour,
 
   // --- What the layers below ask of the networked car ---
   int PlayerId() const override { return id; }
+  std::optional<int> PaintDriverSuit(platform::Object& driver) const override;
   bool IsLocalPlayersCar() const override { return isLocalPlayer(); }
   float state_rpm() const override { return state_rpm_; }
   bool state_throttle() const override { return state_throttle_; }
@@ -275,7 +277,8 @@ class NetPlayer : public platform::NetBehaviour,
   int AccountId() const;
   bool IsOwnCarById() const;
   bool IsHost() const;
-  void ApplyPaint(PaintPartType kind, const std::string& text, platform::Object& under) const;
+  // The number of paints of that kind under `under` that took the record; nothing when the record does not read.
+  std::optional<int> ApplyPaint(PaintPartType kind, const std::string& text, platform::Object& under) const;
   void ApplyPaintKind(PaintPartType kind, const std::string& text);
   void ApplyPlacement();
   std::string DefaultWheels() const;

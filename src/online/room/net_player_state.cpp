@@ -324,9 +324,10 @@ std::string NetPlayer::DefaultWheels() const {
   return description ? description->default_wheels : std::string();
 }
 
-void NetPlayer::ApplyPaint(PaintPartType kind, const std::string& text, platform::Object& under) const {
+std::optional<int> NetPlayer::ApplyPaint(PaintPartType kind, const std::string& text, platform::Object& under) const {
   const std::optional<PaintSetup> setup = PaintSetup::FromJson(text);
-  if (!setup) return;  // a record that does not parse leaves the paint as it is
+  if (!setup) return std::nullopt;  // a record that does not parse leaves the paint as it is
+  int applied = 0;
   for (Paint* paint : under.GetComponentsInChildren<Paint>()) {
     if (paint->partType != kind) continue;
     if (kind == PaintPartType::ptBody) {
@@ -334,7 +335,14 @@ void NetPlayer::ApplyPaint(PaintPartType kind, const std::string& text, platform
       paint->CheckNetShadow();
     }
     paint->FromSetup(*setup);
+    ++applied;
   }
+  return applied;
+}
+
+std::optional<int> NetPlayer::PaintDriverSuit(platform::Object& driver) const {
+  if (paint_racer_setup.empty()) return std::nullopt;  // the owner never published his suit
+  return ApplyPaint(PaintPartType::ptRacer, paint_racer_setup, driver);
 }
 
 void NetPlayer::ApplyPaintKind(PaintPartType kind, const std::string& text) {

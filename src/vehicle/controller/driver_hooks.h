@@ -5,9 +5,12 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
+
 namespace platform {
+class Object;
 class Transform;
-}
+}  // namespace platform
 
 namespace talvyn {
 
@@ -38,6 +41,16 @@ class NetworkedCar {
   virtual ~NetworkedCar() = default;
   // The user id of the player who owns the car.
   virtual int PlayerId() const = 0;
+};
+
+// The suit paint that online play's networked car carries for its owner's driver, found on the car root by
+// the driver on foot of another player's car.
+class NetworkedDriverSuit {
+ public:
+  virtual ~NetworkedDriverSuit() = default;
+  // Dresses `driver` in the suit paint the owner published: the number of suit parts repainted, or nothing
+  // while the car carries no record that reads.
+  virtual std::optional<int> PaintDriverSuit(platform::Object& driver) const = 0;
 };
 
 // A player's 2D or 3D name plate, which follows whatever is visible of that player.

@@ -4,6 +4,7 @@
 #include "vehicle/onfoot/racer_controller.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/animation/animator.h"
 #include "platform/log/log.h"
@@ -81,11 +82,17 @@ void RacerController::UpdateNetShadow(bool shadow) {
   }
 }
 
-void RacerController::UpdateAllPaints(platform::Transform& /*carTransform*/) {
-  // The suit keeps the figure's own paint until online play hands over the other driver's paint record.
-  platform::log::Info("{}.<color=green>UpdateAllPaints.1</color>", object().name());
-  platform::log::Info("{}.UpdateAllPaints.2", object().name());
-  platform::log::Info("{}.UpdateAllPaints.3", object().name());
+void RacerController::UpdateAllPaints(platform::Transform& carTransform) {
+  // Another player's driver never reads the store: his suit is whatever his car says its owner wears.
+  const std::string& name = object().name();
+  platform::log::Info("{}.<color=green>UpdateAllPaints.1</color>", name);
+  const auto* suit = carTransform.object().GetComponent<NetworkedDriverSuit>();
+  if (!suit) return;
+  platform::log::Info("{}.UpdateAllPaints.2", name);
+  const std::optional<int> repainted = suit->PaintDriverSuit(object());
+  if (!repainted) return;
+  platform::log::Info("{}.UpdateAllPaints.3", name);
+  for (int part = 0; part < *repainted; ++part) platform::log::Info("{}.UpdateAllPaints.4", name);
 }
 
 // --- States ---

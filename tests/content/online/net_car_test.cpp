@@ -12,6 +12,8 @@
 #include "core/game/game_scope.h"
 #include "core/helpers/t4.h"
 #include "garage/led/led_controller.h"
+#include "garage/paint/paint.h"
+#include "garage/paint/paint_setup.h"
 #include "garage/parts/upgradable.h"
 #include "garage/parts/upgrade.h"
 #include "garage/wheels/kor_car_description.h"
@@ -19,11 +21,14 @@
 #include "online/room/byte_utils.h"
 #include "online/room/net_physic.h"
 #include "online/room/net_player.h"
+#include "online/room/user_avatar.h"
+#include "online/web/room_player_objects.h"
 #include "platform/log/log.h"
 #include "platform/net/net_body_sync.h"
 #include "platform/net/net_identity.h"
 #include "platform/net/net_reader.h"
 #include "platform/net/net_writer.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
@@ -45,6 +50,18 @@ std::vector<std::uint8_t> Bytes(const platform::NetWriter& out) {
   std::vector<std::uint8_t> bytes;
   for (std::byte b : out.bytes()) bytes.push_back(static_cast<std::uint8_t>(b));
   return bytes;
+}
+
+// The driver's suit: the racer paints under `object`, and the colour each piece is drawn in.
+std::vector<Paint*> Suit(const Object& object) {
+  std::vector<Paint*> suit;
+  for (Paint* paint : object.GetComponentsInChildren<Paint>(true)) {
+    if (paint->partType == PaintPartType::ptRacer) suit.push_back(paint);
+  }
+  return suit;
+}
+platform::Color Drawn(const Paint& piece) {
+  return piece.GetComponent<platform::MeshRenderer>()->sharedMaterial()->GetColor("_Color");
 }
 
 // The garage hub as the car asks it: whose device this is.
@@ -72,6 +89,7 @@ class NetCarTest : public ::testing::Test {
     content::RegisterCarTemplates(world);
     content::RegisterRacer(world);
     world.resources().AddTemplate(Avatar3D::kTemplate, [](Object& root) { root.AddComponent<Avatar3D>(); });
+    world.resources().AddTemplate(UserAvatar::kTemplate, [](Object& root) { root.AddComponent<UserAvatar>(); });
     T4::SetOnline(true);
   }
 
@@ -313,34 +331,116 @@ TEST_F(NetCarTest, ACopysDriverGetsOutBesideTheCarAndFollowsHisSentPoseOnlyAfter
   EXPECT_LT(glm::distance(controller.tr_racer->position(), poses[0].position), 10);
 }
 
-TEST_F(NetCarTest, ACopysNamePlateAndSeatedFigureFollowWhetherHisDriverIsOut) {
+TEST_F(NetCarTest, ACopysSeatedFigureBehindSeeThroughWindowsHidesWhileHisDriverIsOut) {
   NetPlayer& owner = Car();
   NetPlayer& copy = Car();
   owner.Networkid(7);
   Deliver(owner, copy, false);
-  // The driver seated behind the car's see-through windows.
   auto& seated = *copy.transform().Find("racer")->object().GetComponent<platform::MeshRenderer>();
   Run(kFrame);
   EXPECT_TRUE(seated.enabled());
-  auto* plate = world.Find<Avatar3D>("avatar3d_7");
-  ASSERT_TRUE(plate);
-  EXPECT_EQ(plate->carpos.get(), &copy.transform());
 
   owner.Networkbyte_state(ByteUtils::kPlayerOutBit);
   Deliver(owner, copy, false);
   Run(kFrame);
-  AxisCarController& controller = *copy.GetComponent<AxisCarController>();
-  ASSERT_TRUE(controller.tr_racer);
-  EXPECT_EQ(controller.tr_racer->object().name(), "racer_7");
-  EXPECT_EQ(plate->carpos.get(), controller.tr_racer.get());
   EXPECT_FALSE(seated.enabled());
 
   owner.Networkbyte_state(0);
   Deliver(owner, copy, false);
   Run(kFrame);
-  EXPECT_FALSE(controller.racerOut);
-  EXPECT_EQ(plate->carpos.get(), &copy.transform());
   EXPECT_TRUE(seated.enabled());
+}
+
+TEST_F(NetCarTest, ACopysNamePlateFollowsHisDriverOnFootAndTheCarAgainOnceHeIsBackIn) {
+  for (const bool flat : {false, true}) {
+    const int owner_id = flat ? 9 : 8;
+    world.settings().SetInt("ava2D", flat ? 1 : 0);
+    NetPlayer& owner = Car();
+    NetPlayer& copy = Car();
+    owner.Networkid(owner_id);
+    Deliver(owner, copy, true);
+    Run(kFrame);
+    const std::string plateName = room_objects::Name(flat ? room_objects::kPlate : room_objects::kPlate3D, owner_id);
+    ASSERT_EQ(copy.avatar ? copy.avatar->name() : "", plateName);
+    auto followed = [&]() -> const platform::Transform* {
+      if (flat) return copy.avatar->GetComponent<UserAvatar>()->carpos.get();
+      return copy.avatar->GetComponent<Avatar3D>()->carpos.get();
+    };
+    EXPECT_EQ(followed(), &copy.transform()) << plateName;
+
+    owner.Networkbyte_state(ByteUtils::kPlayerOutBit);
+    Deliver(owner, copy, false);
+    Run(kFrame);
+    const AxisCarController& controller = *copy.GetComponent<AxisCarController>();
+    ASSERT_TRUE(controller.tr_racer);
+    EXPECT_EQ(followed(), controller.tr_racer.get()) << plateName;
+
+    owner.Networkbyte_state(0);
+    Deliver(owner, copy, false);
+    Run(kFrame);
+    EXPECT_FALSE(controller.tr_racer);
+    EXPECT_EQ(followed(), &copy.transform()) << plateName;
+  }
+}
+
+TEST_F(NetCarTest, TheSuitPaintedInTheGarageIsStoredAndWornByTheNextDriverAndInTheCabin) {
+  T4::SetOnline(false);
+  constexpr platform::Color kBlue{0, 0, 1, 1};
+  Object& car = *world.Instantiate(kCar);
+  AxisCarController& controller = *car.GetComponent<AxisCarController>();
+  Run(kFrame);
+  controller.ShowRacer(true);
+  Run(kFrame);
+  ASSERT_TRUE(controller.tr_racer);
+  const std::vector<Paint*> suit = Suit(controller.tr_racer->object());
+  ASSERT_GE(suit.size(), 9u) << "the torso, both arms and both legs";
+  for (Paint* piece : suit) {  // as the paint page colours a part
+    piece->MaterialSetColor("_Color", kBlue);
+    piece->PaintMesh();
+    piece->Save();
+  }
+  EXPECT_EQ(world.plainSettings().GetString("Uaz_racer_Color", ""), "0000FFFF");
+  EXPECT_EQ(world.plainSettings().GetString("Uaz_racer_type", ""), "ctRacer");
+  for (Paint* piece : suit) EXPECT_EQ(Drawn(*piece), kBlue) << piece->transform().parent()->object().name();
+
+  controller.ShowRacer(false);
+  Object& next = *world.Instantiate(kCar);
+  AxisCarController& nextController = *next.GetComponent<AxisCarController>();
+  Run(kFrame);
+  nextController.ShowRacer(true);
+  Run(kFrame);
+  for (Paint* piece : Suit(nextController.tr_racer->object())) EXPECT_EQ(Drawn(*piece), kBlue);
+  const std::vector<Paint*> sleeves = Suit(next);
+  ASSERT_EQ(sleeves.size(), 4u) << "both arms of the driver at the wheel";
+  nextController.RefreshHands(true);
+  Run(kFrame);
+  for (Paint* sleeve : sleeves) EXPECT_EQ(Drawn(*sleeve), kBlue);
+}
+
+TEST_F(NetCarTest, ACopysDriverGetsOutInTheSuitItsOwnerPublished) {
+  PaintSetup green{.partType = static_cast<int>(PaintPartType::ptRacer),
+                   .paintType = "ctRacer",
+                   .material_name = "Racer",
+                   .color = T4::ColorToInt({0, 1, 0, 1})};
+  NetPlayer& owner = Car();
+  NetPlayer& copy = Car();
+  owner.Networkpaint_racer_setup(green.ToJson());
+  Deliver(owner, copy, true);
+  Run(kFrame);
+  owner.Networkbyte_state(ByteUtils::kPlayerOutBit);
+  Deliver(owner, copy, false);
+  Run(kFrame);
+  const AxisCarController& controller = *copy.GetComponent<AxisCarController>();
+  ASSERT_TRUE(controller.tr_racer);
+  const std::vector<Paint*> suit = Suit(controller.tr_racer->object());
+  ASSERT_FALSE(suit.empty());
+  for (Paint* piece : suit) EXPECT_EQ(Drawn(*piece), platform::Color(0, 1, 0, 1));
+  EXPECT_TRUE(world.plainSettings().GetString("Uaz_racer_Color", "").empty()) << "another's suit is never stored";
+
+  green.color = T4::ColorToInt({1, 1, 0, 1});  // repainted while he is out
+  owner.Networkpaint_racer_setup(green.ToJson());
+  Deliver(owner, copy, false);
+  for (Paint* piece : suit) EXPECT_EQ(Drawn(*piece), platform::Color(1, 1, 0, 1));
 }
 
 TEST(CaliperTurn, FollowsTheSteeringNotTheSpinAndFacesOutOnTheLeft) {
