@@ -5,6 +5,7 @@
 #include "platform/storage/settings_store.h"
 #include "vehicle/camera/car_camera.h"
 #include "vehicle/controller/axis_car_controller.h"
+#include "vehicle/controller/driver_hooks.h"
 #include "world/level/driving_progress.h"
 #include "world/level/game_control.h"
 
@@ -41,11 +42,18 @@ void CamSwitchButton::SetPcar() {
 void LightsButton::Start() {
   if (platform::Object* car = LevelCar(world())) pcar = &car->transform();
   useHands = world().settings().GetInt("hands", 1) > 0;
-  // The hands' light gesture comes with the driver's hands; until they exist there is nothing to hold.
+  AxisCarController* controller = ControllerOf(pcar);
+  if (useHands && controller && controller->Hands) {
+    ha = dynamic_cast<platform::Component*>(controller->Hands->object().GetComponent<DriverHands>());
+  }
 }
 
 void LightsButton::OnClick() {
   if (auto* controller = ControllerOf(pcar)) controller->NeedSwitchLight = true;
+  // The left hand reaches for the light switch.
+  if (auto* hands = dynamic_cast<DriverHands*>(ha.get()); useHands && hands) {
+    hands->lhandDownTime = static_cast<float>(world().time().timeSinceLevelLoad);
+  }
 }
 
 void SteerButton::OnPress(bool pressed) {

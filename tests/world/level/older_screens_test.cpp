@@ -9,6 +9,7 @@
 #include "platform/ui/ui_system.h"
 #include "vehicle/camera/car_camera.h"
 #include "vehicle/controller/axis_car_controller.h"
+#include "vehicle/controller/driver_hooks.h"
 #include "world/level/older_buttons.h"
 #include "world/level/older_route_map.h"
 
@@ -43,15 +44,27 @@ TEST_F(OlderButtons, TheFirstCameraPressBindsTheCarAndTheSecondSwitchesTheView) 
   EXPECT_TRUE(ax->cam->NeedSwitchView);
 }
 
-TEST_F(OlderButtons, TheLightButtonAsksForTheNextLightModeWithOrWithoutHands) {
-  for (int hands : {1, 0}) {
-    level.world.settings().SetInt("hands", hands);
+// The hands on the wheel, as the car's hands object carries them.
+class TestHands : public platform::Component, public talvyn::DriverHands {};
+
+TEST_F(OlderButtons, TheLightButtonAsksForTheNextLightModeAndTheLeftHandReachesOnlyWithHands) {
+  Object& hands_object = level.world.CreateObject("Hands", &ax->transform());
+  auto& hands = hands_object.AddComponent<TestHands>();
+  ax->Hands = &hands_object.transform();
+  for (int option : {1, 0}) {
+    level.world.settings().SetInt("hands", option);
     ax->NeedSwitchLight = false;
+    hands.lhandDownTime = -1;
     auto& button = Add<talvyn::LightsButton>();
     level.Frames();
     button.OnClick();
-    EXPECT_TRUE(ax->NeedSwitchLight) << hands;
-    EXPECT_EQ(button.useHands, hands > 0);
+    EXPECT_TRUE(ax->NeedSwitchLight) << option;
+    EXPECT_EQ(button.useHands, option > 0);
+    if (option > 0) {
+      EXPECT_FLOAT_EQ(hands.lhandDownTime, static_cast<float>(level.world.time().timeSinceLevelLoad));
+    } else {
+      EXPECT_EQ(hands.lhandDownTime, -1) << "no gesture without the hands option";
+    }
   }
 }
 
