@@ -159,7 +159,7 @@ void KorTuning::SetSmokeRenderer(std::size_t i, platform::MeshRenderer& renderer
   platform::ParticleSystem& smoke = *paint_smokes[i];
   smoke.startSpeed = kSmokeSpeed / renderer.transform().lossyScale().x;
   smoke.object().SetActive(true);
-  smoke.shape = platform::EmitterShape::kRendererBounds;
+  smoke.shape = platform::EmitterShape::kRendererMesh;
   smoke.shapeRenderer = renderer;
 }
 

@@ -76,19 +76,35 @@ void ParticleSystem::EmitOne() {
       break;
     }
     case EmitterShape::kRendererBounds:
+    case EmitterShape::kRendererMesh:
       break;
   }
   particle.position = transform().TransformPoint(local_offset);
-  if (shape == EmitterShape::kRendererBounds && shapeRenderer) {
-    Bounds box = shapeRenderer->bounds();
-    glm::vec3 low = box.min(), high = box.max();
-    particle.position = {random.Range(low.x, high.x), random.Range(low.y, high.y), random.Range(low.z, high.z)};
-    local_direction = glm::vec3(0, 1, 0);
-  }
   particle.velocity = transform().TransformDirection(local_direction) * startSpeed;
+  const bool on_renderer = shape == EmitterShape::kRendererBounds || shape == EmitterShape::kRendererMesh;
+  if (on_renderer && shapeRenderer) StartOnRenderer(particle);
   particle.lifetime = startLifetime;
   particle.size = startSize;
   particles_.push_back(particle);
+}
+
+void ParticleSystem::StartOnRenderer(Particle& particle) {
+  Random& random = world().random();
+  const Mesh* mesh = shapeRenderer->sharedMesh.get();
+  if (shape == EmitterShape::kRendererMesh && mesh && mesh->vertexCount() > 0) {
+    const auto vertex = static_cast<std::size_t>(random.Range(0, mesh->vertexCount()));
+    const Transform& at = shapeRenderer->transform();
+    particle.position = at.TransformPoint(mesh->vertices()[vertex]);
+    const glm::vec3 normal = vertex < mesh->normals().size() ? mesh->normals()[vertex] : glm::vec3(0, 1, 0);
+    const glm::vec3 outwards = at.TransformDirection(normal);
+    const float length = glm::length(outwards);
+    particle.velocity = (length > 1e-5f ? outwards / length : glm::vec3(0, 1, 0)) * startSpeed;
+    return;
+  }
+  Bounds box = shapeRenderer->bounds();
+  glm::vec3 low = box.min(), high = box.max();
+  particle.position = {random.Range(low.x, high.x), random.Range(low.y, high.y), random.Range(low.z, high.z)};
+  particle.velocity = transform().TransformDirection(glm::vec3(0, 1, 0)) * startSpeed;
 }
 
 void ParticleSystem::Update() {

@@ -18,7 +18,9 @@ class Material;
 class Mesh;
 class MeshRenderer;
 
-enum class EmitterShape { kPoint, kSphere, kCone, kRendererBounds };
+// kRendererMesh starts each particle on a vertex of the renderer's mesh, flying out along its normal; a
+// renderer without a mesh falls back to its box.
+enum class EmitterShape { kPoint, kSphere, kCone, kRendererBounds, kRendererMesh };
 
 struct ParticleBurst {
   float time = 0;  // s after the system starts playing
@@ -55,7 +57,7 @@ class ParticleSystem : public Component {
   EmitterShape shape = EmitterShape::kCone;
   float shapeRadius = 0.2f;            // m, sphere and cone base
   float shapeAngle = 20;               // degrees, the cone's half-angle around the object's +z
-  Handle<MeshRenderer> shapeRenderer;  // kRendererBounds: particles start inside its box
+  Handle<MeshRenderer> shapeRenderer;  // kRendererBounds: particles start inside its box; kRendererMesh: on it
   std::shared_ptr<Material> material;
 
   void Play();
@@ -75,6 +77,8 @@ class ParticleSystem : public Component {
 
  private:
   void EmitOne();
+  // Where a particle of the two renderer shapes starts, and which way it flies.
+  void StartOnRenderer(Particle& particle);
   void Simulate(float delta_seconds);
   void RebuildMesh();
 

@@ -68,6 +68,34 @@ TEST(ParticleSystem, ParticlesFlyFromTheEmitterAndFallWithGravity) {
   EXPECT_LT(particle.position.y, 2 - 4);  // about half of g t² below its start
 }
 
+// A mesh emitter starts its particles on the mesh's own points, wherever the mesh stands and whatever
+// its box holds, and blows them out along the surface's normals.
+TEST(ParticleSystem, AMeshEmitterBlowsFromTheMeshSurfaceAlongItsNormals) {
+  World world;
+  auto panel = std::make_shared<Mesh>("panel");
+  panel->SetVertices({{0, 1, 0}, {0, -1, 0}, {0, 0, 3}});
+  panel->SetNormals({{1, 0, 0}, {1, 0, 0}, {1, 0, 0}});
+  Object& door = world.CreateObject("Door");
+  door.transform().SetPositionAndRotation({5, 0, 0}, glm::angleAxis(glm::radians(90.f), glm::vec3(0, 1, 0)));
+  auto& renderer = door.AddComponent<MeshRenderer>();
+  renderer.sharedMesh = panel;
+  ParticleSystem& system = Emitter(world, {-4, 7, 1});
+  system.shape = EmitterShape::kRendererMesh;
+  system.shapeRenderer = renderer;
+  system.startSpeed = 0.6f;
+  world.RunFrame(kFrame);
+  system.Emit(30);
+  ASSERT_EQ(system.particleCount(), 30);
+  for (const auto& particle : system.particles()) {
+    bool on_a_point = false;
+    for (const glm::vec3& point : panel->vertices()) {
+      on_a_point = on_a_point || glm::distance(particle.position, door.transform().TransformPoint(point)) < 1e-4f;
+    }
+    EXPECT_TRUE(on_a_point) << particle.position.x << " " << particle.position.y << " " << particle.position.z;
+    EXPECT_NEAR(glm::distance(particle.velocity, glm::vec3(0, 0, -0.6f)), 0, 1e-4f);  // the door's +x, turned
+  }
+}
+
 TEST(ParticleSystem, AParticleFadesInOverItsFirstShareOfLifeThenTowardsItsEndColour) {
   World world;
   ParticleSystem& system = Emitter(world);
