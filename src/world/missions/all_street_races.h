@@ -1,7 +1,7 @@
 #pragma once
 // The championship's records, on the object made from "Championship/ChampionshipDB" ("ChampionshipDB" in a
-// level): races, each a list of the cars that run in it. The championship mode loads them and nothing in the
-// game reads them yet.
+// level): races, each a list of the cars that run in it. The championship mode loads them; they drive nothing
+// in the game.
 
 #include <vector>
 

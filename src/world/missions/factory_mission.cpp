@@ -77,8 +77,8 @@ void FactoryMission::CheckGoal() {
                                  .all_passed = AllNodesPassed(),
                                  .speed_reached = speed_reached};
   if (record->target.missionTarget == MissionTarget::fmTarget::fmTime && progress.all_passed) {
-    platform::log::Debug("hey, need time: {}", record->target.valueTime);
-    platform::log::Debug("hey, your time: {}", progress.time);
+    platform::log::Debug("hey, need time:{}", record->target.valueTime);
+    platform::log::Debug("hey, your time:{}", progress.time);
   }
   const GoalCheck check = talvyn::CheckGoal(record->target, progress);
   if (check.reaches_speed) {

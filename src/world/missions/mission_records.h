@@ -1,7 +1,7 @@
 #pragma once
 // The records of the factory missions: what each of the fifteen asks (its goal), where it is played, the texts
-// the player reads, and how the mission's car is set up. And the championship's race records, which a second,
-// unfinished mode loads and nothing reads yet.
+// the player reads, and how the mission's car is set up. And the championship's race records, which the
+// championship mode loads and which drive nothing.
 
 #include <string>
 #include <vector>

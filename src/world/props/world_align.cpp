@@ -5,6 +5,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
+#include "world/night/global_lightmap.h"
 
 namespace talvyn {
 
@@ -16,9 +17,7 @@ void WorldAlign::Start() {
   deltaPos = glm::vec3(0);
   if (platform::Object* player = world().Find(kPlayerName)) trPlayer = player->transform();
   trWorld = transform();
-  for (const auto& component : object().components()) {
-    if (dynamic_cast<ShiftableLightmap*>(component.get())) lm = component.get();
-  }
+  lm = GetComponent<GlobalLightmap>();
 }
 
 void WorldAlign::Update() {
@@ -33,7 +32,8 @@ void WorldAlign::Update() {
   const glm::vec3 by{shift.x, 0, shift.y};
   deltaPos -= by;
   root->SetPosition(root->position() - by);
-  if (auto* lightmap = dynamic_cast<ShiftableLightmap*>(lm.get())) lightmap->UpdateWhole();
+  // The lights' places on the map follow at once; the texture itself waits for its next rebuild.
+  if (GlobalLightmap* lightmap = lm.get()) lightmap->UpdateWhole();
 }
 
 }  // namespace talvyn

@@ -15,12 +15,7 @@ class Transform;
 
 namespace talvyn {
 
-// A lightmap on the world root's object that holds world places and must be made whole again after a shift.
-class ShiftableLightmap {
- public:
-  virtual ~ShiftableLightmap() = default;
-  virtual void UpdateWhole() = 0;
-};
+class GlobalLightmap;
 
 class WorldAlign : public platform::Component {
  public:
@@ -34,8 +29,8 @@ class WorldAlign : public platform::Component {
   platform::Handle<platform::Transform> trWorld;
   float dx = 0, dz = 0;  // m: the last shift
   bool move = false;
-  glm::vec3 deltaPos{0};                     // m: the total shift so far
-  platform::Handle<platform::Component> lm;  // a ShiftableLightmap on the same object, if any
+  glm::vec3 deltaPos{0};                // m: the total shift so far
+  platform::Handle<GlobalLightmap> lm;  // the map's lightmap on the same object, if any
 };
 
 // The shift a player at `position` asks for: its x when |x| is over the reach, else 0; the same for z.

@@ -287,4 +287,30 @@ TEST(MissionCar, TakesTheRecordsDragMaterialLoadMassCentreOfGravityAndGearbox) {
   EXPECT_EQ(rims.given, nullptr);
 }
 
+// The clock's labels in the player's language; a language the game has no words for leaves them as they are.
+TEST(MissionClock, ShowsTheTimeAndTheSpeedInThePlayersLanguage) {
+  struct Case {
+    const char* lang;
+    const char* time;
+    const char* speed;
+  };
+  for (const Case& c : {Case{"EN", "Time: 12.30 s", "Speed:120 km/h"}, Case{"RU", "Время:12.30 с", "Скорость:120 км/ч"},
+                        Case{"DE", "before", "before"}}) {
+    SCOPED_TRACE(c.lang);
+    platform::World world;
+    world.plainSettings().SetString("Lang", c.lang);
+    Object& card = world.CreateObject("MissionMeasure");
+    auto& clock = card.AddComponent<talvyn::MissionMeasure>();
+    clock.laTime = &world.CreateObject("laTime", &card.transform()).AddComponent<platform::Text>();
+    clock.laSpeed = &world.CreateObject("laSpeed", &card.transform()).AddComponent<platform::Text>();
+    clock.laTime->SetText("before");
+    clock.laSpeed->SetText("before");
+    clock.result_maxtime = 12.3f;
+    clock.result_maxspeed = 119.6f;
+    world.RunFrame(0.02f);
+    EXPECT_EQ(clock.laTime->text(), c.time);
+    EXPECT_EQ(clock.laSpeed->text(), c.speed);
+  }
+}
+
 }  // namespace

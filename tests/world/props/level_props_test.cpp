@@ -16,10 +16,12 @@
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/object.h"
 #include "vehicle/camera/car_camera.h"
 #include "vehicle/drivetrain/drivetrain.h"
 #include "world/level/level_world.h"
+#include "world/night/global_lightmap.h"
 #include "world/props/black_hole_physic.h"
 #include "world/props/critters.h"
 #include "world/props/world_align.h"
@@ -143,33 +145,49 @@ TEST(BlackHole, MaterialsTakeTheirTintFromTheGradientAndKeepItOutsideEveryPair) 
   EXPECT_EQ(hole.tint->GetColor("_TintColor").g, 1);
 }
 
-class CountingLightmap : public platform::Component, public ShiftableLightmap {
- public:
-  void UpdateWhole() override { ++rebuilds; }
-  int rebuilds = 0;
+// The map's lightmap on the world root, with one lamp 400 m out along x and a single-texel stamp.
+struct ShiftingLightmap {
+  explicit ShiftingLightmap(Object& root) : lightmap(root.AddComponent<GlobalLightmap>()) {
+    auto stamp = std::make_shared<platform::Texture>(1, 1, platform::TextureOptions{.mipmaps = false});
+    stamp->SetPixel(0, 0, platform::kWhite);
+    lightmap.add_textures.push_back(stamp);
+    Object& lamp = root.world().CreateObject("Lamp", &root.transform());
+    lamp.transform().SetPosition({400, 0, 0});
+    lamp.AddComponent<LightObject>();
+  }
+  // The texel column the lamp's stamp was last collected at.
+  float Column() const { return lightmap.newPixels.empty() ? -1 : lightmap.newPixels.front().x; }
+
+  GlobalLightmap& lightmap;
 };
 
-TEST(WorldAlign, ShiftsTheWorldBackOnlyAlongTheAxisThePlayerStrayedOn) {
+TEST(WorldAlign, ShiftsTheWorldBackOnlyAlongTheAxisThePlayerStrayedOnAndTheLightsFollow) {
   platform::World world;
   Object& root = world.CreateObject("World");
-  auto& lightmap = root.AddComponent<CountingLightmap>();
+  ShiftingLightmap lights(root);
   auto& align = root.AddComponent<WorldAlign>();
   Object& player = world.CreateObject(WorldAlign::kPlayerName, &root.transform());
   world.RunFrame(0.02f);
-  EXPECT_EQ(lightmap.rebuilds, 0);
+  constexpr float kTexelsPerMetre = 1024 * GlobalLightmap::kDefaultScale;
+  // Where a one-texel stamp lands from its lamp: half a texel back in each direction, and 2 to the right.
+  constexpr float kAcross = 1.5f, kAlong = -0.5f;
+  const float before = lights.Column();
+  EXPECT_NEAR(before, 400 * kTexelsPerMetre + kAcross, 1e-3f);
 
   player.transform().SetPosition({2100, 0, 500});
   world.RunFrame(0.02f);
   ExpectNear(root.transform().position(), {-2100, 0, 0}, 1e-3f, "x only");
   ExpectNear(player.transform().position(), {0, 0, 500}, 1e-3f, "the player near the centre");
-  EXPECT_EQ(lightmap.rebuilds, 1);
+  // The lamp now stands at -1700 m: collected again there, on the map's far side.
+  EXPECT_NEAR(lights.Column(), 1024 - 1700 * kTexelsPerMetre + kAcross, 1e-2f);
 
   player.transform().SetPosition({300, 0, 2100});
   world.RunFrame(0.02f);
   ExpectNear(root.transform().position(), {-2100, 0, -2100}, 1e-3f, "then z only");
   ExpectNear(align.deltaPos, {-2100, 0, -2100}, 1e-3f, "the total");
   EXPECT_EQ(align.dz, 2100);
-  EXPECT_EQ(lightmap.rebuilds, 2);
+  ASSERT_FALSE(lights.lightmap.newPixels.empty());
+  EXPECT_NEAR(lights.lightmap.newPixels.front().y, 1024 - 2100 * kTexelsPerMetre + kAlong, 1e-2f);
 }
 
 TEST(Cows, TheHerdLowsAtMostEveryTenSecondsAndNeverOnceACowIsDead) {
