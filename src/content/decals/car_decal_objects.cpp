@@ -32,6 +32,7 @@ using platform::Object;
 
 constexpr std::size_t kPlaces = kDecalPlaces.size();
 constexpr std::size_t Index(DecalPlace place) { return static_cast<std::size_t>(place); }
+constexpr float kCentred = 1;  // the decal shader's position of a picture in the middle of its patch
 
 // The patches of one car model: for the player's pictures and, a little further out, for the sets (whose
 // sides read tail to nose).
@@ -121,8 +122,9 @@ std::vector<DecalDescription> Defaults(const CarRow& row, const CarDecalMeshes& 
       d.full_caption = row.name + "_" + name + "_" + set.name;
       d.Xscale = scale.x;
       d.Yscale = scale.y;
-      // Bands that flow from the nose sit against the nose's end of the sides.
-      if (place == DecalPlace::kSides && !set.one_picture) d.Xpos = 1 + 0.5f * (1 - scale.x);
+      // Centred on its patch; bands that flow from the nose sit against the nose's end of the sides.
+      d.Xpos = place == DecalPlace::kSides && !set.one_picture ? 1 + 0.5f * (1 - scale.x) : kCentred;
+      d.Ypos = kCentred;
       d.clrHighlight1 = set.colour1;
       d.clrHighlight2 = set.colour2;
       d.texture = texture;

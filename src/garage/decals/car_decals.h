@@ -67,7 +67,7 @@ class CarDecals : public platform::Component {
 // name, the place and the decal's name joined by "_", the stem of the keys a CarDecals reads.
 struct DecalDescription {
   std::string full_caption;
-  float Xpos = 1, Ypos = 1;
+  float Xpos = 0, Ypos = 0;
   float Xscale = 1, Yscale = 1;
   platform::Color clrHighlight1{1, 1, 1, 1}, clrHighlight2{0, 0, 0, 1};
   std::string texture;

@@ -78,6 +78,8 @@ TEST_F(CarDecalsTest, SeededDefaultsReachTheMeshesAndAPictureForAllPlacesIsUsedU
   EXPECT_FLOAT_EQ(MaterialOf(set.decal_top).GetFloat("_XPos"), 1.2f);
   EXPECT_FLOAT_EQ(MaterialOf(set.decal_top).GetFloat("_YScale"), 1);
   EXPECT_FLOAT_EQ(MaterialOf(set.decal_sides).GetFloat("_YScale"), 0.5f);
+  EXPECT_FLOAT_EQ(MaterialOf(set.decal_sides).GetFloat("_XPos"), 0) << "a position the template leaves out";
+  EXPECT_FLOAT_EQ(MaterialOf(set.decal_sides).GetFloat("_XScale"), 1);
   EXPECT_EQ(MaterialOf(set.decal_top).GetColor("_HighlightColor1"), top.clrHighlight1);
   EXPECT_EQ(MaterialOf(set.decal_top).GetColor("_HighlightColor2"), (platform::Color{0, 0, 0, 1}));
 }
