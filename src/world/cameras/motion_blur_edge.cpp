@@ -45,7 +45,7 @@ void MotionBlurEdge::OnRenderImage(platform::Texture& source, platform::Texture&
                                    platform::Blitter& blitter) {
   PrepareAccumulation(source, blitter);
   if (material) SetMaterialValues({source.width(), source.height()});
-  if (!material || speedFactor <= 0) {
+  if (!changesPicture()) {
     // Without blur the sum would be this frame alone: shown as it is, one pass cheaper, and the sum starts
     // again from the next blurred one.
     blitter.Blit(source, destination);

@@ -47,8 +47,9 @@ class MotionBlurEdge : public platform::Component, public platform::ImageEffect 
   void FixedUpdate() override;
   void OnDisable() override;
   void OnRenderImage(platform::Texture& source, platform::Texture& destination, platform::Blitter& blitter) override;
-  // Below the lower speed the picture is left as it is, and costs no pass at all.
-  bool changesPicture() const override { return material && speedFactor > 0; }
+  // Below the lower speed the picture is left as it is, and costs no pass at all; the debug view is drawn
+  // at any speed.
+  bool changesPicture() const override { return material && (speedFactor > 0 || debugView); }
 
  private:
   void PrepareAccumulation(platform::Texture& source, platform::Blitter& blitter);

@@ -1,10 +1,9 @@
 #include "world/water/water_waves.h"
 
-#include <glm/gtc/noise.hpp>
-
 #include <cmath>
 
 #include "platform/audio/audio_source.h"
+#include "platform/math/noise.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -125,8 +124,8 @@ void Pena::Update() {
 }
 
 float PlaneWaveHeight(float waveHeight, glm::vec2 local, glm::vec2 phase) {
-  // Perlin noise from 0 to 1.
-  const float noise = 0.5f * (glm::perlin(local * kNoiseScale + phase) + 1);
+  const glm::vec2 at = local * kNoiseScale + phase;
+  const float noise = platform::PerlinNoise(at.x, at.y);
   return waveHeight * std::sin(noise) - kPlaneWaveDrop;
 }
 

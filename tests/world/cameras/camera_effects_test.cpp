@@ -157,6 +157,13 @@ TEST(MotionBlurEdge, KeepsOneAccumulationPictureAndStartsItAfreshWhenTheScreenCh
   EXPECT_TRUE(cam.blur->material->IsKeywordEnabled("MOTIONBLUREDGE_DEBUG"));
   EXPECT_FALSE(cam.blur->material->IsKeywordEnabled("MOTIONBLUREDGE_NORMAL"));
 
+  // The debug view shows the blurred region at rest too.
+  blitter.blits.clear();
+  draw(wider, wider_screen, 0);
+  EXPECT_TRUE(cam.blur->changesPicture());
+  ASSERT_EQ(blitter.blits.size(), 2u);
+  EXPECT_TRUE(blitter.blits[0].throughMaterial);
+
   cam.blur->SetEnabled(false);
   EXPECT_FALSE(cam.blur->accumTexture);
 }
