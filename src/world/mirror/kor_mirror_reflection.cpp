@@ -1,8 +1,8 @@
 #include "world/mirror/kor_mirror_reflection.h"
 
-#include <algorithm>
 #include <string>
 
+#include "core/console/console_values.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
@@ -12,12 +12,10 @@
 
 namespace talvyn {
 
-namespace {
-constexpr int kSmallestEdge = 1;  // pixels; a stored 0 or less still gives a picture
-}
-
 void KorMirrorReflection::InitMirror() {
-  m_TextureSize = std::max(world().settings().GetInt("mirrorquality", kDefaultTextureSize), kSmallestEdge);
+  // Read by the rule the console writes it by: a damaged store can neither leave the mirror without a
+  // picture nor have it drawn into gigabytes.
+  m_TextureSize = MirrorTextureEdge(world().settings().GetInt("mirrorquality", kDefaultTextureSize));
   m_ReflectionTexture = std::make_shared<platform::Texture>(
       m_TextureSize, m_TextureSize,
       platform::TextureOptions{.mipmaps = false, .wrap = platform::WrapMode::kClamp, .renderTarget = true});

@@ -34,7 +34,8 @@ TEST(KorMirrorReflection, DrawsIntoASquareOfTheStoredEdgeOr128) {
     int stored;  // 0: no key
     int edge;
   };
-  for (const Row& row : {Row{0, 128}, Row{256, 256}}) {
+  // A damaged store still gives a picture, and one the console could have chosen.
+  for (const Row& row : {Row{0, 128}, Row{256, 256}, Row{1 << 20, 1024}, Row{-5, 16}}) {
     MirrorCamera m;
     if (row.stored) m.world.settings().SetInt("mirrorquality", row.stored);
     m.reflection->InitMirror();
