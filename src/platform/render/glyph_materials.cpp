@@ -54,6 +54,8 @@ std::shared_ptr<Material> GlyphMaterials::ForPage(int index) {
     page.texture = std::make_shared<Texture>(
         source.width, source.height,
         TextureOptions{.mipmaps = true, .filter = FilterMode::kTrilinear, .wrap = WrapMode::kClamp});
+    // Each copy of the page writes every texel, so the 4 MB of a page need not stay here once sent.
+    page.texture->SetKeepReadable(false);
     page.material = std::make_shared<Material>(shader_);
     page.material->SetName("glyphs " + std::to_string(index));
     page.material->SetMainTexture(page.texture);

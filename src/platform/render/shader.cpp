@@ -111,6 +111,10 @@ bool Shader::ReadHeaderLine(std::string_view line, std::string* error) {
     for (std::size_t i = 1; i < words.size(); ++i) keywords_.emplace_back(words[i]);
     return true;
   }
+  if (key == "plain-ignores") {
+    for (std::size_t i = 1; i < words.size(); ++i) state_.plainIgnores.emplace_back(words[i]);
+    return true;
+  }
   if (words.size() < 2) return fail("missing value");
   std::string_view value = words[1];
   if (key == "queue") {
