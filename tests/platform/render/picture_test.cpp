@@ -436,6 +436,43 @@ TEST_F(Picture, ThePlainLookKeepsEveryGivenPicture) {
   EXPECT_LT(tinted.g, 0.5f * tinted.r);
 }
 
+// The lowest quality levels send a large mipmapped picture from its second level on, a quarter of its memory:
+// seen close up, columns a texel wide then blend; a small picture, or one sent at a higher level, keeps them.
+TEST_F(Picture, TheLowestQualityLevelsSendLargePicturesAtHalfTheirSize) {
+  auto columns = [](int side) {
+    auto picture = std::make_shared<Texture>(side, side, TextureOptions{.filter = FilterMode::kPoint});
+    for (int x = 0; x < side; ++x) {
+      for (int y = 0; y < side; ++y) picture->SetPixel(x, y, x % 2 ? kBlue : kRed);
+    }
+    picture->Apply();
+    return picture;
+  };
+  struct Case {
+    int quality, side;
+    bool halved;
+  };
+  for (const Case& c : {Case{0, 256, true}, Case{1, 512, true}, Case{0, 128, false}, Case{2, 256, false}}) {
+    World world;
+    AddCamera(world);
+    auto material = Flat({1, 1, 1, 1});
+    material->SetMainTexture(columns(c.side));
+    // Eight texels across the quad, a few across the view, the middle one between two of them.
+    material->SetVector("_MainTex_ST", glm::vec4(8.0f / static_cast<float>(c.side)));
+    Place(world, Quad(4, 4), material, {0, 0, 1});
+    renderer_->SetQuality(c.quality);
+    Texture drawn = DrawFrame(world);
+    renderer_->SetQuality(4);
+    const Color left = At(drawn, 0.4f, 0.5f);
+    if (c.halved) {
+      EXPECT_TRUE(Near(left, {0.5f, 0, 0.5f, 1})) << c.quality << " " << c.side;
+    } else {
+      // Seen from the front, the quad's texture runs from the right: an odd, blue column is on the left here.
+      EXPECT_TRUE(Near(left, kBlue)) << c.quality << " " << c.side;
+      EXPECT_TRUE(Near(At(drawn, 0.6f, 0.5f), kRed)) << c.quality << " " << c.side;
+    }
+  }
+}
+
 TEST_F(Picture, TheInterfaceDrawsOverTheSceneInPixelUnits) {
   World world;
   AddCamera(world);
