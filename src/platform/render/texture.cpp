@@ -36,9 +36,16 @@ std::size_t Texture::pixelCount() const {
 std::vector<Color32>& Texture::store() const {
   if (pixels_.empty()) {
     pixels_.assign(pixelCount(), Color32{255, 255, 255, 255});
+    if (painter_) painter_(pixels_);
     readable_ = true;  // what is written now is sent again
   }
   return pixels_;
+}
+
+void Texture::Repaint() {
+  pixels_ = {};
+  readable_ = true;
+  Apply();
 }
 
 void Texture::ReleasePixelsAfterUpload() {

@@ -82,6 +82,24 @@ TEST_F(Picture, PixelsAreHeldOnlyWhereSomethingReadsThem) {
   painted->Apply();
   EXPECT_TRUE(Near(At(DrawFrame(world), 0.5f, 0.5f), kRed));
 
+  // A picture with a painter is painted only when it is sent, and anew after each Repaint().
+  Color paint = kBlue;
+  int paintings = 0;
+  painted->SetPainter([&](std::span<Color32> pixels) {
+    std::fill(pixels.begin(), pixels.end(), ToColor32(paint));
+    ++paintings;
+  });
+  painted->Repaint();
+  EXPECT_FALSE(painted->holdsPixels());
+  EXPECT_EQ(paintings, 0);
+  EXPECT_TRUE(Near(At(DrawFrame(world), 0.5f, 0.5f), kBlue));
+  EXPECT_EQ(paintings, 1);
+  EXPECT_FALSE(painted->holdsPixels());
+  paint = kGreen;
+  painted->Repaint();
+  EXPECT_TRUE(Near(At(DrawFrame(world), 0.5f, 0.5f), kGreen));
+  EXPECT_EQ(paintings, 2);
+
   World shown;
   AddCamera(shown);
   auto target = std::make_shared<Texture>(8, 8, TextureOptions{.mipmaps = false, .renderTarget = true});

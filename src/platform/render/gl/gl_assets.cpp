@@ -267,7 +267,7 @@ std::uint32_t Upload(const Texture& texture, const GarbageQueue& garbage, const 
       auto levels = static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max(stored.x, stored.y))));
       glTexStorage2D(kind, levels, GL_RGBA8, stored.x, stored.y);
     }
-    const bool held = texture.holdsPixels();
+    const bool held = texture.holdsPixels() || texture.hasPainter();
     for (int face = 0; face < texture.faceCount(); ++face) {
       GLenum image = texture.isCube() ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face) : GL_TEXTURE_2D;
       std::span<const Color32> pixels =
