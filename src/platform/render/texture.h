@@ -102,6 +102,7 @@ class Texture {
   std::size_t IndexOf(int x, int y, int face = 0) const;
   std::size_t pixelCount() const;
   std::vector<Color32>& store() const;  // the pixels, made white when none are held
+  void DropPixels() const;              // frees their storage
 
   std::string name_;
   int width_;
