@@ -5,6 +5,7 @@
 //! plain on
 //! bare _MainTex
 //! keywords VERTEX_COLOR MAP_LIGHT
+//! plain-ignores MAP_LIGHT
 //! property _Color color 1 1 1 1
 //! property _MainTex texture white
 //! property _MainTex_ST vector 1 1 0 0

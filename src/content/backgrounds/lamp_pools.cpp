@@ -56,7 +56,6 @@ void AddLampPools(platform::Object& root, const char* scenery, int glow_slot, co
   auto& map = lights.AddComponent<GlobalLightmap>();
   const float span = 2 * pool.reach;
   map.kn = 1 / span;
-  map.lightmap = GlobalLightmap::NewLightmap();
   map.add_textures = {night::RoundStamp(pool.radius, pool.colour, span / night::kLightmapSize)};
   for (platform::MeshRenderer* drawn : root.GetComponentsInChildren<platform::MeshRenderer>(true)) {
     for (const auto& material : drawn->sharedMaterials()) map.lmMaterials.push_back(material);

@@ -32,7 +32,6 @@ void AddCameraEffects(platform::Object& camera) {
   blur.minSpeed = kBlurFrom;
   blur.maxSpeed = kBlurFull;
   blur.centerOffsetY = kCentreRaise;
-  blur.lastPos = camera.transform().position();
   camera.AddComponent<EffectController>().motionBlur = blur;
 }
 

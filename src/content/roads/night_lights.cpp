@@ -112,7 +112,6 @@ void AddNightLights(platform::World& world, const Highway& h) {
   const float span = kMapMargin * std::max(box.z - box.x, box.w - box.y);
   map.kn = 1 / span;
   map.strength = kPoolsBrightness;
-  map.lightmap = GlobalLightmap::NewLightmap();
   const float texel = span / night::kLightmapSize;
   for (const Pool& pool : kPools) map.add_textures.push_back(night::RoundStamp(pool.radius, pool.colour, texel));
   for (const char* path : {kAsphaltMaterial, kVergeMaterial, kGrassMaterial, kPaintMaterial, kPropsMaterial}) {

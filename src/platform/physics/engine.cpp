@@ -74,10 +74,21 @@ void Aabb(const btCollisionObject& object, btVector3& min, btVector3& max) {
   object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
 }
 
+// The pools of contact manifolds and collision algorithms are made, and every element written, up front:
+// the library's 4096 of each come to 4.4 MB. A busy highway or room keeps some dozens of pairs in touch;
+// past the pool, the dispatcher takes more from the heap.
+btDefaultCollisionConstructionInfo PoolSizes() {
+  constexpr int kPooled = 512;
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kPooled;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kPooled;
+  return info;
+}
+
 }  // namespace
 
 Engine::Engine()
-    : configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
       broadphase(std::make_unique<btDbvtBroadphase>()),
       filter(std::make_unique<PairFilter>()),

@@ -16,16 +16,14 @@ namespace {
 constexpr std::string_view kAssetPath = "platform/glyph-materials";
 constexpr std::string_view kShaderName = "text3d";
 
-void CopyPage(const typeset::AtlasPage& source, Texture& texture) {
-  if (texture.width() != source.width || texture.height() != source.height) {
-    texture.Reinitialize(source.width, source.height);
-  }
-  // Both run from the bottom row up.
-  std::span<Color32> pixels = texture.pixels();
+// A page's coverage as white of that alpha. Both run from the bottom row up.
+void PaintPage(int index, std::span<Color32> pixels) {
+  const typeset::GlyphAtlas* atlas = InterfaceGlyphAtlas();
+  if (!atlas || index >= static_cast<int>(atlas->Pages().size())) return;
+  const typeset::AtlasPage& source = atlas->Pages()[static_cast<std::size_t>(index)];
   for (std::size_t i = 0; i < pixels.size() && i < source.coverage.size(); ++i) {
     pixels[i] = {255, 255, 255, source.coverage[i]};
   }
-  texture.Apply();
 }
 
 }  // namespace
@@ -54,13 +52,21 @@ std::shared_ptr<Material> GlyphMaterials::ForPage(int index) {
     page.texture = std::make_shared<Texture>(
         source.width, source.height,
         TextureOptions{.mipmaps = true, .filter = FilterMode::kTrilinear, .wrap = WrapMode::kClamp});
+    // The page is copied when a text on it is drawn, and its 4 MB need not stay here once sent: an atlas
+    // that grows as texts change would otherwise leave a fresh copy behind each time.
+    page.texture->SetKeepReadable(false);
+    page.texture->SetPainter([index](std::span<Color32> pixels) { PaintPage(index, pixels); });
     page.material = std::make_shared<Material>(shader_);
     page.material->SetName("glyphs " + std::to_string(index));
     page.material->SetMainTexture(page.texture);
     page.material->EnableKeyword("FOG");  // a far plate fades into the haze with the rest of the world
   }
   if (page.version != source.version) {
-    CopyPage(source, *page.texture);
+    Texture& texture = *page.texture;
+    if (texture.width() != source.width || texture.height() != source.height) {
+      texture.Reinitialize(source.width, source.height);
+    }
+    texture.Repaint();
     page.version = source.version;
   }
   return page.material;

@@ -135,12 +135,13 @@ void Mesh::Clear() {
 
 void Mesh::ReleaseDataAfterUpload() {
   if (keep_readable_) return;
-  vertices_ = {};
-  normals_ = {};
-  tangents_ = {};
-  colors_ = {};
-  uv_ = {};
-  uv2_ = {};
+  // Fresh vectors, not `= {}`: that assigns an empty list and keeps the storage.
+  vertices_ = decltype(vertices_)();
+  normals_ = decltype(normals_)();
+  tangents_ = decltype(tangents_)();
+  colors_ = decltype(colors_)();
+  uv_ = decltype(uv_)();
+  uv2_ = decltype(uv2_)();
   // The triangle lists stay: they are small, and the frame statistics count them.
   readable_ = false;
 }

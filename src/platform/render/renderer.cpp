@@ -11,7 +11,9 @@ Filtering FilteringFor(int quality, bool software) {
   constexpr float kSoftware[kQualityLevels] = {1, 1, 1, 1, 1, 2, 4};
   quality = std::clamp(quality, 0, kQualityLevels - 1);
   auto level = static_cast<std::size_t>(quality);
-  return {.trilinear = quality >= 1, .anisotropy = software ? kSoftware[level] : kHardware[level]};
+  return {.trilinear = quality >= 1,
+          .anisotropy = software ? kSoftware[level] : kHardware[level],
+          .halveLarge = PlainShadingAt(quality)};
 }
 
 bool PlainShadingAt(int quality) {

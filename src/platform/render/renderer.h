@@ -25,6 +25,10 @@ inline constexpr int kQualityLevels = 7;
 struct Filtering {
   bool trilinear = true;  // false: trilinear textures blend within one mip level only
   float anisotropy = 1;   // 1: none
+  // Mipmapped pictures of kHalvedFromSide or more are sent from their second level on: a quarter of their
+  // memory, for a softer look close up. A picture keeps the size it was first sent at.
+  bool halveLarge = false;
+  static constexpr int kHalvedFromSide = 256;  // px, the longer side
   friend bool operator==(const Filtering&, const Filtering&) = default;
 };
 Filtering FilteringFor(int quality, bool software);

@@ -106,6 +106,8 @@ bool Shader::ReadHeaderLine(std::string_view line, std::string* error) {
   Problem problem;
   if (key == "keywords") {
     for (std::size_t i = 1; i < words.size(); ++i) keywords_.emplace_back(words[i]);
+  } else if (key == "plain-ignores") {
+    for (std::size_t i = 1; i < words.size(); ++i) state_.plainIgnores.emplace_back(words[i]);
   } else if (words.size() < 2) {
     problem = "missing value";
   } else if (key == "tag") {

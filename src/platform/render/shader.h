@@ -11,6 +11,7 @@
 //   //! spots on                       the shader adds the nearest spot and point lights in DiffuseLight()
 //   //! plain on                       the shader has a cheaper look (PLAIN) for the lowest quality levels
 //   //! bare NAME                      its variant BARE leaves out the picture NAME, for materials that give none
+//   //! plain-ignores NAME ...         keywords whose features the PLAIN look leaves out: no variant is made for them
 //   //! keywords NAME ...               the keywords that select variants
 //   //! property NAME float 0.5         also: color r g b a, vector x y z w, texture white|black|normal
 //   //! tag NAME VALUE
@@ -49,6 +50,9 @@ struct ShaderState {
   bool spots = false;       // it adds spot and point lights (DiffuseLight())
   bool plain = false;       // it has a cheaper look for the lowest quality levels
   int barePicture = -1;     // the picture that the BARE variant does not read (-1: it has no such variant)
+  // Keywords that change nothing in the PLAIN look. Each would otherwise double the programs the driver
+  // builds and holds (about 1.5 MB each in a software driver) for pictures alike to the pixel.
+  std::vector<std::string> plainIgnores;
   // In the plain look, a surface whose main colour ("_Color") is more transparent than this is not drawn: a
   // tint that faint costs a pass over every pixel it covers and barely changes them (0: always drawn).
   float faintestPlain = 0;

@@ -36,14 +36,26 @@ std::size_t Texture::pixelCount() const {
 std::vector<Color32>& Texture::store() const {
   if (pixels_.empty()) {
     pixels_.assign(pixelCount(), Color32{255, 255, 255, 255});
+    if (painter_) painter_(pixels_);
     readable_ = true;  // what is written now is sent again
   }
   return pixels_;
 }
 
+void Texture::DropPixels() const {
+  // A fresh vector, not `= {}`: that assigns an empty list and keeps the storage.
+  pixels_ = std::vector<Color32>();
+}
+
+void Texture::Repaint() {
+  DropPixels();
+  readable_ = true;
+  Apply();
+}
+
 void Texture::ReleasePixelsAfterUpload() {
   if (keep_readable_) return;
-  pixels_ = {};
+  DropPixels();
   readable_ = false;
 }
 
@@ -138,7 +150,7 @@ void Texture::Reinitialize(int width, int height) {
   width_ = std::max(width, 1);
   height_ = options_.cube ? width_ : std::max(height, 1);
   if (options_.renderTarget) {
-    pixels_ = {};
+    DropPixels();
   } else {
     pixels_.assign(pixelCount(), Color32{});
   }

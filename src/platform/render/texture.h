@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -81,6 +82,12 @@ class Texture {
   void SetKeepReadable(bool keep) { keep_readable_ = keep; }
   // Called by a drawing backend once it holds its own copy; a picture that keeps itself readable keeps all.
   void ReleasePixelsAfterUpload();
+  // A picture copied from elsewhere (a page of glyphs): `paint` fills every pixel whenever pixels are needed
+  // and none are held, so that the copy is made only when something draws or reads it. Repaint() drops the
+  // pixels held and has the picture sent again, painted anew.
+  void SetPainter(std::function<void(std::span<Color32>)> paint) { painter_ = std::move(paint); }
+  bool hasPainter() const { return static_cast<bool>(painter_); }
+  void Repaint();
   std::uint64_t version() const { return version_; }
 
   // PNG, in and out. A damaged, truncated or huge file is an error, never a crash.
@@ -95,12 +102,14 @@ class Texture {
   std::size_t IndexOf(int x, int y, int face = 0) const;
   std::size_t pixelCount() const;
   std::vector<Color32>& store() const;  // the pixels, made white when none are held
+  void DropPixels() const;              // frees their storage
 
   std::string name_;
   int width_;
   int height_;
   TextureOptions options_;
   mutable std::vector<Color32> pixels_;  // empty while none are held
+  std::function<void(std::span<Color32>)> painter_;
   mutable bool readable_ = true;
   bool keep_readable_ = true;
   std::uint64_t version_ = 1;

@@ -16,6 +16,9 @@ namespace {
 
 constexpr float kMinRadius = 0.01f;  // of half the picture's height
 constexpr float kMaxRadius = 10;
+// Faster than this along the view is no travel but a cut: the camera was placed anew (a scene's start, a
+// change of view). No car goes at 540 km/h, and a one-step blur would cost its pictures for nothing.
+constexpr float kCutSpeed = 150;  // m/s
 
 }  // namespace
 
@@ -34,10 +37,14 @@ void MotionBlurEdge::FixedUpdate() {
   maxSpeed = std::max(maxSpeed, 0.f);
   minSpeed = std::clamp(minSpeed, 0.f, maxSpeed);
   const glm::vec3 position = transform().position();
-  speed = std::abs(glm::dot(transform().forward(), position - lastPos)) / world().time().fixedDeltaTime;
+  speed = placed_ ? std::abs(glm::dot(transform().forward(), position - lastPos)) / world().time().fixedDeltaTime : 0;
+  if (speed > kCutSpeed) speed = 0;
   lastPos = position;
+  placed_ = true;
   speedFactor = BlurSpeedFactor(speed, minSpeed, maxSpeed);
 }
+
+void MotionBlurEdge::OnEnable() { placed_ = false; }
 
 void MotionBlurEdge::OnDisable() { accumTexture.reset(); }
 

@@ -41,9 +41,10 @@ class MotionBlurEdge : public platform::Component, public platform::ImageEffect 
 
   float speed = 0;        // m/s along the view, as of the last physics step
   float speedFactor = 0;  // 0..1
-  glm::vec3 lastPos{};
+  glm::vec3 lastPos{};    // the camera's position at the last physics step
   std::shared_ptr<platform::Texture> accumTexture;
 
+  void OnEnable() override;
   void FixedUpdate() override;
   void OnDisable() override;
   void OnRenderImage(platform::Texture& source, platform::Texture& destination, platform::Blitter& blitter) override;
@@ -57,6 +58,7 @@ class MotionBlurEdge : public platform::Component, public platform::ImageEffect 
 
   std::uint64_t last_frame_ = 0;  // the frame last laid into the accumulation
   bool stale_ = false;            // the last frame was shown without it
+  bool placed_ = false;           // lastPos was taken since the blur was enabled
 };
 
 }  // namespace talvyn

@@ -85,7 +85,12 @@ void GlobalLightmap::UpdateWhole() {
 }
 
 void GlobalLightmap::DrawNightPixels() {
-  if (!lightmap) return;
+  // While nothing shines (by day) there is no texture at all, rather than 4 MB of black here or on the card.
+  if (newPixels.empty()) {
+    lightmap.reset();
+    return;
+  }
+  if (!lightmap) lightmap = NewLightmap();
   for (const NewPixelInfo& texel : newPixels) sums_.Add(texel);
   sums_.WriteInto(*lightmap);
 }

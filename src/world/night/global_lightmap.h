@@ -27,7 +27,7 @@ class GlobalLightmap : public platform::Component {
   static constexpr float kDefaultStrength = 1.5f;
 
   bool dinamic_update = false;                  // rebuilt every frame, not only when day and night change
-  std::shared_ptr<platform::Texture> lightmap;  // 1024 x 1024
+  std::shared_ptr<platform::Texture> lightmap;  // 1024 x 1024, made while any texel is lit
   std::vector<NewPixelInfo> newPixels;          // the texels of the last collection
   platform::Handle<Sky> sky;
   bool nightPixelsUpdated = false;  // the night flag the texture was built for

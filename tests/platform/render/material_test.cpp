@@ -14,6 +14,8 @@ std::shared_ptr<Shader> Declaring() {
   auto shader = Shader::FromSource("test", R"(//! queue 3000
 //! blend alpha
 //! keywords GLOSS DECAL
+//! plain on
+//! plain-ignores DECAL
 //! property _Color color 1 0.5 0.25 1
 //! property _Glossiness float 0.5
 //! property _Decal texture black
@@ -29,6 +31,7 @@ TEST(Shader, ReadsStateDefaultsAndTagsAndRejectsBadHeaders) {
   auto shader = Declaring();
   EXPECT_EQ(shader->state().queue, render_queue::kTransparent);
   EXPECT_EQ(shader->state().blend, BlendMode::kAlpha);
+  EXPECT_EQ(shader->state().plainIgnores, std::vector<std::string>{"DECAL"});
   EXPECT_EQ(shader->defaultTexture(PropertyToId("_Decal")), DefaultTexture::kBlack);
   EXPECT_EQ(shader->defaultTexture(PropertyToId("_Overlay")), DefaultTexture::kClear);
   EXPECT_EQ(shader->Tag("RenderType"), "Transparent");

@@ -82,6 +82,24 @@ TEST_F(Picture, PixelsAreHeldOnlyWhereSomethingReadsThem) {
   painted->Apply();
   EXPECT_TRUE(Near(At(DrawFrame(world), 0.5f, 0.5f), kRed));
 
+  // A picture with a painter is painted only when it is sent, and anew after each Repaint().
+  Color paint = kBlue;
+  int paintings = 0;
+  painted->SetPainter([&](std::span<Color32> pixels) {
+    std::fill(pixels.begin(), pixels.end(), ToColor32(paint));
+    ++paintings;
+  });
+  painted->Repaint();
+  EXPECT_FALSE(painted->holdsPixels());
+  EXPECT_EQ(paintings, 0);
+  EXPECT_TRUE(Near(At(DrawFrame(world), 0.5f, 0.5f), kBlue));
+  EXPECT_EQ(paintings, 1);
+  EXPECT_FALSE(painted->holdsPixels());
+  paint = kGreen;
+  painted->Repaint();
+  EXPECT_TRUE(Near(At(DrawFrame(world), 0.5f, 0.5f), kGreen));
+  EXPECT_EQ(paintings, 2);
+
   World shown;
   AddCamera(shown);
   auto target = std::make_shared<Texture>(8, 8, TextureOptions{.mipmaps = false, .renderTarget = true});
@@ -434,6 +452,43 @@ TEST_F(Picture, ThePlainLookKeepsEveryGivenPicture) {
   EXPECT_TRUE(Near(At(scene_wide, 0.5f, 0.8f), {0, 0, 1, 1}));
   Color tinted = At(scene_wide, 0.7f, 0.5f);
   EXPECT_LT(tinted.g, 0.5f * tinted.r);
+}
+
+// The lowest quality levels send a large mipmapped picture from its second level on, a quarter of its memory:
+// seen close up, columns a texel wide then blend; a small picture, or one sent at a higher level, keeps them.
+TEST_F(Picture, TheLowestQualityLevelsSendLargePicturesAtHalfTheirSize) {
+  auto columns = [](int side) {
+    auto picture = std::make_shared<Texture>(side, side, TextureOptions{.filter = FilterMode::kPoint});
+    for (int x = 0; x < side; ++x) {
+      for (int y = 0; y < side; ++y) picture->SetPixel(x, y, x % 2 ? kBlue : kRed);
+    }
+    picture->Apply();
+    return picture;
+  };
+  struct Case {
+    int quality, side;
+    bool halved;
+  };
+  for (const Case& c : {Case{0, 256, true}, Case{1, 512, true}, Case{0, 128, false}, Case{2, 256, false}}) {
+    World world;
+    AddCamera(world);
+    auto material = Flat({1, 1, 1, 1});
+    material->SetMainTexture(columns(c.side));
+    // Eight texels across the quad, a few across the view, the middle one between two of them.
+    material->SetVector("_MainTex_ST", glm::vec4(8.0f / static_cast<float>(c.side)));
+    Place(world, Quad(4, 4), material, {0, 0, 1});
+    renderer_->SetQuality(c.quality);
+    Texture drawn = DrawFrame(world);
+    renderer_->SetQuality(4);
+    const Color left = At(drawn, 0.4f, 0.5f);
+    if (c.halved) {
+      EXPECT_TRUE(Near(left, {0.5f, 0, 0.5f, 1})) << c.quality << " " << c.side;
+    } else {
+      // Seen from the front, the quad's texture runs from the right: an odd, blue column is on the left here.
+      EXPECT_TRUE(Near(left, kBlue)) << c.quality << " " << c.side;
+      EXPECT_TRUE(Near(At(drawn, 0.6f, 0.5f), kRed)) << c.quality << " " << c.side;
+    }
+  }
 }
 
 TEST_F(Picture, TheInterfaceDrawsOverTheSceneInPixelUnits) {

@@ -75,9 +75,19 @@ TEST(MotionBlurEdge, BlursOnlyAboveTheLowerSpeedAndFullyFromTheUpperOne) {
   }
   // Sideways travel is not along the view.
   BlurCamera sideways;
-  sideways.blur->transform().SetPosition({40, 0, 0});
+  sideways.blur->FixedUpdate();
+  sideways.blur->transform().SetPosition({0.8f, 0, 0});
   sideways.blur->FixedUpdate();
   EXPECT_EQ(sideways.blur->speedFactor, 0);
+  // A camera placed far from where it was, when it starts or changes its view, has not travelled.
+  for (bool first_step : {true, false}) {
+    BlurCamera placed;
+    if (!first_step) placed.Drive(30);
+    placed.blur->transform().SetPosition({0, 0, 500});
+    placed.blur->FixedUpdate();
+    EXPECT_EQ(placed.blur->speedFactor, 0) << first_step;
+    EXPECT_FALSE(placed.blur->changesPicture());
+  }
 }
 
 TEST(MotionBlurEdge, ALowerSpeedAboveTheUpperIsBroughtDownAndEqualLimitsOrRadiiBlurNothing) {

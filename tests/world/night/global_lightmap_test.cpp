@@ -29,7 +29,6 @@ std::shared_ptr<platform::Texture> Stamp(int w, int h, platform::Color colour = 
 struct Lights {
   Lights() {
     map = &world.CreateObject("NightLights").AddComponent<GlobalLightmap>();
-    map->lightmap = GlobalLightmap::NewLightmap();
     map->add_textures = {Stamp(8, 8)};
   }
   LightObject& Add(glm::vec3 at, Mode mode = Mode::on) {
@@ -87,7 +86,6 @@ TEST(GlobalLightmap, WrapsEvery40KmAlongZAsAlongXAndOnTheNegativeSide) {
 TEST(GlobalLightmap, LightsShineOnlyInTheirHours) {
   SkyWorld w({.storedDayTime = 12, .sky = [](Sky& s) { s.DayLength = 1e9f; }});
   auto& map = w.world.CreateObject("NightLights").AddComponent<GlobalLightmap>();
-  map.lightmap = GlobalLightmap::NewLightmap();
   map.add_textures = {Stamp(2, 2)};
   struct Source {
     Mode mode;
@@ -169,7 +167,8 @@ TEST(GlobalLightmap, GivesItsMaterialsTheMapAndReadsNothingWhileItIsEmpty) {
   l.map->lmMaterials = {ground};
   LightObject& lamp = l.Add({10, 0, 10}, Mode::night_only);
   l.world.RunFrame(0.02f);  // no sky: it is day
-  EXPECT_EQ(ground->GetTexture("_GLM"), l.map->lightmap);
+  EXPECT_EQ(l.map->lightmap, nullptr) << "nothing shines, so there is no texture";
+  EXPECT_EQ(ground->GetTexture("_GLM"), nullptr);
   EXPECT_EQ(ground->GetFloat("_GLMStrength"), 0);
   // The variant that reads the map is asked for by day too, so that none is made when night falls.
   EXPECT_TRUE(ground->IsKeywordEnabled("MAP_LIGHT"));
@@ -177,6 +176,8 @@ TEST(GlobalLightmap, GivesItsMaterialsTheMapAndReadsNothingWhileItIsEmpty) {
   l.map->dinamic_update = true;
   l.world.RunFrame(0.02f);
   EXPECT_EQ(ground->GetFloat("_GLMStrength"), GlobalLightmap::kDefaultStrength);
+  ASSERT_NE(l.map->lightmap, nullptr);
+  EXPECT_EQ(ground->GetTexture("_GLM"), l.map->lightmap);
   EXPECT_EQ(ground->GetVector("_GLM_ST"), glm::vec4(2.5e-5f, 2.5e-5f, 2.0f / 1024, 0));
   // The ground may serve the next scene, which has no lightmap of its own.
   l.world.Destroy(l.map->object());

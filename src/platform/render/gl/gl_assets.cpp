@@ -42,7 +42,8 @@ struct TextureSlot : GpuSlot {
   std::uint32_t texture = 0;
   std::uint32_t framebuffer = 0, depth = 0;
   int width = 0, height = 0;
-  int face = 0;  // of a cube, the one the framebuffer draws into
+  int face = 0;         // of a cube, the one the framebuffer draws into
+  bool halved = false;  // sent from its second level on
   Filtering filtering;
 
   ~TextureSlot() override {
@@ -159,7 +160,8 @@ void SetSampling(const Texture& texture, const Filtering& filtering) {
 // A picture without levels that keeps its size is sent into the storage it has (a map's lightmap is sent
 // again whenever night falls or the day comes).
 // Without pixels (a render target nothing has read or written), only the storage is made.
-void UploadImage(GLenum image, std::span<const Color32> pixels, glm::ivec2 size, bool mipmaps, bool resized) {
+void UploadImage(GLenum image, std::span<const Color32> pixels, glm::ivec2 size, bool mipmaps, bool resized,
+                 bool halved) {
   if (!mipmaps) {
     if (pixels.empty()) {
       glTexImage2D(image, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -170,15 +172,23 @@ void UploadImage(GLenum image, std::span<const Color32> pixels, glm::ivec2 size,
     }
     return;
   }
-  glTexSubImage2D(image, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   // Each level is made from the one above and sent at once, so at most two are held at a time.
   std::vector<Color32> above;
-  for (GLint level = 1; size.x > 1 || size.y > 1; ++level) {
+  GLint level = 0;
+  if (!halved) {
+    glTexSubImage2D(image, level++, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  }
+  while (size.x > 1 || size.y > 1) {
     std::vector<Color32> smaller = HalvePicture(above.empty() ? pixels : above, size);
     size = HalvedSize(size);
-    glTexSubImage2D(image, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
+    glTexSubImage2D(image, level++, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
     above = std::move(smaller);
   }
+}
+
+bool SentHalved(const Texture& texture, const Filtering& filtering) {
+  bool mipmaps = texture.options().mipmaps && !texture.isRenderTarget();
+  return mipmaps && filtering.halveLarge && std::max(texture.width(), texture.height()) >= Filtering::kHalvedFromSide;
 }
 
 // A render target uploaded without pixels starts white, as its pixels would, should it be shown before a
@@ -230,7 +240,8 @@ std::uint32_t Upload(const Texture& texture, const GarbageQueue& garbage, const 
   bool fresh = false;
   auto& slot = SlotFor<TextureSlot>(texture.gpu(), garbage, fresh);
   if (fresh) glGenTextures(1, &slot.texture);
-  bool resized = slot.width != texture.width() || slot.height != texture.height();
+  const bool halved = SentHalved(texture, filtering);
+  bool resized = slot.width != texture.width() || slot.height != texture.height() || slot.halved != halved;
   // A render target's picture lives on the card: upload its pixels only when it is new or resized.
   bool upload = texture.isRenderTarget() ? resized : slot.version != texture.version();
   // A picture whose pixels went to the card with its first upload has nothing more to send.
@@ -242,6 +253,7 @@ std::uint32_t Upload(const Texture& texture, const GarbageQueue& garbage, const 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     std::size_t face_size = static_cast<std::size_t>(texture.width()) * static_cast<std::size_t>(texture.height());
     const glm::ivec2 size{texture.width(), texture.height()};
+    const glm::ivec2 stored = halved ? HalvedSize(size) : size;
     bool mipmaps = texture.options().mipmaps && !texture.isRenderTarget();
     // A mipmapped picture's levels go into storage made once for its size; levels sent one by one without it
     // are each kept apart by the driver and then copied together. Such storage cannot be resized: a new size
@@ -252,20 +264,21 @@ std::uint32_t Upload(const Texture& texture, const GarbageQueue& garbage, const 
         glGenTextures(1, &slot.texture);
         glBindTexture(kind, slot.texture);
       }
-      auto levels = static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
-      glTexStorage2D(kind, levels, GL_RGBA8, size.x, size.y);
+      auto levels = static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max(stored.x, stored.y))));
+      glTexStorage2D(kind, levels, GL_RGBA8, stored.x, stored.y);
     }
-    const bool held = texture.holdsPixels();
+    const bool held = texture.holdsPixels() || texture.hasPainter();
     for (int face = 0; face < texture.faceCount(); ++face) {
       GLenum image = texture.isCube() ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face) : GL_TEXTURE_2D;
       std::span<const Color32> pixels =
           held ? texture.pixels().subspan(static_cast<std::size_t>(face) * face_size, face_size)
                : std::span<const Color32>();
-      UploadImage(image, pixels, size, mipmaps, resized);
+      UploadImage(image, pixels, size, mipmaps, resized, halved);
     }
     if (!held) ClearToWhite(texture, slot.texture);
     slot.width = texture.width();
     slot.height = texture.height();
+    slot.halved = halved;
     const_cast<Texture&>(texture).ReleasePixelsAfterUpload();
   }
   SetSampling(texture, filtering);

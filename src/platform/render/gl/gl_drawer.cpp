@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/log/log.h"
@@ -100,6 +101,9 @@ const Program* Drawer::ProgramFor(const Material& material, bool instanced, cons
   if (view_.shadowMap && shader.state().shadows) keywords.emplace_back(kShadowsKeyword);
   if (!view_.lights.spots.empty() && shader.state().spots) keywords.emplace_back(kSpotsKeyword);
   if (view_.plain && shader.state().plain) {
+    std::erase_if(keywords, [&](const std::string& keyword) {
+      return std::ranges::find(shader.state().plainIgnores, keyword) != shader.state().plainIgnores.end();
+    });
     keywords.emplace_back(kPlainKeyword);
     int bare = shader.state().barePicture;
     if (bare >= 0 && !GivesPicture(material, bare, overrides)) keywords.emplace_back(kBareKeyword);
