@@ -21,8 +21,9 @@ void Mesh::SetTangents(std::vector<glm::vec4> tangents) {
   Changed();
 }
 
-void Mesh::SetColors(std::vector<Color> colors) {
-  colors_ = std::move(colors);
+void Mesh::SetColors(std::span<const Color> colors) {
+  colors_.resize(colors.size());
+  std::ranges::transform(colors, colors_.begin(), ToColor32);
   Changed();
 }
 

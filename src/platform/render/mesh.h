@@ -26,7 +26,8 @@ class Mesh {
   const std::vector<glm::vec3>& vertices() const { return vertices_; }
   const std::vector<glm::vec3>& normals() const { return normals_; }
   const std::vector<glm::vec4>& tangents() const { return tangents_; }  // w: the bitangent's sign
-  const std::vector<Color>& colors() const { return colors_; }
+  // Held in bytes, as the graphics card takes them: a quarter of the floats they are given in.
+  const std::vector<Color32>& colors() const { return colors_; }
   const std::vector<glm::vec2>& uv() const { return uv_; }
   const std::vector<glm::vec2>& uv2() const { return uv2_; }
   int vertexCount() const { return static_cast<int>(vertices_.size()); }
@@ -35,7 +36,7 @@ class Mesh {
   void SetVertices(std::vector<glm::vec3> vertices);
   void SetNormals(std::vector<glm::vec3> normals);
   void SetTangents(std::vector<glm::vec4> tangents);
-  void SetColors(std::vector<Color> colors);
+  void SetColors(std::span<const Color> colors);
   void SetUv(std::vector<glm::vec2> uv);
   void SetUv2(std::vector<glm::vec2> uv2);
 
@@ -73,7 +74,7 @@ class Mesh {
   std::vector<glm::vec3> vertices_;
   std::vector<glm::vec3> normals_;
   std::vector<glm::vec4> tangents_;
-  std::vector<Color> colors_;
+  std::vector<Color32> colors_;
   std::vector<glm::vec2> uv_;
   std::vector<glm::vec2> uv2_;
   std::vector<std::vector<std::uint32_t>> submeshes_{1};

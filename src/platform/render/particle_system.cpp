@@ -179,7 +179,7 @@ void ParticleSystem::RebuildMesh() {
   mesh_->SetVertices(std::move(vertices));
   mesh_->SetUv(std::move(uv));
   mesh_->SetUv2(std::move(corners));
-  mesh_->SetColors(std::move(colors));
+  mesh_->SetColors(colors);
   mesh_->SetTriangles(std::move(triangles));
   // The cards reach past their centres.
   Bounds bounds = mesh_->bounds();

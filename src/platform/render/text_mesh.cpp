@@ -178,7 +178,7 @@ void TextMesh::Rebuild() {
   mesh_->Clear();
   mesh_->SetVertices(std::move(arrays.vertices));
   mesh_->SetNormals(std::move(arrays.normals));
-  mesh_->SetColors(std::move(arrays.colors));
+  mesh_->SetColors(arrays.colors);
   mesh_->SetUv(std::move(arrays.uv));
   mesh_->SetSubMeshCount(std::max<int>(1, static_cast<int>(arrays.triangles.size())));
   for (std::size_t i = 0; i < arrays.triangles.size(); ++i) {

@@ -67,9 +67,9 @@ TEST(TextMesh, LineBreaksAlignmentAndColourTagsShapeTheMesh) {
   // A quad per visible character: 8 letters, then "1" and "с" (the blank has no picture).
   EXPECT_EQ(mesh.vertexCount(), 4 * (8 + 1 + 1));
   const auto& colors = mesh.colors();
-  EXPECT_EQ(std::count(colors.begin(), colors.end(), Color{0, 1, 0, 1}), 4 * (8 + 1));
+  EXPECT_EQ(std::count(colors.begin(), colors.end(), Color32{0, 255, 0, 255}), 4 * (8 + 1));
   // The tag's red times the text's green.
-  EXPECT_EQ(std::count(colors.begin(), colors.end(), Color{0, 0, 0, 1}), 4 * 1);
+  EXPECT_EQ(std::count(colors.begin(), colors.end(), Color32{0, 0, 0, 255}), 4 * 1);
 
   // The short second line starts at the block's left edge, or ends at its right edge.
   auto second_line_left = [&] {
@@ -97,8 +97,10 @@ TEST(TextMesh, AnOutlineIsAnEdgeUnderEveryLetterInItsColour) {
   // The three edges come first, so that the letters are drawn over them.
   ASSERT_EQ(mesh.vertexCount(), 4 * (3 + 3));
   const auto& colors = mesh.colors();
-  EXPECT_TRUE(std::all_of(colors.begin(), colors.begin() + 4 * 3, [&](const Color& c) { return c == green; }));
-  EXPECT_TRUE(std::all_of(colors.begin() + 4 * 3, colors.end(), [](const Color& c) { return c == kWhite; }));
+  EXPECT_TRUE(
+      std::all_of(colors.begin(), colors.begin() + 4 * 3, [&](const Color32& c) { return c == ToColor32(green); }));
+  EXPECT_TRUE(
+      std::all_of(colors.begin() + 4 * 3, colors.end(), [](const Color32& c) { return c == ToColor32(kWhite); }));
   label.SetOutline(0, green);
   EXPECT_EQ(label.mesh()->vertexCount(), 4 * 3);
 }

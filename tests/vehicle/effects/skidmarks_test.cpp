@@ -55,8 +55,8 @@ TEST(Skidmarks, OneTrailJoinsIntoAStripThatShowsFromItsThirdSection) {
   }
   EXPECT_FLOAT_EQ(glm::distance(v[10], v[11]), 0.3f);
   EXPECT_FLOAT_EQ(v[10].y, marks.groundOffset);
-  EXPECT_FLOAT_EQ(mesh.colors()[11].a, 1.0f);  // an intensity of 3 is stored as 1
-  EXPECT_FLOAT_EQ(mesh.colors()[8].a, 0.5f);
+  EXPECT_EQ(mesh.colors()[11].a, 255);  // an intensity of 3 is stored as 1
+  EXPECT_EQ(mesh.colors()[8].a, 128);   // a half
   EXPECT_EQ(mesh.triangles(), (std::vector<std::uint32_t>{0, 2, 1, 2, 3, 1, 4, 6, 5, 6, 7, 5, 8, 10, 9, 10, 11, 9}));
 
   // No intensity adds nothing and ends the trail; a trail begun afterwards is not joined to the old one.

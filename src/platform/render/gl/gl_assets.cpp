@@ -78,9 +78,7 @@ std::vector<Vertex> Interleave(const Mesh& mesh) {
   fill(mesh.tangents(), &Vertex::tangent);
   fill(mesh.uv(), &Vertex::uv);
   fill(mesh.uv2(), &Vertex::uv2);
-  if (mesh.colors().size() == vertices.size()) {
-    for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i].color = ToColor32(mesh.colors()[i]);
-  }
+  fill(mesh.colors(), &Vertex::color);
   return vertices;
 }
 
