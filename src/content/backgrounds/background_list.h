@@ -19,9 +19,9 @@ namespace talvyn::content::backgrounds {
 struct BackgroundKind {
   std::string_view name;
   void (*build)(platform::Object& root);
-  // A room map's solid parts alone: everything that a car, the ball or a chicken can touch, named and placed as
-  // `build` makes them (which builds them too). The room server's copy of the map is made of these and the race
-  // object. Empty for a background that is no room map.
+  // A room map's solid parts alone, everything that a car, the ball or a chicken can touch, and its start points,
+  // named and placed as `build` makes them (which builds them too). The room server's copy of the map is made of
+  // these and the race object. Empty for a background that is no room map.
   void (*ground)(platform::Object& root);
   // What a shiny car at the origin mirrors along a direction (sky, walls, ground), as lit by day.
   platform::Color (*reflection)(glm::vec3 direction);

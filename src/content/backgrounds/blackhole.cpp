@@ -560,6 +560,7 @@ void BuildBlackholeGround(platform::Object& root) {
     AddSolidBox(root, "FuelDome", {dome.x, 3, dome.y}, {kDomeRadius * 1.5f, 6, kDomeRadius * 1.5f});
     AddSolidBox(root, "FuelDome", {dome.x, 3, dome.y}, {kDomeRadius * 1.5f, 6, kDomeRadius * 1.5f}, 45);
   }
+  AddStartPoints(root, StartPlaces());
 }
 
 void BuildBlackhole(platform::Object& root) {
@@ -568,7 +569,6 @@ void BuildBlackhole(platform::Object& root) {
   AddScenery(root, "Deck", "Backgrounds/blackhole/Meshes/deck", DeckMesh, Finishes(root.world()));
   AddLampPools(root, "Deck", kLampGlow, {.radius = 34, .colour = {0.85f, 0.9f, 1, 1}, .strength = 0.7f, .reach = 800});
   AddBlackHolePull(root, HoleDirection());
-  AddStartPoints(root, StartPlaces());
   AddNavigatorReferences(root, kNavigator);
 }
 

@@ -478,6 +478,7 @@ void BuildBridgeGround(platform::Object& root) {
   AddSolidEnclosure(root, "Yard", kYard, 0, 2.6f, 0.4f);
   AddSolidBox(root, "YardOffice", {kYard.max.x - 6, 1.7f, kYard.min.y + 5}, {10, 3.4f, 7});
   AddSolidBox(root, "YardContainers", {kYard.max.x - 2, 1.3f, c.y - 4.5f}, {2.4f, 2.6f, 37.5f});
+  AddStartPoints(root, StartPlaces());
 }
 
 void BuildBridge(platform::Object& root) {
@@ -501,7 +502,6 @@ void BuildBridge(platform::Object& root) {
   platform::Object& sea = AddSeaSurface(root, "River", kSea, kSeaSize, SeaWater());
   // Its simple look mirrors the sky of this map's hour.
   SeaFinish(kLook).more(*sea.GetComponent<platform::MeshRenderer>()->sharedMaterial());
-  AddStartPoints(root, StartPlaces());
   AddNavigatorReferences(root, kNavigator);
 }
 

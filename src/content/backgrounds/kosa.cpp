@@ -491,6 +491,7 @@ void BuildKosaGround(platform::Object& root) {
     }
   }
   AddSolidBox(root, "Lighthouse", OnSand(kLighthouse.x, kLighthouse.z) + glm::vec3(0, 12, 0), {5, 24, 5});
+  AddStartPoints(root, StartPlaces());
 }
 
 void BuildKosa(platform::Object& root) {
@@ -505,7 +506,6 @@ void BuildKosa(platform::Object& root) {
   std::vector<ShoreSpot> surf;
   for (float z = kFence + 40; z < kTip - kTaper; z += kSurfSpacing) surf.push_back({{SeaLine(z), kSea, z}, {-1, 0}});
   AddShoreWaves(root, surf);
-  AddStartPoints(root, StartPlaces());
   AddNavigatorReferences(root, kNavigator);
 }
 

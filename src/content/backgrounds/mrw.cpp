@@ -359,6 +359,7 @@ void BuildMrwGround(platform::Object& root) {
   AddSolidBoxes(root, "Buildings", Buildings());
   AddSolidBoxes(root, "Trunks", TrunkBlocks(Copses()));
   AddPerimeter(root, {{-kWorldHalf, -kWorldHalf}, {kWorldHalf, kWorldHalf}});
+  AddStartPoints(root, GridPoses(Course()));
 }
 
 void BuildMrw(platform::Object& root) {
@@ -369,7 +370,6 @@ void BuildMrw(platform::Object& root) {
   AddScenery(root, "Paddock", "Backgrounds/mrw/Meshes/paddock", PaddockMesh, finishes);
   AddScenery(root, "Hills", "Backgrounds/mrw/Meshes/hills", HillsMesh, {RidgeFinish()}, false);
   Trees(root);
-  AddStartPoints(root, GridPoses(Course()));
   AddNavigatorReferences(root, kNavigator);
 }
 

@@ -421,6 +421,7 @@ void BuildMyachkovoGround(platform::Object& root) {
   AddSolidBoxes(root, "Trunks", TrunkBlocks(Birches()));
   AddAirfieldSolids(root);
   AddPerimeter(root, kBounds);
+  AddStartPoints(root, StartPoints());
 }
 
 void BuildMyachkovo(platform::Object& root) {
@@ -430,7 +431,6 @@ void BuildMyachkovo(platform::Object& root) {
   AddScenery(root, "Hills", "Backgrounds/myachkovo/Meshes/hills", HillsMesh, {RidgeFinish()}, false);
   Trees(root);
   AddAirfieldFlights(root);
-  AddStartPoints(root, StartPoints());
   AddNavigatorReferences(root, kNavigator);
 }
 

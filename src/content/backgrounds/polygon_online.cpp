@@ -270,7 +270,10 @@ room_games::RoomGames RoomGames() {
 
 }  // namespace
 
-void BuildPolygonOnlineGround(platform::Object& root) { AddCarGround(root, kPadHalf + 40, kAsphalt); }
+void BuildPolygonOnlineGround(platform::Object& root) {
+  AddCarGround(root, kPadHalf + 40, kAsphalt);
+  AddStartPoints(root, StartPoints());
+}
 
 void BuildPolygonOnline(platform::Object& root) {
   BuildPolygonOnlineGround(root);
@@ -281,7 +284,6 @@ void BuildPolygonOnline(platform::Object& root) {
   constexpr std::string_view kFirs[] = {"fir1", "fir3", "fir5", "fir7", "fir2"};
   PlantTrees(root, kFirs, RingPlaces(90, 240, 280, 0, 360, 41));
   PlantTrees(root, kFirs, RingPlaces(60, 300, 360, 0, 360, 43));
-  AddStartPoints(root, StartPoints());
   AddNavigatorReferences(root, kNavigator);
 }
 

@@ -189,6 +189,12 @@ void BuildRsGround(platform::Object& root) {
   AddCarGround(plan, kGroundHalf, kAsphalt);
   const std::vector<SolidBox> solids = Solids();
   AddSolidBoxes(plan, "Solids", solids);
+  // Laid out on the plan, the start points then stand at the root, where the room looks for them, in the places
+  // the turn gave them.
+  AddStartPoints(plan, StartPoints());
+  for (int i = 0; i < kRoomStartPoints; ++i) {
+    plan.transform().Find(StartPointName(i))->SetParent(&root.transform(), true);
+  }
 }
 
 void BuildRs(platform::Object& root) {
@@ -201,12 +207,7 @@ void BuildRs(platform::Object& root) {
   AddRiver(plan);
   constexpr std::string_view kFirs[] = {"fir3", "fir1", "fir5", "fir7"};
   PlantTrees(plan, kFirs, FortressTrees());
-  // Laid out on the plan, the start points then stand at the root, where the room looks for them, in the places
-  // the turn gave them. The navigator's picture is drawn as the map stands.
-  AddStartPoints(plan, StartPoints());
-  for (int i = 0; i < kRoomStartPoints; ++i) {
-    plan.transform().Find(StartPointName(i))->SetParent(&root.transform(), true);
-  }
+  // The navigator's picture is drawn as the map stands.
   AddNavigatorReferences(root, kNavigator);
 }
 

@@ -138,6 +138,7 @@ void BuildSmotraGround(platform::Object& root) {
   AddCarGround(root, kGroundHalf, kAsphalt);
   const std::vector<SolidBox> solids = Solids();
   AddSolidBoxes(root, "Solids", solids);
+  AddStartPoints(root, StartPoints());
 }
 
 void BuildSmotra(platform::Object& root) {
@@ -151,7 +152,6 @@ void BuildSmotra(platform::Object& root) {
   PlantTrees(root, kParkTrees, ParkTrees());
   constexpr std::string_view kSlopeTrees[] = {"tree5", "fir1", "tree2", "fir5", "tree8"};
   PlantTrees(root, kSlopeTrees, SlopeTrees());
-  AddStartPoints(root, StartPoints());
   AddNavigatorReferences(root, kNavigator);
 }
 

@@ -429,6 +429,7 @@ void BuildSochiGround(platform::Object& root) {
   AddCircuitSolids(root, Course());
   AddSolidBoxes(root, "Buildings", ParkSolids());
   AddPerimeter(root, kBounds, kFence);
+  AddStartPoints(root, GridPoses(Course(), kEastStraightEnd));
 }
 
 void BuildSochi(platform::Object& root) {
@@ -455,7 +456,6 @@ void BuildSochi(platform::Object& root) {
   PlantTrees(root, kBroad, BoulevardTrees());
   // A room spawns a car facing north whatever the start point's own heading: the start points stand on the
   // short straight of the east side, which runs north.
-  AddStartPoints(root, GridPoses(Course(), kEastStraightEnd));
   AddNavigatorReferences(root, kNavigator);
 }
 

@@ -462,10 +462,12 @@ void Pilot::AwaitState(const Step& step, void (Pilot::*frames)(double seconds)) 
   const double within = step.arguments.size() > 3 ? Seconds(step.arguments[3]) : 0;
   if (within > kLongestStateWait) throw StepFailure("waits of more than ten minutes are not run");
   for (double waited = 0;; waited += kFrameSeconds) {
+    const platform::Json state = StateJson();
     const std::optional<std::string> mismatch =
-        StateMismatch(StateJson(), step.arguments[0], step.arguments[1], step.arguments[2]);
+        StateMismatch(state, step.arguments[0], step.arguments[1], step.arguments[2]);
     if (!mismatch) return;
-    if (waited >= within) throw StepFailure(*mismatch);
+    // Where the player's car stood and how it went tells most of why a wait ran out.
+    if (waited >= within) throw StepFailure(*mismatch + "; the car: " + platform::DumpJson(state["car"]));
     (this->*frames)(kFrameSeconds);
   }
 }

@@ -16,7 +16,6 @@ namespace talvyn::pilot {
 
 namespace {
 
-constexpr const char* kPhases[] = {"inactive", "red", "yellow", "green"};
 constexpr const char* kLights[] = {"red", "green", "off"};
 
 nlohmann::json ZoneJson(const Dragzone& zone) {
@@ -26,7 +25,7 @@ nlohmann::json ZoneJson(const Dragzone& zone) {
     places.push_back(runner->id);
     finished += runner->finished ? 1 : 0;
   }
-  return {{"phase", kPhases[static_cast<int>(zone.mode)]},
+  return {{"phase", DragzoneModeName(zone.mode)},
           {"second", zone.ZoneCycleTime},
           {"in", zone.ThisPlayerIN},
           {"waiting", zone.players.size()},

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "content/backgrounds/background_list.h"
 #include "content/cars/car_template.h"
 #include "core/helpers/game_fixture.h"
 #include "online/room/map_object_links.h"
+#include "online/room/room_maps.h"
 #include "online/room/server_map/server_map.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/primitive_colliders.h"
@@ -64,6 +66,22 @@ TEST(ServerMapContentTest, TheTestGroundsGamesRunInTheCopy) {
   // From red at the start: yellow at second 51, green at 54, red at 90 (30 into the next minute), yellow at 111
   // and green at 114.
   EXPECT_EQ(clocks_sent - sent_before, 5);
+}
+
+// The room places a joining car by the map's start points: each map's copy has all ten, on its ground.
+TEST(ServerMapContentTest, EveryRoomMapsCopyHasItsStartPointsOnItsGround) {
+  for (const auto& kind : content::backgrounds::kBackgroundKinds) {
+    if (kind.ground == nullptr) continue;
+    const std::string name(kind.name);
+    ServerMap map(name, content::RegisterServerMap, {});
+    ASSERT_EQ(map.startPoints().size(), static_cast<std::size_t>(kRoomStartPoints)) << name;
+    for (const glm::vec3& point : map.startPoints()) {
+      constexpr float kAbove = 3;  // m: a start point stands a little above its ground, for the car to drop
+      platform::RaycastHit hit;
+      ASSERT_TRUE(map.world().physics().Raycast(point + glm::vec3(0, kAbove, 0), {0, -1, 0}, hit, 2 * kAbove))
+          << name << " at " << point.x << ", " << point.z;
+    }
+  }
 }
 
 // A car as the room program keeps it, in the server's own world, and its stand-in in the copy.

@@ -94,6 +94,9 @@ void Dragzone::ShowCountdown() {
 void Dragzone::SetServerTime() { SwitchMode(PhaseAt(ZoneCycleTime, times()), false); }
 
 void Dragzone::SwitchMode(DragzoneMode newMode, bool fromClock) {
+  if (newMode != mode) {
+    platform::log::Info("{}: {} at second {} of the cycle", object().name(), DragzoneModeName(newMode), ZoneCycleTime);
+  }
   if (fromClock) {
     if (RoomClockHost* room = host(); room && room->hostingRoom()) room->SendServerTimeToAllClients();
   }
@@ -133,6 +136,8 @@ void Dragzone::OnTriggerEnter(platform::Collider& other) {
   if (!at.car) return;
   const int id = at.car->ownerId();
   if (at.local) {
+    platform::log::Info("{}: the player's car enters the start area in the {} phase", object().name(),
+                        DragzoneModeName(mode));
     ThisPlayerIN = true;
     if (raceLights) raceLights->SetActive(true);
   }
@@ -154,6 +159,8 @@ void Dragzone::OnTriggerExit(platform::Collider& other) {
   if (!at.car) return;
   const int id = at.car->ownerId();
   if (at.local) {
+    platform::log::Info("{}: the player's car leaves the start area in the {} phase", object().name(),
+                        DragzoneModeName(mode));
     ThisPlayerIN = false;
     if (raceLights) raceLights->SetActive(false);
   }

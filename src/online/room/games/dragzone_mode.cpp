@@ -11,6 +11,20 @@ constexpr int kLamps = 5;
 
 }  // namespace
 
+const char* DragzoneModeName(DragzoneMode mode) {
+  switch (mode) {
+    case DragzoneMode::dzRed:
+      return "red";
+    case DragzoneMode::dzYellow:
+      return "yellow";
+    case DragzoneMode::dzGreen:
+      return "green";
+    case DragzoneMode::dzInactive:
+      break;
+  }
+  return "inactive";
+}
+
 DragzoneMode NextPhase(DragzoneMode mode, float t, const DragzoneTimes& times) {
   switch (mode) {
     case DragzoneMode::dzRed:

@@ -15,6 +15,8 @@ struct DragzoneTimes {
   int start_time = 113;
 };
 
+// "inactive", "red", "yellow" or "green".
+const char* DragzoneModeName(DragzoneMode mode);
 // The phase the per-frame clock moves `mode` to at cycle second `t`; `mode` itself while it goes on.
 DragzoneMode NextPhase(DragzoneMode mode, float t, const DragzoneTimes& times);
 // The phase a zone jumps to at once when the room clock is set anew.
