@@ -11,6 +11,7 @@
 #include "platform/input/sdl_input.h"
 #include "platform/log/log.h"
 #include "platform/render/gl_renderer.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/null_renderer.h"
 #include "platform/render/render_scene.h"
@@ -22,23 +23,27 @@ namespace platform {
 namespace {
 
 // The software rasteriser and the physics free and map large buffers every frame; keeping them took a dense
-// scene from 21 to 32 frames a second.
-void KeepLargeBuffers() {
+// scene from 21 to 32 frames a second. The allocator's pools are shared by all threads rather than made for
+// each: the rasteriser's and the workers' pools each kept freed memory of their own (8 MB on a highway).
+void TuneAllocator() {
   constexpr int kTrimThreshold = 512 << 20;  // bytes
   constexpr int kMmapThreshold = 32 << 20;   // bytes
+  constexpr int kPools = 2;
   mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
   mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+  mallopt(M_ARENA_MAX, kPools);
 }
 
 // A scene's load paints pictures and builds meshes whose copies go once the graphics card has them, in its
 // first frames. The allocator keeps freed memory while drawing (the window asks it to, for speed), so it is
-// handed back once, this many frames into a scene, with the meshes that only the scenes left behind used.
+// handed back once, this many frames into a scene, with the materials, pictures and meshes that only the scenes
+// left behind used.
 constexpr int kFramesBeforeReturningMemory = 3;
 
 }  // namespace
 
 std::unique_ptr<Application> Application::Open(const ApplicationOptions& options, std::string& error) {
-  KeepLargeBuffers();
+  TuneAllocator();
   std::unique_ptr<Application> app(new Application());
   if (options.draw) {
     app->window_ = Window::Open(options.window, error);
@@ -101,6 +106,9 @@ void Application::ReturnMemoryAfterLoading() {
   if (since_load < last_level_time_) frames_in_scene_ = 0;
   last_level_time_ = since_load;
   if (++frames_in_scene_ != kFramesBeforeReturningMemory) return;
+  // Materials first: one that goes lets its pictures go with it.
+  world_->resources().ForgetUnheld<Material>();
+  world_->resources().ForgetUnheld<Texture>();
   world_->resources().ForgetUnheld<Mesh>();
   ReturnFreedMemory();
 }

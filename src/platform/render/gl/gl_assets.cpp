@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/render/gl/gl_program.h"
 #include "platform/render/mesh.h"
@@ -14,14 +17,32 @@
 namespace platform::gl {
 namespace {
 
+// What the shaders read of a vertex, packed: the normal in ten bits an axis, the colour in bytes. A second uv
+// set (a lightmap's) is sent only by meshes that have one; tangents are not sent, since no shader reads them.
 struct Vertex {
   glm::vec3 position;
-  glm::vec3 normal{0, 1, 0};
-  glm::vec4 tangent{1, 0, 0, 1};
+  std::uint32_t normal = 0;
   Color32 color{255, 255, 255, 255};
   glm::vec2 uv{0};
+};
+
+struct LitVertex {
+  Vertex plain;  // first, so that its fields lie where a plain vertex has them
   glm::vec2 uv2{0};
 };
+
+Vertex& Plain(Vertex& vertex) { return vertex; }
+Vertex& Plain(LitVertex& vertex) { return vertex.plain; }
+
+// A unit vector as three signed ten-bit fractions (GL_INT_2_10_10_10_REV, x in the lowest bits).
+std::uint32_t PackNormal(glm::vec3 normal) {
+  constexpr float kSteps = 511.0f;  // the largest value of a signed ten-bit field
+  auto field = [](float v, int shift) {
+    const auto steps = static_cast<std::int32_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * kSteps));
+    return (static_cast<std::uint32_t>(steps) & 0x3FFu) << shift;
+  };
+  return field(normal.x, 0) | field(normal.y, 10) | field(normal.z, 20);
+}
 
 struct MeshSlot : GpuSlot {
   GarbageQueue garbage;
@@ -67,53 +88,80 @@ Slot& SlotFor(GpuCache& cache, const GarbageQueue& garbage, bool& fresh) {
   return *slot;
 }
 
-std::vector<Vertex> Interleave(const Mesh& mesh) {
-  std::vector<Vertex> vertices(mesh.vertices().size());
-  auto fill = [&](const auto& source, auto member) {
+template <class V>
+std::vector<V> Interleave(const Mesh& mesh) {
+  std::vector<V> vertices(mesh.vertices().size());
+  auto fill = [&](const auto& source, auto&& put) {
     if (source.size() != vertices.size()) return;
-    for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i].*member = source[i];
+    for (std::size_t i = 0; i < vertices.size(); ++i) put(vertices[i], source[i]);
   };
-  fill(mesh.vertices(), &Vertex::position);
-  fill(mesh.normals(), &Vertex::normal);
-  fill(mesh.tangents(), &Vertex::tangent);
-  fill(mesh.uv(), &Vertex::uv);
-  fill(mesh.uv2(), &Vertex::uv2);
-  fill(mesh.colors(), &Vertex::color);
+  fill(mesh.vertices(), [](V& v, glm::vec3 p) { Plain(v).position = p; });
+  const std::uint32_t up = PackNormal({0, 1, 0});
+  for (V& v : vertices) Plain(v).normal = up;
+  fill(mesh.normals(), [](V& v, glm::vec3 n) { Plain(v).normal = PackNormal(n); });
+  fill(mesh.uv(), [](V& v, glm::vec2 uv) { Plain(v).uv = uv; });
+  fill(mesh.colors(), [](V& v, Color32 c) { Plain(v).color = c; });
+  if constexpr (std::is_same_v<V, LitVertex>) fill(mesh.uv2(), [](V& v, glm::vec2 uv) { v.uv2 = uv; });
   return vertices;
 }
 
+template <class V>
 void DescribeVertex() {
   auto attribute = [](Attribute slot, int size, GLenum type, bool normalised, std::size_t offset) {
     glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, size, type, normalised ? GL_TRUE : GL_FALSE, sizeof(Vertex),
+    glVertexAttribPointer(slot, size, type, normalised ? GL_TRUE : GL_FALSE, sizeof(V),
                           reinterpret_cast<const void*>(offset));
   };
   attribute(kPosition, 3, GL_FLOAT, false, offsetof(Vertex, position));
-  attribute(kNormal, 3, GL_FLOAT, false, offsetof(Vertex, normal));
-  attribute(kTangent, 4, GL_FLOAT, false, offsetof(Vertex, tangent));
+  attribute(kNormal, 4, GL_INT_2_10_10_10_REV, true, offsetof(Vertex, normal));
   attribute(kColor, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
   attribute(kUv, 2, GL_FLOAT, false, offsetof(Vertex, uv));
-  attribute(kUv2, 2, GL_FLOAT, false, offsetof(Vertex, uv2));
+  // Attributes not sent read the default value (0, 0, 0, 1).
+  if constexpr (std::is_same_v<V, LitVertex>) attribute(kUv2, 2, GL_FLOAT, false, offsetof(LitVertex, uv2));
+}
+
+template <class V>
+void FillVertices(const Mesh& mesh) {
+  const std::vector<V> vertices = Interleave<V>(mesh);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(V)), vertices.data(), GL_STATIC_DRAW);
+  DescribeVertex<V>();
+}
+
+// The triangles of every submesh one after the other, in 16 bits an index when the vertices allow.
+template <class Index>
+void FillIndices(const Mesh& mesh, MeshBuffers& buffers) {
+  std::vector<Index> indices;
+  indices.reserve(static_cast<std::size_t>(mesh.triangleCount()) * 3);
+  buffers.submeshes.clear();
+  for (int submesh = 0; submesh < mesh.subMeshCount(); ++submesh) {
+    const auto& corners = mesh.triangles(submesh);
+    buffers.submeshes.push_back(
+        {static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(corners.size())});
+    for (const std::uint32_t corner : corners) indices.push_back(static_cast<Index>(corner));
+  }
+  buffers.indexType = sizeof(Index) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+  buffers.indexSize = sizeof(Index);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(Index)), indices.data(),
+               GL_STATIC_DRAW);
 }
 
 void FillBuffers(const Mesh& mesh, MeshSlot& slot) {
-  std::vector<Vertex> vertices = Interleave(mesh);
-  std::vector<std::uint32_t> indices;
-  slot.buffers.submeshes.clear();
-  for (int submesh = 0; submesh < mesh.subMeshCount(); ++submesh) {
-    const auto& corners = mesh.triangles(submesh);
-    slot.buffers.submeshes.push_back(
-        {static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(corners.size())});
-    indices.insert(indices.end(), corners.begin(), corners.end());
-  }
+  constexpr std::size_t kShortIndices = 1u << 16;  // vertices that 16-bit indices reach
   glBindVertexArray(slot.buffers.vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, slot.vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-               GL_STATIC_DRAW);
+  // A refilled mesh may have lost its second uv set: the attribute goes with it.
+  glDisableVertexAttribArray(kUv2);
+  if (mesh.uv2().empty()) {
+    FillVertices<Vertex>(mesh);
+  } else {
+    FillVertices<LitVertex>(mesh);
+  }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot.indexBuffer);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
-               GL_STATIC_DRAW);
-  DescribeVertex();
+  if (mesh.vertices().size() <= kShortIndices) {
+    FillIndices<std::uint16_t>(mesh, slot.buffers);
+  } else {
+    FillIndices<std::uint32_t>(mesh, slot.buffers);
+  }
   glBindVertexArray(0);
 }
 

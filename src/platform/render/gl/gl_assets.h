@@ -21,6 +21,8 @@ struct MeshBuffers {
     std::uint32_t count;
   };
   std::vector<Range> submeshes;
+  std::uint32_t indexType = 0;  // GL_UNSIGNED_SHORT or GL_UNSIGNED_INT
+  std::uint32_t indexSize = 0;  // bytes
 };
 
 // Null when the mesh has no drawable data.

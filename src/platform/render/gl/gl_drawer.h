@@ -75,6 +75,8 @@ class Drawer {
   void SetCameraUniforms(const Program& program);
   void SetMaterialUniforms(const Program& program, const Material& material, const PropertyBlock* overrides);
   void StreamInstances(const Material& material, std::span<const DrawItem> items);
+  // Hands what was drawn so far to the driver once enough triangles have gone since the last time.
+  void FlushEvery(int triangles);
 
   GarbageQueue garbage_;
   View view_;
@@ -84,6 +86,7 @@ class Drawer {
   using ProgramKey = std::pair<std::string, std::vector<std::string>>;
   std::map<ProgramKey, std::shared_ptr<const Program>> programs_;
   std::uint32_t instance_buffer_ = 0;
+  int triangles_unflushed_ = 0;
   // What one instance streams: its pose and main colour. Kept between batches so that streaming allocates
   // only when a batch is larger than any before.
   struct Instance {

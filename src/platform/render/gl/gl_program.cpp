@@ -67,6 +67,9 @@ std::unique_ptr<Program> Program::Build(const Shader& shader, const std::vector<
     glBindAttribLocation(program->id_, slot, kAttributeNames[slot]);
   }
   glLinkProgram(program->id_);
+  // Detached, the stages are deleted at once: the driver lets their source and compiled form go.
+  glDetachShader(program->id_, vertex);
+  glDetachShader(program->id_, fragment);
   glDeleteShader(vertex);
   glDeleteShader(fragment);
   GLint ok = 0;
