@@ -103,6 +103,20 @@ float Width(float z) { return std::sqrt(std::clamp((kTip - z) / kTaper, 0.0f, 1.
 float SeaLine(float z) { return kSeaLine * Width(z); }
 float LagoonLine(float z) { return kLagoonLine * Width(z); }
 
+// The start grid: two rows of five, facing up the spit (+z).
+constexpr int kGridColumns = 5;
+constexpr float kGridLeft = -6, kGridColumnStep = 6.5f;  // m
+constexpr float kGridBack = -352, kGridRowStep = 11;     // m
+
+// Whether (x, z) lies in the grid's lanes, from its back row to this far ahead: no pine grows there, so that a
+// car driving straight off its start point has the sand to itself.
+bool InTheGridsLanes(float x, float z) {
+  constexpr float kMargin = 3;   // m beside the outer lanes
+  constexpr float kAhead = 150;  // m beyond the back row
+  const float right = kGridLeft + kGridColumnStep * (kGridColumns - 1);
+  return x > kGridLeft - kMargin && x < right + kMargin && z > kGridBack - kMargin && z < kGridBack + kAhead;
+}
+
 // Level patches cut into the dunes, each at its own height, blending out over `blend` m.
 struct Level {
   glm::vec2 centre;
@@ -375,8 +389,8 @@ kit::Picture MapPicture() {
 std::array<StartPoint, kRoomStartPoints> StartPlaces() {
   std::array<StartPoint, kRoomStartPoints> points;
   for (int i = 0; i < kRoomStartPoints; ++i) {
-    const float x = -6 + 6.5f * static_cast<float>(i % 5);
-    const float z = -352 + 11 * static_cast<float>(i / 5);
+    const float x = kGridLeft + kGridColumnStep * static_cast<float>(i % kGridColumns);
+    const float z = kGridBack + kGridRowStep * static_cast<float>(i / kGridColumns);
     points[i] = {OnSand(x, z) + glm::vec3(0, 0.6f, 0), 0};
   }
   return points;
@@ -449,7 +463,7 @@ void PlantSpit(platform::Object& root) {
   for (int k = 0; k < 40; ++k) {
     const float z = -380 + 1300 * next();
     const float x = 4 + 12 * next();
-    if (clear(x, z) && glm::length(glm::vec2(x, z)) > 30) pines.push_back(OnSand(x, z));
+    if (clear(x, z) && glm::length(glm::vec2(x, z)) > 30 && !InTheGridsLanes(x, z)) pines.push_back(OnSand(x, z));
   }
   PlantTrees(root, kGrass, tufts);
   PlantTrees(root, kReeds, reeds);
