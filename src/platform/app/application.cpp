@@ -6,13 +6,12 @@
 #include <thread>
 
 #include "platform/app/interface_input.h"
+#include "platform/app/unheld_assets.h"
 #include "platform/audio/audio.h"
 #include "platform/device/system_memory.h"
 #include "platform/input/sdl_input.h"
 #include "platform/log/log.h"
 #include "platform/render/gl_renderer.h"
-#include "platform/render/material.h"
-#include "platform/render/mesh.h"
 #include "platform/render/null_renderer.h"
 #include "platform/render/render_scene.h"
 #include "platform/render/texture.h"
@@ -36,8 +35,7 @@ void TuneAllocator() {
 
 // A scene's load paints pictures and builds meshes whose copies go once the graphics card has them, in its
 // first frames. The allocator keeps freed memory while drawing (the window asks it to, for speed), so it is
-// handed back once, this many frames into a scene, with the materials, pictures and meshes that only the scenes
-// left behind used.
+// handed back once, this many frames into a scene, with the assets that only the scenes left behind used.
 constexpr int kFramesBeforeReturningMemory = 3;
 
 }  // namespace
@@ -106,10 +104,7 @@ void Application::ReturnMemoryAfterLoading() {
   if (since_load < last_level_time_) frames_in_scene_ = 0;
   last_level_time_ = since_load;
   if (++frames_in_scene_ != kFramesBeforeReturningMemory) return;
-  // Materials first: one that goes lets its pictures go with it.
-  world_->resources().ForgetUnheld<Material>();
-  world_->resources().ForgetUnheld<Texture>();
-  world_->resources().ForgetUnheld<Mesh>();
+  ForgetUnheldAssets(world_->resources());
   ReturnFreedMemory();
 }
 

@@ -40,7 +40,8 @@ void LensFlare::LateUpdate() {
   if (!own_) return;
   float strength = std::max(brightness, 0.f);
   own_->SetColor({color.r * strength, color.g * strength, color.b * strength, color.a});
-  own_->SetFloat("_Size", size * std::min(strength, 2.f));
+  static const int glow_size = PropertyToId("_Size");
+  own_->SetFloat(glow_size, size * std::min(strength, 2.f));
 }
 
 }  // namespace platform

@@ -45,9 +45,13 @@ class Material {
   glm::vec2 GetTextureScale(std::string_view name) const;
   glm::vec2 GetTextureOffset(std::string_view name) const;
 
-  // The main colour and picture: "_Color" and "_MainTex".
+  // The main colour and picture: "_Color" and "_MainTex". The colour is set every frame by many components:
+  // its id is looked up once.
   Color color() const { return GetColor("_Color"); }
-  void SetColor(Color value) { SetColor("_Color", value); }
+  void SetColor(Color value) {
+    static const int main_color = PropertyToId("_Color");
+    SetColor(main_color, value);
+  }
   std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
   void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture("_MainTex", std::move(texture)); }
 

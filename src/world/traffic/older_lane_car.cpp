@@ -2,18 +2,15 @@
 
 #include <algorithm>
 
-#include "platform/audio/audio_clip.h"
+#include "platform/app/unheld_assets.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/rotation.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/bounds.h"
 #include "platform/render/material.h"
-#include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/render/texture.h"
 #include "platform/scene/object.h"
-#include "platform/scene/resources.h"
 #include "platform/scene/world.h"
 #include "world/sky/sky.h"
 #include "world/traffic/kor_road.h"
@@ -111,12 +108,7 @@ void Vehicle::TurnWheels(float dt) {
 }
 
 // What a car is made of and nothing holds any more is let go: a pass along a road leaves no pile behind.
-void Vehicle::ReleaseUnusedAssets() {
-  platform::Resources& resources = world().resources();
-  resources.ForgetUnheld<platform::Mesh>();
-  resources.ForgetUnheld<platform::Texture>();
-  resources.ForgetUnheld<platform::AudioClip>();
-}
+void Vehicle::ReleaseUnusedAssets() { platform::ForgetUnheldAssets(world().resources()); }
 
 // Distances run along the world's z axis only: the car shares the player's carriageway.
 void Vehicle::LeaveRoad() {

@@ -1,25 +1,12 @@
 #include "content/kit/mesh/upload.h"
 
-#include <algorithm>
-
 namespace talvyn::kit {
-
-namespace {
-
-// AddVertex leaves each tangent unset (zero along u) until a surface works them out; a mesh whose tangents
-// are all unset carries none, and saves their 16 bytes a vertex while it waits to be drawn.
-bool HasTangents(const MeshData& data) {
-  if (data.tangents.size() != data.positions.size()) return false;
-  return std::ranges::any_of(data.tangents, [](const glm::vec4& t) { return glm::vec3(t) != glm::vec3(0.0f); });
-}
-
-}  // namespace
 
 std::shared_ptr<platform::Mesh> ToMesh(const MeshData& data, std::string name) {
   auto mesh = std::make_shared<platform::Mesh>(std::move(name));
   mesh->SetVertices(data.positions);
   mesh->SetNormals(data.normals);
-  if (HasTangents(data)) mesh->SetTangents(data.tangents);
+  // No shader reads tangents: the mesh waits to be drawn without them.
   if (data.uvs.size() == data.positions.size()) mesh->SetUv(data.uvs);
   if (data.colours.size() == data.positions.size()) mesh->SetColors(data.colours);
   mesh->SetSubMeshCount(static_cast<int>(data.submeshes.size()));
