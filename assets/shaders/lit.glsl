@@ -4,8 +4,7 @@
 //! spots on
 //! plain on
 //! bare _MainTex
-//! keywords VERTEX_COLOR MAP_LIGHT
-//! plain-ignores MAP_LIGHT
+//! keywords VERTEX_COLOR
 //! property _Color color 1 1 1 1
 //! property _MainTex texture white
 //! property _MainTex_ST vector 1 1 0 0
@@ -19,10 +18,14 @@
 // PLAIN leaves out the highlight.
 // "_GLM" is the map-wide picture of the pools of light that street lamps and lit windows throw on the
 // ground and on the walls near them; "_GLM_ST" places a world point's x and z on it, and "_GLMStrength"
-// says how bright its full white is. Only the MAP_LIGHT variant reads it, which the map's lightmap asks for
-// on its ground and buildings from the start, so that no variant is made when night falls. The pools are
-// metres across, so each vertex reads them once (see surface.glsl).
+// says how bright its full white is. Every variant but PLAIN reads it (MAP_LIGHT): a material that no
+// lightmap lights keeps the strength at 0 and skips the read, and one program serves both, where a variant of
+// their own would cost the rasteriser another program of each kind. The pools are metres across, so each
+// vertex reads them once (see surface.glsl).
 #define LIGHTING
+#ifndef PLAIN
+#define MAP_LIGHT
+#endif
 #include "common.glsl"
 
 uniform vec4 _Color;

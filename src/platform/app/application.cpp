@@ -37,6 +37,11 @@ void TuneAllocator() {
 // first frames. The allocator keeps freed memory while drawing (the window asks it to, for speed), so it is
 // handed back once, this many frames into a scene, with the assets that only the scenes left behind used.
 constexpr int kFramesBeforeReturningMemory = 3;
+// Drawing goes on making and dropping: the rasteriser builds a variant of a program for each new state that
+// comes into view, a lightmap is repainted with its smaller levels, a speed effect takes its pictures. The
+// freed memory is handed back this often as well, each time a couple of milliseconds of one frame; between
+// times the frames reuse what they freed.
+constexpr std::chrono::seconds kBetweenReturns{2};
 
 }  // namespace
 
@@ -95,17 +100,22 @@ bool Application::Step(float seconds) {
     FollowScreenSize();
   }
   world_->RunFrame(seconds);
-  ReturnMemoryAfterLoading();
+  ReturnFreedMemoryNowAndThen();
   return !world_->quitRequested();
 }
 
-void Application::ReturnMemoryAfterLoading() {
+void Application::ReturnFreedMemoryNowAndThen() {
   const double since_load = world_->time().timeSinceLevelLoad;
   if (since_load < last_level_time_) frames_in_scene_ = 0;
   last_level_time_ = since_load;
-  if (++frames_in_scene_ != kFramesBeforeReturningMemory) return;
-  ForgetUnheldAssets(world_->resources());
+  const auto now = std::chrono::steady_clock::now();
+  if (++frames_in_scene_ == kFramesBeforeReturningMemory) {
+    ForgetUnheldAssets(world_->resources());
+  } else if (now < last_return_ + kBetweenReturns) {
+    return;
+  }
   ReturnFreedMemory();
+  last_return_ = now;
 }
 
 int Application::Run() {

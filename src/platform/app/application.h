@@ -2,6 +2,7 @@
 // A running game program: its world, and the window, renderer, sound card and input that serve it. The game
 // and the pilot open one; the pilot steps it with a fixed frame time, the game paces it by the clock.
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -43,7 +44,7 @@ class Application {
  private:
   Application() = default;
   void FollowScreenSize();
-  void ReturnMemoryAfterLoading();
+  void ReturnFreedMemoryNowAndThen();
 
   std::unique_ptr<Window> window_;
   std::unique_ptr<World> world_;
@@ -52,6 +53,7 @@ class Application {
   bool drawing_ = true;
   int frames_in_scene_ = 0;
   double last_level_time_ = 0;  // s: the level clock at the last frame; it falls back when a scene loads
+  std::chrono::steady_clock::time_point last_return_;  // when freed memory was last handed back
 };
 
 }  // namespace platform

@@ -48,27 +48,22 @@ struct Framebuffer {
   }
 };
 
-// A colour texture and its framebuffer, which the window's presenter copies the finished picture from.
+// A colour texture and its framebuffer, which the window's presenter copies the finished picture from. It is
+// a render target like any other, so that a camera's effects can read what the camera drew into it.
 struct PictureTexture {
-  GLuint framebuffer = 0, texture = 0;
+  std::unique_ptr<Texture> texture;
+  GLuint framebuffer = 0, name = 0;
 
-  void Make(glm::ivec2 size, GLuint depth) {
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glGenFramebuffers(1, &framebuffer);
+  void Make(glm::ivec2 size, GLuint depth, const gl::GarbageQueue& garbage) {
+    texture = std::make_unique<Texture>(
+        size.x, size.y,
+        TextureOptions{.mipmaps = false, .wrap = WrapMode::kClamp, .renderTarget = true, .depth = false});
+    framebuffer = gl::TargetFramebuffer(*texture, garbage);
+    name = gl::Upload(*texture, garbage);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     if (depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
   }
-  void Release() {
-    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
-    if (texture) glDeleteTextures(1, &texture);
-    *this = {};
-  }
+  void Release() { *this = {}; }  // the texture queues its names as garbage
 };
 
 // The pictures we draw into, two in turn: while one frame is drawn, the one before it is finished and shown.
@@ -84,15 +79,17 @@ struct ScreenTarget {
   glm::ivec2 size{0};
   int samples = 0;
 
-  bool made() const { return pictures[0].texture != 0; }
+  bool made() const { return pictures[0].texture != nullptr; }
   GLuint framebuffer() const { return samples ? multisampled.framebuffer : pictures[current].framebuffer; }
   const PictureTexture& picture() const { return pictures[current]; }
+  // What cameras draw into, as a texture that can be read; null while they draw into `multisampled`.
+  Texture* readablePicture() const { return samples ? nullptr : pictures[current].texture.get(); }
 
   // False when nothing changed; else the window must have shown every picture (the textures are remade).
   bool NeedsRemaking(glm::ivec2 wanted, int wanted_samples) const {
     return !made() || wanted != size || wanted_samples != samples;
   }
-  void Make(glm::ivec2 wanted, int wanted_samples) {
+  void Make(glm::ivec2 wanted, int wanted_samples, const gl::GarbageQueue& garbage) {
     Release();
     size = wanted;
     samples = wanted_samples;
@@ -103,7 +100,7 @@ struct ScreenTarget {
       glBindRenderbuffer(GL_RENDERBUFFER, depth);
       glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
     }
-    for (PictureTexture& picture : pictures) picture.Make(size, depth);
+    for (PictureTexture& picture : pictures) picture.Make(size, depth, garbage);
   }
   void StartFrame() { current = (current + 1) % kPictures; }
   void Resolve() const {
@@ -235,7 +232,7 @@ struct GlRenderer::State {
     int wanted_samples = SamplesFor(wanted_quality, software, most_samples);
     if (!screen.NeedsRemaking(wanted, wanted_samples)) return;
     window.WaitUntilShown();
-    screen.Make(wanted, wanted_samples);
+    screen.Make(wanted, wanted_samples, garbage);
   }
 
   Filtering filtering() const {
@@ -312,8 +309,17 @@ void GlRenderer::State::DrawCamera(Camera& camera, bool on_demand) {
   NotifyWillRender(items, camera);
   camera.SetPixelSize(size);
   GLuint output = target ? gl::TargetFramebuffer(*target, garbage) : screen.framebuffer();
-  // With effects, the camera draws into a picture of its own that the effects turn into its output.
-  Texture* picture = hooks.effects.empty() ? nullptr : &pool.CameraPicture(size.x, size.y);
+  // With effects, the camera draws into its output as without, and the effects read it from there and write
+  // their result back; only an output that cannot be read (the multisampled screen) takes a picture of its own.
+  Texture* picture = nullptr;
+  GLuint draw_into = output;
+  if (!hooks.effects.empty()) {
+    picture = target ? target : screen.readablePicture();
+    if (!picture) {
+      picture = &pool.CameraPicture(size.x, size.y);
+      draw_into = gl::TargetFramebuffer(*picture, garbage);
+    }
+  }
   hooks.PreRender(camera);
   gl::Drawer::View view{.scene = scene,
                         .view = camera.worldToCameraMatrix(),
@@ -326,7 +332,7 @@ void GlRenderer::State::DrawCamera(Camera& camera, bool on_demand) {
                         .filtering = filtering(),
                         .plain = PlainShadingAt(quality)};
   if (!on_demand) DrawShadows(camera, view.lights, view);
-  glBindFramebuffer(GL_FRAMEBUFFER, picture ? gl::TargetFramebuffer(*picture, garbage) : output);
+  glBindFramebuffer(GL_FRAMEBUFFER, draw_into);
   Clear(camera);
   drawer.Begin(view);
   DrawItems(camera, items);
@@ -434,7 +440,7 @@ void GlRenderer::Render(World& world) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (GLenum error = glGetError(); error != GL_NO_ERROR) log::Error("drawing failed with GL error 0x{:x}", error);
   // The window's framebuffer differs from the picture only when a finer drawing is forced.
-  s.window.Show({.texture = s.screen.picture().texture, .size = s.screen.size, .shown = s.window.framebufferSize()});
+  s.window.Show({.texture = s.screen.picture().name, .size = s.screen.size, .shown = s.window.framebufferSize()});
 }
 
 glm::ivec2 GlRenderer::screenSize() const {

@@ -15,9 +15,6 @@ constexpr const char* kLightmapProperty = "_GLM";
 // stamps' shift to the right so that a pool lies under its light.
 constexpr const char* kPlacementProperty = "_GLM_ST";
 constexpr const char* kStrengthProperty = "_GLMStrength";
-// The materials' variant that reads the map. It is asked for from the start, by day too: a variant first
-// drawn when night falls would be built in that frame.
-constexpr const char* kReadsLightmap = "MAP_LIGHT";
 
 }  // namespace
 
@@ -35,9 +32,6 @@ std::shared_ptr<platform::Texture> GlobalLightmap::NewLightmap() {
 
 void GlobalLightmap::Start() {
   sky = FindSky(*this);
-  for (const auto& material : lmMaterials) {
-    if (material) material->EnableKeyword(kReadsLightmap);
-  }
   Rebuild();
 }
 
@@ -53,7 +47,6 @@ void GlobalLightmap::OnDestroy() {
   for (const auto& material : lmMaterials) {
     if (!material || material->GetTexture(kLightmapProperty) != lightmap) continue;
     material->SetFloat(kStrengthProperty, 0);
-    material->DisableKeyword(kReadsLightmap);
   }
 }
 

@@ -170,8 +170,6 @@ TEST(GlobalLightmap, GivesItsMaterialsTheMapAndReadsNothingWhileItIsEmpty) {
   EXPECT_EQ(l.map->lightmap, nullptr) << "nothing shines, so there is no texture";
   EXPECT_EQ(ground->GetTexture("_GLM"), nullptr);
   EXPECT_EQ(ground->GetFloat("_GLMStrength"), 0);
-  // The variant that reads the map is asked for by day too, so that none is made when night falls.
-  EXPECT_TRUE(ground->IsKeywordEnabled("MAP_LIGHT"));
   lamp.lightSourceMode = Mode::on;
   l.map->dinamic_update = true;
   l.world.RunFrame(0.02f);
@@ -183,7 +181,6 @@ TEST(GlobalLightmap, GivesItsMaterialsTheMapAndReadsNothingWhileItIsEmpty) {
   l.world.Destroy(l.map->object());
   l.world.RunFrame(0.02f);
   EXPECT_EQ(ground->GetFloat("_GLMStrength"), 0);
-  EXPECT_FALSE(ground->IsKeywordEnabled("MAP_LIGHT"));
 }
 
 }  // namespace
