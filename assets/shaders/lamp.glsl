@@ -1,7 +1,7 @@
 //! queue 2000
 //! shadows on
 //! spots on
-//! keywords VERTEX_COLOR
+//! switch VERTEX_COLOR _VertexColors
 //! property _Color color 1 1 1 1
 //! property _MainTex texture white
 //! property _MainTex_ST vector 1 1 0 0
@@ -13,6 +13,7 @@
 // Lamp lenses and lit instruments: a glossy lit surface that glows in its emission colour as far as it is
 // switched on, by "_Intensity" (the brake lights' own dimmer) plus "_EmissionLM" (the lights and the night).
 #define LIGHTING
+#define VERTEX_COLOR_SWITCH
 #include "common.glsl"
 
 uniform vec4 _Color;

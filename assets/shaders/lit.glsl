@@ -4,7 +4,7 @@
 //! spots on
 //! plain on
 //! bare _MainTex
-//! keywords VERTEX_COLOR
+//! switch VERTEX_COLOR _VertexColors
 //! property _Color color 1 1 1 1
 //! property _MainTex texture white
 //! property _MainTex_ST vector 1 1 0 0
@@ -23,6 +23,7 @@
 // their own would cost the rasteriser another program of each kind. The pools are metres across, so each
 // vertex reads them once (see surface.glsl).
 #define LIGHTING
+#define VERTEX_COLOR_SWITCH
 #ifndef PLAIN
 #define MAP_LIGHT
 #endif

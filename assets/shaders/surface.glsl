@@ -93,7 +93,11 @@ View ViewOfSurface() {
   return View(normalize(v_normal), toEye / max(dist, 1e-4), dist);
 }
 
-// The picture times the colour, and the vertex colour where the variant takes it.
+#ifdef VERTEX_COLOR_SWITCH
+uniform float _VertexColors;  // 1 while the material enables VERTEX_COLOR (see "//! switch" in shader.h)
+#endif
+
+// The picture times the colour, and the vertex colour where the variant or the switch takes it.
 vec4 Albedo(sampler2D picture, vec4 color) {
 #ifdef BARE
   vec4 albedo = color;
@@ -102,6 +106,8 @@ vec4 Albedo(sampler2D picture, vec4 color) {
 #endif
 #ifdef VERTEX_COLOR
   albedo *= v_color;
+#elif defined(VERTEX_COLOR_SWITCH)
+  albedo *= mix(vec4(1.0), v_color, _VertexColors);
 #endif
   return albedo;
 }

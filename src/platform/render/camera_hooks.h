@@ -37,6 +37,10 @@ class ImageEffect {
   // False while the effect would leave the picture as it is: the renderer then passes it by, and a camera
   // left with no effect draws straight to its target.
   virtual bool changesPicture() const { return true; }
+  // True when no pass of the effect reads its source while it writes its destination. As the last effect of
+  // a camera whose picture can be read, it is then given that picture as both, which spares a picture of the
+  // screen's size and a copy of it each frame.
+  virtual bool writesOverItsSource() const { return false; }
 };
 
 struct CameraHooks {

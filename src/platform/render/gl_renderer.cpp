@@ -248,7 +248,8 @@ struct GlRenderer::State {
   void DrawCube(Camera& camera, Texture& cube);
   void Clear(const Camera& camera);
   void DrawItems(const Camera& camera, std::span<const DrawItem> items);
-  void RunEffects(const CameraHooks& hooks, Texture& picture, GLuint framebuffer, glm::ivec2 size);
+  // `in_place`: `picture` is the camera's output itself, which `framebuffer` draws into.
+  void RunEffects(const CameraHooks& hooks, Texture& picture, GLuint framebuffer, glm::ivec2 size, bool in_place);
 };
 
 void GlRenderer::State::Clear(const Camera& camera) {
@@ -287,14 +288,19 @@ void GlRenderer::State::DrawItems(const Camera& camera, std::span<const DrawItem
   if (!sky_drawn) drawer.DrawFullScreen(*sky, nullptr, true);
 }
 
-void GlRenderer::State::RunEffects(const CameraHooks& hooks, Texture& picture, GLuint framebuffer, glm::ivec2 size) {
+void GlRenderer::State::RunEffects(const CameraHooks& hooks, Texture& picture, GLuint framebuffer, glm::ivec2 size,
+                                   bool in_place) {
   Texture* source = &picture;
-  for (ImageEffect* effect : hooks.effects) {
-    Texture& destination = pool.Temporary(size.x, size.y);
-    effect->OnRenderImage(*source, destination, pool);
+  for (std::size_t i = 0; i < hooks.effects.size(); ++i) {
+    ImageEffect& effect = *hooks.effects[i];
+    // The last effect writes straight into the output where it can.
+    const bool last = i + 1 == hooks.effects.size();
+    const bool into_output = in_place && last && (source != &picture || effect.writesOverItsSource());
+    Texture& destination = into_output ? picture : pool.Temporary(size.x, size.y);
+    effect.OnRenderImage(*source, destination, pool);
     source = &destination;
   }
-  pool.BlitInto(*source, framebuffer, size, nullptr);
+  if (source != &picture) pool.BlitInto(*source, framebuffer, size, nullptr);
   pool.ReturnAll();
 }
 
@@ -337,7 +343,7 @@ void GlRenderer::State::DrawCamera(Camera& camera, bool on_demand) {
   drawer.Begin(view);
   DrawItems(camera, items);
   hooks.PostRender(camera);
-  if (picture) RunEffects(hooks, *picture, output, size);
+  if (picture) RunEffects(hooks, *picture, output, size, draw_into == output);
   ++stats.cameras;
 }
 

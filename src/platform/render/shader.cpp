@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/log/log.h"
+#include "platform/render/property_id.h"
 
 namespace platform {
 namespace {
@@ -115,6 +116,12 @@ bool Shader::ReadHeaderLine(std::string_view line, std::string* error) {
       tags_.emplace_back(std::string(words[1]), std::string(words[2]));
     } else {
       problem = "a tag takes a name and a value";
+    }
+  } else if (key == "switch") {
+    if (words.size() == 3) {
+      state_.switches.push_back({std::string(words[1]), PropertyToId(words[2])});
+    } else {
+      problem = "a switch takes a keyword and a uniform";
     }
   } else if (key == "property") {
     problem = ReadProperty(words);

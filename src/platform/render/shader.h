@@ -13,6 +13,8 @@
 //   //! bare NAME                      its variant BARE leaves out the picture NAME, for materials that give none
 //   //! plain-ignores NAME ...         keywords whose features the PLAIN look leaves out: no variant is made for them
 //   //! keywords NAME ...               the keywords that select variants
+//   //! switch NAME UNIFORM             a keyword that no variant is made for: the float UNIFORM is 1 while a
+//                                      material enables it and 0 while not, so one program serves both
 //   //! property NAME float 0.5         also: color r g b a, vector x y z w, texture white|black|normal
 //   //! tag NAME VALUE
 // The backend compiles a variant per set of enabled keywords, on first use.
@@ -53,6 +55,12 @@ struct ShaderState {
   // Keywords that change nothing in the PLAIN look. Each would otherwise double the programs the driver
   // builds and holds (about 1.5 MB each in a software driver) for pictures alike to the pixel.
   std::vector<std::string> plainIgnores;
+  // Keywords that a uniform turns on and off within one program, for the same reason.
+  struct Switch {
+    std::string keyword;
+    int uniform;  // property id of a float uniform
+  };
+  std::vector<Switch> switches;
   // In the plain look, a surface whose main colour ("_Color") is more transparent than this is not drawn: a
   // tint that faint costs a pass over every pixel it covers and barely changes them (0: always drawn).
   float faintestPlain = 0;

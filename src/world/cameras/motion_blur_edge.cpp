@@ -55,7 +55,7 @@ void MotionBlurEdge::OnRenderImage(platform::Texture& source, platform::Texture&
   if (!changesPicture()) {
     // Without blur the sum would be this frame alone: shown as it is, one pass cheaper, and the sum starts
     // again from the next blurred one.
-    blitter.Blit(source, destination);
+    if (&source != &destination) blitter.Blit(source, destination);
     stale_ = true;
     return;
   }

@@ -51,6 +51,8 @@ class MotionBlurEdge : public platform::Component, public platform::ImageEffect 
   // Below the lower speed the picture is left as it is, and costs no pass at all; the debug view is drawn
   // at any speed.
   bool changesPicture() const override { return material && (speedFactor > 0 || debugView); }
+  // The frame is laid into the sum in one pass and the sum shown in the next.
+  bool writesOverItsSource() const override { return true; }
 
  private:
   void PrepareAccumulation(platform::Texture& source, platform::Blitter& blitter);

@@ -100,6 +100,32 @@ TEST_F(Effects, ImageEffectsChainInComponentOrder) {
   EXPECT_EQ(calls.size(), 2u);
 }
 
+// Tints through a picture of its own, which it first fills from the source and then shows: no pass reads the
+// source while writing the destination, so it may be given one picture for both.
+struct TintThroughOwnPicture : Component, ImageEffect {
+  std::shared_ptr<Material> material;
+  Texture own{8, 8, TextureOptions{.mipmaps = false, .renderTarget = true}};
+  bool given_one_picture = false;
+  void OnRenderImage(Texture& source, Texture& destination, Blitter& blitter) override {
+    given_one_picture = &source == &destination;
+    blitter.Blit(source, own, material.get());
+    blitter.Blit(own, destination);
+  }
+  bool writesOverItsSource() const override { return true; }
+};
+
+TEST_F(Effects, AnEffectThatWritesOverItsSourceWorksOnTheScreensOwnPicture) {
+  World world;
+  Camera& camera = AddCamera(world);
+  auto& tint = camera.object().AddComponent<TintThroughOwnPicture>();
+  tint.material = TintMaterial({1, 0, 0, 1});
+  Place(world, Quad(2, 2), Flat({1, 1, 1, 1}), {1.5f, 0, 5});
+  Texture picture = DrawFrame(world);
+  EXPECT_TRUE(tint.given_one_picture);
+  EXPECT_TRUE(Near(At(picture, 0.8f, 0.5f), {1, 0, 0, 1}));
+  EXPECT_TRUE(Near(At(picture, 0.2f, 0.5f), kBlack));
+}
+
 TEST_F(Effects, AnEffectThatWouldChangeNothingIsPassedBy) {
   World world;
   Camera& camera = AddCamera(world);

@@ -16,6 +16,7 @@ std::shared_ptr<Shader> Declaring() {
 //! keywords GLOSS DECAL
 //! plain on
 //! plain-ignores DECAL
+//! switch TINTED _Tinted
 //! property _Color color 1 0.5 0.25 1
 //! property _Glossiness float 0.5
 //! property _Decal texture black
@@ -32,6 +33,9 @@ TEST(Shader, ReadsStateDefaultsAndTagsAndRejectsBadHeaders) {
   EXPECT_EQ(shader->state().queue, render_queue::kTransparent);
   EXPECT_EQ(shader->state().blend, BlendMode::kAlpha);
   EXPECT_EQ(shader->state().plainIgnores, std::vector<std::string>{"DECAL"});
+  ASSERT_EQ(shader->state().switches.size(), 1u);
+  EXPECT_EQ(shader->state().switches[0].keyword, "TINTED");
+  EXPECT_EQ(shader->state().switches[0].uniform, PropertyToId("_Tinted"));
   EXPECT_EQ(shader->defaultTexture(PropertyToId("_Decal")), DefaultTexture::kBlack);
   EXPECT_EQ(shader->defaultTexture(PropertyToId("_Overlay")), DefaultTexture::kClear);
   EXPECT_EQ(shader->Tag("RenderType"), "Transparent");
@@ -39,6 +43,8 @@ TEST(Shader, ReadsStateDefaultsAndTagsAndRejectsBadHeaders) {
   EXPECT_FALSE(Shader::FromSource("bad", "//! blend sometimes\n", &error));
   EXPECT_NE(error.find("unknown blend"), std::string::npos) << error;
   EXPECT_FALSE(Shader::FromSource("bad", "//! property _X float one\n", &error));
+  EXPECT_FALSE(Shader::FromSource("bad", "//! switch TINTED\n", &error));
+  EXPECT_NE(error.find("a switch takes"), std::string::npos) << error;
 }
 
 TEST(Material, ValuesFallBackToTheShadersDefaults) {

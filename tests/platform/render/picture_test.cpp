@@ -140,6 +140,28 @@ TEST_F(Picture, FarObjectsTakeTheFogColourAndNearOnesKeepTheirOwn) {
   }
 }
 
+// Lit surfaces take their vertex colours through a switch rather than a variant of their own: one program,
+// tinted only where the material enables VERTEX_COLOR, in the full look and the plain one.
+TEST_F(Picture, VertexColoursTintOnlyMaterialsThatEnableThem) {
+  World world;
+  AddCamera(world);
+  RenderScene::Of(world).settings().ambientLight = {1, 1, 1, 1};  // lit colour = own colour, with no sun
+  std::shared_ptr<Mesh> green_corners = Quad(1, 1);
+  green_corners->SetColors(std::vector<Color>(static_cast<std::size_t>(green_corners->vertexCount()), kGreen));
+  auto tinted = Flat({1, 1, 1, 1}, "lit");
+  tinted->EnableKeyword("VERTEX_COLOR");
+  Place(world, green_corners, tinted, {-0.3f, 0, 2});
+  Place(world, green_corners, Flat({1, 1, 1, 1}, "lit"), {0.3f, 0, 2});
+  for (int quality : {4, 0}) {
+    SCOPED_TRACE(quality);
+    renderer_->SetQuality(quality);
+    Texture picture = DrawFrame(world);
+    EXPECT_TRUE(Near(At(picture, 0.3f, 0.5f), kGreen, 0.05f));
+    EXPECT_TRUE(Near(At(picture, 0.7f, 0.5f), {1, 1, 1, 1}, 0.05f));
+  }
+  renderer_->SetQuality(4);
+}
+
 TEST(FogFactor, FollowsTheModesFormulas) {
   RenderSettings settings{.fog = true, .fogMode = FogMode::kLinear, .fogStartDistance = 10, .fogEndDistance = 30};
   EXPECT_FLOAT_EQ(FogFactor(settings, 5), 1);

@@ -204,7 +204,13 @@ void Drawer::SetCameraUniforms(const Program& program) {
 }
 
 void Drawer::SetMaterialUniforms(const Program& program, const Material& material, const PropertyBlock* overrides) {
+  const std::vector<ShaderState::Switch>& switches = material.shader()->state().switches;
   for (const Program::Uniform& uniform : program.properties()) {
+    auto by_uniform = [&](const ShaderState::Switch& s) { return s.uniform == uniform.property; };
+    if (auto found = std::ranges::find_if(switches, by_uniform); found != switches.end()) {
+      glUniform1f(uniform.location, material.IsKeywordEnabled(found->keyword) ? 1.f : 0.f);
+      continue;
+    }
     const PropertyValue* value = Find(material, uniform.property, overrides);
     if (uniform.unit >= 0) {
       std::shared_ptr<Texture> texture;
