@@ -22,12 +22,13 @@ namespace platform {
 namespace {
 
 // The software rasteriser and the physics free and map large buffers every frame; keeping them took a dense
-// scene from 21 to 32 frames a second. The allocator's pools are shared by all threads rather than made for
-// each: the rasteriser's and the workers' pools each kept freed memory of their own (8 MB on a highway).
+// scene from 21 to 32 frames a second. All threads share one pool of the allocator rather than one each: the
+// rasteriser's and the workers' pools each kept freed memory of their own (8 MB on a highway with a pool for
+// each thread, 4 to 6 MB more with two pools than with one, at the same frame rates).
 void TuneAllocator() {
   constexpr int kTrimThreshold = 512 << 20;  // bytes
   constexpr int kMmapThreshold = 32 << 20;   // bytes
-  constexpr int kPools = 2;
+  constexpr int kPools = 1;
   mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
   mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
   mallopt(M_ARENA_MAX, kPools);

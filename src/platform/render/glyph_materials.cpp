@@ -51,9 +51,10 @@ std::shared_ptr<Material> GlyphMaterials::ForPage(int index) {
   if (!page.material) {
     page.texture = std::make_shared<Texture>(
         source.width, source.height,
-        TextureOptions{.mipmaps = true, .filter = FilterMode::kTrilinear, .wrap = WrapMode::kClamp});
+        TextureOptions{.mipmaps = true, .filter = FilterMode::kTrilinear, .wrap = WrapMode::kClamp, .alphaOnly = true});
     // The page is copied when a text on it is drawn, and its 4 MB need not stay here once sent: an atlas
-    // that grows as texts change would otherwise leave a fresh copy behind each time.
+    // that grows as texts change would otherwise leave a fresh copy behind each time. The card keeps its
+    // coverage alone, a quarter of that.
     page.texture->SetKeepReadable(false);
     page.texture->SetPainter([index](std::span<Color32> pixels) { PaintPage(index, pixels); });
     page.material = std::make_shared<Material>(shader_);

@@ -36,6 +36,9 @@ struct TextureOptions {
   bool renderTarget = false;  // cameras may draw into it
   bool depth = true;          // a render target's depth buffer
   bool cube = false;          // six square faces, sampled by direction ("_Cube")
+  // Only the pixels' alpha counts, their colour being white (a page of glyphs): the graphics card keeps one
+  // channel rather than four and reads it back as white of that alpha. Not for render targets.
+  bool alphaOnly = false;
 };
 
 class Texture {

@@ -56,6 +56,25 @@ TEST_F(Picture, TextureCoordinatesStartAtTheBottomLeft) {
   EXPECT_TRUE(Near(At(drawn, 0.25f, 0.75f), kBlue));
 }
 
+// A picture kept as its alpha alone (a page of glyphs) reads as white of that alpha at every level: its red
+// is lost, and it covers what is behind it by half, whether drawn large or small.
+TEST_F(Picture, AnAlphaOnlyPictureReadsAsWhiteOfItsAlpha) {
+  World world;
+  AddCamera(world);
+  auto coverage = std::make_shared<Texture>(
+      16, 16, TextureOptions{.mipmaps = true, .filter = FilterMode::kTrilinear, .alphaOnly = true});
+  coverage->Fill({1, 0, 0, 0.5f});
+  coverage->Apply();
+  auto material = Flat({1, 1, 1, 1}, "text3d");
+  material->SetMainTexture(coverage);
+  Place(world, Quad(4, 4), material, {0, 0, 1});             // fills the view: the top level
+  Place(world, Quad(0.05f, 0.05f), material, {0, 0, 0.5f});  // a few pixels: a smaller level
+  const Color half_white{0.5f, 0.5f, 0.5f, 1};
+  Texture drawn = DrawFrame(world);
+  EXPECT_TRUE(Near(At(drawn, 0.1f, 0.1f), half_white, 0.03f));
+  EXPECT_TRUE(Near(At(drawn, 0.5f, 0.5f), {0.75f, 0.75f, 0.75f, 1}, 0.03f));  // half over half
+}
+
 struct FogCase {
   const char* name;
   FogMode mode;

@@ -201,35 +201,64 @@ void SetSampling(const Texture& texture, const Filtering& filtering) {
   glTexParameteri(kind, GL_TEXTURE_MAG_FILTER, texture.filterMode() == FilterMode::kPoint ? GL_NEAREST : GL_LINEAR);
 }
 
+// How a picture's pixels are held on the card: four channels, or the alpha alone.
+struct CardFormat {
+  GLenum storage;  // the internal format
+  GLenum sent;     // the format of the pixels sent
+};
+
+CardFormat CardFormatOf(const Texture& texture) {
+  if (texture.options().alphaOnly && !texture.isRenderTarget()) return {GL_R8, GL_RED};
+  return {GL_RGBA8, GL_RGBA};
+}
+
+// One level of a picture, into storage made for it (`make`) or into the storage it has. Without pixels, only
+// the storage is made.
+void SendLevel(GLenum image, GLint level, glm::ivec2 size, std::span<const Color32> pixels, CardFormat card,
+               bool make) {
+  std::vector<std::uint8_t> alpha;
+  const void* data = pixels.empty() ? nullptr : pixels.data();
+  if (card.sent == GL_RED && data) {
+    alpha.reserve(pixels.size());
+    for (const Color32 pixel : pixels) alpha.push_back(pixel.a);
+    data = alpha.data();
+  }
+  if (make) {
+    glTexImage2D(image, level, static_cast<GLint>(card.storage), size.x, size.y, 0, card.sent, GL_UNSIGNED_BYTE, data);
+  } else {
+    glTexSubImage2D(image, level, 0, 0, size.x, size.y, card.sent, GL_UNSIGNED_BYTE, data);
+  }
+}
+
 // One picture (a texture, or a face of a cube): into storage made for it with all its levels when mipmapped,
 // which are made here rather than by the driver (see mip_chain.h).
 // A picture without levels that keeps its size is sent into the storage it has (a map's lightmap is sent
 // again whenever night falls or the day comes).
 // Without pixels (a render target nothing has read or written), only the storage is made.
-void UploadImage(GLenum image, std::span<const Color32> pixels, glm::ivec2 size, bool mipmaps, bool resized,
-                 bool halved) {
+void UploadImage(GLenum image, std::span<const Color32> pixels, glm::ivec2 size, CardFormat card, bool mipmaps,
+                 bool resized, bool halved) {
   if (!mipmaps) {
-    if (pixels.empty()) {
-      glTexImage2D(image, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    } else if (resized) {
-      glTexImage2D(image, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    } else {
-      glTexSubImage2D(image, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    }
+    SendLevel(image, 0, size, pixels, card, pixels.empty() || resized);
     return;
   }
   // Each level is made from the one above and sent at once, so at most two are held at a time.
   std::vector<Color32> above;
   GLint level = 0;
-  if (!halved) {
-    glTexSubImage2D(image, level++, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  }
+  if (!halved) SendLevel(image, level++, size, pixels, card, false);
   while (size.x > 1 || size.y > 1) {
     std::vector<Color32> smaller = HalvePicture(above.empty() ? pixels : above, size);
     size = HalvedSize(size);
-    glTexSubImage2D(image, level++, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
+    SendLevel(image, level++, size, smaller, card, false);
     above = std::move(smaller);
   }
+}
+
+// An alpha-only picture's one channel reads as white of that alpha.
+void ReadAlphaOnlyAsWhite(GLenum kind) {
+  glTexParameteri(kind, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+  glTexParameteri(kind, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+  glTexParameteri(kind, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+  glTexParameteri(kind, GL_TEXTURE_SWIZZLE_A, GL_RED);
 }
 
 bool SentHalved(const Texture& texture, const Filtering& filtering) {
@@ -301,6 +330,7 @@ std::uint32_t Upload(const Texture& texture, const GarbageQueue& garbage, const 
     const glm::ivec2 size{texture.width(), texture.height()};
     const glm::ivec2 stored = halved ? HalvedSize(size) : size;
     bool mipmaps = texture.options().mipmaps && !texture.isRenderTarget();
+    const CardFormat card = CardFormatOf(texture);
     // A mipmapped picture's levels go into storage made once for its size; levels sent one by one without it
     // are each kept apart by the driver and then copied together. Such storage cannot be resized: a new size
     // takes a new texture.
@@ -311,15 +341,16 @@ std::uint32_t Upload(const Texture& texture, const GarbageQueue& garbage, const 
         glBindTexture(kind, slot.texture);
       }
       auto levels = static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max(stored.x, stored.y))));
-      glTexStorage2D(kind, levels, GL_RGBA8, stored.x, stored.y);
+      glTexStorage2D(kind, levels, card.storage, stored.x, stored.y);
     }
+    if (card.sent == GL_RED) ReadAlphaOnlyAsWhite(kind);
     const bool held = texture.holdsPixels() || texture.hasPainter();
     for (int face = 0; face < texture.faceCount(); ++face) {
       GLenum image = texture.isCube() ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face) : GL_TEXTURE_2D;
       std::span<const Color32> pixels =
           held ? texture.pixels().subspan(static_cast<std::size_t>(face) * face_size, face_size)
                : std::span<const Color32>();
-      UploadImage(image, pixels, size, mipmaps, resized, halved);
+      UploadImage(image, pixels, size, card, mipmaps, resized, halved);
     }
     if (!held) ClearToWhite(texture, slot.texture);
     slot.width = texture.width();
