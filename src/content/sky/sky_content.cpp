@@ -37,7 +37,8 @@ platform::KeyedCurve DayNightWeight() {
 void RegisterPictures(platform::Resources& resources, const Looks& looks) {
   for (const SkyLook& look : looks) {
     resources.AddAsset<platform::Texture>("Textures/Sky/" + look.name, [look] {
-      return kit::ToTexture(PaintDome(look), {.wrap = platform::WrapMode::kClamp});
+      // Seen from inside, the dome is always magnified: smaller levels would never be read.
+      return kit::ToTexture(PaintDome(look), {.mipmaps = false, .wrap = platform::WrapMode::kClamp});
     });
     resources.AddAsset<platform::Texture>("Cubemaps/Sky/" + look.name, [look] { return PaintCubemap(look, false); });
     resources.AddAsset<platform::Texture>("Cubemaps/Sky/matte/" + look.name,

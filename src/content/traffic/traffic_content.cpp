@@ -167,16 +167,22 @@ std::string MeshPath(const TrafficModel& model, const DetailLevel& level, const 
   return "Traffic/" + model.name + "/" + level.name + part;
 }
 
+// A traffic car's meshes are only ever drawn: their arrays go once the graphics card holds them.
+std::shared_ptr<platform::Mesh> DrawnOnly(std::shared_ptr<platform::Mesh> mesh) {
+  mesh->SetKeepReadable(false);
+  return mesh;
+}
+
 void AddModelAssets(platform::Resources& resources, const TrafficModel& model) {
   for (const DetailLevel& level : kDetailLevels) {
     const int stations = level.stations ? std::min(level.stations, model.shape.stations) : model.shape.stations;
     const int segments =
         level.wheelSegments ? std::min(level.wheelSegments, model.wheel.segments) : model.wheel.segments;
     resources.AddAsset<platform::Mesh>(MeshPath(model, level, "body"), [&model, &level, stations] {
-      return kit::ToMesh(BodyMesh(model, stations, level.bare), model.name + "_" + level.name + "body");
+      return DrawnOnly(kit::ToMesh(BodyMesh(model, stations, level.bare), model.name + "_" + level.name + "body"));
     });
     resources.AddAsset<platform::Mesh>(MeshPath(model, level, "wheel"), [&model, &level, segments] {
-      return kit::ToMesh(WheelMesh(model, segments), model.name + "_" + level.name + "wheel");
+      return DrawnOnly(kit::ToMesh(WheelMesh(model, segments), model.name + "_" + level.name + "wheel"));
     });
   }
 }
