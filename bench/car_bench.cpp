@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "content/cars/car_rows.h"
 #include "content/cars/car_template.h"
 #include "content/game/surface_materials.h"
 #include "core/game/game_scope.h"
@@ -38,13 +37,11 @@ struct OneCarWorld {
     auto& ground = world.CreateObject("ground").AddComponent<platform::MeshCollider>();
     constexpr float s = 4000;  // m
     ground.SetMesh({{-s, 0, -s}, {-s, 0, s}, {s, 0, -s}, {s, 0, s}}, {0, 1, 2, 2, 1, 3});
-    const content::CarRow& row = *content::FindCarRow("Vesta");
-    world.resources().AddTemplate("Bench/Vesta", [&row](platform::Object& root) {
-      content::BuildCarTemplate(root, row, {.add_controller = [](platform::Object& r) -> AxisCarController& {
-                                  return r.AddComponent<SteadyDriver>();
-                                }});
-    });
-    platform::Object* car = world.Instantiate("Bench/Vesta", {0, 0.02f, 0}, glm::quat(1, 0, 0, 0));
+    // Every car template, with its wheel sets, mirrors and pictures, as the game registers them.
+    content::RegisterCarTemplates(world, {.add_controller = [](platform::Object& r) -> AxisCarController& {
+                                    return r.AddComponent<SteadyDriver>();
+                                  }});
+    platform::Object* car = world.Instantiate("Vesta", {0, 0.02f, 0}, glm::quat(1, 0, 0, 0));
     car->GetComponent<Drivetrain>()->automatic = true;
     for (int i = 0; i < 50 * 20; ++i) world.RunFrame(kStep);
   }

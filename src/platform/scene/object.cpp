@@ -41,9 +41,7 @@ void Object::Adopt(std::unique_ptr<Component> component, std::uint32_t callbacks
 // Activity follows the hierarchy: an object is active only when it and all above it are.
 void Object::ParentChanged() { world_.Reparented(*this); }
 
-void Object::PoseChanged() {
-  if (pose_watched_ && !pose_noted_) world_.NotePoseChanged(*this);
-}
+void Object::NoteMoved() { world_.NotePoseChanged(*this); }
 
 int Object::rootIndex() const {
   const auto roots = world_.roots();

@@ -123,7 +123,11 @@ class Object {
 
   void Adopt(std::unique_ptr<Component> component, std::uint32_t callbacks, int order);
   void ParentChanged();
-  void PoseChanged();
+  // Called for every transform below a moved one, so the common case (nothing watches) stays inline.
+  void PoseChanged() {
+    if (pose_watched_ && !pose_noted_) NoteMoved();
+  }
+  void NoteMoved();
   int rootIndex() const;
 
   World& world_;
