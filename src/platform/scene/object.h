@@ -94,7 +94,11 @@ class Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   // Systems that mirror this object's pose (colliders, bodies) are told when it moves.
-  void SetPoseWatched(bool watched) { pose_watched_ = watched; }
+  void SetPoseWatched(bool watched) {
+    if (watched == pose_watched_) return;
+    pose_watched_ = watched;
+    transform_.CountWatched(watched ? 1 : -1);
+  }
 
  private:
   friend class World;
@@ -123,7 +127,6 @@ class Object {
 
   void Adopt(std::unique_ptr<Component> component, std::uint32_t callbacks, int order);
   void ParentChanged();
-  // Called for every transform below a moved one, so the common case (nothing watches) stays inline.
   void PoseChanged() {
     if (pose_watched_ && !pose_noted_) NoteMoved();
   }

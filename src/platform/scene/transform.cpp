@@ -56,13 +56,27 @@ glm::vec3 Transform::eulerAngles() const { return EulerAngles(rotation()); }
 void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(Euler(degrees)); }
 
 const glm::mat4& Transform::localToWorld() const {
-  if (world_stale_) {
-    const glm::mat4 local = Compose(local_position_, local_rotation_, local_scale_);
-    world_ = parent_ ? parent_->localToWorld() * local : local;
-    world_rotation_ = parent_ ? glm::normalize(parent_->rotation() * local_rotation_) : local_rotation_;
-    world_stale_ = false;
+  if (!parent_) {
+    if (world_version_ != local_version_) {
+      world_ = Compose(local_position_, local_rotation_, local_scale_);
+      world_rotation_ = local_rotation_;
+      world_version_ = local_version_;
+    }
+    return world_;
+  }
+  const glm::mat4& above = parent_->localToWorld();  // the parent's pose and version are current from here on
+  const std::uint64_t version = local_version_ + parent_->world_version_;
+  if (world_version_ != version) {
+    world_ = above * Compose(local_position_, local_rotation_, local_scale_);
+    world_rotation_ = glm::normalize(parent_->world_rotation_ * local_rotation_);
+    world_version_ = version;
   }
   return world_;
+}
+
+std::uint64_t Transform::poseVersion() const {
+  localToWorld();
+  return world_version_;
 }
 
 glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
@@ -137,8 +151,12 @@ void Transform::SetParent(Transform* parent, bool keep_world_pose) {
   if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
   const glm::vec3 world_position = position();
   const glm::quat world_rotation = rotation();
+  const std::uint64_t version = poseVersion();
   Detach();
   if (parent) Attach(*parent, parent->children_.size());
+  // Under another parent the sum of counts starts afresh: from above every version this subtree has shown,
+  // so that none comes round again.
+  local_version_ = version + 1;
   owner_.ParentChanged();
   if (keep_world_pose) {
     SetPositionAndRotation(world_position, world_rotation);
@@ -178,14 +196,23 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 }
 
 void Transform::PoseChanged() {
-  world_stale_ = true;
-  ++pose_version_;
+  ++local_version_;
+  NoteWatchedMoves();
+}
+
+void Transform::NoteWatchedMoves() {
+  if (watched_in_subtree_ == 0) return;
   owner_.PoseChanged();
-  for (Transform* child : children_) child->PoseChanged();
+  for (Transform* child : children_) child->NoteWatchedMoves();
+}
+
+void Transform::CountWatched(int change) {
+  for (Transform* t = this; t; t = t->parent_) t->watched_in_subtree_ += change;
 }
 
 void Transform::Detach() {
   if (!parent_) return;
+  if (watched_in_subtree_) parent_->CountWatched(-watched_in_subtree_);
   auto& siblings = parent_->children_;
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   parent_ = nullptr;
@@ -194,6 +221,7 @@ void Transform::Detach() {
 void Transform::Attach(Transform& parent, std::size_t index) {
   parent_ = &parent;
   parent.children_.insert(parent.children_.begin() + static_cast<std::ptrdiff_t>(index), this);
+  if (watched_in_subtree_) parent.CountWatched(watched_in_subtree_);
 }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 // Where an object is: its pose relative to its parent, its place among its siblings, and the world pose
-// derived from both (kept until something above it moves).
+// derived from both (made when read, and kept until it or something above it moves).
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -78,8 +78,8 @@ class Transform {
   void SetSiblingIndex(int index);
   bool IsChildOf(const Transform& ancestor) const;
 
-  // Counts every change of the world pose; lets systems that mirror poses skip those that stayed.
-  std::uint64_t poseVersion() const { return pose_version_; }
+  // Grows with every change of the world pose; lets systems that mirror poses skip those that stayed.
+  std::uint64_t poseVersion() const;
 
  private:
   friend class Object;
@@ -88,7 +88,12 @@ class Transform {
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
+  // The local pose changed: this transform and all below it have moved.
   void PoseChanged();
+  // Tells the world of each watched object in this subtree that it moved.
+  void NoteWatchedMoves();
+  // This subtree gained or lost watched objects; the count goes up to the root.
+  void CountWatched(int change);
   void Detach();
   void Attach(Transform& parent, std::size_t index);
 
@@ -100,10 +105,14 @@ class Transform {
   glm::quat local_rotation_{1, 0, 0, 0};
   glm::vec3 local_scale_{1};
 
+  // A move marks nothing below it. `local_version_` counts this transform's own changes, and the world pose
+  // is current while the sum of those counts from here to the root is the one it was made for: moving a car
+  // costs one count however many parts hang below it, and a part pays for the move when it is next read.
+  std::uint64_t local_version_ = 1;
+  mutable std::uint64_t world_version_ = 0;  // the sum the world pose was made for
   mutable glm::mat4 world_{1};
   mutable glm::quat world_rotation_{1, 0, 0, 0};
-  mutable bool world_stale_ = true;
-  std::uint64_t pose_version_ = 0;
+  int watched_in_subtree_ = 0;  // objects here and below whose moves the world hears of
 };
 
 }  // namespace platform

@@ -77,6 +77,66 @@ TEST(Transforms, ChildFollowsParentAndKeepsItsWorldPoseWhenReparented) {
   EXPECT_NEAR(child.transform().position().x, 11, 1e-5);
 }
 
+// A move marks nothing below it: a pose read afterwards, however deep, follows every move above it, and its
+// version grows with each of them and only then.
+TEST(Transforms, APoseReadAfterMovesAboveItFollowsThem) {
+  World world;
+  Transform& car = world.CreateObject("car").transform();
+  Transform& seat = world.CreateObject("seat", &car).transform();
+  Transform& hand = world.CreateObject("hand", &seat).transform();
+  hand.SetLocalPosition({0, 1, 0});
+  const std::uint64_t before = hand.poseVersion();
+  EXPECT_EQ(hand.poseVersion(), before);
+  car.SetPosition({5, 0, 0});
+  seat.SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));  // lays the hand to -x
+  EXPECT_NEAR(glm::distance(hand.position(), glm::vec3(4, 0, 0)), 0, 1e-5);
+  const std::uint64_t moved = hand.poseVersion();
+  EXPECT_GT(moved, before);
+  EXPECT_EQ(hand.poseVersion(), moved);
+
+  // The old parent has moved once more than the new one, so that a child's count plus its parent's would
+  // come out the same before and after.
+  Transform& first = world.CreateObject("first").transform();
+  Transform& second = world.CreateObject("second").transform();
+  first.SetPosition({5, 0, 0});
+  first.SetPosition({10, 0, 0});
+  second.SetPosition({-10, 0, 0});
+  Transform& box = world.CreateObject("box", &first).transform();
+  EXPECT_NEAR(box.position().x, 10, 1e-5);
+  const std::uint64_t under_first = box.poseVersion();
+  box.SetParent(&second, false);
+  EXPECT_NEAR(box.position().x, -10, 1e-5);
+  EXPECT_GT(box.poseVersion(), under_first);
+}
+
+// The world hears of a watched object's moves wherever they start above it, and only while it hangs there.
+TEST(Transforms, MovesAboveAWatchedObjectReachTheWorld) {
+  World world;
+  Transform& car = world.CreateObject("car").transform();
+  Transform& body = world.CreateObject("body", &car).transform();
+  Object& wheel = world.CreateObject("wheel", &body);
+  world.CreateObject("lamp", &body);  // watched by nobody
+  wheel.SetPoseWatched(true);
+  std::vector<Handle<Object>> moved;
+  world.TakeMovedObjects(moved);
+
+  car.SetPosition({1, 0, 0});
+  world.TakeMovedObjects(moved);
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0].get(), &wheel);
+
+  Transform& trailer = world.CreateObject("trailer").transform();
+  wheel.transform().SetParent(&trailer);
+  world.TakeMovedObjects(moved);
+  car.SetPosition({2, 0, 0});
+  world.TakeMovedObjects(moved);
+  EXPECT_TRUE(moved.empty());
+  trailer.SetPosition({0, 0, 3});
+  world.TakeMovedObjects(moved);
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0].get(), &wheel);
+}
+
 TEST(Transforms, EulerAnglesAndLookAtFollowTheGamesAxes) {
   World world;
   Transform& t = world.CreateObject("cam").transform();
