@@ -55,7 +55,7 @@ glm::vec3 Transform::eulerAngles() const { return EulerAngles(rotation()); }
 
 void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(Euler(degrees)); }
 
-const glm::mat4& Transform::localToWorld() const {
+const glm::mat4& Transform::CurrentWorld() const {
   if (!parent_) {
     if (world_version_ != local_version_) {
       world_ = Compose(local_position_, local_rotation_, local_scale_);
@@ -72,11 +72,6 @@ const glm::mat4& Transform::localToWorld() const {
     world_version_ = version;
   }
   return world_;
-}
-
-std::uint64_t Transform::poseVersion() const {
-  localToWorld();
-  return world_version_;
 }
 
 glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }

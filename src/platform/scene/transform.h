@@ -48,7 +48,9 @@ class Transform {
   glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
   glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
 
-  const glm::mat4& localToWorld() const;
+  const glm::mat4& localToWorld() const {
+    return !parent_ && world_version_ == local_version_ ? world_ : CurrentWorld();
+  }
   glm::mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
   glm::vec3 TransformPoint(glm::vec3 point) const { return glm::vec3(localToWorld() * glm::vec4(point, 1)); }
   glm::vec3 InverseTransformPoint(glm::vec3 point) const;
@@ -79,7 +81,7 @@ class Transform {
   bool IsChildOf(const Transform& ancestor) const;
 
   // Grows with every change of the world pose; lets systems that mirror poses skip those that stayed.
-  std::uint64_t poseVersion() const;
+  std::uint64_t poseVersion() const { return parent_ ? local_version_ + parent_->poseVersion() : local_version_; }
 
  private:
   friend class Object;
@@ -88,6 +90,7 @@ class Transform {
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
+  const glm::mat4& CurrentWorld() const;  // the world pose, made anew if anything it depends on moved
   // The local pose changed: this transform and all below it have moved.
   void PoseChanged();
   // Tells the world of each watched object in this subtree that it moved.
