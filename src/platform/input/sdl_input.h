@@ -34,7 +34,7 @@ class SdlInput : public HapticDevice {
   SdlInput(const SdlInput&) = delete;
   SdlInput& operator=(const SdlInput&) = delete;
 
-  void SetScreenSize(ScreenSize screen) { screen_ = screen; }
+  void SetScreenSize(const ScreenSize& screen) { screen_ = screen; }
   // Feeds the event to the input service; also follows controllers coming and going.
   void Handle(const SDL_Event& event);
   // Once per frame: reads the accelerometer, when the device has one, and shows the on-screen keyboard while
