@@ -6,10 +6,10 @@
 
 #include "content/kit/mesh/upload.h"
 #include "content/kit/picture/canvas.h"
-#include "content/roads/course.h"
 #include "content/roads/highway_scene.h"
 #include "content/roads/road_row.h"
 #include "content/roads/route.h"
+#include "content/roads/route_map_layout.h"
 #include "content/roads/seeded.h"
 #include "content/scenes/scene_core.h"
 #include "content/scenes/ui_build.h"
@@ -39,71 +39,12 @@ using platform::Color;
 
 constexpr const char* kMapTexture = "Textures/RouteMap";
 constexpr glm::ivec2 kPicture{1280, 720};  // px, one to a canvas unit
-constexpr glm::vec2 kRingCentre{640, 336};
-constexpr glm::vec2 kRingRadii{510, 228};
-constexpr glm::vec2 kPointButton{52, 52};  // canvas units: a thumb's target
 constexpr Color kLand{0.86f, 0.89f, 0.8f, 1};
 constexpr Color kRoadColour{0.85f, 0.42f, 0.12f, 1};
 constexpr Color kRoadCasing{0.35f, 0.3f, 0.27f, 1};
 constexpr Color kSpurColour{0.62f, 0.6f, 0.58f, 1};
 constexpr Color kWoods{0.74f, 0.82f, 0.66f, 1};
 constexpr Color kWater{0.62f, 0.76f, 0.86f, 1};
-
-// A highway drawn on the map: its own course turned and scaled so its start and end meet the map's two points.
-struct MapRoad {
-  const RoadRow* row = nullptr;
-  std::vector<glm::vec2> line;  // px
-};
-
-glm::vec2 RingPoint(float angle) { return kRingCentre + kRingRadii * glm::vec2(std::cos(angle), std::sin(angle)); }
-
-std::vector<glm::vec2> Fitted(const RoadRow& row, glm::vec2 from, glm::vec2 to) {
-  const Course course = Course::Generate(row.seed, row.length, row.bends, [](float, float) { return 0.f; });
-  const glm::vec2 a{course.points().front().x, course.points().front().z},
-      b{course.points().back().x, course.points().back().z};
-  // The similarity that takes a to `from` and b to `to`, as a complex product.
-  const glm::vec2 chord = b - a, target = to - from;
-  const float scale = glm::length(target) / glm::length(chord);
-  const float turn = std::atan2(target.y, target.x) - std::atan2(chord.y, chord.x);
-  const float c = std::cos(turn) * scale, s = std::sin(turn) * scale;
-  std::vector<glm::vec2> line;
-  for (std::size_t k = 0; k < course.points().size(); k += 8) {
-    const glm::vec2 p = glm::vec2(course.points()[k].x, course.points()[k].z) - a;
-    line.push_back(from + glm::vec2(c * p.x - s * p.y, s * p.x + c * p.y));
-  }
-  line.push_back(to);
-  return line;
-}
-
-// The ring's highways in the order of driving, each from its place on the ring to the next one's; highways off
-// the ring branch inwards from where the ring's previous highway ends.
-std::vector<MapRoad> LayOut(const std::vector<RoadRow>& rows) {
-  std::vector<const RoadRow*> ring;
-  const std::vector<std::string> order = RouteOrder(rows);
-  for (const std::string& point : order) {
-    for (const RoadRow& row : rows) {
-      if (!row.points.empty() && row.points.front() == point) ring.push_back(&row);
-    }
-  }
-  std::vector<MapRoad> roads;
-  const float step = 6.2832f / std::max<std::size_t>(ring.size(), 1);
-  // The ring runs clockwise on the screen from the top left.
-  auto angle = [&](std::size_t k) { return 2.4f - step * static_cast<float>(k); };
-  for (std::size_t k = 0; k < ring.size(); ++k)
-    roads.push_back({ring[k], Fitted(*ring[k], RingPoint(angle(k)), RingPoint(angle(k + 1)))});
-  for (const RoadRow& row : rows) {
-    if (std::find(ring.begin(), ring.end(), &row) != ring.end()) continue;
-    auto before = std::find_if(roads.begin(), roads.end(),
-                               [&](const MapRoad& r) { return r.row->points.back() == row.exit_start; });
-    const glm::vec2 from = before != roads.end() ? before->line.back() : kRingCentre;
-    roads.push_back({&row, Fitted(row, from, glm::mix(from, kRingCentre, 0.32f))});
-  }
-  return roads;
-}
-
-bool OnRing(const MapRoad& road, const std::vector<std::string>& order) {
-  return !road.row->points.empty() && std::find(order.begin(), order.end(), road.row->points.front()) != order.end();
-}
 
 // Woods and lakes scattered over the land, so the map reads as country and not as a diagram.
 void DrawCountry(kit::Picture& picture) {
@@ -140,22 +81,16 @@ kit::Picture DrawMap(const std::vector<MapRoad>& roads, const std::vector<std::s
   return picture;
 }
 
-// Where a route point lies on the map: its place along its highway's drawn line.
-glm::vec2 PointOnMap(const MapRoad& road, std::size_t index) {
-  const std::vector<float> at = StartPointDistances(road.row->points.size(), road.row->length);
-  const float fraction = std::clamp(at[index] / road.row->length, 0.f, 1.f);
-  const float place = fraction * static_cast<float>(road.line.size() - 1);
-  const std::size_t k = std::min(static_cast<std::size_t>(place), road.line.size() - 2);
-  return glm::mix(road.line[k], road.line[k + 1], place - static_cast<float>(k));
-}
-
 constexpr const char* kRoundTexture = "Textures/RouteMapDot";
 constexpr int kRoundSize = 64;  // px
 
+// The round picture, whose corners a tap passes through to the button beside it.
 std::shared_ptr<platform::Sprite> RoundSprite() {
-  return std::make_shared<platform::Sprite>(platform::Sprite{.texture = kRoundTexture,
-                                                             .textureSize = glm::vec2(kRoundSize),
-                                                             .rect = {0, 0, float(kRoundSize), float(kRoundSize)}});
+  return std::make_shared<platform::Sprite>(
+      platform::Sprite{.texture = kRoundTexture,
+                       .textureSize = glm::vec2(kRoundSize),
+                       .rect = {0, 0, float(kRoundSize), float(kRoundSize)},
+                       .alphaAt = [](glm::vec2 uv) { return glm::distance(uv, glm::vec2(0.5f)) <= 0.5f ? 1.f : 0.f; }});
 }
 
 kit::Picture RoundPicture() {
@@ -211,6 +146,7 @@ void PlacePointButton(platform::World& world, platform::Object& parent, const Ma
   platform::Image& rim =
       PlacePanel(world, segment.to.c_str(), parent, at - 0.5f * kPointButton, kPointButton, kRoadCasing);
   rim.sprite = RoundSprite();
+  rim.alphaHitTestMinimumThreshold = 0.5f;
   platform::Image& dot =
       PlacePanel(world, "Here", rim.object(), glm::vec2(6), kPointButton - glm::vec2(12), platform::kWhite);
   dot.sprite = RoundSprite();
@@ -272,7 +208,7 @@ void BuildRouteMapScene(platform::World& world) {
   camera.backgroundColor = kLand;
 
   const std::vector<RoadRow>& rows = RoadRows();
-  const std::vector<MapRoad> roads = LayOut(rows);
+  const std::vector<MapRoad> roads = LayOutRoads(rows);
   const std::vector<std::string> order = RouteOrder(rows);
   world.resources().AddAsset<platform::Texture>(kMapTexture,
                                                 [roads, order] { return kit::ToTexture(DrawMap(roads, order)); });
@@ -284,9 +220,8 @@ void BuildRouteMapScene(platform::World& world) {
                                                           .rect = {0, 0, float(kPicture.x), float(kPicture.y)}});
   picture.raycastTarget = false;
 
-  std::map<std::string, glm::vec2> places;
+  std::map<std::string, glm::vec2> places = PointPlaces(roads, order);
   for (const MapRoad& road : roads) {
-    for (std::size_t k = 0; k < road.row->points.size(); ++k) places[road.row->points[k]] = PointOnMap(road, k);
     // The highway's name beside its middle.
     const glm::vec2 middle = road.line[road.line.size() / 2];
     const glm::vec2 outwards = glm::normalize(middle - kRingCentre + glm::vec2(0.01f));
