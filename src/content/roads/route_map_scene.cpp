@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 
 #include "content/kit/mesh/upload.h"
@@ -113,16 +114,87 @@ class YouAreHere : public platform::Component {
 
 constexpr glm::vec2 kHereTag{150, 30};  // canvas units
 
-constexpr float kHereTagGap = 4;  // canvas units between the tag and its point's button
+constexpr float kHereTagGap = 6;  // canvas units between the tag and its point's button
 
-// The tag goes on the ring's inner side, away from the highways' names, which stand outside it, just clear of
-// the button.
-void PlaceHereTag(platform::World& world, platform::Object& rim, const std::string& point, glm::vec2 at) {
+constexpr glm::vec2 kRoadName{150, 24};  // canvas units
+constexpr float kLabelGap = 6;           // canvas units between a label and a button or another label
+constexpr float kLabelStep = 4;          // canvas units a label moves on while something is in its way
+constexpr int kNameSteps = 40;           // how far a highway's name may move off its road, in steps
+constexpr int kTagSteps = 60;            // and the "You are here" tag off its button
+
+// Where the map's labels stand, so that each new one can be kept clear of the buttons and the labels before it.
+class MapLabels {
+ public:
+  explicit MapLabels(const std::map<std::string, glm::vec2>& buttons) {
+    for (const auto& [point, at] : buttons) boxes_.push_back({at, kPointButton});
+  }
+
+  // Moves a box of `size` at `centre` the least way along one of `directions` that leaves it clear, within
+  // `steps` steps (where none does, it stays); `keep` lets later labels keep clear of it too.
+  glm::vec2 Clear(glm::vec2 centre, glm::vec2 size, std::initializer_list<glm::vec2> directions, int steps, bool keep) {
+    glm::vec2 place = centre;
+    for (int step = 0; step <= steps; ++step) {
+      const auto clear = std::find_if(directions.begin(), directions.end(), [&](glm::vec2 direction) {
+        return !Overlaps(centre + float(step) * kLabelStep * direction, size);
+      });
+      if (clear != directions.end()) {
+        place = centre + float(step) * kLabelStep * *clear;
+        break;
+      }
+    }
+    if (keep) boxes_.push_back({place, size});
+    return place;
+  }
+
+ private:
+  struct Box {
+    glm::vec2 centre, size;
+  };
+
+  bool Overlaps(glm::vec2 centre, glm::vec2 size) const {
+    for (const Box& box : boxes_) {
+      const glm::vec2 reach = 0.5f * (size + box.size) + kLabelGap;
+      const glm::vec2 off = glm::abs(centre - box.centre);
+      if (off.x < reach.x && off.y < reach.y) return true;
+    }
+    return false;
+  }
+
+  std::vector<Box> boxes_;
+};
+
+// A highway's name beside the middle of its road, clear of the points' buttons and of the other names. Along
+// the top of the ring it stands outside, centred. Elsewhere it stands inside: at the sides the screen's edge
+// leaves no room outside for a long name, and below the ring the buttons of the screen's corners take it.
+void PlaceRoadName(platform::World& world, platform::Object& canvas, const MapRoad& road, MapLabels& labels) {
+  const glm::vec2 middle = road.line[road.line.size() / 2];
+  const glm::vec2 outwards = middle - kRingCentre;  // the canvas's y runs up the screen
+  const bool at_side = std::abs(outwards.x) * kRingCentre.y > std::abs(outwards.y) * kRingCentre.x;
+  const glm::vec2 away = at_side ? glm::vec2(outwards.x < 0 ? 1 : -1, 0) : glm::vec2(0, 1);
+  const glm::vec2 beside = middle + away * (0.5f * (kPointButton.x + glm::dot(glm::abs(away), kRoadName)) + kLabelGap);
+  const glm::vec2 across = glm::normalize(at_side || outwards.y < 0 ? -outwards : outwards);  // off the ring
+  const glm::vec2 centre = labels.Clear(beside, kRoadName, {away, across}, kNameSteps, true);
+  const platform::TextAnchor anchor = !at_side     ? platform::TextAnchor::kMiddleCenter
+                                      : away.x > 0 ? platform::TextAnchor::kMiddleLeft
+                                                   : platform::TextAnchor::kMiddleRight;
+  platform::Text& name = PlaceLabel(world, ("Name_" + road.row->name).c_str(), canvas, centre - 0.5f * kRoadName,
+                                    kRoadName, 16, anchor, {0.2f, 0.2f, 0.22f, 1});
+  name.SetText(road.row->caption_en);
+  auto& words = name.object().AddComponent<LangLabel>();
+  words.EN = road.row->caption_en;
+  words.RU = road.row->caption_ru;
+}
+
+// The tag goes on the ring's inner side, next to the button; where a highway's name stands there, it moves the
+// least way, inwards or up or down, that keeps it clear of the name.
+void PlaceHereTag(platform::World& world, platform::Object& rim, const std::string& point, glm::vec2 at,
+                  MapLabels& labels) {
   const glm::vec2 inwards = glm::normalize(kRingCentre - at + glm::vec2(0.01f));
   const glm::vec2 clear = 0.5f * (kPointButton + kHereTag) + kHereTagGap;
   const float away =
       std::min(clear.x / std::max(std::abs(inwards.x), 1e-3f), clear.y / std::max(std::abs(inwards.y), 1e-3f));
-  const glm::vec2 corner = 0.5f * kPointButton + away * inwards - 0.5f * kHereTag;
+  const glm::vec2 centre = labels.Clear(at + away * inwards, kHereTag, {inwards, {0, 1}, {0, -1}}, kTagSteps, false);
+  const glm::vec2 corner = centre - at + 0.5f * (kPointButton - kHereTag);  // from the button's corner
   platform::Image& tag = PlacePanel(world, "YouAreHere", rim, corner, kHereTag, {0.16f, 0.17f, 0.2f, 0.9f});
   tag.raycastTarget = false;
   platform::Text& words = PlaceLabel(world, "Label", tag.object(), {0, 0}, kHereTag, 17,
@@ -142,7 +214,8 @@ std::string Label(const std::string& point) { return point.size() > 1 && point[0
 
 // A round button on the route point: a rim, the dot (its first child, which turns red where the player is) and
 // the point's number.
-void PlacePointButton(platform::World& world, platform::Object& parent, const MapSegment& segment, glm::vec2 at) {
+void PlacePointButton(platform::World& world, platform::Object& parent, const MapSegment& segment, glm::vec2 at,
+                      MapLabels& labels) {
   platform::Image& rim =
       PlacePanel(world, segment.to.c_str(), parent, at - 0.5f * kPointButton, kPointButton, kRoadCasing);
   rim.sprite = RoundSprite();
@@ -156,7 +229,7 @@ void PlacePointButton(platform::World& world, platform::Object& parent, const Ma
                                       platform::TextAnchor::kMiddleCenter, {0.15f, 0.15f, 0.17f, 1});
   number.SetText(label);
   number.raycastTarget = false;
-  PlaceHereTag(world, rim.object(), segment.to, at);
+  PlaceHereTag(world, rim.object(), segment.to, at, labels);
   auto& jump = rim.object().AddComponent<JumpSprite>();
   jump.PlayerPoint1 = segment.from;
   jump.PlayerPoint2 = segment.to;
@@ -221,20 +294,11 @@ void BuildRouteMapScene(platform::World& world) {
   picture.raycastTarget = false;
 
   std::map<std::string, glm::vec2> places = PointPlaces(roads, order);
-  for (const MapRoad& road : roads) {
-    // The highway's name beside its middle.
-    const glm::vec2 middle = road.line[road.line.size() / 2];
-    const glm::vec2 outwards = glm::normalize(middle - kRingCentre + glm::vec2(0.01f));
-    platform::Text& name =
-        PlaceLabel(world, ("Name_" + road.row->name).c_str(), canvas, middle + 44.f * outwards - glm::vec2(75, 12),
-                   {150, 24}, 16, platform::TextAnchor::kMiddleCenter, {0.2f, 0.2f, 0.22f, 1});
-    name.SetText(road.row->caption_en);
-    auto& name_words = name.object().AddComponent<LangLabel>();
-    name_words.EN = road.row->caption_en;
-    name_words.RU = road.row->caption_ru;
-  }
+  MapLabels labels(places);
+  for (const MapRoad& road : roads) PlaceRoadName(world, canvas, road, labels);
   platform::Object& buttons = PlaceRect(world, "Segments", canvas, {0, 0}, kReferenceScreen).object();
-  for (const MapSegment& segment : MapSegments(rows)) PlacePointButton(world, buttons, segment, places[segment.to]);
+  for (const MapSegment& segment : MapSegments(rows))
+    PlacePointButton(world, buttons, segment, places[segment.to], labels);
   buttons.AddComponent<UIPageAlignToScreen>();
   canvas.AddComponent<UIPageHidden>().pages = {&buttons};
   buttons.SetActive(false);

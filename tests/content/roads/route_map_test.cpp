@@ -80,6 +80,39 @@ TEST(RouteMap, WithEveryPointReachedEachButtonShowsWholeAndATapOnItReachesIt) {
   }
 }
 
+// The highways' names and the "You are here" tag stand clear of every button and of each other, wherever the
+// player stands, so no name is hidden or read across a button.
+TEST(RouteMap, NamesAndTheTagStandClearOfTheButtonsAndOfEachOther) {
+  LoadedScene scene = LoadScene("map", "P37", 12, RouteOrder(RoadRows()));
+  platform::World& world = *scene.world;
+  platform::UiSystem& ui = platform::UiSystem::Of(world);
+  ui.SetScreenSize({1280, 720});
+  ui.UpdateLayout();
+  const auto rect_of = [](platform::Object& object) { return platform::RectTransform::Of(object).ScreenRect(); };
+  const auto overlap = [](const platform::Rect& a, const platform::Rect& b) {
+    const platform::Rect both = a.Intersection(b);
+    return both.width > 0 && both.height > 0;
+  };
+  std::vector<std::pair<std::string, platform::Rect>> names;
+  for (const RoadRow& row : RoadRows()) {
+    platform::Object* name = world.Find("Name_" + row.name);
+    ASSERT_NE(name, nullptr) << row.name;
+    names.emplace_back(row.name, rect_of(*name));
+  }
+  for (const JumpSprite* button : world.FindObjectsOfType<JumpSprite>()) {
+    const platform::Rect round = rect_of(button->object());
+    const platform::Transform* tag = button->transform().Find("YouAreHere");
+    ASSERT_NE(tag, nullptr) << button->PlayerPoint2;
+    for (const auto& [road, name] : names) {
+      EXPECT_FALSE(overlap(round, name)) << road << " under " << button->PlayerPoint2;
+      EXPECT_FALSE(overlap(rect_of(tag->object()), name)) << road << " under the tag of " << button->PlayerPoint2;
+    }
+  }
+  for (std::size_t i = 0; i < names.size(); ++i)
+    for (std::size_t j = i + 1; j < names.size(); ++j)
+      EXPECT_FALSE(overlap(names[i].second, names[j].second)) << names[i].first << " and " << names[j].first;
+}
+
 TEST(RouteMap, ContinueDrivesOnFromWhereTheLastHighwayEnded) {
   LoadedScene scene = LoadScene("map", "P25", 12, {"P25"});
   platform::World& world = *scene.world;
