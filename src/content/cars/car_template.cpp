@@ -11,6 +11,7 @@
 #include "content/cars/car_mirror.h"
 #include "content/cars/car_paints.h"
 #include "content/cars/car_parts.h"
+#include "content/cars/car_plates.h"
 #include "content/cars/car_reflections.h"
 #include "content/cars/part_pictures.h"
 #include "content/cars/running_gear.h"
@@ -432,6 +433,7 @@ void BuildCarTemplate(Object& root, const CarRow& row, const CarTemplateOptions&
                 CarSounds(EngineSoundOf(row)).overrun.clip);
   upgradable.GetComponent<Upgradable>()->default_wheels = StockWheelSetName(row.name);
   AddCarDecals(root, upgradable, row, looks);
+  AddNumberPlates(root, row, looks_row);
   AddNetworking(root, row);
 }
 

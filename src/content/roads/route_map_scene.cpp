@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 
 #include "content/kit/mesh/upload.h"
 #include "content/kit/picture/canvas.h"
-#include "content/roads/course.h"
 #include "content/roads/highway_scene.h"
 #include "content/roads/road_row.h"
 #include "content/roads/route.h"
+#include "content/roads/route_map_layout.h"
 #include "content/roads/seeded.h"
 #include "content/scenes/scene_core.h"
 #include "content/scenes/ui_build.h"
@@ -39,71 +40,12 @@ using platform::Color;
 
 constexpr const char* kMapTexture = "Textures/RouteMap";
 constexpr glm::ivec2 kPicture{1280, 720};  // px, one to a canvas unit
-constexpr glm::vec2 kRingCentre{640, 336};
-constexpr glm::vec2 kRingRadii{510, 228};
-constexpr glm::vec2 kPointButton{52, 52};  // canvas units: a thumb's target
 constexpr Color kLand{0.86f, 0.89f, 0.8f, 1};
 constexpr Color kRoadColour{0.85f, 0.42f, 0.12f, 1};
 constexpr Color kRoadCasing{0.35f, 0.3f, 0.27f, 1};
 constexpr Color kSpurColour{0.62f, 0.6f, 0.58f, 1};
 constexpr Color kWoods{0.74f, 0.82f, 0.66f, 1};
 constexpr Color kWater{0.62f, 0.76f, 0.86f, 1};
-
-// A highway drawn on the map: its own course turned and scaled so its start and end meet the map's two points.
-struct MapRoad {
-  const RoadRow* row = nullptr;
-  std::vector<glm::vec2> line;  // px
-};
-
-glm::vec2 RingPoint(float angle) { return kRingCentre + kRingRadii * glm::vec2(std::cos(angle), std::sin(angle)); }
-
-std::vector<glm::vec2> Fitted(const RoadRow& row, glm::vec2 from, glm::vec2 to) {
-  const Course course = Course::Generate(row.seed, row.length, row.bends, [](float, float) { return 0.f; });
-  const glm::vec2 a{course.points().front().x, course.points().front().z},
-      b{course.points().back().x, course.points().back().z};
-  // The similarity that takes a to `from` and b to `to`, as a complex product.
-  const glm::vec2 chord = b - a, target = to - from;
-  const float scale = glm::length(target) / glm::length(chord);
-  const float turn = std::atan2(target.y, target.x) - std::atan2(chord.y, chord.x);
-  const float c = std::cos(turn) * scale, s = std::sin(turn) * scale;
-  std::vector<glm::vec2> line;
-  for (std::size_t k = 0; k < course.points().size(); k += 8) {
-    const glm::vec2 p = glm::vec2(course.points()[k].x, course.points()[k].z) - a;
-    line.push_back(from + glm::vec2(c * p.x - s * p.y, s * p.x + c * p.y));
-  }
-  line.push_back(to);
-  return line;
-}
-
-// The ring's highways in the order of driving, each from its place on the ring to the next one's; highways off
-// the ring branch inwards from where the ring's previous highway ends.
-std::vector<MapRoad> LayOut(const std::vector<RoadRow>& rows) {
-  std::vector<const RoadRow*> ring;
-  const std::vector<std::string> order = RouteOrder(rows);
-  for (const std::string& point : order) {
-    for (const RoadRow& row : rows) {
-      if (!row.points.empty() && row.points.front() == point) ring.push_back(&row);
-    }
-  }
-  std::vector<MapRoad> roads;
-  const float step = 6.2832f / std::max<std::size_t>(ring.size(), 1);
-  // The ring runs clockwise on the screen from the top left.
-  auto angle = [&](std::size_t k) { return 2.4f - step * static_cast<float>(k); };
-  for (std::size_t k = 0; k < ring.size(); ++k)
-    roads.push_back({ring[k], Fitted(*ring[k], RingPoint(angle(k)), RingPoint(angle(k + 1)))});
-  for (const RoadRow& row : rows) {
-    if (std::find(ring.begin(), ring.end(), &row) != ring.end()) continue;
-    auto before = std::find_if(roads.begin(), roads.end(),
-                               [&](const MapRoad& r) { return r.row->points.back() == row.exit_start; });
-    const glm::vec2 from = before != roads.end() ? before->line.back() : kRingCentre;
-    roads.push_back({&row, Fitted(row, from, glm::mix(from, kRingCentre, 0.32f))});
-  }
-  return roads;
-}
-
-bool OnRing(const MapRoad& road, const std::vector<std::string>& order) {
-  return !road.row->points.empty() && std::find(order.begin(), order.end(), road.row->points.front()) != order.end();
-}
 
 // Woods and lakes scattered over the land, so the map reads as country and not as a diagram.
 void DrawCountry(kit::Picture& picture) {
@@ -140,22 +82,16 @@ kit::Picture DrawMap(const std::vector<MapRoad>& roads, const std::vector<std::s
   return picture;
 }
 
-// Where a route point lies on the map: its place along its highway's drawn line.
-glm::vec2 PointOnMap(const MapRoad& road, std::size_t index) {
-  const std::vector<float> at = StartPointDistances(road.row->points.size(), road.row->length);
-  const float fraction = std::clamp(at[index] / road.row->length, 0.f, 1.f);
-  const float place = fraction * static_cast<float>(road.line.size() - 1);
-  const std::size_t k = std::min(static_cast<std::size_t>(place), road.line.size() - 2);
-  return glm::mix(road.line[k], road.line[k + 1], place - static_cast<float>(k));
-}
-
 constexpr const char* kRoundTexture = "Textures/RouteMapDot";
 constexpr int kRoundSize = 64;  // px
 
+// The round picture, whose corners a tap passes through to the button beside it.
 std::shared_ptr<platform::Sprite> RoundSprite() {
-  return std::make_shared<platform::Sprite>(platform::Sprite{.texture = kRoundTexture,
-                                                             .textureSize = glm::vec2(kRoundSize),
-                                                             .rect = {0, 0, float(kRoundSize), float(kRoundSize)}});
+  return std::make_shared<platform::Sprite>(
+      platform::Sprite{.texture = kRoundTexture,
+                       .textureSize = glm::vec2(kRoundSize),
+                       .rect = {0, 0, float(kRoundSize), float(kRoundSize)},
+                       .alphaAt = [](glm::vec2 uv) { return glm::distance(uv, glm::vec2(0.5f)) <= 0.5f ? 1.f : 0.f; }});
 }
 
 kit::Picture RoundPicture() {
@@ -178,16 +114,87 @@ class YouAreHere : public platform::Component {
 
 constexpr glm::vec2 kHereTag{150, 30};  // canvas units
 
-constexpr float kHereTagGap = 4;  // canvas units between the tag and its point's button
+constexpr float kHereTagGap = 6;  // canvas units between the tag and its point's button
 
-// The tag goes on the ring's inner side, away from the highways' names, which stand outside it, just clear of
-// the button.
-void PlaceHereTag(platform::World& world, platform::Object& rim, const std::string& point, glm::vec2 at) {
+constexpr glm::vec2 kRoadName{150, 24};  // canvas units
+constexpr float kLabelGap = 6;           // canvas units between a label and a button or another label
+constexpr float kLabelStep = 4;          // canvas units a label moves on while something is in its way
+constexpr int kNameSteps = 40;           // how far a highway's name may move off its road, in steps
+constexpr int kTagSteps = 60;            // and the "You are here" tag off its button
+
+// Where the map's labels stand, so that each new one can be kept clear of the buttons and the labels before it.
+class MapLabels {
+ public:
+  explicit MapLabels(const std::map<std::string, glm::vec2>& buttons) {
+    for (const auto& [point, at] : buttons) boxes_.push_back({at, kPointButton});
+  }
+
+  // Moves a box of `size` at `centre` the least way along one of `directions` that leaves it clear, within
+  // `steps` steps (where none does, it stays); `keep` lets later labels keep clear of it too.
+  glm::vec2 Clear(glm::vec2 centre, glm::vec2 size, std::initializer_list<glm::vec2> directions, int steps, bool keep) {
+    glm::vec2 place = centre;
+    for (int step = 0; step <= steps; ++step) {
+      const auto clear = std::find_if(directions.begin(), directions.end(), [&](glm::vec2 direction) {
+        return !Overlaps(centre + float(step) * kLabelStep * direction, size);
+      });
+      if (clear != directions.end()) {
+        place = centre + float(step) * kLabelStep * *clear;
+        break;
+      }
+    }
+    if (keep) boxes_.push_back({place, size});
+    return place;
+  }
+
+ private:
+  struct Box {
+    glm::vec2 centre, size;
+  };
+
+  bool Overlaps(glm::vec2 centre, glm::vec2 size) const {
+    for (const Box& box : boxes_) {
+      const glm::vec2 reach = 0.5f * (size + box.size) + kLabelGap;
+      const glm::vec2 off = glm::abs(centre - box.centre);
+      if (off.x < reach.x && off.y < reach.y) return true;
+    }
+    return false;
+  }
+
+  std::vector<Box> boxes_;
+};
+
+// A highway's name beside the middle of its road, clear of the points' buttons and of the other names. Along
+// the top of the ring it stands outside, centred. Elsewhere it stands inside: at the sides the screen's edge
+// leaves no room outside for a long name, and below the ring the buttons of the screen's corners take it.
+void PlaceRoadName(platform::World& world, platform::Object& canvas, const MapRoad& road, MapLabels& labels) {
+  const glm::vec2 middle = road.line[road.line.size() / 2];
+  const glm::vec2 outwards = middle - kRingCentre;  // the canvas's y runs up the screen
+  const bool at_side = std::abs(outwards.x) * kRingCentre.y > std::abs(outwards.y) * kRingCentre.x;
+  const glm::vec2 away = at_side ? glm::vec2(outwards.x < 0 ? 1 : -1, 0) : glm::vec2(0, 1);
+  const glm::vec2 beside = middle + away * (0.5f * (kPointButton.x + glm::dot(glm::abs(away), kRoadName)) + kLabelGap);
+  const glm::vec2 across = glm::normalize(at_side || outwards.y < 0 ? -outwards : outwards);  // off the ring
+  const glm::vec2 centre = labels.Clear(beside, kRoadName, {away, across}, kNameSteps, true);
+  const platform::TextAnchor anchor = !at_side     ? platform::TextAnchor::kMiddleCenter
+                                      : away.x > 0 ? platform::TextAnchor::kMiddleLeft
+                                                   : platform::TextAnchor::kMiddleRight;
+  platform::Text& name = PlaceLabel(world, ("Name_" + road.row->name).c_str(), canvas, centre - 0.5f * kRoadName,
+                                    kRoadName, 16, anchor, {0.2f, 0.2f, 0.22f, 1});
+  name.SetText(road.row->caption_en);
+  auto& words = name.object().AddComponent<LangLabel>();
+  words.EN = road.row->caption_en;
+  words.RU = road.row->caption_ru;
+}
+
+// The tag goes on the ring's inner side, next to the button; where a highway's name stands there, it moves the
+// least way, inwards or up or down, that keeps it clear of the name.
+void PlaceHereTag(platform::World& world, platform::Object& rim, const std::string& point, glm::vec2 at,
+                  MapLabels& labels) {
   const glm::vec2 inwards = glm::normalize(kRingCentre - at + glm::vec2(0.01f));
   const glm::vec2 clear = 0.5f * (kPointButton + kHereTag) + kHereTagGap;
   const float away =
       std::min(clear.x / std::max(std::abs(inwards.x), 1e-3f), clear.y / std::max(std::abs(inwards.y), 1e-3f));
-  const glm::vec2 corner = 0.5f * kPointButton + away * inwards - 0.5f * kHereTag;
+  const glm::vec2 centre = labels.Clear(at + away * inwards, kHereTag, {inwards, {0, 1}, {0, -1}}, kTagSteps, false);
+  const glm::vec2 corner = centre - at + 0.5f * (kPointButton - kHereTag);  // from the button's corner
   platform::Image& tag = PlacePanel(world, "YouAreHere", rim, corner, kHereTag, {0.16f, 0.17f, 0.2f, 0.9f});
   tag.raycastTarget = false;
   platform::Text& words = PlaceLabel(world, "Label", tag.object(), {0, 0}, kHereTag, 17,
@@ -207,10 +214,12 @@ std::string Label(const std::string& point) { return point.size() > 1 && point[0
 
 // A round button on the route point: a rim, the dot (its first child, which turns red where the player is) and
 // the point's number.
-void PlacePointButton(platform::World& world, platform::Object& parent, const MapSegment& segment, glm::vec2 at) {
+void PlacePointButton(platform::World& world, platform::Object& parent, const MapSegment& segment, glm::vec2 at,
+                      MapLabels& labels) {
   platform::Image& rim =
       PlacePanel(world, segment.to.c_str(), parent, at - 0.5f * kPointButton, kPointButton, kRoadCasing);
   rim.sprite = RoundSprite();
+  rim.alphaHitTestMinimumThreshold = 0.5f;
   platform::Image& dot =
       PlacePanel(world, "Here", rim.object(), glm::vec2(6), kPointButton - glm::vec2(12), platform::kWhite);
   dot.sprite = RoundSprite();
@@ -220,7 +229,7 @@ void PlacePointButton(platform::World& world, platform::Object& parent, const Ma
                                       platform::TextAnchor::kMiddleCenter, {0.15f, 0.15f, 0.17f, 1});
   number.SetText(label);
   number.raycastTarget = false;
-  PlaceHereTag(world, rim.object(), segment.to, at);
+  PlaceHereTag(world, rim.object(), segment.to, at, labels);
   auto& jump = rim.object().AddComponent<JumpSprite>();
   jump.PlayerPoint1 = segment.from;
   jump.PlayerPoint2 = segment.to;
@@ -272,7 +281,7 @@ void BuildRouteMapScene(platform::World& world) {
   camera.backgroundColor = kLand;
 
   const std::vector<RoadRow>& rows = RoadRows();
-  const std::vector<MapRoad> roads = LayOut(rows);
+  const std::vector<MapRoad> roads = LayOutRoads(rows);
   const std::vector<std::string> order = RouteOrder(rows);
   world.resources().AddAsset<platform::Texture>(kMapTexture,
                                                 [roads, order] { return kit::ToTexture(DrawMap(roads, order)); });
@@ -284,22 +293,12 @@ void BuildRouteMapScene(platform::World& world) {
                                                           .rect = {0, 0, float(kPicture.x), float(kPicture.y)}});
   picture.raycastTarget = false;
 
-  std::map<std::string, glm::vec2> places;
-  for (const MapRoad& road : roads) {
-    for (std::size_t k = 0; k < road.row->points.size(); ++k) places[road.row->points[k]] = PointOnMap(road, k);
-    // The highway's name beside its middle.
-    const glm::vec2 middle = road.line[road.line.size() / 2];
-    const glm::vec2 outwards = glm::normalize(middle - kRingCentre + glm::vec2(0.01f));
-    platform::Text& name =
-        PlaceLabel(world, ("Name_" + road.row->name).c_str(), canvas, middle + 44.f * outwards - glm::vec2(75, 12),
-                   {150, 24}, 16, platform::TextAnchor::kMiddleCenter, {0.2f, 0.2f, 0.22f, 1});
-    name.SetText(road.row->caption_en);
-    auto& name_words = name.object().AddComponent<LangLabel>();
-    name_words.EN = road.row->caption_en;
-    name_words.RU = road.row->caption_ru;
-  }
+  std::map<std::string, glm::vec2> places = PointPlaces(roads, order);
+  MapLabels labels(places);
+  for (const MapRoad& road : roads) PlaceRoadName(world, canvas, road, labels);
   platform::Object& buttons = PlaceRect(world, "Segments", canvas, {0, 0}, kReferenceScreen).object();
-  for (const MapSegment& segment : MapSegments(rows)) PlacePointButton(world, buttons, segment, places[segment.to]);
+  for (const MapSegment& segment : MapSegments(rows))
+    PlacePointButton(world, buttons, segment, places[segment.to], labels);
   buttons.AddComponent<UIPageAlignToScreen>();
   canvas.AddComponent<UIPageHidden>().pages = {&buttons};
   buttons.SetActive(false);

@@ -100,6 +100,22 @@ void KorTuning::ShowSelPartStyles() {
     platform::Transform* row = *slider ? (*slider)->transform().parent() : nullptr;
     if (row) row->object().SetActive(part == kind);
   }
+  // Shine and reflection are the car's paint's: the driver's suit has neither. Their card goes with them while
+  // it has no slider left to show.
+  for (const auto* slider : {&tr_sliderSpecular, &tr_sliderReflection}) {
+    platform::Transform* row = *slider ? (*slider)->transform().parent() : nullptr;
+    if (row) row->object().SetActive(part != PaintPartType::ptRacer);
+  }
+  platform::Transform* card = nullptr;
+  bool any_shown = false;
+  for (const platform::Slider* slider :
+       {tr_sliderSpecular.get(), tr_sliderReflection.get(), tr_slider.get(), tr_slider2.get()}) {
+    platform::Transform* row = slider ? slider->transform().parent() : nullptr;
+    if (!row) continue;
+    any_shown = any_shown || row->object().activeSelf();
+    card = row->parent();
+  }
+  if (card) card->object().SetActive(any_shown);
   if (auto* controller = car ? car->GetComponent<AxisCarController>() : nullptr) {
     const bool racer_wanted = part == PaintPartType::ptRacer;
     if (racer_wanted != static_cast<bool>(controller->tr_racer)) controller->ShowRacer(racer_wanted);

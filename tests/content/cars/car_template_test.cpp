@@ -7,6 +7,9 @@
 
 #include "core/game/game_scope.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "vehicle/aero/aerodynamic_resistance.h"
@@ -84,6 +87,46 @@ TEST(CarTemplates, EveryCarStandsAsTheGameLooksForIt) {
       ASSERT_TRUE(wheel->model);
       EXPECT_NE(wheel->model->name(), "temp_model") << wheel->object().name() << " has a wheel model";
       EXPECT_EQ(wheel->radius, row.measures.wheel_radius);
+    }
+    world.DestroyImmediate(*car);
+  }
+}
+
+// A plate shows its number: white ground and dark ink, not a blank panel.
+bool Legible(const platform::Texture& picture) {
+  bool white = false, ink = false;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const platform::Color c = picture.GetPixel(x, y);
+      white = white || c.r + c.g + c.b > 2.5f;
+      ink = ink || c.r + c.g + c.b < 0.5f;
+    }
+  }
+  return white && ink;
+}
+
+TEST(CarTemplates, ThePlayersCarsWearALegibleNumberPlateOnEitherBumperFacingOut) {
+  platform::World world;
+  GameScope scope{world};
+  RegisterCarTemplates(world);
+  for (const char* name : {"Vesta", "Uaz", "Kamaz"}) {
+    SCOPED_TRACE(name);
+    platform::Object* car = world.Instantiate(name, {0, 0, 0}, glm::quat(1, 0, 0, 0));
+    ASSERT_TRUE(car);
+    const platform::Bounds body =
+        car->transform().Find("Body/Paint")->object().GetComponent<platform::MeshRenderer>()->bounds();
+    for (auto [end, outwards] : {std::pair{"Front", 1.f}, std::pair{"Rear", -1.f}}) {
+      const platform::Transform* plate = car->transform().Find(std::string("NumberPlates/") + end);
+      ASSERT_TRUE(plate) << end;
+      // The quads' fronts look along their -z.
+      EXPECT_GT(plate->TransformDirection({0, 0, -1}).z * outwards, 0.99f) << end;
+      const auto* number = plate->Find("number")->object().GetComponent<platform::MeshRenderer>();
+      ASSERT_TRUE(number && number->sharedMaterial());
+      const float tip = outwards > 0 ? body.max().z : body.min().z;
+      EXPECT_GT((number->bounds().center.z - tip) * outwards, -0.1f) << end << " stands at the car's end";
+      auto picture = number->sharedMaterial()->GetTexture("_MainTex");
+      ASSERT_TRUE(picture);
+      EXPECT_TRUE(Legible(*picture)) << end;
     }
     world.DestroyImmediate(*car);
   }

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "content/roads/road_row.h"
+#include "content/roads/route.h"
 #include "core/helpers/t4c.h"
 #include "core/ui/map_scene.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/text.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 #include "platform/ui/widgets/button.h"
 #include "road_world_fixture.h"
 
@@ -52,6 +55,62 @@ TEST(RouteMap, AReachedPointOpensTheSegmentsOnEitherSideOfItAndMarksWhereThePlay
   }
   EXPECT_EQ(tags, 1);
   EXPECT_TRUE(world.Find("Segments/P25/YouAreHere")->activeInHierarchy());
+}
+
+// Where two highways meet, the last point of one and the first of the next stand metres apart: on the map
+// each must still show whole and take its own taps.
+TEST(RouteMap, WithEveryPointReachedEachButtonShowsWholeAndATapOnItReachesIt) {
+  LoadedScene scene = LoadScene("map", "P14", 12, RouteOrder(RoadRows()));
+  platform::World& world = *scene.world;
+  platform::UiSystem& ui = platform::UiSystem::Of(world);
+  ui.SetScreenSize({1280, 720});
+  ui.UpdateLayout();
+  const std::vector<JumpSprite*> buttons = world.FindObjectsOfType<JumpSprite>();
+  ASSERT_EQ(buttons.size(), 43u);
+  for (const JumpSprite* button : buttons) {
+    const platform::Rect rect = platform::RectTransform::Of(button->object()).ScreenRect();
+    const platform::Graphic* top = ui.events().Raycast(rect.center());
+    EXPECT_EQ(top, button->object().GetComponent<platform::Image>()) << button->PlayerPoint2;
+    for (const JumpSprite* other : buttons) {
+      if (other == button) continue;
+      const platform::Rect beside = platform::RectTransform::Of(other->object()).ScreenRect();
+      EXPECT_GE(glm::distance(rect.center(), beside.center()), rect.width)
+          << button->PlayerPoint2 << " and " << other->PlayerPoint2 << " overlap";
+    }
+  }
+}
+
+// The highways' names and the "You are here" tag stand clear of every button and of each other, wherever the
+// player stands, so no name is hidden or read across a button.
+TEST(RouteMap, NamesAndTheTagStandClearOfTheButtonsAndOfEachOther) {
+  LoadedScene scene = LoadScene("map", "P37", 12, RouteOrder(RoadRows()));
+  platform::World& world = *scene.world;
+  platform::UiSystem& ui = platform::UiSystem::Of(world);
+  ui.SetScreenSize({1280, 720});
+  ui.UpdateLayout();
+  const auto rect_of = [](platform::Object& object) { return platform::RectTransform::Of(object).ScreenRect(); };
+  const auto overlap = [](const platform::Rect& a, const platform::Rect& b) {
+    const platform::Rect both = a.Intersection(b);
+    return both.width > 0 && both.height > 0;
+  };
+  std::vector<std::pair<std::string, platform::Rect>> names;
+  for (const RoadRow& row : RoadRows()) {
+    platform::Object* name = world.Find("Name_" + row.name);
+    ASSERT_NE(name, nullptr) << row.name;
+    names.emplace_back(row.name, rect_of(*name));
+  }
+  for (const JumpSprite* button : world.FindObjectsOfType<JumpSprite>()) {
+    const platform::Rect round = rect_of(button->object());
+    const platform::Transform* tag = button->transform().Find("YouAreHere");
+    ASSERT_NE(tag, nullptr) << button->PlayerPoint2;
+    for (const auto& [road, name] : names) {
+      EXPECT_FALSE(overlap(round, name)) << road << " under " << button->PlayerPoint2;
+      EXPECT_FALSE(overlap(rect_of(tag->object()), name)) << road << " under the tag of " << button->PlayerPoint2;
+    }
+  }
+  for (std::size_t i = 0; i < names.size(); ++i)
+    for (std::size_t j = i + 1; j < names.size(); ++j)
+      EXPECT_FALSE(overlap(names[i].second, names[j].second)) << names[i].first << " and " << names[j].first;
 }
 
 TEST(RouteMap, ContinueDrivesOnFromWhereTheLastHighwayEnded) {

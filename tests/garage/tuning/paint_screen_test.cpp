@@ -87,6 +87,25 @@ TEST_F(PaintScreenTest, TheStrengthSlidersSetEveryPanelOfTheChosenKind) {
   EXPECT_NEAR(Alpha("head", "_Reflection"), 0.15f, 1.0f / 255);
 }
 
+TEST_F(PaintScreenTest, TheStrengthSlidersAndTheirCardStepAsideWhileTheDriversSuitIsChosen) {
+  // Each slider on its row beside its caption, the rows on one card, as the page lays them out.
+  platform::Object& card = world.CreateObject("PaintSliders");
+  std::vector<platform::Object*> rows;
+  for (auto [name, field] : {std::pair{"ShineRow", &KorTuning::tr_sliderSpecular},
+                             std::pair{"ReflectionRow", &KorTuning::tr_sliderReflection}}) {
+    platform::Object& row = world.CreateObject(name, &card.transform());
+    platform::Object& holder = world.CreateObject("Slider", &row.transform());
+    tuning->*field = holder.AddComponent<platform::Slider>();
+    rows.push_back(&row);
+  }
+  for (auto [command, shown] : {std::pair{"csmRacer", false}, std::pair{"csmBody", true}, std::pair{"csmRacer", false},
+                                std::pair{"csmRims", true}}) {
+    tuning->SetGarageCommand(command);
+    for (const platform::Object* row : rows) EXPECT_EQ(row->activeSelf(), shown) << command << " " << row->name();
+    EXPECT_EQ(card.activeSelf(), shown) << command;
+  }
+}
+
 TEST_F(PaintScreenTest, TheEditedColourGoesToEveryPanelAndIsStored) {
   tuning->color = {0.0f, 1, 1, 1};
   tuning->SetAndSaveCarColor();
