@@ -9,6 +9,7 @@
 #include "content/hud/hud_canvas.h"
 #include "content/roads/scene_parts.h"
 #include "content/sky/sky_content.h"
+#include "core/helpers/player_point.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/math/rotation.h"
 #include "platform/render/camera.h"
@@ -147,7 +148,7 @@ platform::Object& AddStartPoint(platform::World& world, const char* name, const 
 
 void AddLevelPieces(platform::World& world, platform::Object& canvas, const PlacedCar& start,
                     const std::string& caption_en, const std::string& caption_ru) {
-  AddStartPoint(world, "StartPos", start);
+  AddStartPoint(world, kDefaultStart, start);
   AddStartPoint(world, "StartPosFactoryMode", start);
   auto& level = world.CreateObject(GameControl::kObjectName).AddComponent<GameControl>();
   level.caption_en = caption_en;

@@ -1,5 +1,6 @@
 // The offline spawn: the level's mode, the mission objects, the start point and the player's car.
 
+#include "core/helpers/player_point.h"
 #include "platform/log/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/resources.h"
@@ -16,7 +17,6 @@ namespace {
 using platform::Object;
 using platform::Transform;
 
-constexpr const char* kDefaultStart = "StartPos";
 constexpr const char* kFactoryStart = "StartPosFactoryMode";
 constexpr const char* kFactoryDatabase = "Factory/FactoryDatabase";
 constexpr const char* kFactoryMission = "Factory/FactoryMission";
@@ -89,7 +89,7 @@ void GameControl::LoadChampionshipObjects() {
 }
 
 Transform* GameControl::ChooseStartPoint() {
-  playerPoint = world().settings().GetString("PlayerPoint", kDefaultStart);
+  playerPoint = StoredLevelStart(world().settings());
   if (!world().Find(playerPoint)) playerPoint = kDefaultStart;
   if (FactoryMode && world().Find(kFactoryStart)) playerPoint = kFactoryStart;
   Object* start = world().Find(playerPoint);
