@@ -21,6 +21,7 @@
 #include "vehicle/controller/axis_car_controller.h"
 #include "world/level/game_control.h"
 #include "world/missions/factory_database.h"
+#include "world/missions/stored_mission.h"
 #include "world/sky/sky.h"
 
 namespace talvyn::content {
@@ -101,7 +102,7 @@ void AddLandAround(platform::Object& root, const std::string& name) {
 }
 
 void AddShowcaseCar(platform::World& world) {
-  const int next = world.settings().GetInt("FactoryMission", 0);
+  const int next = StoredFactoryMission(world.settings());
   auto* database = world.Find<FactoryDatabase>(FactoryDatabase::kObjectName);
   const FactoryMissionDescription* record = database ? database->Mission(next) : nullptr;
   const platform::Object* stand = world.Find("CarPos");

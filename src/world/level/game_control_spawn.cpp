@@ -9,6 +9,7 @@
 #include "world/level/game_control.h"
 #include "world/level/level_hooks.h"
 #include "world/missions/all_street_races.h"
+#include "world/missions/stored_mission.h"
 
 namespace talvyn {
 
@@ -47,7 +48,7 @@ std::string GameControl::ReadModeAndCarName() {
   const auto& store = world().settings();
   FactoryMode = store.GetBool("FactoryMode", false);
   ChampMode = store.GetBool("isChamp", true);
-  factory_mission = store.GetInt("FactoryMission", 0);
+  factory_mission = StoredFactoryMission(store);
   return store.GetString("CarName", kDefaultCar);
 }
 
