@@ -54,7 +54,7 @@ void Control::ReadStoredSettings() {
   const platform::SettingsStore& store = world().settings();
   opacity = store.GetFloat("opacity", 0.3f);
   scene = world().sceneName();
-  ActiveSchemeIndex = store.GetInt("ActiveSchemeIndex", kDefaultScheme);
+  ActiveSchemeIndex = StoredSchemeIndex(store);
   // A number from an older game or a damaged store names no scheme: take the default one.
   if (ActiveSchemeIndex < 0 || ActiveSchemeIndex >= static_cast<int>(shemes.size())) {
     ActiveSchemeIndex = kDefaultScheme;
@@ -167,7 +167,7 @@ void Control::SetAllCEActiveToFalse() {
 }
 
 void Control::SetActiveSchemeIndex(int index) {
-  world().settings().SetInt("ActiveSchemeIndex", index);
+  StoreSchemeIndex(world().settings(), index);
   ActiveSchemeIndex = index;
 }
 
