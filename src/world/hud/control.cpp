@@ -9,7 +9,7 @@
 #include "vehicle/body/car_dynamics.h"
 #include "vehicle/camera/car_camera.h"
 #include "vehicle/controller/axis_car_controller.h"
-#include "vehicle/controller/driver_hooks.h"
+#include "vehicle/controller/hand_gestures.h"
 #include "vehicle/drivetrain/drivetrain.h"
 #include "vehicle/onfoot/racer_controller.h"
 #include "vehicle/parts/steering_wheel.h"
@@ -103,11 +103,8 @@ void Control::LoadElementsForGame() {
     }
   }
   if (ax) ax->Init();
-  useHands = world().settings().GetInt("hands", 1) > 0;
-  ha = nullptr;
-  if (useHands && ax && ax->Hands) {
-    ha = dynamic_cast<platform::Component*>(ax->Hands->object().GetComponent<DriverHands>());
-  }
+  useHands = HandGesturesOn(world().settings());
+  ha = GestureHands(useHands, ax.get());
 }
 
 // --- Modes ---
