@@ -22,6 +22,7 @@
 #include "platform/ui/widgets/button.h"
 #include "world/hud/control_scheme.h"
 #include "world/hud/image_active_scheme_index.h"
+#include "world/hud/scheme_choice.h"
 
 namespace talvyn::content::garage_pages {
 
@@ -104,20 +105,32 @@ float AddSchemePictures(World& world, Object& card, glm::vec2 top_left) {
   return top_left.y - rows * cell_height;
 }
 
-// The missions' note keeps its Missions key grey while the chosen controls shift by themselves (schemes 0, 3
-// and 4): tapped then, the key would only bring the same note back.
+// The missions' note keeps its Missions key grey while the chosen controls shift by themselves: tapped then,
+// the key would only bring the same note back. The choice changes only when the page opens or one of its
+// pictures is tapped, so the key follows it then.
 class GreyWhileAutomatic : public platform::Component {
  public:
-  static constexpr int kDefaultScheme = 3;
   static constexpr float kGreyAlpha = 0.45f;
   platform::Handle<platform::Button> key;
   platform::Handle<platform::CanvasGroup> look;
 
-  void Update() override {
-    const int scheme = world().settings().GetInt("ActiveSchemeIndex", kDefaultScheme);
-    const bool manual = scheme != 0 && scheme != 3 && scheme != 4;
+  void OnEnable() override { Follow(); }
+
+  void Follow() {
+    const bool manual = !ShiftsByItself(StoredSchemeIndex(world().settings()));
     if (key) key->SetInteractable(manual);
     if (look) look->alpha = manual ? 1 : kGreyAlpha;
+  }
+
+  // Follows each choice made on the pictures under `card`.
+  void Watch(Object& card) {
+    for (platform::Transform* child : card.transform().children()) {
+      if (auto* picture = child->object().GetComponent<ImageActiveSchemeIndex>()) {
+        picture->chosen.AddListener([grey = platform::Handle<GreyWhileAutomatic>(*this)] {
+          if (grey) grey->Follow();
+        });
+      }
+    }
   }
 };
 
@@ -154,6 +167,7 @@ void BuildControlPage(World& world, Object& canvas, garage& hub, GaragePages::Ro
       auto& grey = page.AddComponent<GreyWhileAutomatic>();
       grey.key = made;
       grey.look = made.object().AddComponent<platform::CanvasGroup>();
+      grey.Watch(card);
     }
   }
 }

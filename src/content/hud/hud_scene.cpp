@@ -7,6 +7,7 @@
 #include "content/kit/mesh/upload.h"
 #include "content/kit/picture/ground_textures.h"
 #include "content/scenes/scene_core.h"
+#include "core/helpers/player_point.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
@@ -102,7 +103,7 @@ void BuildHudScene(World& world) {
   AddCameraSunAndSky(world);
   AddGroundAndRoad(world);
   PlaceHud(world, canvas);
-  world.CreateObject("StartPos").transform().SetPosition(kStart);
+  world.CreateObject(kDefaultStart).transform().SetPosition(kStart);
   world.CreateObject(GameControl::kObjectName).AddComponent<GameControl>();
 }
 

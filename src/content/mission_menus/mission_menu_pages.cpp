@@ -18,6 +18,7 @@
 #include "world/missions/factory_database.h"
 #include "world/missions/factory_mission.h"
 #include "world/missions/mission_menu.h"
+#include "world/missions/stored_mission.h"
 
 namespace talvyn::content {
 
@@ -169,7 +170,7 @@ void BuildMissionMenu(World& world, Object& canvas, MissionMenuKind kind) {
   if (database) database->SetName(FactoryDatabase::kObjectName);
   MissionMenu& hub = AddHub(world, kind);
   hub.fDb = database ? database->GetComponent<FactoryDatabase>() : nullptr;
-  const int next = world.settings().GetInt("FactoryMission", 0);
+  const int next = StoredFactoryMission(world.settings());
   const FactoryMissionDescription* record = hub.fDb ? hub.fDb->Mission(next) : nullptr;
 
   Object& pages = world.CreateObject("Pages", &canvas.transform());
@@ -177,7 +178,7 @@ void BuildMissionMenu(World& world, Object& canvas, MissionMenuKind kind) {
   whole.SetAnchors({0, 0}, {1, 1});
   whole.SetSizeDelta({0, 0});
   hub.PageHidden = &pages.AddComponent<UIPageHidden>();
-  BuildMenuPage(world, pages, hub, kind, record, std::min(next, FactoryMission::kMissionCount));
+  BuildMenuPage(world, pages, hub, kind, record, next);
   BuildOptionsPage(world, pages, hub);
   BuildConsolePage(world, pages, hub);
 }

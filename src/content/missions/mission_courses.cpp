@@ -4,6 +4,7 @@
 
 #include "content/game/layers.h"
 #include "content/tables/table.h"
+#include "core/helpers/player_point.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/raycast_hit.h"
 #include "platform/scene/object.h"
@@ -19,7 +20,6 @@ constexpr float kFarthest = 20000;   // m from a level's middle, or along its ro
 constexpr float kRayFrom = 60;       // m above the ground's highest point that a ray down starts from
 constexpr float kRoadStart = 30;     // m along the road where a road mission's car starts
 constexpr const char* kRoadName = "Road1";
-constexpr const char* kLevelStart = "StartPos";
 
 // A direction in the ground plane, of unit length (none for a point straight above another).
 glm::vec3 Level(glm::vec3 v) {
@@ -116,7 +116,7 @@ std::optional<PlacedCourse> PlaceCourse(platform::World& world, const MissionCou
   // A gate faces the way the car runs through it: on a road along the road; elsewhere halfway between the way in
   // (from the gate before, or from the level's start) and the way out, so that a car turning at the gate meets
   // it square.
-  const platform::Object* level_start = world.Find(kLevelStart);
+  const platform::Object* level_start = world.Find(kDefaultStart);
   glm::vec3 from = placed.start.value_or(level_start ? level_start->transform().position() : placed.checkpoints[0]);
   for (std::size_t k = 0; k < placed.checkpoints.size(); ++k) {
     const glm::vec3 at = placed.checkpoints[k];

@@ -9,6 +9,7 @@
 #include "content/hud/hud_canvas.h"
 #include "content/roads/scene_parts.h"
 #include "content/sky/sky_content.h"
+#include "core/helpers/player_point.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/math/rotation.h"
 #include "platform/render/camera.h"
@@ -20,6 +21,7 @@
 #include "vehicle/controller/axis_car_controller.h"
 #include "world/level/game_control.h"
 #include "world/missions/factory_database.h"
+#include "world/missions/stored_mission.h"
 #include "world/sky/sky.h"
 
 namespace talvyn::content {
@@ -100,7 +102,7 @@ void AddLandAround(platform::Object& root, const std::string& name) {
 }
 
 void AddShowcaseCar(platform::World& world) {
-  const int next = world.settings().GetInt("FactoryMission", 0);
+  const int next = StoredFactoryMission(world.settings());
   auto* database = world.Find<FactoryDatabase>(FactoryDatabase::kObjectName);
   const FactoryMissionDescription* record = database ? database->Mission(next) : nullptr;
   const platform::Object* stand = world.Find("CarPos");
@@ -147,7 +149,7 @@ platform::Object& AddStartPoint(platform::World& world, const char* name, const 
 
 void AddLevelPieces(platform::World& world, platform::Object& canvas, const PlacedCar& start,
                     const std::string& caption_en, const std::string& caption_ru) {
-  AddStartPoint(world, "StartPos", start);
+  AddStartPoint(world, kDefaultStart, start);
   AddStartPoint(world, "StartPosFactoryMode", start);
   auto& level = world.CreateObject(GameControl::kObjectName).AddComponent<GameControl>();
   level.caption_en = caption_en;

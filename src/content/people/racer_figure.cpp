@@ -2,7 +2,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -17,6 +16,7 @@
 #include "garage/paint/paint.h"
 #include "garage/paint/paint_library.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/two_bone_ik.h"
 #include "platform/math/rotation.h"
 #include "platform/math/vector.h"
 #include "platform/render/material.h"
@@ -244,19 +244,15 @@ glm::quat Hanging(glm::vec3 towards) { return platform::FromToRotation(kHangs, t
 
 // The arm from the shoulder to the grip, the elbow bent out and down to make up the length.
 void AddSeatedArm(kit::MeshData& mesh, glm::vec3 shoulder, glm::vec3 grip, float side) {
-  const float upper = kUpperArm, lower = kForearm + kGripReach;
-  const glm::vec3 reach = grip - shoulder;
-  const glm::vec3 along = platform::Normalized(reach);
-  const float d = std::clamp(glm::length(reach), 0.1f, upper + lower);
-  const float out = (upper * upper - lower * lower + d * d) / (2 * d);
-  const float bend = std::sqrt(std::max(upper * upper - out * out, 0.0f));
-  glm::vec3 drop{side * kElbowsOut, -1, 0};
-  drop = platform::Normalized(drop - along * glm::dot(drop, along));
-  const glm::vec3 elbow = shoulder + along * out + drop * bend;
-  const glm::vec3 forearm = platform::Normalized(grip - elbow);
-  kit::Append(mesh, kit::Transformed(UpperArmMesh(), Placed(shoulder, Hanging(elbow - shoulder))), kSeatedSuit);
-  kit::Append(mesh, kit::Transformed(ForearmMesh(), Placed(elbow, Hanging(forearm))), kSeatedSuit);
-  kit::Append(mesh, kit::Transformed(GloveMesh(), Placed(elbow + forearm * kForearm, Hanging(forearm))), kSeatedGlove);
+  const float lower = kForearm + kGripReach;
+  const platform::TwoBoneLimb hanging{shoulder, shoulder + kHangs * kUpperArm, shoulder + kHangs * (kUpperArm + lower)};
+  const glm::vec3 elbows_drop{side * kElbowsOut, -1, 0};
+  const platform::TwoBoneLimb arm = platform::SolveTwoBone(hanging, grip, shoulder + elbows_drop);
+  const glm::vec3 forearm = platform::Normalized(arm.end - arm.middle);
+  kit::Append(mesh, kit::Transformed(UpperArmMesh(), Placed(shoulder, Hanging(arm.middle - shoulder))), kSeatedSuit);
+  kit::Append(mesh, kit::Transformed(ForearmMesh(), Placed(arm.middle, Hanging(forearm))), kSeatedSuit);
+  kit::Append(mesh, kit::Transformed(GloveMesh(), Placed(arm.middle + forearm * kForearm, Hanging(forearm))),
+              kSeatedGlove);
 }
 
 }  // namespace

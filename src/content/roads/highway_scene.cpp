@@ -29,6 +29,7 @@
 #include "content/scenes/scene_core.h"
 #include "content/traffic/traffic_content.h"
 #include "content/water/water_surfaces.h"
+#include "core/helpers/player_point.h"
 #include "platform/math/rotation.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/lod_group.h"
@@ -311,7 +312,7 @@ void AddWalls(World& world, const Highway& h) {
 
 // The start point the level will put the car on, for the camera until the car's own takes over.
 const StartPoint& ChosenStart(World& world, const std::vector<StartPoint>& starts) {
-  const std::string point = world.settings().GetString("PlayerPoint", kDefaultStart);
+  const std::string point = StoredLevelStart(world.settings());
   auto found = std::find_if(starts.begin(), starts.end(), [&](const StartPoint& s) { return s.name == point; });
   return found != starts.end() ? *found : starts.back();
 }

@@ -109,7 +109,7 @@ std::vector<std::string> RouteOrder(const std::vector<RoadRow>& rows) {
       return std::find(r.points.begin(), r.points.end(), point) != r.points.end();
     });
   };
-  std::string next = "P0";
+  std::string next = kFirstRoutePoint;
   for (std::size_t guard = 0; guard < rows.size(); ++guard) {
     auto row = holding(next);
     if (row == rows.end() || std::find(order.begin(), order.end(), row->points.front()) != order.end()) break;

@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "core/helpers/player_point.h"
+
 namespace talvyn::content {
 
 struct Highway;
 struct RoadRow;
 
-inline constexpr const char* kDefaultStart = "StartPos";
 inline constexpr float kExitInset = 35;   // m from each road end to its exit
 inline constexpr float kStartInset = 75;  // m from each road end to the nearest start point
 inline constexpr float kNavSpacing = 20;  // m between nav points

@@ -14,6 +14,7 @@
 #include "content/roads/seeded.h"
 #include "content/scenes/scene_core.h"
 #include "content/scenes/ui_build.h"
+#include "core/helpers/player_point.h"
 #include "core/ui/fader_ui.h"
 #include "core/ui/lang_widgets.h"
 #include "core/ui/map_scene.h"
@@ -108,7 +109,7 @@ class YouAreHere : public platform::Component {
   platform::Handle<platform::Object> tag;
 
   void Start() override {
-    if (tag) tag->SetActive(world().settings().GetString("PlayerPoint", "P0") == point);
+    if (tag) tag->SetActive(StoredRoutePoint(world().settings()) == point);
   }
 };
 

@@ -18,6 +18,7 @@
 #include "platform/ui/graphics/text.h"
 #include "platform/ui/widgets/toggle.h"
 #include "vehicle/camera/car_camera.h"
+#include "world/hud/scheme_choice.h"
 
 namespace talvyn {
 
@@ -38,8 +39,6 @@ constexpr std::string_view kConsoleHelpEn = "https://talvyn.games/console_en.htm
 constexpr std::string_view kConsoleHelpRu = "https://talvyn.games/console_ru.html";
 constexpr std::string_view kStorePage = "https://talvyn.games/games";
 constexpr std::string_view kAvatarUpload = "https://talvyn.games/avatar";
-
-constexpr int kDefaultScheme = 3;  // tilt with the automatic gearbox
 
 platform::SettingsStore& Settings(garage& g) { return g.world().settings(); }
 bool Online(garage& g) { return g.world().device().NetworkReachable(); }
@@ -118,8 +117,7 @@ Then Champ(garage& g, std::string_view) {
 }
 
 Then Tester(garage& g, std::string_view) {
-  const int scheme = Settings(g).GetInt("ActiveSchemeIndex", kDefaultScheme);
-  if (scheme == 0 || scheme == 3 || scheme == 4) {
+  if (ShiftsByItself(StoredSchemeIndex(Settings(g)))) {
     g.FadeMode(GarageMode::FactoryControlAware);
   } else {
     g.FadeOut("factory");

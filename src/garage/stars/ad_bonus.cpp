@@ -2,6 +2,7 @@
 
 #include "core/ads/btn_bonus_check.h"
 #include "core/console/part_installer.h"
+#include "core/helpers/player_point.h"
 #include "core/helpers/t4c.h"
 #include "core/ui/fader_ui.h"
 #include "garage/stars/garage_stars.h"
@@ -79,7 +80,7 @@ void AdBonus::GoRandomRide() {
 void AdBonus::GoRandomMap() {
   const int pick = object().world().random().Range(0, static_cast<int>(kRandomPoints.size()));
   const std::string point(kRandomPoints[static_cast<std::size_t>(pick)]);
-  object().world().settings().SetString("PlayerPoint", point);
+  StorePlayerPoint(object().world().settings(), point);
   FadeTo(T4C::WayFromPoint(point));
 }
 

@@ -14,7 +14,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -198,7 +197,7 @@ class NetPlayer : public platform::NetBehaviour,
 
   // --- What the layers below ask of the networked car ---
   int PlayerId() const override { return id; }
-  std::optional<int> PaintDriverSuit(platform::Object& driver) const override;
+  int PaintDriverSuit(platform::Object& driver) const override;
   bool IsLocalPlayersCar() const override { return isLocalPlayer(); }
   float state_rpm() const override { return state_rpm_; }
   bool state_throttle() const override { return state_throttle_; }
@@ -277,8 +276,8 @@ class NetPlayer : public platform::NetBehaviour,
   int AccountId() const;
   bool IsOwnCarById() const;
   bool IsHost() const;
-  // The number of paints of that kind under `under` that took the record; nothing when the record does not read.
-  std::optional<int> ApplyPaint(PaintPartType kind, const std::string& text, platform::Object& under) const;
+  // The number of paints of that kind under `under` that took the record; 0 when the record does not read.
+  int ApplyPaint(PaintPartType kind, const std::string& text, platform::Object& under) const;
   void ApplyPaintKind(PaintPartType kind, const std::string& text);
   void ApplyPlacement();
   std::string DefaultWheels() const;

@@ -324,9 +324,9 @@ std::string NetPlayer::DefaultWheels() const {
   return description ? description->default_wheels : std::string();
 }
 
-std::optional<int> NetPlayer::ApplyPaint(PaintPartType kind, const std::string& text, platform::Object& under) const {
+int NetPlayer::ApplyPaint(PaintPartType kind, const std::string& text, platform::Object& under) const {
   const std::optional<PaintSetup> setup = PaintSetup::FromJson(text);
-  if (!setup) return std::nullopt;  // a record that does not parse leaves the paint as it is
+  if (!setup) return 0;  // a record that does not parse leaves the paint as it is
   int applied = 0;
   for (Paint* paint : under.GetComponentsInChildren<Paint>()) {
     if (paint->partType != kind) continue;
@@ -340,8 +340,8 @@ std::optional<int> NetPlayer::ApplyPaint(PaintPartType kind, const std::string& 
   return applied;
 }
 
-std::optional<int> NetPlayer::PaintDriverSuit(platform::Object& driver) const {
-  if (paint_racer_setup.empty()) return std::nullopt;  // the owner never published his suit
+int NetPlayer::PaintDriverSuit(platform::Object& driver) const {
+  if (paint_racer_setup.empty()) return 0;  // the owner never published his suit
   return ApplyPaint(PaintPartType::ptRacer, paint_racer_setup, driver);
 }
 

@@ -5,8 +5,6 @@
 
 #include <glm/glm.hpp>
 
-#include <optional>
-
 namespace platform {
 class Object;
 class Transform;
@@ -48,9 +46,9 @@ class NetworkedCar {
 class NetworkedDriverSuit {
  public:
   virtual ~NetworkedDriverSuit() = default;
-  // Dresses `driver` in the suit paint the owner published: the number of suit parts repainted, or nothing
-  // while the car carries no record that reads.
-  virtual std::optional<int> PaintDriverSuit(platform::Object& driver) const = 0;
+  // Dresses `driver` in the suit paint the owner published: the number of suit parts repainted, 0 while the car
+  // carries no record that reads.
+  virtual int PaintDriverSuit(platform::Object& driver) const = 0;
 };
 
 // A player's 2D or 3D name plate, which follows whatever is visible of that player.

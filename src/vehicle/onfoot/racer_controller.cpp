@@ -89,10 +89,10 @@ void RacerController::UpdateAllPaints(platform::Transform& carTransform) {
   const auto* suit = carTransform.object().GetComponent<NetworkedDriverSuit>();
   if (!suit) return;
   platform::log::Info("{}.UpdateAllPaints.2", name);
-  const std::optional<int> repainted = suit->PaintDriverSuit(object());
-  if (!repainted) return;
+  const int repainted = suit->PaintDriverSuit(object());
+  if (repainted == 0) return;
   platform::log::Info("{}.UpdateAllPaints.3", name);
-  for (int part = 0; part < *repainted; ++part) platform::log::Info("{}.UpdateAllPaints.4", name);
+  for (int part = 0; part < repainted; ++part) platform::log::Info("{}.UpdateAllPaints.4", name);
 }
 
 // --- States ---

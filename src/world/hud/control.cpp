@@ -9,7 +9,7 @@
 #include "vehicle/body/car_dynamics.h"
 #include "vehicle/camera/car_camera.h"
 #include "vehicle/controller/axis_car_controller.h"
-#include "vehicle/controller/driver_hooks.h"
+#include "vehicle/controller/hand_gestures.h"
 #include "vehicle/drivetrain/drivetrain.h"
 #include "vehicle/onfoot/racer_controller.h"
 #include "vehicle/parts/steering_wheel.h"
@@ -54,7 +54,7 @@ void Control::ReadStoredSettings() {
   const platform::SettingsStore& store = world().settings();
   opacity = store.GetFloat("opacity", 0.3f);
   scene = world().sceneName();
-  ActiveSchemeIndex = store.GetInt("ActiveSchemeIndex", kDefaultScheme);
+  ActiveSchemeIndex = StoredSchemeIndex(store);
   // A number from an older game or a damaged store names no scheme: take the default one.
   if (ActiveSchemeIndex < 0 || ActiveSchemeIndex >= static_cast<int>(shemes.size())) {
     ActiveSchemeIndex = kDefaultScheme;
@@ -103,11 +103,8 @@ void Control::LoadElementsForGame() {
     }
   }
   if (ax) ax->Init();
-  useHands = world().settings().GetInt("hands", 1) > 0;
-  ha = nullptr;
-  if (useHands && ax && ax->Hands) {
-    ha = dynamic_cast<platform::Component*>(ax->Hands->object().GetComponent<DriverHands>());
-  }
+  useHands = HandGesturesOn(world().settings());
+  ha = GestureHands(useHands, ax.get());
 }
 
 // --- Modes ---
@@ -167,7 +164,7 @@ void Control::SetAllCEActiveToFalse() {
 }
 
 void Control::SetActiveSchemeIndex(int index) {
-  world().settings().SetInt("ActiveSchemeIndex", index);
+  StoreSchemeIndex(world().settings(), index);
   ActiveSchemeIndex = index;
 }
 

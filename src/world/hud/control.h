@@ -16,6 +16,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 #include "world/hud/control_scheme.h"
+#include "world/hud/scheme_choice.h"
 
 namespace platform {
 class InputField;
@@ -46,7 +47,7 @@ class Control : public platform::Component, public HudTiming {
   static constexpr const char* kObjectName = "Control";
   static constexpr const char* kChatText = "txtChat";  // a child that is no element
   static constexpr const char* kGateHandle = "imGearbox/imGearboxHandle";
-  static constexpr int kDefaultScheme = 3;
+  static constexpr int kDefaultScheme = kDefaultControlScheme;
 
   void Update() override;
 

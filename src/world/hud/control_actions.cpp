@@ -5,6 +5,7 @@
 #include "vehicle/camera/car_camera.h"
 #include "vehicle/controller/axis_car_controller.h"
 #include "vehicle/controller/driver_hooks.h"
+#include "vehicle/controller/hand_gestures.h"
 #include "vehicle/drivetrain/drivetrain.h"
 #include "vehicle/parts/steering_wheel.h"
 #include "world/hud/control.h"
@@ -130,7 +131,7 @@ void Control::SwitchCamera() {
 void Control::SwitchLight() {
   if (!ax) return;
   ax->NeedSwitchLight = true;
-  if (auto* hands = dynamic_cast<DriverHands*>(ha.get()); useHands && hands) hands->lhandDownTime = LevelSeconds();
+  ReachForLightSwitch(useHands, ha.get(), LevelSeconds());
 }
 
 }  // namespace talvyn

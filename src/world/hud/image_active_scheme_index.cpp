@@ -6,13 +6,13 @@
 #include "platform/scene/world.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/text.h"
-#include "world/hud/control.h"
+#include "world/hud/scheme_choice.h"
 
 namespace talvyn {
 
 void ImageActiveSchemeIndex::ShowIndex() {
   if (blocked) return;
-  const int stored = world().settings().GetInt("ActiveSchemeIndex", Control::kDefaultScheme);
+  const int stored = StoredSchemeIndex(world().settings());
   const float x = stored == image_scheme_index ? 0.0f : 1.0f;
   const platform::Color colour{x, 1, x, 1};
   if (auto* picture = GetComponent<platform::Image>()) picture->color = colour;
@@ -24,10 +24,11 @@ void ImageActiveSchemeIndex::ShowIndex() {
 void ImageActiveSchemeIndex::OnPointerClick(const platform::PointerEventData& /*event*/) {
   if (blocked) return;
   platform::World& w = world();
-  w.settings().SetInt("ActiveSchemeIndex", image_scheme_index);
+  StoreSchemeIndex(w.settings(), image_scheme_index);
   for (const char* name : kPictureNames) {
     if (auto* picture = w.Find<ImageActiveSchemeIndex>(name)) picture->ShowIndex();
   }
+  chosen.Invoke();
   w.plainSettings().SetInt("FirstControlSetup", 1);
   if (!ExitToGarageMenu) return;
   if (auto* garage = w.Find<MenuDispatcher>("garage")) garage->ButonClick("back");

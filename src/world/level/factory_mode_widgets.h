@@ -3,6 +3,7 @@
 // of the fifteen missions are done.
 
 #include "platform/scene/component.h"
+#include "world/missions/stored_mission.h"
 
 namespace platform {
 class RectTransform;
@@ -17,7 +18,7 @@ class HideInFactoryMode : public platform::Component {
 
 class ShowFactoryStatus : public platform::Component {
  public:
-  static constexpr int kMissions = 15;
+  static constexpr int kMissions = kFactoryMissionCount;
 
   int mission = 0;  // the stored mission number
   platform::RectTransform* image_back = nullptr;

@@ -1,5 +1,6 @@
 // Evacuation, which puts the player's car back on the road, and the level's own way to its exit.
 
+#include "core/helpers/player_point.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
@@ -19,7 +20,6 @@ namespace {
 using platform::Object;
 
 constexpr const char* kFirstRoad = "Road1";
-constexpr const char* kDefaultStart = "StartPos";
 constexpr const char* kOnlineStart = "StartPos0";
 constexpr float kFarthestExit = 100000;  // m
 constexpr float kRoomGravity = 9.8f;     // m/s², straight down

@@ -1,5 +1,6 @@
 // The offline spawn: the level's mode, the mission objects, the start point and the player's car.
 
+#include "core/helpers/player_point.h"
 #include "platform/log/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/resources.h"
@@ -8,6 +9,7 @@
 #include "world/level/game_control.h"
 #include "world/level/level_hooks.h"
 #include "world/missions/all_street_races.h"
+#include "world/missions/stored_mission.h"
 
 namespace talvyn {
 
@@ -16,7 +18,6 @@ namespace {
 using platform::Object;
 using platform::Transform;
 
-constexpr const char* kDefaultStart = "StartPos";
 constexpr const char* kFactoryStart = "StartPosFactoryMode";
 constexpr const char* kFactoryDatabase = "Factory/FactoryDatabase";
 constexpr const char* kFactoryMission = "Factory/FactoryMission";
@@ -47,7 +48,7 @@ std::string GameControl::ReadModeAndCarName() {
   const auto& store = world().settings();
   FactoryMode = store.GetBool("FactoryMode", false);
   ChampMode = store.GetBool("isChamp", true);
-  factory_mission = store.GetInt("FactoryMission", 0);
+  factory_mission = StoredFactoryMission(store);
   return store.GetString("CarName", kDefaultCar);
 }
 
@@ -89,7 +90,7 @@ void GameControl::LoadChampionshipObjects() {
 }
 
 Transform* GameControl::ChooseStartPoint() {
-  playerPoint = world().settings().GetString("PlayerPoint", kDefaultStart);
+  playerPoint = StoredLevelStart(world().settings());
   if (!world().Find(playerPoint)) playerPoint = kDefaultStart;
   if (FactoryMode && world().Find(kFactoryStart)) playerPoint = kFactoryStart;
   Object* start = world().Find(playerPoint);

@@ -1,5 +1,6 @@
 #include "world/level/level_exits.h"
 
+#include "core/helpers/player_point.h"
 #include "platform/scene/world.h"
 #include "platform/storage/settings_store.h"
 #include "world/level/driving_progress.h"
@@ -27,7 +28,7 @@ void KorTeleporter::Trigger() {
   auto& store = world().settings();
   if (OpensFifthRoute(GotoPoint)) store.SetBool("M5Opened", true);
   if (auto day_time = SceneDayTime(world())) world().plainSettings().SetFloat("DayTime", *day_time);
-  store.SetString("PlayerPoint", GotoPoint);
+  StorePlayerPoint(store, GotoPoint);
   store.SetBool(GotoPoint, true);
   if (auto* level = world().Find<GameControl>(GameControl::kObjectName); level && !level->online) {
     PayDrivingProgress(world(), *level, true);

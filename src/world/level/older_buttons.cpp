@@ -5,7 +5,7 @@
 #include "platform/storage/settings_store.h"
 #include "vehicle/camera/car_camera.h"
 #include "vehicle/controller/axis_car_controller.h"
-#include "vehicle/controller/driver_hooks.h"
+#include "vehicle/controller/hand_gestures.h"
 #include "world/level/driving_progress.h"
 #include "world/level/game_control.h"
 
@@ -41,19 +41,13 @@ void CamSwitchButton::SetPcar() {
 
 void LightsButton::Start() {
   if (platform::Object* car = LevelCar(world())) pcar = &car->transform();
-  useHands = world().settings().GetInt("hands", 1) > 0;
-  AxisCarController* controller = ControllerOf(pcar);
-  if (useHands && controller && controller->Hands) {
-    ha = dynamic_cast<platform::Component*>(controller->Hands->object().GetComponent<DriverHands>());
-  }
+  useHands = HandGesturesOn(world().settings());
+  ha = GestureHands(useHands, ControllerOf(pcar));
 }
 
 void LightsButton::OnClick() {
   if (auto* controller = ControllerOf(pcar)) controller->NeedSwitchLight = true;
-  // The left hand reaches for the light switch.
-  if (auto* hands = dynamic_cast<DriverHands*>(ha.get()); useHands && hands) {
-    hands->lhandDownTime = static_cast<float>(world().time().timeSinceLevelLoad);
-  }
+  ReachForLightSwitch(useHands, ha.get(), static_cast<float>(world().time().timeSinceLevelLoad));
 }
 
 void SteerButton::OnPress(bool pressed) {

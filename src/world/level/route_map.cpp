@@ -1,5 +1,6 @@
 #include "world/level/route_map.h"
 
+#include "core/helpers/player_point.h"
 #include "core/helpers/t4c.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -12,7 +13,6 @@ namespace talvyn {
 
 namespace {
 
-constexpr const char* kFirstPoint = "P0";
 constexpr const char* kLoadingLabel = "lbLoading";
 constexpr platform::Color kHereColor{1, 0, 0, 1};
 
@@ -25,9 +25,9 @@ void ShowLoading(platform::World& world) {
 
 void JumpSprite::Start() {
   const auto& store = world().settings();
-  playerPoint = store.GetString("PlayerPoint", kFirstPoint);
+  playerPoint = StoredRoutePoint(store);
   bool offered =
-      store.GetBool(PlayerPoint1, false) || store.GetBool(PlayerPoint2, false) || PlayerPoint1 == kFirstPoint;
+      store.GetBool(PlayerPoint1, false) || store.GetBool(PlayerPoint2, false) || PlayerPoint1 == kFirstRoutePoint;
   object().SetActive(offered);
   if (playerPoint != PlayerPoint1 && playerPoint != PlayerPoint2) return;
   if (transform().childCount() == 0) return;
@@ -37,14 +37,14 @@ void JumpSprite::Start() {
 void JumpSprite::OnClick() {
   ShowLoading(world());
   auto& store = world().settings();
-  store.SetString("PlayerPoint", PlayerPoint2);
+  StorePlayerPoint(store, PlayerPoint2);
   store.SetBool(PlayerPoint2, true);
   FadeToScene(world(), T4C::WayFromPoint(PlayerPoint2));
 }
 
 void ContinueBtn::OnClick() {
   ShowLoading(world());
-  FadeToScene(world(), T4C::WayFromPoint(world().settings().GetString("PlayerPoint", kFirstPoint)));
+  FadeToScene(world(), T4C::WayFromPoint(StoredRoutePoint(world().settings())));
 }
 
 std::string LevelPoints::LevelNameFromPoint(const std::string& point) {

@@ -42,7 +42,7 @@ FactoryMission* MissionAbove(platform::Component& part) {
 
 void FactoryMission::StartMission() {
   platform::log::Info("FactoryMission.Start");
-  mission_Number = world().settings().GetInt("FactoryMission", 0);
+  mission_Number = StoredFactoryMission(world().settings());
   database = world().Find<FactoryDatabase>(FactoryDatabase::kObjectName);
   gc = world().Find<GameControl>(GameControl::kObjectName);
   platform::Object* canvas = world().Find(kCanvas);
@@ -94,7 +94,7 @@ void FactoryMission::CompleteMission() {
   const int won = mission_Number++;
   auto& store = world().settings();
   if (won == kLastMission) store.SetBool("WtccOpened", true);
-  store.SetInt("FactoryMission", mission_Number);
+  StoreFactoryMission(store, mission_Number);
   store.Save();
   if (gc) gc->ShowCompleteFactoryMission();
 }

@@ -10,6 +10,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 #include "world/level/level_hooks.h"
+#include "world/missions/stored_mission.h"
 
 namespace platform {
 class Transform;
@@ -25,7 +26,7 @@ class FactoryMission : public platform::Component, public MissionRun {
  public:
   static constexpr const char* kObjectName = "FactoryMission";
   static constexpr const char* kTemplatePrefix = "Factory/FactoryMission";
-  static constexpr int kMissionCount = 15;  // "FactoryMission" 15: the series is done
+  static constexpr int kMissionCount = kFactoryMissionCount;
   static constexpr float kConePenalty = 3;  // s per cone hit
 
   std::vector<platform::Transform*> nodes;  // scene data: the checkpoints in order

@@ -17,6 +17,7 @@
 #include "world/level/driving_progress.h"
 #include "world/missions/factory_database.h"
 #include "world/missions/factory_mission.h"
+#include "world/missions/stored_mission.h"
 
 namespace talvyn {
 
@@ -43,7 +44,7 @@ void OpenPage(MissionMenu& menu, std::string_view address) { menu.world().device
 // --- Start ---
 
 void MissionMenu::Start() {
-  mission = world().settings().GetInt("FactoryMission", 0);
+  mission = StoredFactoryMission(world().settings());
   lang = world().plainSettings().GetString("Lang", "EN");
   FindShowcase();
   if (!fDb) fDb = world().Find<FactoryDatabase>(FactoryDatabase::kObjectName);

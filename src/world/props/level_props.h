@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/helpers/player_point.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 
@@ -22,7 +23,7 @@ class Wheel;
 // Puts the stored car at "StartPos" in a scene without a level controller (a ferry's deck).
 class Parom : public platform::Component {
  public:
-  static constexpr const char* kStartName = "StartPos";
+  static constexpr const char* kStartName = kDefaultStart;
   static constexpr const char* kDefaultCar = "Uaz";
 
   void Awake() override;

@@ -9,6 +9,7 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "world/missions/stored_mission.h"
 #include "world/traffic/kor_nav.h"
 #include "world/traffic/kor_traffic_car.h"
 #include "world/traffic/traffic_distance.h"
@@ -77,7 +78,7 @@ void KorRoad::ReadStoredMode() {
   TrafficLayerMask = platform::LayerBit(kTrafficLayer);
   FactoryMode = store.GetBool("FactoryMode", false);
   if (FactoryMode) {
-    mission_Number = store.GetInt("FactoryMission", kDefaultFactoryMission);
+    mission_Number = StoredFactoryMission(store, kDefaultFactoryMission);
     useTraffic = mission_Number == kFirstTrafficMission || mission_Number == kLastTrafficMission;
   }
 }

@@ -2,7 +2,11 @@
 // accelerator held by one finger while the other steers (the wheel, a steering button, or the keyboard
 // standing in for tilt on the desktop) and the scheme's gearbox is worked.
 
+#include "content/hud/hud_schemes.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "content/game/game_content.h"
 #include "content/hud/hud_scene.h"
@@ -17,6 +21,7 @@
 #include "vehicle/drivetrain/drivetrain.h"
 #include "world/hud/control.h"
 #include "world/hud/control_event_handler.h"
+#include "world/hud/scheme_choice.h"
 
 namespace talvyn::content {
 namespace {
@@ -69,6 +74,20 @@ class HudScene {
   platform::PointerDriver pointer{world};
   AxisCarController* car = nullptr;
 };
+
+// The schemes that the garage and its missions' note count as shifting by themselves are those whose elements
+// hold the automatic gearbox.
+TEST(HudSchemes, TheAutomaticSchemesAreThoseWithTheAutomaticGearbox) {
+  const std::vector<ControlScheme> schemes = HudSchemes();
+  ASSERT_EQ(schemes.size(), 6u);
+  for (std::size_t i = 0; i < schemes.size(); ++i) {
+    const auto& elements = schemes[i].element;
+    const bool automatic = std::any_of(elements.begin(), elements.end(), [](const ControlElement& element) {
+      return element.type == ceType::ceAutomaticGearbox;
+    });
+    EXPECT_EQ(ShiftsByItself(static_cast<int>(i)), automatic) << schemes[i].name;
+  }
+}
 
 TEST(HudSchemes, EverySchemeDrivesTheCarAwayAndIntoARightTurnWithTwoFingers) {
   for (const SchemeCase& c :

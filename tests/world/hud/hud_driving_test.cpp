@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "hud_world.h"
+#include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/rect_transform.h"
+#include "vehicle/controller/driver_hooks.h"
 #include "vehicle/parts/steering_wheel.h"
 #include "world/hud/hud_formulas.h"
 
@@ -101,6 +103,28 @@ TEST(HudDriving, GearButtonsStepTheSequentialGearbox) {
   ASSERT_TRUE(h.Tap(ceType::ceGearBoxDown));
   h.Seconds(1);
   EXPECT_EQ(h.dt->gear, start + 1);
+}
+
+// The hands on the wheel, as the car's hands object carries them.
+class TestHands : public platform::Component, public talvyn::DriverHands {};
+
+TEST(HudDriving, TheLightTapMovesTheLeftHandOnlyWithTheHandsOption) {
+  for (const int option : {1, 0}) {
+    HudWorld h({.schemes = {{ceType::ceAccelerator, ceType::ceLight}}, .storedScheme = 0});
+    h.world.settings().SetInt("hands", option);
+    platform::Object& holder = h.world.CreateObject("Hands", &h.car->transform());
+    auto& hands = holder.AddComponent<TestHands>();
+    h.ax->Hands = &holder.transform();
+    h.Bind();
+    hands.lhandDownTime = -1;
+    h.Seconds(0.5f);
+    ASSERT_TRUE(h.Tap(ceType::ceLight));
+    if (option > 0) {
+      EXPECT_GT(hands.lhandDownTime, 0);
+    } else {
+      EXPECT_EQ(hands.lhandDownTime, -1) << "no gesture without the hands option";
+    }
+  }
 }
 
 TEST(HudDriving, TheGateIsGrabbedOnlyOnTheCurrentGearAndShiftsWhereTheHandleIsDropped) {

@@ -21,7 +21,7 @@ using platform::Object;
 
 TEST(FactoryStatus, TheBarFillsByMissionsDone) {
   constexpr float kBackWidth = 300;  // canvas units
-  for (auto [mission, fill] : {std::pair{0, 0.0f}, std::pair{6, 0.4f}, std::pair{15, 1.0f}}) {
+  for (auto [mission, fill] : {std::pair{0, 0.0f}, {6, 0.4f}, {15, 1.0f}, {-3, 0.0f}, {999, 1.0f}}) {
     LevelWorld level;
     level.world.settings().SetInt("FactoryMission", mission);
     Object& back = level.world.CreateObject("back");

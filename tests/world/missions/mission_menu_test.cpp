@@ -71,8 +71,10 @@ TEST(MissionMenu, TheStartButtonNamesTheNextLevelInThePlayersLanguageAndGoesOnce
     const char* lang;
     const char* caption;  // null: no start button
   };
-  for (const Case& c : {Case{0, "EN", "(LEVEL 1)"}, Case{0, "RU", "(УРОВЕНЬ 1)"}, Case{6, "EN", "(LEVEL 7)"},
-                        Case{15, "EN", nullptr}}) {
+  for (const Case& c :
+       {Case{0, "EN", "(LEVEL 1)"}, Case{0, "RU", "(УРОВЕНЬ 1)"}, Case{6, "EN", "(LEVEL 7)"}, Case{15, "EN", nullptr},
+        // A store the game never wrote: no start into a mission that does not exist.
+        Case{999, "EN", nullptr}, Case{-3, "EN", "(LEVEL 1)"}}) {
     SCOPED_TRACE(std::to_string(c.next) + c.lang);
     MenuWorld menu(false, c.next, c.lang);
     EXPECT_EQ(menu.menu->btnStart->activeSelf(), c.caption != nullptr);
