@@ -134,6 +134,17 @@ TEST(Backgrounds, TheirPicturesShowThePlaceWhileTheHighwaysLeaveTheirSkyToTheLiv
   EXPECT_FLOAT_EQ(highway->GetPixel(platform::CubeFace::kNegativeY, 5, 5).a, 1);
 }
 
+// The paint of a car driven in a scene mirrors that scene's cubemap, found by the scene's name.
+TEST(Backgrounds, EveryPlaceACarIsDrivenInHasItsOwnReflection) {
+  GameWorld game;
+  platform::Resources& resources = game.world.resources();
+  std::vector<std::string> scenes = {"polygon", "factory", "factory_yard", "drift_garage", "drift_arena"};
+  for (int k = 1; k <= 19; ++k) scenes.push_back("way" + std::to_string(k));
+  for (const std::string& scene : scenes) {
+    EXPECT_TRUE(resources.HasAsset<platform::Texture>("Cubemaps/" + scene)) << scene;
+  }
+}
+
 // A car in the garage hall, its paints loaded from the store.
 struct CarInTheHall : GameWorld {
   CarInTheHall() { world.Instantiate(BackgroundTemplatePath("magadan_garage"))->SetName("Background"); }
