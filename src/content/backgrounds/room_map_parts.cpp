@@ -59,8 +59,7 @@ void RegisterRoomMapPictures(platform::World& world, std::string_view map, std::
   const std::string navi = "Materials/" + std::string(map) + "navi";
   if (!resources.HasAsset<platform::Material>(navi)) {
     resources.AddAsset<platform::Material>(navi, [paint = std::move(navigator)] {
-      std::string error;
-      auto material = std::make_shared<platform::Material>(platform::Shader::FromFile("unlit", &error));
+      auto material = std::make_shared<platform::Material>(platform::Shader::FromFile("unlit"));
       material->SetMainTexture(kit::ToTexture(paint(), {.wrap = platform::WrapMode::kClamp}));
       return material;
     });

@@ -60,7 +60,7 @@ std::shared_ptr<platform::Shader> SharedShader(platform::World& world, const cha
     resources.AddAsset<platform::Shader>(path, [name = std::string(name)] {
       std::string error;
       auto shader = platform::Shader::FromFile(name, &error);
-      if (!shader) platform::log::Error("car looks: shader {}: {}", name, error);
+      if (!shader) platform::log::Error("car looks: {}", error);
       return shader;
     });
   }

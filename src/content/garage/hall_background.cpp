@@ -24,8 +24,7 @@ constexpr glm::vec3 kRoom{14, 5, 12};   // m: width, height, depth of the garage
 constexpr float kWallThickness = 0.2f;  // m
 
 std::shared_ptr<platform::Material> Lit(Color color) {
-  std::string error;
-  auto material = std::make_shared<platform::Material>(platform::Shader::FromFile("lit", &error));
+  auto material = std::make_shared<platform::Material>(platform::Shader::FromFile("lit"));
   material->SetColor(color);
   return material;
 }

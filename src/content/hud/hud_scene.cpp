@@ -33,8 +33,7 @@ constexpr int kTerrainLayer = 10;
 constexpr glm::vec3 kStart{0, 0, 0};  // m, where the level puts the car down
 
 std::shared_ptr<platform::Material> MaterialOf(const char* shader, platform::Color color) {
-  std::string error;
-  auto material = std::make_shared<platform::Material>(platform::Shader::FromFile(shader, &error));
+  auto material = std::make_shared<platform::Material>(platform::Shader::FromFile(shader));
   material->SetColor(color);
   return material;
 }
@@ -70,9 +69,7 @@ void AddCameraSunAndSky(World& world) {
   settings.fogMode = platform::FogMode::kExponentialSquared;
   settings.fogDensity = 0.004f;
   settings.fogColor = {0.78f, 0.85f, 0.93f, 1};
-  std::string error;
-  platform::RenderScene::Of(world).SetSkybox(
-      std::make_shared<platform::Material>(platform::Shader::FromFile("sky", &error)));
+  platform::RenderScene::Of(world).SetSkybox(std::make_shared<platform::Material>(platform::Shader::FromFile("sky")));
 }
 
 void AddGroundAndRoad(World& world) {

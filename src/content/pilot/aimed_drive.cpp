@@ -1,15 +1,14 @@
 #include "content/pilot/aimed_drive.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 
 #include "content/pilot/backing_out.h"
 #include "content/pilot/driving_keys.h"
 #include "content/pilot/pilot.h"
+#include "content/pilot/wall_pace.h"
 #include "platform/app/application.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/transform.h"
@@ -45,12 +44,9 @@ AimedDriveEnd DriveAtAim(platform::Application& app, AxisCarController& player, 
   float backing_lock = 0;        // the steering it backs out with: full lock one way
   std::optional<float> headway;  // m: the distance to the aim, negated, when the car last went at more than a crawl
 
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point end =
-      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(drive.seconds));
-  Clock::time_point last = Clock::now();
+  WallPace pace(drive.seconds);
   AimedDriveEnd result;
-  while (Clock::now() < end) {
+  while (pace.TimeLeft()) {
     if (!car) throw std::runtime_error("the player car is gone");
     result.pose = PoseOf(*car);
     result.upright = car->transform().up().y >= kUprightUpY;
@@ -78,10 +74,8 @@ AimedDriveEnd DriveAtAim(platform::Application& app, AxisCarController& player, 
     } else {
       keys.Drive(steer, PedalsFor(result.pose.speed_kmh, wanted_kmh), *car);
     }
-    std::this_thread::sleep_for(std::chrono::duration<double>(Pilot::kFrameSeconds));
-    const Clock::time_point now = Clock::now();
-    if (!app.Step(std::chrono::duration<float>(now - last).count())) throw std::runtime_error("the game ended");
-    last = now;
+    if (!app.Step(Pilot::kFrameSeconds)) throw std::runtime_error("the game ended");
+    pace.Played(Pilot::kFrameSeconds);
   }
   return result;
 }

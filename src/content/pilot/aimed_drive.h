@@ -1,8 +1,9 @@
 #pragma once
 // How the pilot's `drive-to` and `chase` steps work the car: each frame they name a point to head for, and the
-// car is steered and held at a speed towards it with the keys a player on the desktop uses, paced by the wall
-// clock as room play needs. A car that makes no headway (nosed into something) backs out at full lock and tries
-// again from another angle.
+// car is steered and held at a speed towards it with the keys a player on the desktop uses. Every frame of game
+// time is steered afresh, and the frames are kept up with the wall clock as room play needs (wall_pace.h), so
+// that a busy machine makes the drive late but does not make it steer blind for a tenth of a second at a time.
+// A car that makes no headway (nosed into something) backs out at full lock and tries again from another angle.
 
 #include <glm/glm.hpp>
 

@@ -44,7 +44,7 @@ std::shared_ptr<platform::Shader> CutoutShader(platform::World& world) {
     resources.AddAsset<platform::Shader>(kPath, [] {
       std::string error;
       auto shader = platform::Shader::FromFile("cutout", &error);
-      if (!shader) platform::log::Error("plants: shader cutout: {}", error);
+      if (!shader) platform::log::Error("plants: {}", error);
       return shader;
     });
   }

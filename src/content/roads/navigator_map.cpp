@@ -79,8 +79,7 @@ std::shared_ptr<platform::Material> NavigatorMaterial(const RoadRow& row, glm::v
                 kit::Solid(colour));
     }
   }
-  std::string error;
-  auto material = std::make_shared<platform::Material>(platform::Shader::FromFile("unlit", &error));
+  auto material = std::make_shared<platform::Material>(platform::Shader::FromFile("unlit"));
   // Beyond the picture's edge the land's colour goes on, rather than the far side of the map.
   material->SetMainTexture(kit::ToTexture(picture, {.wrap = platform::WrapMode::kClamp}));
   return material;

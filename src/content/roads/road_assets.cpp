@@ -19,8 +19,7 @@ constexpr float kGlowByDay = 0.12f;  // share of its own colour that lamp glass 
 constexpr int kLandQueueDelay = 10;  // the land's place in the drawing order after the other opaque things
 
 std::shared_ptr<Material> Lit(Color colour, bool vertex_colours) {
-  std::string error;
-  auto material = std::make_shared<Material>(platform::Shader::FromFile("lit", &error));
+  auto material = std::make_shared<Material>(platform::Shader::FromFile("lit"));
   material->SetColor(colour);
   if (vertex_colours) material->EnableKeyword("VERTEX_COLOR");
   return material;
@@ -54,8 +53,7 @@ void RegisterRoadAssets(platform::Resources& resources) {
   resources.AddAsset<Material>(kPropsMaterial, [] { return Lit({1, 1, 1, 1}, true); });
   // Lamp glass, lit windows and signs: a faint glow by day, full at night, when the sky lists it.
   resources.AddAsset<Material>(kGlowMaterial, [] {
-    std::string error;
-    auto m = std::make_shared<Material>(platform::Shader::FromFile("lamp", &error));
+    auto m = std::make_shared<Material>(platform::Shader::FromFile("lamp"));
     m->EnableKeyword("VERTEX_COLOR");
     m->SetFloat("_Intensity", kGlowByDay);
     m->SetFloat("_EmissionLM", 0);

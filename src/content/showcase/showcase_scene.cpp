@@ -37,8 +37,7 @@ constexpr Color kNeedles{0.13f, 0.36f, 0.17f, 1};
 constexpr Color kBark{0.33f, 0.23f, 0.15f, 1};
 
 std::shared_ptr<Material> MaterialOf(const char* shader, Color color) {
-  std::string error;
-  auto material = std::make_shared<Material>(platform::Shader::FromFile(shader, &error));
+  auto material = std::make_shared<Material>(platform::Shader::FromFile(shader));
   material->SetColor(color);
   return material;
 }
@@ -77,8 +76,7 @@ void AddCameraSunAndSky(World& world) {
   settings.fogMode = platform::FogMode::kExponentialSquared;
   settings.fogDensity = 0.0055f;
   settings.fogColor = {0.78f, 0.85f, 0.93f, 1};  // the horizon of the sky
-  std::string error;
-  platform::RenderScene::Of(world).SetSkybox(std::make_shared<Material>(platform::Shader::FromFile("sky", &error)));
+  platform::RenderScene::Of(world).SetSkybox(std::make_shared<Material>(platform::Shader::FromFile("sky")));
 }
 
 void AddGroundAndRoad(World& world) {

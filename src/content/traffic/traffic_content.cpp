@@ -66,8 +66,7 @@ constexpr DetailLevel kDetailLevels[] = {
     {"", 0.035f, 0, 0, false}, {"coarse_", 0.009f, 18, 12, false}, {"far_", 0.001f, 8, 6, true}};
 
 std::shared_ptr<Material> MaterialOf(const char* shader, Color colour) {
-  std::string error;
-  auto material = std::make_shared<Material>(platform::Shader::FromFile(shader, &error));
+  auto material = std::make_shared<Material>(platform::Shader::FromFile(shader));
   material->SetColor(colour);
   return material;
 }

@@ -96,7 +96,7 @@ std::vector<DrawItem> BuildDrawList(const RenderScene& scene, const Camera& came
       // Extra submeshes take the last material.
       const Material* material =
           materials[std::min<std::size_t>(static_cast<std::size_t>(submesh), materials.size() - 1)].get();
-      if (!material) continue;
+      if (!material || material->shader()->missing()) continue;
       items.push_back({renderer, mesh, material, submesh, material->renderQueue(), distance});
     }
   });

@@ -182,10 +182,7 @@ class TargetPool : public Blitter {
 std::shared_ptr<Shader> LoadBase(const char* name) {
   std::string error;
   auto shader = Shader::FromFile(name, &error);
-  if (!shader) {
-    log::Error("the renderer's {} shader is missing: {}", name, error);
-    shader = Shader::FromSource(name, "");
-  }
+  if (!shader) log::Error("the renderer's {} shader cannot be loaded: {}", name, error);
   return shader;
 }
 

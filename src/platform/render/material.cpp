@@ -1,7 +1,6 @@
 #include "platform/render/material.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace platform {
 namespace {
@@ -12,15 +11,11 @@ constexpr glm::vec4 kNoTiling{1, 1, 0, 0};
 
 }  // namespace
 
-Material::Material(std::shared_ptr<Shader> shader) : shader_(std::move(shader)) {
-  assert(shader_);
+Material::Material(std::shared_ptr<Shader> shader) : shader_(shader ? std::move(shader) : Shader::Missing()) {
   name_ = shader_->name();
 }
 
-void Material::SetShader(std::shared_ptr<Shader> shader) {
-  assert(shader);
-  shader_ = std::move(shader);
-}
+void Material::SetShader(std::shared_ptr<Shader> shader) { shader_ = shader ? std::move(shader) : Shader::Missing(); }
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
   SetTexture(PropertyToId(name), std::move(texture));

@@ -15,6 +15,7 @@ namespace platform {
 
 class Material {
  public:
+  // A null shader (one that failed to load) stands as Shader::Missing(): the material is not drawn.
   explicit Material(std::shared_ptr<Shader> shader);
 
   const std::string& name() const { return name_; }

@@ -80,10 +80,27 @@ std::optional<std::string> ResolveIncludes(const std::string& text, const std::f
   return out;
 }
 
+// Hands the reason for a shader that did not load to the caller that asked for it, or else to the log.
+std::shared_ptr<Shader> Reported(std::shared_ptr<Shader> shader, std::string reason, std::string* error) {
+  if (shader) return shader;
+  if (error) {
+    *error = std::move(reason);
+  } else {
+    log::Error("{}", reason);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<Shader> Shader::FromSource(std::string name, std::string source, std::string* error) {
-  auto resolved = ResolveIncludes(source, ShaderDirectory(), error);
+  std::string reason;
+  auto shader = Parse(std::move(name), std::move(source), reason);
+  return Reported(std::move(shader), std::move(reason), error);
+}
+
+std::shared_ptr<Shader> Shader::Parse(std::string name, std::string source, std::string& reason) {
+  auto resolved = ResolveIncludes(source, ShaderDirectory(), &reason);
   if (!resolved) return nullptr;
   source = std::move(*resolved);
   std::shared_ptr<Shader> shader(new Shader());
@@ -91,13 +108,22 @@ std::shared_ptr<Shader> Shader::FromSource(std::string name, std::string source,
   std::istringstream lines(source);
   for (std::string line; std::getline(lines, line);) {
     if (!line.starts_with(kHeaderMark)) continue;
-    if (!shader->ReadHeaderLine(std::string_view(line).substr(kHeaderMark.size()), error)) {
-      if (error) *error = fmt::format("shader {}: {}", shader->name_, *error);
+    if (!shader->ReadHeaderLine(std::string_view(line).substr(kHeaderMark.size()), &reason)) {
+      reason = fmt::format("shader {}: {}", shader->name_, reason);
       return nullptr;
     }
   }
   shader->source_ = std::move(source);
   return shader;
+}
+
+const std::shared_ptr<Shader>& Shader::Missing() {
+  static const std::shared_ptr<Shader> missing = [] {
+    std::shared_ptr<Shader> shader(new Shader());
+    shader->missing_ = true;
+    return shader;
+  }();
+  return missing;
 }
 
 bool Shader::ReadHeaderLine(std::string_view line, std::string* error) {
@@ -220,10 +246,7 @@ std::shared_ptr<Shader> Shader::FromFile(std::string_view name, std::string* err
   std::filesystem::path folder = ShaderDirectory();
   std::filesystem::path path = folder / (std::string(name) + ".glsl");
   auto text = ReadFile(path);
-  if (!text) {
-    if (error) *error = fmt::format("no shader file {}", path.string());
-    return nullptr;
-  }
+  if (!text) return Reported(nullptr, fmt::format("no shader file {}", path.string()), error);
   return FromSource(std::string(name), std::move(*text), error);
 }
 

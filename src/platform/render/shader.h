@@ -68,11 +68,16 @@ struct ShaderState {
 
 class Shader {
  public:
-  // Null, with the reason in `error`, when a header line cannot be read. Lines `#include "file"` take in a
-  // file of the base set's folder (common.glsl, surface.glsl, fullscreen.glsl).
+  // Null when a header line cannot be read (assets of a newer build may carry lines this one does not know).
+  // The reason goes to `error` for the caller to report, or, without one, to the log. Lines `#include "file"`
+  // take in a file of the base set's folder (common.glsl, surface.glsl, fullscreen.glsl).
   static std::shared_ptr<Shader> FromSource(std::string name, std::string source, std::string* error = nullptr);
-  // A file of the base set in the assets' shader folder ("lit" reads shaders/lit.glsl).
+  // A file of the base set in the assets' shader folder ("lit" reads shaders/lit.glsl); null in the same way.
   static std::shared_ptr<Shader> FromFile(std::string_view name, std::string* error = nullptr);
+  // The shader of a material whose own shader could not be loaded: it has no source, and what uses it is not
+  // drawn.
+  static const std::shared_ptr<Shader>& Missing();
+  bool missing() const { return missing_; }
 
   const std::string& name() const { return name_; }
   const std::string& source() const { return source_; }
@@ -88,6 +93,7 @@ class Shader {
 
  private:
   Shader() = default;
+  static std::shared_ptr<Shader> Parse(std::string name, std::string source, std::string& reason);
   bool ReadHeaderLine(std::string_view line, std::string* error);
   // What is wrong with a header line, or nothing.
   using Problem = std::optional<std::string_view>;
@@ -103,6 +109,7 @@ class Shader {
   std::vector<std::pair<int, DefaultTexture>> default_textures_;
   std::vector<std::pair<std::string, std::string>> tags_;
   mutable GpuCache gpu_;
+  bool missing_ = false;
 };
 
 // The folder of the base shaders: $TALVYN_ASSETS/shaders, or assets/shaders beside the program's folder.

@@ -7,8 +7,8 @@
 // the HUD and the traffic read: the car, where and when it started, the mode flags and the mission data.
 //
 // The work is split by concern: start-up and binding (game_control.cpp), the offline spawn
-// (game_control_spawn.cpp), the per-frame watch (game_control_watch.cpp), evacuation and the next level
-// (game_control_restore.cpp).
+// (game_control_spawn.cpp), the per-frame watch (game_control_watch.cpp), evacuation, a room car's return from
+// below the map and the next level (game_control_restore.cpp).
 
 #include <glm/glm.hpp>
 
@@ -69,7 +69,7 @@ class GameControl : public platform::Component, public PlayerCarHands, public Hu
                    Action action);
   void HideMessage();
 
-  // Evacuation: puts the car back on the road (offline) or on the room's start (online).
+  // Evacuation: puts the car back on the road (offline) or on the room's start, still (online).
   void RestorePlayer() override;
   void RestorePlayerAction();
   void RestorePlayerOnline();
@@ -142,7 +142,11 @@ class GameControl : public platform::Component, public PlayerCarHands, public Hu
   void WatchStalledEngine();
   bool WatchRewardedVideos();
   void WatchEvacuateButton();
+  // In a room, a car fallen far below the map goes back to the room's start (game_control_restore.cpp).
+  void WatchFallenRoomCar();
   void ShowMissionEnd(bool won);
+
+  platform::Handle<platform::Object> room_start_;  // the room's "StartPos0", once found
 };
 
 }  // namespace talvyn

@@ -1,4 +1,5 @@
-// Evacuation, which puts the player's car back on the road, and the level's own way to its exit.
+// Evacuation, which puts the player's car back on the road, a room car's return from below its map, and the
+// level's own way to its exit.
 
 #include "core/helpers/player_point.h"
 #include "platform/log/log.h"
@@ -24,6 +25,9 @@ constexpr const char* kOnlineStart = "StartPos0";
 constexpr float kFarthestExit = 100000;  // m
 constexpr float kRoomGravity = 9.8f;     // m/s², straight down
 constexpr float kRoomFieldOfView = 60;   // degrees
+// A room car this far below the room's start point has left the map and would fall for ever. No room map's
+// ground lies more than some 20 m below its start points.
+constexpr float kRoomFallDepth = 100;  // m
 
 }  // namespace
 
@@ -59,12 +63,26 @@ void GameControl::RestorePlayerOnline() {
   Object* start = world().Find(kOnlineStart);
   if (!car || !start) return;
   car->transform().SetPositionAndRotation(start->transform().position(), start->transform().rotation());
-  if (auto* body = car->GetComponent<platform::Rigidbody>()) body->SetVelocity(glm::vec3(0));
+  if (auto* body = car->GetComponent<platform::Rigidbody>()) {
+    body->SetVelocity(glm::vec3(0));
+    body->SetAngularVelocity(glm::vec3(0));
+  }
   world().physics().SetGravity(glm::vec3(0, -kRoomGravity, 0));
   if (auto* camera = platform::RenderScene::Of(world()).mainCamera()) camera->fieldOfView = kRoomFieldOfView;
 }
 
 void GameControl::UpdateOnlinePlayerPosition() { RestorePlayerOnline(); }
+
+void GameControl::WatchFallenRoomCar() {
+  if (!online || !car) return;
+  if (!room_start_) room_start_ = world().Find(kOnlineStart);
+  if (!room_start_) return;
+  const glm::vec3 at = car->transform().position();
+  if (at.y > room_start_->transform().position().y - kRoomFallDepth) return;
+  platform::log::Info("the car left the room's map at ({:.0f}, {:.0f}, {:.0f}) m and is put back on its start", at.x,
+                      at.y, at.z);
+  RestorePlayerOnline();
+}
 
 void GameControl::GotoNextLevel() {
   const auto* road = world().Find<LevelRoad>(kFirstRoad);

@@ -1,5 +1,5 @@
-// What the level watches every frame: the stalled engine and the evacuation button. And the mission's end
-// windows.
+// What the level watches every frame: the stalled engine and the evacuation button (and, in a room, a car
+// fallen off the map: game_control_restore.cpp). And the mission's end windows.
 
 #include "core/ads/kor_ads.h"
 #include "platform/scene/object.h"
@@ -21,6 +21,7 @@ constexpr const char* kFactoryScene = "factory";
 }  // namespace
 
 void GameControl::Update() {
+  WatchFallenRoomCar();
   WatchStalledEngine();
   if (!WatchRewardedVideos()) return;
   WatchEvacuateButton();

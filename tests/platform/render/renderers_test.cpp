@@ -1,4 +1,5 @@
 // The do-nothing renderer and the GL one walk the same scene: what one counts, the other draws.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -212,6 +213,28 @@ TEST_F(GlRendererTest, AShaderThatDoesNotBuildIsReportedOnceAndSkipped) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("broken"), std::string::npos);
   EXPECT_EQ(renderer_->stats().drawCalls, 0);
+}
+
+// Assets of a newer build may declare state that this one cannot read: the shader does not load, the error is
+// logged once, and what uses it is left out of the picture while the rest is drawn.
+TEST_F(GlRendererTest, AShaderWithAnUnknownHeaderLineIsLoggedAndItsMaterialLeftOut) {
+  World world;
+  AddCamera(world);
+  auto newer = Shader::FromSource("newer", "//! queue 2000\n//! reflections on\n#ifdef FRAGMENT\n#endif\n");
+  EXPECT_FALSE(newer);
+  EXPECT_THAT(test_support::CurrentErrors().Take(),
+              testing::ElementsAre(testing::HasSubstr("shader newer: unknown header in \" reflections on\"")));
+
+  auto material = std::make_shared<Material>(newer);
+  Place(world, Quad(2, 2), material, {0, 0, 3});
+  Place(world, Quad(0.5f, 0.5f), Flat(kRed), {1, 0, 3});
+  NullRenderer counting({kSize, kSize});
+  counting.Render(world);
+  Texture picture = DrawFrame(world);
+  EXPECT_EQ(counting.stats().drawCalls, 1);
+  EXPECT_EQ(renderer_->stats().drawCalls, 1);
+  EXPECT_TRUE(Near(At(picture, 0.5f, 0.5f), kBlack));
+  EXPECT_TRUE(test_support::CurrentErrors().Take().empty());
 }
 
 TEST_F(GlRendererTest, TheScreenFollowsTheWindowsSize) {

@@ -5,6 +5,7 @@
 
 #include "core/ui/message_system.h"
 #include "level_world.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/scene/object.h"
 #include "platform/ui/graphics/text.h"
 #include "support/logged_errors.h"
@@ -250,6 +251,46 @@ TEST(EvacuationWithoutRoad, PutsTheCarOnStartPos) {
   gc.car->transform().SetPosition({30, 2, 40});
   gc.RestorePlayer();
   EXPECT_EQ(gc.car->transform().position(), glm::vec3(0));
+}
+
+// In a room, a car that has left the map and falls is put back on the room's start within a frame, still and
+// facing the start's way; a car on low ground of the map is left to drive.
+TEST(RoomCarBelowTheMap, GoesBackToTheRoomsStartStill) {
+  const glm::vec3 start(30, 5, -20);
+  const glm::quat facing = glm::angleAxis(glm::radians(90.f), glm::vec3(0, 1, 0));
+  struct Case {
+    float below;  // m under the start
+    bool putBack;
+  };
+  for (Case c : {Case{16, false}, Case{150, true}, Case{4000, true}}) {
+    SCOPED_TRACE(c.below);
+    LevelWorld level;
+    level.world.settings().SetBool("isOnline", true);
+    GameControl& gc = level.Play({.startPoints = {"StartPos0"}, .extra = [&](platform::World& w) {
+                                    w.Find("StartPos0")->transform().SetPositionAndRotation(start, facing);
+                                  }});
+    ASSERT_TRUE(gc.online);
+    Object* car = level.world.Instantiate("Uaz");
+    ASSERT_TRUE(car);
+    gc.car = car;
+    const glm::vec3 falling_from = start + glm::vec3(40, -c.below, 0);
+    car->transform().SetPosition(falling_from);
+    auto* body = car->GetComponent<platform::Rigidbody>();
+    body->SetVelocity({0, -60, 120});
+    body->SetAngularVelocity({2, 0, 1});
+    level.Frames();
+
+    if (!c.putBack) {
+      EXPECT_GT(glm::distance(car->transform().position(), start), 30);
+      continue;
+    }
+    EXPECT_NEAR(glm::distance(car->transform().position(), start), 0, 1e-3f);
+    EXPECT_GT(glm::dot(Forward(car->transform()), facing * glm::vec3(0, 0, 1)), 0.999f);
+    EXPECT_EQ(body->velocity(), glm::vec3(0));
+    EXPECT_EQ(body->angularVelocity(), glm::vec3(0));
+    level.Seconds(1);
+    EXPECT_NEAR(glm::distance(car->transform().position(), start), 0, 1e-3f);
+  }
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ bool Drawer::LeftOutAsFaint(const Material& material, const PropertyBlock* overr
 
 const Program* Drawer::ProgramFor(const Material& material, bool instanced, const PropertyBlock* overrides) {
   const Shader& shader = *material.shader();
+  if (shader.missing()) return nullptr;  // its loader has said why
   auto* slot = dynamic_cast<ShaderSlot*>(shader.gpu().slot.get());
   if (!slot || slot->garbage != garbage_) {
     auto made = std::make_unique<ShaderSlot>();
