@@ -95,10 +95,14 @@ void BuildDynoScene(World& world) {
   auto screen = dyno_room::BuildScreen(world, kScreen);
   dyno_room::BuildRollerUnits(world);
   world.CreateObject("CarPos");  // the car faces the screen, its front wheels' centres 0.35 m up
-  // During the run the camera stands off the car's front quarter; afterwards it faces the screen.
-  Object& cam1 = Pose(world, "cam1", {-3.9f, 1.05f, 3.3f}, {0.3f, 0.55f, -0.3f});
+  // During the run the camera stands off the car's right front quarter. Afterwards it turns to the screen, which
+  // thus comes in from the right, clear of the title in the upper left, and it comes to rest far enough back
+  // for the whole picture to stand between the title and the buttons.
+  Object& cam1 = Pose(world, "cam1", {3.9f, 1.05f, 3.3f}, {-0.3f, 0.55f, -0.3f});
   constexpr float kScreenMiddle = kScreen.centre_bottom.y + 2.1f;  // m, the picture's middle
-  Object& cam2 = Pose(world, "cam2", {0, kScreenMiddle, 3.3f}, {0, kScreenMiddle, kScreen.centre_bottom.z});
+  constexpr float kScreenViewDistance = 7.25f;                     // m
+  Object& cam2 = Pose(world, "cam2", {0, kScreenMiddle, kScreen.centre_bottom.z - kScreenViewDistance},
+                      {0, kScreenMiddle, kScreen.centre_bottom.z});
   AddCamera(world, cam1);
 
   auto& dyno = world.CreateObject(Dynamometer::kObjectName).AddComponent<Dynamometer>();
