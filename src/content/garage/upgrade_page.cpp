@@ -249,12 +249,6 @@ void BuildCarSettingsPage(World& world, Object& page, garage& hub) {
   AddStarsKey(world, page);
   AddPlacementPanels(world, page, screen);
   AddNeedMore(world, page, tuning);
-  // Everything built after the markers' layer draws over it.
-  bool over_markers = false;
-  for (platform::Transform* child : page.transform().children()) {
-    if (over_markers) screen.covers.emplace_back(RectTransform::Of(child->object()));
-    over_markers = over_markers || child->object().name() == "upPtsParent";
-  }
 }
 
 }  // namespace talvyn::content

@@ -37,7 +37,7 @@ using platform::typeset::TextAnchor;
 // The marker is drawn at twice its size: the screen shows it at half the canvas scaler's factor.
 constexpr float kMarkerDraw = 2;
 constexpr float kDot = 30 * kMarkerDraw;            // units on screen: the dot over the point
-constexpr float kCaptionWidth = 130 * kMarkerDraw;  // before the caption is measured
+constexpr float kCaptionWidth = 130 * kMarkerDraw;  // the part of the caption that counts for overlaps
 constexpr float kCaptionHeight = 30 * kMarkerDraw;
 constexpr int kCaptionSize = style::kCaption * 2;
 
@@ -73,12 +73,10 @@ void BuildMarker(Object& root) {
   auto& marker = root.AddComponent<UpgradePoint>();
   root.AddComponent<GarageUpgradePointButton>();
 
-  // The caption's backing grows with the caption, from just under the dot to the right; the screen moves it
-  // to the left of the dot where the right is taken.
+  // The caption's backing grows with the caption, from just under the dot to the right.
   platform::Image& back =
       Picture(world, "CaptionBack", {root, {kDot * 0.8f, (kDot - kCaptionHeight) / 2}, {kCaptionWidth, kCaptionHeight}},
               kit::FaceSprite(world, kit::Face::kPanel), true);
-  marker.captionGap = kDot * 0.3f;
   back.raycastTarget = false;
   marker.textBack = back;
   auto& row = back.object().AddComponent<platform::HorizontalLayoutGroup>();
@@ -96,7 +94,6 @@ void BuildMarker(Object& root) {
   platform::Image& dot =
       Picture(world, "Dot", {root, {0, 0}, {kDot, kDot}}, kit::FaceSprite(world, kit::Face::kPanel), true);
   marker.images.emplace_back(dot);
-  marker.dot = dot.rectTransform();
   for (const PointIcon& icon : kPointIcons) {
     const float side = kDot * 0.6f;
     platform::Image& image =

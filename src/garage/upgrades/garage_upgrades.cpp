@@ -7,7 +7,6 @@
 #include "garage/hub/garage.h"
 #include "garage/parts/upgradable.h"
 #include "garage/parts/upgrade.h"
-#include "garage/upgrades/caption_places.h"
 #include "garage/upgrades/garage_upgrade_btn.h"
 #include "garage/upgrades/garage_upgrade_wheel_btn.h"
 #include "garage/upgrades/marker_rules.h"
@@ -15,7 +14,6 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/ui_system.h"
 
 namespace talvyn {
 
@@ -112,30 +110,7 @@ void GarageUpgrades::UnselAllPoints() {
   }
 }
 
-void GarageUpgrades::Update() {
-  SpreadCaptions();
-  ApplyOverlapRule();
-}
-
-void GarageUpgrades::SpreadCaptions() {
-  std::vector<MarkerShape> shapes;
-  std::vector<UpgradePoint*> shown;
-  for (const auto& marker : points) {
-    if (!marker) continue;
-    shapes.push_back(marker->Shape());
-    shown.push_back(marker.get());
-  }
-  std::vector<platform::Rect> panels;
-  for (const auto& cover : covers) {
-    if (cover && cover->object().activeInHierarchy()) panels.push_back(cover->ScreenRect());
-  }
-  // The garage's title bar draws over every page.
-  if (platform::Object* header = g ? g->pages.header : nullptr; header && header->activeInHierarchy())
-    panels.push_back(platform::RectTransform::Of(*header).ScreenRect());
-  const glm::vec2 screen = platform::UiSystem::Of(world()).screenSize();
-  const std::vector<CaptionPlace> places = PlaceCaptions(shapes, panels, {0, 0, screen.x, screen.y});
-  for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->PlaceCaption(places[i]);
-}
+void GarageUpgrades::Update() { ApplyOverlapRule(); }
 
 void GarageUpgrades::ApplyOverlapRule() {
   // Markers go at the end of a frame; the list keeps only those that still stand.

@@ -14,10 +14,6 @@
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 
-namespace platform {
-class RectTransform;
-}  // namespace platform
-
 namespace talvyn {
 
 class garage;
@@ -62,8 +58,6 @@ class GarageUpgrades : public platform::Component, public UpgradeScreen, public 
   std::vector<WheelDescription> wheelUpgrades;
   platform::Handle<platform::Object> et_panel;  // wheel offset
   platform::Handle<platform::Object> sh_panel;  // ride height
-  // The page's panels drawn over the markers: no caption stands under one while it shows.
-  std::vector<platform::Handle<platform::RectTransform>> covers;
 
   // --- Run time ---
   platform::Handle<garage> g;
@@ -75,7 +69,6 @@ class GarageUpgrades : public platform::Component, public UpgradeScreen, public 
   platform::Object* Car() const;
   Upgradable* CarParts() const;
   std::vector<UpgradePoint*> MarkersUnderCanvas() const;
-  void SpreadCaptions();
   void ApplyOverlapRule();
   void ShowPanel(const platform::Handle<platform::Object>& panel, bool shown) const;
 };

@@ -16,7 +16,6 @@
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/text.h"
-#include "platform/ui/layout/layout_group.h"
 #include "platform/ui/rect_transform.h"
 
 namespace talvyn {
@@ -76,49 +75,6 @@ void UpgradePoint::Update() {
   if (canvas && rt) rt->SetAnchoredPosition(CanvasExt::WorldToCanvas(*canvas, at));
   if (rt) worldRect = RectTransformExtensions::GetWorldRect(*rt);
   SetColor(goColor);
-}
-
-float UpgradePoint::PixelsPerUnit() const {
-  const float width = dot ? dot->rect().width : 0;
-  return width > 0 ? dot->ScreenRect().width / width : 1;
-}
-
-MarkerShape UpgradePoint::Shape() const {
-  MarkerShape shape;
-  if (!dot || !textBack) return shape;
-  const float unit = PixelsPerUnit();
-  shape.dot = dot->ScreenRect();
-  shape.caption = textBack->rectTransform().rect().size() * unit;
-  shape.gap = captionGap * unit;
-  shape.camDistance = camDistance;
-  return shape;
-}
-
-void UpgradePoint::PlaceCaption(const CaptionPlace& place) {
-  if (!dot || !textBack || !rt) return;
-  platform::RectTransform& caption = textBack->rectTransform();
-  // The text keeps clear of the dot, which stands over the backing's near end.
-  if (auto* row = caption.object().GetComponent<platform::HorizontalLayoutGroup>()) {
-    const float under_dot = std::max(row->padding.left, row->padding.right);
-    const float far_end = std::min(row->padding.left, row->padding.right);
-    const bool right = place.side == CaptionSide::kRight;
-    row->padding.left = right ? under_dot : far_end;
-    row->padding.right = right ? far_end : under_dot;
-  }
-  // In units across the dot's middle.
-  const glm::vec2 dot_size = dot->rect().size(), caption_size = caption.rect().size();
-  const float unit = PixelsPerUnit();
-  const float near = captionGap + place.push / unit;
-  const float caption_left = place.side == CaptionSide::kRight ? near : -near - caption_size.x;
-  const float left = std::min(-dot_size.x / 2, caption_left);
-  const float right = std::max(dot_size.x / 2, caption_left + caption_size.x);
-  const float caption_bottom = (dot_size.y - caption_size.y) / 2 + place.lift / unit;
-  const float bottom = std::min(0.0f, caption_bottom);
-  const float top = std::max(dot_size.y, caption_bottom + caption_size.y);
-  rt->SetSizeDelta({right - left, top - bottom});
-  rt->SetPivot({-left / (right - left), (dot_size.y / 2 - bottom) / (top - bottom)});
-  dot->SetAnchoredPosition({-dot_size.x / 2 - left, -bottom});
-  caption.SetAnchoredPosition({caption_left - left, caption_bottom - bottom});
 }
 
 void UpgradePoint::Blend(platform::Graphic& graphic, const platform::Color& target, float factor) const {

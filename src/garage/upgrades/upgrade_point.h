@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "garage/upgrades/caption_places.h"
 #include "platform/math/color.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
@@ -39,18 +38,12 @@ class UpgradePoint : public platform::Component {
   void Hide() { ka_hidden = 0; }
   void Show() { ka_hidden = 1; }
   void Unselect() { selected = false; }
-  // The dot and the caption's size where they stand on the screen, for the choice of the caption's place.
-  MarkerShape Shape() const;
-  // Puts the caption there; the marker's rectangle then holds the dot and the whole caption.
-  void PlaceCaption(const CaptionPlace& place);
 
   // --- Set in the template ---
   platform::Handle<platform::Text> lblUpgrade;
   platform::Handle<platform::Image> textBack;
   std::vector<platform::Handle<platform::Image>> images;
   std::vector<platform::Handle<platform::Text>> labels;
-  platform::Handle<platform::RectTransform> dot;  // stands on the point
-  float captionGap = 0;                           // units from the dot's middle to the caption's near edge
 
   // --- Run time ---
   platform::Handle<platform::RectTransform> rt;
@@ -71,7 +64,6 @@ class UpgradePoint : public platform::Component {
 
  private:
   void ShowOwnIcon(const std::string& code);
-  float PixelsPerUnit() const;
   void Blend(platform::Graphic& graphic, const platform::Color& target, float factor) const;
 };
 

@@ -3,10 +3,8 @@
 
 #include <set>
 #include <utility>
-#include <vector>
 
 #include "garage/hub/garage.h"
-#include "garage/upgrades/caption_places.h"
 #include "garage/upgrades/garage_upgrade_btn.h"
 #include "garage/upgrades/garage_upgrades.h"
 #include "garage/upgrades/marker_rules.h"
@@ -46,47 +44,6 @@ TEST(UpgradeMarkers, ATapPicksTheNearestActiveMarkerAndTheEarlierOnATie) {
   EXPECT_EQ(PickedMarker(centres, {true, true, true}, {160, 280}), 2u);
   EXPECT_EQ(PickedMarker(centres, {false, false, false}, {160, 280}), 0u);
   EXPECT_EQ(PickedMarker({}, {}, {160, 280}), std::nullopt);
-}
-
-// Where the captions go on a 1280x720 screen: dots 30 px square, captions 100 by 30 px, 9 px off the dot's middle.
-TEST(UpgradeMarkers, CaptionsGoRightUnlessAPanelOrANearerMarkerTakesThatSide) {
-  const platform::Rect screen{0, 0, 1280, 720};
-  const auto at = [](glm::vec2 corner, float distance) {
-    return MarkerShape{{corner.x, corner.y, 30, 30}, {100, 30}, 9, distance};
-  };
-  const platform::Rect list{768, 24, 488, 584}, level_card{24, 112, 368, 104};
-  struct Case {
-    const char* what;
-    std::vector<MarkerShape> markers;
-    std::vector<platform::Rect> panels;
-    std::vector<CaptionPlace> places;
-  };
-  const Case cases[] = {
-      {"alone", {at({500, 300}, 4)}, {}, {{CaptionSide::kRight}}},
-      {"a nearer marker on the right, listed later",
-       {at({500, 300}, 5), at({600, 300}, 3)},
-       {},
-       {{CaptionSide::kLeft}, {CaptionSide::kRight}}},
-      {"a panel on the right", {at({700, 300}, 4)}, {list}, {{CaptionSide::kLeft}}},
-      {"the dot under a panel at the screen's edge: pushed out past the panel",
-       {at({350, 150}, 4)},
-       {level_card},
-       {{CaptionSide::kRight, 392 - 374}}},
-      {"a panel's edge grazing the caption", {at({150, 205}, 4)}, {level_card}, {{CaptionSide::kRight, 0, 216 - 205}}},
-      {"nearer markers on both sides: it stays right, for the overlap rule to hide it",
-       {at({500, 300}, 5), at({600, 300}, 3), at({400, 300}, 3)},
-       {},
-       {{CaptionSide::kRight}, {CaptionSide::kRight}, {CaptionSide::kRight}}},
-  };
-  for (const Case& c : cases) {
-    const std::vector<CaptionPlace> places = PlaceCaptions(c.markers, c.panels, screen);
-    ASSERT_EQ(places.size(), c.places.size()) << c.what;
-    for (std::size_t i = 0; i < places.size(); ++i) {
-      EXPECT_EQ(places[i].side, c.places[i].side) << c.what << ", marker " << i;
-      EXPECT_FLOAT_EQ(places[i].push, c.places[i].push) << c.what << ", marker " << i;
-      EXPECT_FLOAT_EQ(places[i].lift, c.places[i].lift) << c.what << ", marker " << i;
-    }
-  }
 }
 
 using garage_test::UpgradeBench;
