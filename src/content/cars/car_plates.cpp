@@ -43,7 +43,7 @@ std::string NumberOf(const std::string& car_name) {
 
 // One field's material, its picture painted once for the game.
 std::shared_ptr<platform::Material> FieldMaterial(platform::World& world, const std::string& path,
-                                                  std::function<kit::Picture()> paint) {
+                                                  const std::function<kit::Picture()>& paint) {
   platform::Resources& resources = world.resources();
   if (!resources.HasAsset<platform::Texture>(path))
     resources.AddAsset<platform::Texture>(path, [paint] { return kit::ToTexture(paint()); });

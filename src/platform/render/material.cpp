@@ -9,13 +9,17 @@ int TilingId(std::string_view texture) { return PropertyToId(std::string(texture
 
 constexpr glm::vec4 kNoTiling{1, 1, 0, 0};
 
-}  // namespace
-
-Material::Material(std::shared_ptr<Shader> shader) : shader_(shader ? std::move(shader) : Shader::Missing()) {
-  name_ = shader_->name();
+// A material always has a shader: without one it takes the stand-in that draws nothing.
+std::shared_ptr<Shader> OrMissing(std::shared_ptr<Shader> shader) {
+  if (shader) return shader;
+  return Shader::Missing();
 }
 
-void Material::SetShader(std::shared_ptr<Shader> shader) { shader_ = shader ? std::move(shader) : Shader::Missing(); }
+}  // namespace
+
+Material::Material(std::shared_ptr<Shader> shader) : shader_(OrMissing(std::move(shader))) { name_ = shader_->name(); }
+
+void Material::SetShader(std::shared_ptr<Shader> shader) { shader_ = OrMissing(std::move(shader)); }
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
   SetTexture(PropertyToId(name), std::move(texture));
